@@ -1,0 +1,73 @@
+#include "app/app_options.h"
+
+namespace app {
+
+QString usage()
+{
+    return QStringLiteral(
+        "usage: portal-client [options]\n"
+        "  --server HOST        game server host (or a ws:// or wss:// address)\n"
+        "  --scene NAME         first scene (default Main)\n"
+        "  --screenshot FILE    save the screen as PNG, then quit\n"
+        "  --frames N           ... after N frames\n"
+        "  --seconds T          ... after T seconds\n"
+        "  --script FILE        run a file of actions (wait, click, type, key, screenshot, quit)\n"
+        "  --size WxH           window size\n");
+}
+
+bool parseOptions(const QStringList& args, AppOptions* o, QString* error)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString* out) {
+            if (i + 1 >= args.size()) {
+                *error = a + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        QString v;
+        bool ok = true;
+        if (a == "--server") {
+            ok = value(&o->server);
+        } else if (a == "--scene") {
+            ok = value(&o->scene);
+        } else if (a == "--screenshot") {
+            ok = value(&o->screenshot);
+        } else if (a == "--script") {
+            ok = value(&o->script);
+        } else if (a == "--frames") {
+            ok = value(&v) && (o->frames = v.toInt(&ok), ok && o->frames > 0);
+        } else if (a == "--seconds") {
+            ok = value(&v) && (o->seconds = v.toDouble(&ok), ok && o->seconds > 0);
+        } else if (a == "--size") {
+            ok = value(&v);
+            const QStringList wh = v.split(u'x');
+            ok = ok && wh.size() == 2;
+            if (ok) {
+                bool w = false;
+                bool h = false;
+                o->width = wh[0].toInt(&w);
+                o->height = wh[1].toInt(&h);
+                ok = w && h && o->width >= 320 && o->height >= 180;
+            }
+        } else if (a == "--help" || a == "-h") {
+            *error = usage();
+            return false;
+        } else {
+            *error = "unknown option " + a + "\n" + usage();
+            return false;
+        }
+        if (!ok) {
+            if (error->isEmpty())
+                *error = "bad value for " + a;
+            return false;
+        }
+    }
+    if (!o->screenshot.isEmpty() && o->frames == 0 && o->seconds == 0)
+        o->frames = 2;
+    return true;
+}
+
+} // namespace app

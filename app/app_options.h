@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// What the command line asks of one run of the client.
+struct AppOptions {
+    QString server;           // game server host or address; empty: the configured default
+    QString scene = "Main";   // first scene
+    QString screenshot;       // save the screen here, then quit
+    int frames = 0;           // ... after this many frames
+    double seconds = 0;       // ... or after this many seconds
+    QString script;           // a file of scripted actions
+    int width = 1706;
+    int height = 960;
+};
+
+// Parses the arguments (without the program name). Returns false with a message on error.
+bool parseOptions(const QStringList& args, AppOptions* options, QString* error);
+QString usage();
+
+} // namespace app

@@ -1,0 +1,106 @@
+#include "app/app_options.h"
+#include "app/scenes.h"
+#include "engine/engine.h"
+#include "engine/renderer.h"
+#include "engine/script_runner.h"
+#include "engine/sound.h"
+#include "engine/sprites.h"
+#include "engine/view/window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+QString assetFolder(const QString& kind)
+{
+    const QString besideBinary = QDir(QCoreApplication::applicationDirPath()).filePath("assets/" + kind);
+    if (QDir(besideBinary).exists())
+        return besideBinary;
+    return QStringLiteral(PORTAL_SOURCE_DIR "/assets/") + kind;
+}
+
+void fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Saves the screen once the asked number of frames or seconds has passed, then quits.
+void scheduleScreenshot(engine::Engine& engine, const app::AppOptions& o)
+{
+    auto frames = std::make_shared<int>(0);
+    engine.addFrameCallback(nullptr, [&engine, o, frames](double) {
+        ++*frames;
+        const bool due = o.frames > 0 ? *frames >= o.frames : engine.clock().unscaledTime() >= o.seconds;
+        if (!due || *frames < 0)
+            return;
+        *frames = -1000000; // once
+        const bool ok = engine::saveScreenshot(engine, o.screenshot);
+        if (ok)
+            std::printf("screenshot saved to %s\n", qPrintable(o.screenshot));
+        QCoreApplication::exit(ok ? 0 : 1);
+    });
+}
+
+bool startScript(engine::Engine& engine, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fail("cannot read the script " + path);
+        return false;
+    }
+    QStringList lines;
+    QString error;
+    if (!engine::ScriptRunner::parse(QString::fromUtf8(file.readAll()), &lines, &error)) {
+        fail(path + ": " + error);
+        return false;
+    }
+    engine::Node* holder = engine.root().createChild("ScriptRunner");
+    holder->setKeepOnLoad(true);
+    auto* runner = holder->addComponent<engine::ScriptRunner>();
+    runner->setScript(lines);
+    runner->setFinished([](const engine::ScriptRunner::Result& r) {
+        if (!r.ok)
+            fail(r.error);
+        QCoreApplication::exit(r.ok ? 0 : 2);
+    });
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("portal-client");
+    QApplication::setOrganizationName("GamePortal");
+
+    app::AppOptions options;
+    QString error;
+    if (!app::parseOptions(QApplication::arguments().mid(1), &options, &error)) {
+        fail(error);
+        return 2;
+    }
+
+    engine::Engine engine;
+    engine::Sprites::addSearchPath(assetFolder("sprites"));
+    engine::Sound::instance().addSearchPath(assetFolder("sounds"));
+    const QString server = options.server.isEmpty() ? QStringLiteral("127.0.0.1:8765") : options.server;
+    app::registerScenes(engine, server);
+    if (!engine.scenes().load(options.scene)) {
+        fail("no scene named " + options.scene);
+        return 2;
+    }
+
+    engine::Window window(engine, QStringLiteral("Cổng game bài"));
+    window.show(QSize(options.width, options.height));
+    if (!options.screenshot.isEmpty())
+        scheduleScreenshot(engine, options);
+    if (!options.script.isEmpty() && !startScript(engine, options.script))
+        return 2;
+    window.startFrameLoop();
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+# Shared compile settings for our own targets.
+
+if(PORTAL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in our own code only; Qt and the test frameworks come in as system headers.
+function(portal_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# portal_library(name SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(portal_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  portal_warnings(${name})
+endfunction()
+
+# portal_test(name SOURCES... LIBS ... [WRAPPER cmd...])
+# One GoogleTest executable registered as one ctest entry, run headless.
+function(portal_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;WRAPPER" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock test_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  portal_warnings(${name})
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PORTAL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,8 @@
+#include "core/net/net_log.h"
+
+namespace net {
+
+Q_LOGGING_CATEGORY(lcPacket, "portal.net.packet")
+Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic", QtWarningMsg)
+
+} // namespace net

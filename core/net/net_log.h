@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace net {
+
+// Packet-level diagnostics (the debug string reader).
+Q_DECLARE_LOGGING_CATEGORY(lcPacket)
+
+// Traffic and event log of the log hook; off unless enabled with QT_LOGGING_RULES.
+Q_DECLARE_LOGGING_CATEGORY(lcTraffic)
+
+} // namespace net

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/object.h"
+
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Node;
+class Component;
+
+struct PointerEvent {
+    int pointerId = -1;     // -1 the mouse, 0.. touch points
+    QPointF position;       // world, y-up
+    QPointF pressPosition;  // where this pointer went down
+    QPointF delta;          // since the last event of this pointer
+};
+
+struct KeyEvent {
+    int key = 0;            // a Qt::Key value
+    QString text;           // the characters it types, if any
+    int modifiers = 0;      // Qt::KeyboardModifiers
+};
+
+// Interfaces a component implements to take pointer events. An event goes to the topmost node
+// that is a hit target, then up its parents to the first node with a component taking it.
+class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void onPointerDown(const PointerEvent&) = 0; };
+class PointerUpHandler { public: virtual ~PointerUpHandler() = default; virtual void onPointerUp(const PointerEvent&) = 0; };
+class PointerClickHandler { public: virtual ~PointerClickHandler() = default; virtual void onPointerClick(const PointerEvent&) = 0; };
+class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual void onBeginDrag(const PointerEvent&) = 0; };
+class DragHandler { public: virtual ~DragHandler() = default; virtual void onDrag(const PointerEvent&) = 0; };
+class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void onEndDrag(const PointerEvent&) = 0; };
+class ScrollHandler { public: virtual ~ScrollHandler() = default; virtual void onScroll(const PointerEvent&, QPointF delta) = 0; };
+// Components that the pointer can hit (pictures, texts set to take the pointer).
+class HitTarget { public: virtual ~HitTarget() = default; virtual bool isHitTarget() const = 0; };
+// The focused component (an input field) gets keys first; true means it used the key.
+class KeyHandler { public: virtual ~KeyHandler() = default; virtual bool onKey(const KeyEvent&) = 0; virtual void onFocusLost() {} };
+
+// Pointer and key input, delivered at once on the main thread. Positions are world points on
+// the reference screen (y-up); fromScreen converts a y-down window point on that screen.
+class Input {
+public:
+    static constexpr double kDragThreshold = 10;
+
+    explicit Input(Engine& engine) : m_engine(engine) {}
+
+    static QPointF fromScreen(QPointF yDown);
+
+    void pointerDown(int pointerId, QPointF world);
+    void pointerMove(int pointerId, QPointF world);
+    void pointerUp(int pointerId, QPointF world);
+    void scroll(QPointF world, QPointF delta);
+    void key(const KeyEvent& event);
+
+    // Conveniences for scripts and tests.
+    void click(QPointF world, int pointerId = -1);
+    void drag(QPointF from, QPointF to, int steps = 5, int pointerId = -1);
+    bool clickNode(const Node* node); // at the centre of its rect; false if it cannot be hit there
+
+    Node* hitTest(QPointF world) const;
+    bool isPressed(int pointerId) const { return m_pointers.count(pointerId) > 0; }
+
+    void setFocus(Component* keyTarget);
+    Component* focus() const { return m_focus.get(); }
+    // Keys nobody focused used; a listener returning true stops the rest.
+    void addKeyListener(const Object* owner, std::function<bool(const KeyEvent&)> listener);
+
+private:
+    struct Pointer {
+        Weak<Node> pressNode;
+        Weak<Node> dragNode;
+        QPointF pressPosition;
+        QPointF lastPosition;
+        bool dragging = false;
+    };
+    struct KeyListener {
+        bool hasOwner;
+        Weak<Object> owner;
+        std::function<bool(const KeyEvent&)> call;
+    };
+
+    Engine& m_engine;
+    std::map<int, Pointer> m_pointers;
+    Weak<Component> m_focus;
+    std::vector<KeyListener> m_keyListeners;
+};
+
+} // namespace engine

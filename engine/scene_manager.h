@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace engine {
+
+class Engine;
+class Node;
+
+// Named scene builders. A load happens at the end of the frame: every node under the root that
+// is not marked to survive loads is destroyed, then the new scene's builder runs.
+class SceneManager {
+public:
+    using Builder = std::function<void(Node& root)>;
+    using LoadedListener = std::function<void(const QString& name)>;
+
+    explicit SceneManager(Engine& engine) : m_engine(engine) {}
+
+    void registerScene(const QString& name, Builder builder);
+    bool hasScene(const QString& name) const { return m_builders.count(name) > 0; }
+    // Returns false (and changes nothing) for an unknown scene.
+    bool load(const QString& name);
+    const QString& activeScene() const { return m_active; }
+    const QString& pendingScene() const { return m_pending; }
+    void setLoadedListener(LoadedListener listener) { m_loaded = std::move(listener); }
+
+    void flush(); // called by the engine at the end of a frame
+
+private:
+    Engine& m_engine;
+    std::map<QString, Builder> m_builders;
+    QString m_active;
+    QString m_pending;
+    LoadedListener m_loaded;
+};
+
+} // namespace engine

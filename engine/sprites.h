@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPainter;
+
+namespace engine {
+
+// Pictures by name. A name is looked up as a file (png, jpg, svg) in the search folders, then
+// handed to a registered painter (procedural art such as cards); a picture that is still missing
+// is drawn as a clearly marked placeholder with its name, so every screen stays readable.
+class Sprites {
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&, const QString& name)>;
+
+    static void addSearchPath(const QString& folder);
+    // Painters are tried by longest matching name prefix.
+    static void registerPainter(const QString& prefix, Painter painter);
+    static bool has(const QString& name);
+    // Draws the picture stretched into `rect`.
+    static void draw(QPainter& painter, const QRectF& rect, const QString& name);
+    static void drawPlaceholder(QPainter& painter, const QRectF& rect, const QString& name);
+    static void clearCache();
+};
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/widgets/image.h"
+
+#include "engine/paint_cache.h"
+#include "engine/sprites.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace engine {
+
+void Image::setBorder(const QColor& color, double width)
+{
+    m_border = color;
+    m_borderWidth = width;
+}
+
+void Image::setFill(Fill fill, double amount)
+{
+    m_fill = fill;
+    setFillAmount(amount);
+}
+
+void Image::setFillAmount(double amount)
+{
+    m_fillAmount = std::clamp(amount, 0.0, 1.0);
+}
+
+void Image::paint(QPainter& painter, const PaintContext& context)
+{
+    const QColor color = finalColor(context);
+    if (color.alphaF() <= 0.001 || m_fillAmount <= 0)
+        return;
+    const QRectF& r = context.rect;
+    painter.save();
+    switch (m_fill) {
+    case Fill::Full:
+        break;
+    case Fill::Horizontal:
+        painter.setClipRect(QRectF(r.left(), r.top(), r.width() * m_fillAmount, r.height()), Qt::IntersectClip);
+        break;
+    case Fill::Vertical: {
+        const double h = r.height() * m_fillAmount;
+        painter.setClipRect(QRectF(r.left(), r.bottom() - h, r.width(), h), Qt::IntersectClip);
+        break;
+    }
+    case Fill::Radial: {
+        // Clockwise from twelve o'clock, as a turn timer empties.
+        QPainterPath pie;
+        const QPointF c = r.center();
+        const double radius = std::hypot(r.width(), r.height());
+        pie.moveTo(c);
+        pie.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 90, -360 * m_fillAmount);
+        pie.closeSubpath();
+        painter.setClipPath(pie, Qt::IntersectClip);
+        break;
+    }
+    }
+    paintContent(painter, r, color);
+    painter.restore();
+}
+
+void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const
+{
+    if (m_sprite.isEmpty()) {
+        if (m_cornerRadius <= 0 && m_borderWidth <= 0) {
+            painter.fillRect(rect, color);
+            return;
+        }
+        // Rounded or bordered shapes are rasterised once per look and size.
+        const QString key = QStringLiteral("shape:%1:%2:%3:%4")
+                                .arg(color.rgba(), 0, 16)
+                                .arg(m_cornerRadius)
+                                .arg(m_border.rgba(), 0, 16)
+                                .arg(m_borderWidth);
+        const double radius = m_cornerRadius;
+        const double borderWidth = m_borderWidth;
+        QColor border = m_border;
+        border.setAlphaF(border.alphaF() * color.alphaF());
+        PaintCache::draw(painter, rect, key, [&](QPainter& p, const QRectF& r) {
+            p.setBrush(color);
+            p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
+            const QRectF inner = r.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
+            if (radius > 0)
+                p.drawRoundedRect(inner, radius, radius);
+            else
+                p.drawRect(inner);
+        });
+        return;
+    }
+    const bool plainTint = color.red() == 255 && color.green() == 255 && color.blue() == 255;
+    if (plainTint) {
+        painter.setOpacity(color.alphaF());
+        Sprites::draw(painter, rect, m_sprite);
+        return;
+    }
+    // Tint: draw the picture off-screen, multiply by the colour and keep the picture's alpha.
+    const QSize size(std::max(1, int(std::ceil(rect.width()))), std::max(1, int(std::ceil(rect.height()))));
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        Sprites::draw(lp, QRectF(QPointF(0, 0), QSizeF(size)), m_sprite);
+        QColor opaque = color;
+        opaque.setAlphaF(1);
+        lp.setCompositionMode(QPainter::CompositionMode_Multiply);
+        lp.fillRect(layer.rect(), opaque);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        Sprites::draw(lp, QRectF(QPointF(0, 0), QSizeF(size)), m_sprite);
+    }
+    painter.setOpacity(color.alphaF());
+    painter.drawImage(rect, layer);
+}
+
+} // namespace engine

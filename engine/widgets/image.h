@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/graphic.h"
+
+#include <QString>
+
+namespace engine {
+
+// A picture by sprite name stretched over the node's rect; with no sprite name, a plain
+// (optionally rounded) rectangle in the graphic's colour. Fill draws part of it, for timers.
+class Image : public Cloneable<Image, Graphic> {
+public:
+    enum class Fill { Full, Horizontal, Vertical, Radial };
+
+    Image() = default;
+    explicit Image(QString sprite) : m_sprite(std::move(sprite)) {}
+
+    const QString& sprite() const { return m_sprite; }
+    void setSprite(const QString& sprite) { m_sprite = sprite; }
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius) { m_cornerRadius = radius; }
+    QColor borderColor() const { return m_border; }
+    void setBorder(const QColor& color, double width);
+    Fill fill() const { return m_fill; }
+    double fillAmount() const { return m_fillAmount; }
+    void setFill(Fill fill, double amount = 1);
+    void setFillAmount(double amount);
+
+    void paint(QPainter& painter, const PaintContext& context) override;
+
+private:
+    void paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const;
+
+    QString m_sprite;
+    double m_cornerRadius = 0;
+    QColor m_border = Qt::transparent;
+    double m_borderWidth = 0;
+    Fill m_fill = Fill::Full;
+    double m_fillAmount = 1;
+};
+
+} // namespace engine

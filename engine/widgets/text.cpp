@@ -1,0 +1,181 @@
+#include "engine/widgets/text.h"
+
+#include "engine/widgets/markup.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace engine {
+
+QString Text::defaultFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
+Text::Text()
+{
+    setRaycastTarget(false);
+}
+
+Text::Text(QString text, int fontSize) : Text()
+{
+    m_text = std::move(text);
+    m_fontSize = fontSize;
+}
+
+Text::Text(const Text& other)
+    : Cloneable<Text, Graphic>(other), m_text(other.m_text), m_rich(other.m_rich), m_fontSize(other.m_fontSize),
+      m_bold(other.m_bold), m_alignment(other.m_alignment), m_wrap(other.m_wrap)
+{
+}
+
+Text::~Text() = default;
+
+void Text::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    invalidate();
+}
+
+void Text::setRichText(bool rich)
+{
+    m_rich = rich;
+    invalidate();
+}
+
+void Text::setFontSize(int size)
+{
+    m_fontSize = std::max(1, size);
+    invalidate();
+}
+
+void Text::setBold(bool bold)
+{
+    m_bold = bold;
+    invalidate();
+}
+
+void Text::setWrap(bool wrap)
+{
+    m_wrap = wrap;
+    invalidate();
+}
+
+QString Text::shownText() const
+{
+    return m_rich ? markupToPlain(m_text) : m_text;
+}
+
+void Text::invalidate()
+{
+    m_layout.reset();
+    m_layoutWidth = -1;
+}
+
+void Text::ensureLayout(double width) const
+{
+    if (m_layout && m_layoutWidth == width)
+        return;
+    QFont base(defaultFamily());
+    base.setPixelSize(m_fontSize);
+    base.setBold(m_bold);
+
+    QString plain;
+    QList<QTextLayout::FormatRange> formats;
+    if (m_rich) {
+        for (const TextRun& run : parseMarkup(m_text)) {
+            QTextLayout::FormatRange range;
+            range.start = int(plain.size());
+            range.length = int(run.text.size());
+            if (run.color.isValid())
+                range.format.setForeground(run.color);
+            if (run.bold)
+                range.format.setFontWeight(QFont::Bold);
+            if (run.italic)
+                range.format.setFontItalic(true);
+            if (run.size > 0)
+                range.format.setFontPointSize(run.size * 0.75); // pixels to points at 96 dpi
+            formats.append(range);
+            plain += run.text;
+        }
+    } else {
+        plain = m_text;
+    }
+    plain.replace(u'\n', QChar::LineSeparator);
+
+    m_layout = std::make_unique<QTextLayout>(plain, base);
+    m_layout->setFormats(formats);
+    QTextOption option;
+    option.setWrapMode(m_wrap && width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(Qt::Alignment(m_alignment) & Qt::AlignHorizontal_Mask);
+    m_layout->setTextOption(option);
+    // Without wrapping, measure first, then lay the lines out at the widest so each line
+    // aligns within the block.
+    const bool wrapping = m_wrap && width > 0;
+    auto layOut = [this](double lineWidth) {
+        m_layout->beginLayout();
+        double y = 0;
+        double widest = 0;
+        for (;;) {
+            QTextLine line = m_layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        m_layout->endLayout();
+        return QSizeF(widest, y);
+    };
+    if (wrapping) {
+        m_layoutSize = layOut(width);
+    } else {
+        const QSizeF natural = layOut(1e6);
+        m_layoutSize = layOut(std::max(1.0, std::ceil(natural.width())));
+    }
+    m_layoutWidth = width;
+}
+
+QSizeF Text::preferredSize(double maxWidth) const
+{
+    ensureLayout(m_wrap ? maxWidth : 0);
+    return m_layoutSize;
+}
+
+void Text::paint(QPainter& painter, const PaintContext& context)
+{
+    const QColor color = finalColor(context);
+    if (color.alphaF() <= 0.001 || m_text.isEmpty())
+        return;
+    const QRectF& r = context.rect;
+    ensureLayout(m_wrap ? r.width() : 0);
+    const Qt::Alignment align(m_alignment);
+    double x = r.left();
+    double y = r.top();
+    const double lineWidth = m_wrap ? r.width() : m_layoutSize.width();
+    if (!m_wrap) {
+        if (align & Qt::AlignHCenter)
+            x = r.center().x() - lineWidth / 2;
+        else if (align & Qt::AlignRight)
+            x = r.right() - lineWidth;
+    }
+    if (align & Qt::AlignVCenter)
+        y = r.center().y() - m_layoutSize.height() / 2;
+    else if (align & Qt::AlignBottom)
+        y = r.bottom() - m_layoutSize.height();
+    painter.setPen(color);
+    painter.setOpacity(1);
+    // Runs without their own colour take the pen; coloured runs keep theirs but share the alpha.
+    if (color.alphaF() < 0.999)
+        painter.setOpacity(color.alphaF());
+    QColor opaque = color;
+    opaque.setAlphaF(1);
+    painter.setPen(opaque);
+    m_layout->draw(&painter, QPointF(x, y));
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/graphic.h"
+
+#include <QString>
+#include <memory>
+
+class QTextLayout;
+
+namespace engine {
+
+// A text in the node's rect. With rich text on (the default) our small markup applies (see
+// markup.h); with it off every character is drawn as it is. Texts do not take the pointer
+// unless asked to.
+class Text : public Cloneable<Text, Graphic> {
+public:
+    static QString defaultFamily();
+
+    Text();
+    explicit Text(QString text, int fontSize = 24);
+    Text(const Text& other);
+    ~Text() override;
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    bool richText() const { return m_rich; }
+    void setRichText(bool rich);
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int size);
+    bool bold() const { return m_bold; }
+    void setBold(bool bold);
+    int alignment() const { return m_alignment; } // Qt::Alignment flags
+    void setAlignment(int alignment) { m_alignment = alignment; }
+    bool wrap() const { return m_wrap; }
+    void setWrap(bool wrap);
+    // The characters a reader sees.
+    QString shownText() const;
+    // Width and height the text needs when wrapped at `maxWidth` (no wrap when <= 0).
+    QSizeF preferredSize(double maxWidth = 0) const;
+
+    void paint(QPainter& painter, const PaintContext& context) override;
+
+private:
+    void invalidate();
+    void ensureLayout(double width) const;
+
+    QString m_text;
+    bool m_rich = true;
+    int m_fontSize = 24;
+    bool m_bold = false;
+    int m_alignment = 0x0084; // Qt::AlignCenter
+    bool m_wrap = true;
+
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable double m_layoutWidth = -1;
+    mutable QSizeF m_layoutSize;
+};
+
+} // namespace engine

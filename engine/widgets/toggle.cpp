@@ -1,0 +1,146 @@
+#include "engine/widgets/toggle.h"
+
+#include "engine/clone_map.h"
+#include "engine/node.h"
+#include "engine/widgets/toggle_group.h"
+
+namespace engine {
+
+void Toggle::setIsOn(bool on, bool notify)
+{
+    ToggleGroup* group = m_group.get();
+    if (group && group->isActiveAndEnabled() && isActiveAndEnabled()) {
+        const bool was = m_isOn;
+        m_isOn = on; // the group's question below must see the new value
+        const bool keepOn = on || (!group->anyTogglesOn() && !group->allowSwitchOff());
+        m_isOn = was;
+        if (keepOn) {
+            const bool changed = !m_isOn;
+            m_isOn = true;
+            showCheckmark();
+            group->notifyToggleOn(this, notify);
+            if (changed && notify)
+                m_onValueChanged.invoke(true);
+            return;
+        }
+    }
+    applyValue(on, notify);
+}
+
+void Toggle::setFromGroup(bool on, bool notify)
+{
+    applyValue(on, notify);
+}
+
+void Toggle::applyValue(bool on, bool notify)
+{
+    if (m_isOn == on)
+        return;
+    m_isOn = on;
+    showCheckmark();
+    if (notify)
+        m_onValueChanged.invoke(on);
+}
+
+void Toggle::showCheckmark()
+{
+    if (Node* mark = m_checkmark.get())
+        mark->setActive(m_isOn);
+}
+
+void Toggle::setCheckmark(Node* node)
+{
+    m_checkmark = node;
+    showCheckmark();
+}
+
+void Toggle::setGroup(ToggleGroup* group)
+{
+    if (m_group.get() == group)
+        return;
+    if (ToggleGroup* old = m_group.get())
+        old->unregisterToggle(this);
+    m_group = group;
+    if (group && isActiveAndEnabled()) {
+        group->registerToggle(this);
+        if (m_isOn)
+            group->notifyToggleOn(this, true);
+    }
+}
+
+void Toggle::setInteractable(bool on)
+{
+    if (m_interactable == on)
+        return;
+    m_interactable = on;
+    if (!on)
+        m_pressedBy.reset();
+    refreshLook();
+}
+
+void Toggle::setTargetGraphic(Graphic* graphic)
+{
+    m_look.setTarget(graphic);
+    refreshLook();
+}
+
+void Toggle::refreshLook()
+{
+    using State = SelectableLook::State;
+    if (node())
+        m_look.apply(node(), !m_interactable ? State::Disabled : m_pressedBy ? State::Pressed : State::Normal);
+}
+
+void Toggle::onPointerDown(const PointerEvent& event)
+{
+    if (!m_interactable || m_pressedBy)
+        return;
+    m_pressedBy = event.pointerId;
+    refreshLook();
+}
+
+void Toggle::onPointerUp(const PointerEvent& event)
+{
+    if (m_pressedBy != event.pointerId)
+        return;
+    m_pressedBy.reset();
+    refreshLook();
+}
+
+void Toggle::onPointerClick(const PointerEvent&)
+{
+    if (m_interactable)
+        setIsOn(!m_isOn);
+}
+
+void Toggle::remapReferences(const CloneMap& map)
+{
+    m_checkmark = map.map(m_checkmark);
+    m_group = map.map(m_group);
+    m_look.remap(map);
+}
+
+void Toggle::awake()
+{
+    showCheckmark();
+    refreshLook();
+}
+
+void Toggle::onEnable()
+{
+    if (ToggleGroup* group = m_group.get()) {
+        group->registerToggle(this);
+        if (m_isOn)
+            group->notifyToggleOn(this, true);
+    }
+}
+
+void Toggle::onDisable()
+{
+    if (ToggleGroup* group = m_group.get())
+        group->unregisterToggle(this);
+    m_pressedBy.reset();
+    refreshLook();
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/fixed_data_folder.h"
+
+namespace platform {
+
+FixedDataFolder::FixedDataFolder(QString location)
+    : m_location(std::move(location))
+{
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the client and the local demo game server, starts the
+# server on loopback and runs the client against it. Extra arguments go to the client.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/release"
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTAL_TESTS=OFF >/dev/null
+cmake --build "$build" --target portal-client portal-demo-server
+
+port=${PORTAL_DEMO_PORT:-8765}
+"$build/tools/demo_server/portal-demo-server" --port "$port" &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+sleep 0.3
+"$build/app/portal-client" --server "ws://127.0.0.1:$port/ws/gameServer" "$@"

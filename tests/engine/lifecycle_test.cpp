@@ -1,0 +1,192 @@
+#include "engine/engine.h"
+
+#include "tests/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace engine;
+
+namespace {
+
+// Records every lifecycle call into a shared log as "name:event".
+class Probe : public Cloneable<Probe> {
+public:
+    Probe(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) {}
+    QString label;
+
+protected:
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update(double) override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const char* what) { m_log->append(m_name + ":" + what); }
+    QStringList* m_log;
+    QString m_name;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    QStringList log; // outlives the engine, whose tear-down still writes to it
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, RunsInOrderFromAwakeToDestroy)
+{
+    Node* n = engine.root().createChild("n");
+    n->addComponent<Probe>(&log, "a");
+    engine.step(0.1);
+    engine.step(0.1);
+    n->setActive(false);
+    n->destroy();
+    EXPECT_EQ(log, QStringList({"a:awake", "a:enable", "a:start", "a:update", "a:update", "a:disable"}));
+    engine.step(0.1);
+    EXPECT_EQ(log.last(), "a:destroy");
+    EXPECT_EQ(engine.root().childCount(), 0);
+}
+
+TEST_F(LifecycleTest, InactiveNodeWakesOnlyWhenActivated)
+{
+    Node* parent = engine.root().createChild("parent");
+    parent->setActive(false);
+    Node* child = parent->createChild("child");
+    child->addComponent<Probe>(&log, "c");
+    engine.step(0.1);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->setActive(true);
+    EXPECT_EQ(log, QStringList({"c:awake", "c:enable"}));
+    engine.step(0.1);
+    EXPECT_EQ(log, QStringList({"c:awake", "c:enable", "c:start", "c:update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotUpdate)
+{
+    Node* n = engine.root().createChild("n");
+    auto* p = n->addComponent<Probe>(&log, "p");
+    p->setEnabled(false);
+    engine.step(0.1);
+    EXPECT_EQ(log, QStringList({"p:awake", "p:enable", "p:disable"}));
+    p->setEnabled(true);
+    engine.step(0.1);
+    EXPECT_EQ(log.mid(3), QStringList({"p:enable", "p:start", "p:update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndWeakHandlesExpire)
+{
+    Node* n = engine.root().createChild("n");
+    auto* p = n->addComponent<Probe>(&log, "p");
+    Weak<Node> weakNode(n);
+    Weak<Probe> weakProbe(p);
+    n->destroy();
+    EXPECT_TRUE(weakNode);
+    EXPECT_TRUE(n->isDestroying());
+    engine.step(0.1);
+    EXPECT_FALSE(weakNode);
+    EXPECT_FALSE(weakProbe);
+    EXPECT_EQ(weakProbe.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, CloneCopiesChildrenAndComponentsWithFreshLifecycle)
+{
+    Node* tmpl = engine.root().createChild("tmpl");
+    tmpl->setActive(false);
+    tmpl->setPosition(10, 20);
+    tmpl->addComponent<Probe>(&log, "t")->label = "copied";
+    tmpl->createChild("label")->createChild("deep");
+
+    auto copy = tmpl->clone();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->position(), QPointF(10, 20));
+    ASSERT_NE(copy->find(u"label/deep"), nullptr);
+    ASSERT_NE(copy->getComponent<Probe>(), nullptr);
+    EXPECT_EQ(copy->getComponent<Probe>()->label, "copied");
+    EXPECT_TRUE(log.isEmpty());
+
+    Node* placed = engine.root().addChild(std::move(copy));
+    placed->setActive(true);
+    EXPECT_EQ(log, QStringList({"t:awake", "t:enable"}));
+    EXPECT_NE(placed->getComponent<Probe>(), tmpl->getComponent<Probe>());
+}
+
+TEST_F(LifecycleTest, FindsChildrenByNameAndPath)
+{
+    Node* a = engine.root().createChild("a");
+    Node* b = a->createChild("b");
+    Node* c = b->createChild("c");
+    EXPECT_EQ(engine.find(u"a/b/c"), c);
+    EXPECT_EQ(a->find(u"b/c"), c);
+    EXPECT_EQ(engine.find(u"a/x"), nullptr);
+    EXPECT_EQ(c->path(), "a/b/c");
+    b->createChild("d");
+    EXPECT_EQ(b->child(1)->siblingIndex(), 1);
+    b->child(1)->setAsFirstSibling();
+    EXPECT_EQ(b->child(0)->name(), "d");
+}
+
+TEST_F(LifecycleTest, ReparentKeepsWorldPositionWithoutLifecycleNoise)
+{
+    Node* a = engine.root().createChild("a");
+    a->setPosition(100, 0);
+    Node* b = engine.root().createChild("b");
+    b->setPosition(-200, 50);
+    Node* item = a->createChild("item");
+    item->setPosition(10, 10);
+    item->addComponent<Probe>(&log, "i");
+    const QPointF world = item->worldPosition();
+    log.clear();
+    item->setParent(b);
+    EXPECT_EQ(item->parent(), b);
+    EXPECT_NEAR(item->worldPosition().x(), world.x(), 1e-9);
+    EXPECT_NEAR(item->worldPosition().y(), world.y(), 1e-9);
+    EXPECT_TRUE(log.isEmpty());
+    b->setParent(item); // a cycle is refused
+    EXPECT_EQ(b->parent(), &engine.root());
+}
+
+// Controllers reachable through a static instance must not leave it dangling.
+class SingleController : public Component {
+public:
+    static SingleController* instance;
+
+protected:
+    void awake() override { instance = this; }
+    void onDestroy() override
+    {
+        if (instance == this)
+            instance = nullptr;
+    }
+};
+SingleController* SingleController::instance = nullptr;
+
+TEST_F(LifecycleTest, SceneLoadKeepsSurvivorsAndClearsSingleInstances)
+{
+    engine.scenes().registerScene("A", [](Node& root) { root.createChild("scene-a")->addComponent<SingleController>(); });
+    engine.scenes().registerScene("B", [](Node& root) { root.createChild("scene-b"); });
+    Node* shell = engine.root().createChild("shell");
+    shell->setKeepOnLoad(true);
+
+    ASSERT_TRUE(engine.scenes().load("A"));
+    EXPECT_EQ(engine.find(u"scene-a"), nullptr); // loads wait for the end of the frame
+    engine.step(0.1);
+    ASSERT_NE(engine.find(u"scene-a"), nullptr);
+    EXPECT_NE(SingleController::instance, nullptr);
+
+    engine.scenes().load("B");
+    engine.step(0.1);
+    EXPECT_EQ(engine.scenes().activeScene(), "B");
+    EXPECT_EQ(engine.find(u"scene-a"), nullptr);
+    EXPECT_NE(engine.find(u"scene-b"), nullptr);
+    EXPECT_EQ(engine.find(u"shell"), shell);
+    EXPECT_EQ(SingleController::instance, nullptr);
+    EXPECT_FALSE(engine.scenes().load("nope"));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "engine/engine.h"
+#include "engine/tween.h"
+
+#include "tests/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class TimingTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Node* node = engine.root().createChild("n");
+
+    void stepTimes(int n, double dt)
+    {
+        for (int i = 0; i < n; ++i)
+            engine.step(dt);
+    }
+};
+
+struct EaseCase {
+    Ease ease;
+    double at; // seconds into a 1 s tween from 0 to 100
+    double expected;
+};
+
+class EaseTable : public TimingTest, public ::testing::WithParamInterface<EaseCase> {};
+
+TEST_P(EaseTable, ValueAtSteppedTime)
+{
+    const EaseCase c = GetParam();
+    tween::move(node, QPointF(100, 0), 1.0).ease(c.ease);
+    const int steps = int(c.at / 0.05 + 0.5);
+    stepTimes(steps, 0.05);
+    EXPECT_NEAR(node->position().x(), c.expected, 0.01) << "at " << c.at;
+}
+
+// Expected values are the ease formulas worked out by hand at the given progress.
+INSTANTIATE_TEST_SUITE_P(Eases, EaseTable,
+                         ::testing::Values(EaseCase{Ease::Linear, 0.25, 25}, EaseCase{Ease::Linear, 1.0, 100},
+                                           EaseCase{Ease::OutQuad, 0.5, 75}, EaseCase{Ease::InQuad, 0.5, 25},
+                                           EaseCase{Ease::InOutQuad, 0.25, 12.5}, EaseCase{Ease::InOutQuad, 0.75, 87.5},
+                                           // back: 1 + c3 (t-1)^3 + c1 (t-1)^2 with c1 = 1.70158, c3 = c1 + 1
+                                           EaseCase{Ease::OutBack, 0.5, 108.7698}, EaseCase{Ease::InBack, 0.5, -8.7698},
+                                           EaseCase{Ease::OutBounce, 0.5, 76.5625}, EaseCase{Ease::OutCubic, 0.5, 87.5},
+                                           EaseCase{Ease::OutBack, 1.0, 100}, EaseCase{Ease::InBack, 1.5, 100}));
+
+TEST_F(TimingTest, CompletionRunsExactlyOnceAndAfterDelay)
+{
+    int done = 0;
+    tween::scale(node, 2.0, 0.5).delay(0.25).onComplete([&] { ++done; });
+    stepTimes(5, 0.05); // 0.25 s: still in its delay
+    EXPECT_DOUBLE_EQ(node->scale().x(), 1.0);
+    stepTimes(5, 0.05); // 0.5 s: half way
+    EXPECT_NEAR(node->scale().x(), 1.75, 1e-9); // out-quad at 0.5
+    stepTimes(10, 0.05);
+    EXPECT_DOUBLE_EQ(node->scale().x(), 2.0);
+    EXPECT_EQ(done, 1);
+    stepTimes(4, 0.05);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TimingTest, KillStopsAllTweensOfTargetOptionallyCompleting)
+{
+    int done = 0;
+    tween::move(node, QPointF(50, 0), 1).onComplete([&] { ++done; });
+    tween::fade(node, 0, 1).onComplete([&] { ++done; });
+    Node* other = engine.root().createChild("o");
+    tween::move(other, QPointF(10, 0), 1);
+    engine.step(0.5);
+    EXPECT_EQ(tween::kill(node), 2);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(tween::isTweening(node));
+    EXPECT_TRUE(tween::isTweening(other));
+    const double x = node->position().x();
+    engine.step(0.5);
+    EXPECT_EQ(node->position().x(), x);
+
+    tween::move(other, QPointF(10, 10), 1).id("slide").onComplete([&] { ++done; });
+    EXPECT_EQ(tween::killById("slide", true), 1);
+    EXPECT_EQ(other->position(), QPointF(10, 10));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TimingTest, TweenOfDestroyedTargetEndsSilently)
+{
+    int calls = 0;
+    tween::move(node, QPointF(100, 0), 1).onComplete([&] { ++calls; }).onUpdate([&] { ++calls; });
+    node->destroy();
+    stepTimes(30, 0.05);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine.tweens().count(), 0);
+}
+
+TEST_F(TimingTest, YoyoLoopsComeBack)
+{
+    tween::move(node, QPointF(100, 0), 0.5).ease(Ease::Linear).loops(2, LoopType::Yoyo);
+    stepTimes(5, 0.05);
+    EXPECT_NEAR(node->position().x(), 50, 1e-6);
+    stepTimes(10, 0.05); // 0.75 s: half way back
+    EXPECT_NEAR(node->position().x(), 50, 1e-6);
+    stepTimes(10, 0.05);
+    EXPECT_NEAR(node->position().x(), 0, 1e-6);
+}
+
+TEST_F(TimingTest, ValueTweenAndDelayedCallEndWithOwner)
+{
+    double seen = -1;
+    int delayed = 0;
+    tween::value(node, 0, 10, 1, [&](double v) { seen = v; }).ease(Ease::Linear);
+    engine.delay(node, 0.5, [&] { ++delayed; });
+    engine.delay(nullptr, 0.25, [&] { delayed += 10; });
+    engine.step(0.25);
+    EXPECT_NEAR(seen, 2.5, 1e-9);
+    EXPECT_EQ(delayed, 10);
+    node->destroy();
+    engine.step(0.25); // destroyed at the end of this frame
+    stepTimes(10, 0.1);
+    EXPECT_NEAR(seen, 5, 1e-9);
+    EXPECT_EQ(delayed, 11); // the 0.5 s call was due in the same frame as the destroy
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+# Checks the floors of the house: which folders may include which, and that nothing but the
+# engine (and main) touches Qt's widget or scene classes. Run with -DROOT=<source dir>.
+
+set(floor_engine 0)
+set(floor_platform 0)
+set(floor_core 1)
+set(floor_entry 2)
+set(floor_lobby 3)
+set(floor_games 3)
+set(floor_minigames 3)
+set(floor_slots 3)
+set(floor_social 3)
+set(floor_payment 3)
+set(floor_app 4)
+set(screen_rooms lobby games minigames slots social payment)
+
+set(problems "")
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp
+  ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/entry/*.h ${ROOT}/entry/*.cpp
+  ${ROOT}/lobby/*.h ${ROOT}/lobby/*.cpp ${ROOT}/games/*.h ${ROOT}/games/*.cpp
+  ${ROOT}/minigames/*.h ${ROOT}/minigames/*.cpp ${ROOT}/slots/*.h ${ROOT}/slots/*.cpp
+  ${ROOT}/social/*.h ${ROOT}/social/*.cpp ${ROOT}/payment/*.h ${ROOT}/payment/*.cpp
+  ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+
+foreach(src ${sources})
+  string(REGEX MATCH "^[^/]+" room ${src})
+  set(from_floor ${floor_${room}})
+  # The room a screen file lives in, one level deeper for games (games/chess, games/cards/tlmn).
+  string(REGEX MATCH "^(games/cards/[^/]+|games/[^/]+|[^/]+/[^/]+|[^/]+)" own_area ${src})
+  file(STRINGS ${ROOT}/${src} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(inc ${CMAKE_MATCH_1})
+      string(REGEX MATCH "^[^/]+" to_room ${inc})
+      if(NOT DEFINED floor_${to_room})
+        continue()
+      endif()
+      set(to_floor ${floor_${to_room}})
+      if(to_floor GREATER from_floor)
+        string(APPEND problems "${src}: includes ${inc} from a higher floor\n")
+      endif()
+      if(src MATCHES "^core/net/" AND inc MATCHES "^core/(services|ui)/")
+        # the connection reaches the app state only through interfaces of its own
+        if(inc MATCHES "^core/ui/")
+          string(APPEND problems "${src}: the connection includes UI behaviours (${inc})\n")
+        endif()
+      endif()
+      if(src MATCHES "^core/services/" AND inc MATCHES "^core/ui/")
+        string(APPEND problems "${src}: services know no screen (${inc})\n")
+      endif()
+      list(FIND screen_rooms ${room} from_is_screen)
+      list(FIND screen_rooms ${to_room} to_is_screen)
+      if(from_is_screen GREATER -1 AND to_is_screen GREATER -1)
+        string(REGEX MATCH "^(games/cards/[^/]+|games/[^/]+|[^/]+/[^/]+|[^/]+)" to_area ${inc})
+        if(inc MATCHES "^games/cards/common/")
+          if(NOT src MATCHES "^games/")
+            string(APPEND problems "${src}: only games share games/cards/common (${inc})\n")
+          endif()
+        elseif(NOT to_area STREQUAL own_area AND NOT (room STREQUAL "lobby" AND to_room STREQUAL "lobby"))
+          string(APPEND problems "${src}: screens never include each other (${inc})\n")
+        endif()
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<(QtWidgets/[^>]*|QWidget|QApplication|QMainWindow|QGraphics[A-Za-z]*|QLabel|QPushButton|QLineEdit)>")
+      if(NOT room STREQUAL "engine" AND NOT room STREQUAL "app")
+        string(APPEND problems "${src}: includes Qt widget or scene classes (<${CMAKE_MATCH_1}>); use the engine\n")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Layering problems:\n${problems}")
+endif()
+list(LENGTH sources count)
+message(STATUS "layering: ${count} files checked")

@@ -1,0 +1,266 @@
+#include "tools/scripted_server/scripted_server.h"
+
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/pump_until.h"
+#include "tools/scripted_server/server_worker.h"
+
+#include <QMetaObject>
+
+namespace testsupport {
+
+ScriptedServer::ScriptedServer(ServerOptions options)
+    : m_options(std::move(options))
+    , m_port(m_options.port)
+{
+    m_thread.setObjectName(QStringLiteral("scripted-server"));
+}
+
+ScriptedServer::~ScriptedServer()
+{
+    stop();
+}
+
+bool ScriptedServer::start()
+{
+    if (refuseOnServerThread("start()"))
+        return false;
+    std::lock_guard lock(m_lifecycle);
+    if (m_running)
+        return true;
+    m_error.clear();
+    m_worker = new ServerWorker(m_state, *this);
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+    quint16 bound = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&] { bound = m_worker->listen(m_options, m_port.load(), &m_error); },
+        Qt::BlockingQueuedConnection);
+    if (bound == 0) {
+        shutdownLocked();
+        return false;
+    }
+    m_port = bound;
+    m_running = true;
+    return true;
+}
+
+void ScriptedServer::stop()
+{
+    if (refuseOnServerThread("stop()"))
+        return;
+    std::lock_guard lock(m_lifecycle);
+    if (!m_worker)
+        return;
+    m_running = false;
+    shutdownLocked();
+}
+
+void ScriptedServer::shutdownLocked()
+{
+    QMetaObject::invokeMethod(m_worker, [this] { m_worker->shutdown(); }, Qt::BlockingQueuedConnection);
+    // Deleted when its thread finishes, on that thread.
+    m_worker->deleteLater();
+    m_worker = nullptr;
+    m_thread.quit();
+    m_thread.wait();
+}
+
+bool ScriptedServer::isRunning() const
+{
+    return m_running;
+}
+
+QString ScriptedServer::errorString() const
+{
+    std::lock_guard lock(m_lifecycle);
+    return m_error;
+}
+
+QUrl ScriptedServer::url(const QString& path) const
+{
+    QUrl url;
+    url.setScheme(isSecure() ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setHost(isSecure() ? QStringLiteral("localhost") : QStringLiteral("127.0.0.1"));
+    url.setPort(port());
+    url.setPath(path);
+    return url;
+}
+
+void ScriptedServer::on(quint16 code, Handler handler)
+{
+    m_state.setRule(code, std::move(handler));
+}
+
+void ScriptedServer::removeRule(quint16 code)
+{
+    m_state.removeRule(code);
+}
+
+void ScriptedServer::onUnmatched(Handler handler)
+{
+    m_state.setFallback(std::move(handler));
+}
+
+void ScriptedServer::setObserver(FrameObserver observer)
+{
+    m_state.setObserver(std::move(observer));
+}
+
+void ScriptedServer::expect(quint16 code, Handler handler)
+{
+    m_state.addExpectation(code, std::move(handler));
+}
+
+int ScriptedServer::pendingExpectations() const
+{
+    return m_state.pendingExpectations();
+}
+
+QStringList ScriptedServer::failures() const
+{
+    return m_state.failures();
+}
+
+void ScriptedServer::clearFailures()
+{
+    m_state.clearFailures();
+}
+
+QList<ReceivedFrame> ScriptedServer::receivedFrames() const
+{
+    return m_state.frames();
+}
+
+void ScriptedServer::clearReceivedFrames()
+{
+    m_state.clearFrames();
+}
+
+std::optional<ReceivedFrame> ScriptedServer::waitForFrame(quint16 code, int timeoutMs)
+{
+    if (refuseOnServerThread("waitForFrame()"))
+        return std::nullopt;
+    return m_state.waitForFrame(code, timeoutMs);
+}
+
+std::optional<ReceivedFrame> ScriptedServer::pumpForFrame(quint16 code, int timeoutMs)
+{
+    if (refuseOnServerThread("pumpForFrame()"))
+        return std::nullopt;
+    std::optional<ReceivedFrame> found;
+    pumpUntil([&] { return (found = m_state.takeFrame(code)).has_value(); }, timeoutMs);
+    return found;
+}
+
+bool ScriptedServer::waitForExpectations(int timeoutMs)
+{
+    if (refuseOnServerThread("waitForExpectations()"))
+        return false;
+    return m_state.waitForExpectations(timeoutMs);
+}
+
+bool ScriptedServer::pumpForExpectations(int timeoutMs)
+{
+    if (refuseOnServerThread("pumpForExpectations()"))
+        return false;
+    return pumpUntil([this] { return m_state.pendingExpectations() == 0; }, timeoutMs);
+}
+
+void ScriptedServer::push(const QByteArray& frame)
+{
+    if (!frameCode(frame)) {
+        m_state.recordFailure(QStringLiteral("push() of a %1-byte frame; use sendRaw() for malformed ones")
+                                  .arg(frame.size()));
+        return;
+    }
+    runOnServer([&](ServerWorker& worker) { worker.sendAll(frame, MessageKind::Binary); });
+}
+
+void ScriptedServer::sendRaw(const QByteArray& bytes, MessageKind kind)
+{
+    runOnServer([&](ServerWorker& worker) { worker.sendAll(bytes, kind); });
+}
+
+void ScriptedServer::closeClients(QWebSocketProtocol::CloseCode code, const QString& reason)
+{
+    runOnServer([&](ServerWorker& worker) { worker.closeAll(code, reason); });
+}
+
+void ScriptedServer::dropClients()
+{
+    runOnServer([](ServerWorker& worker) { worker.dropAll(); });
+}
+
+void ScriptedServer::sendTo(quint64 clientId, const QByteArray& bytes, MessageKind kind)
+{
+    runOnServer([&](ServerWorker& worker) { worker.sendTo(clientId, bytes, kind); });
+}
+
+void ScriptedServer::closeClient(quint64 clientId, QWebSocketProtocol::CloseCode code, const QString& reason)
+{
+    runOnServer([&](ServerWorker& worker) { worker.closeOne(clientId, code, reason); });
+}
+
+void ScriptedServer::dropClient(quint64 clientId)
+{
+    runOnServer([&](ServerWorker& worker) { worker.dropOne(clientId); });
+}
+
+int ScriptedServer::connectionCount() const
+{
+    return m_state.connectionCount();
+}
+
+int ScriptedServer::acceptedConnectionCount() const
+{
+    return m_state.acceptedCount();
+}
+
+QStringList ScriptedServer::requestPaths() const
+{
+    return m_state.requestPaths();
+}
+
+bool ScriptedServer::waitForConnections(int count, int timeoutMs)
+{
+    if (refuseOnServerThread("waitForConnections()"))
+        return false;
+    return m_state.waitForConnections(count, timeoutMs);
+}
+
+bool ScriptedServer::pumpForConnections(int count, int timeoutMs)
+{
+    if (refuseOnServerThread("pumpForConnections()"))
+        return false;
+    return pumpUntil([&] { return m_state.connectionCount() == count; }, timeoutMs);
+}
+
+bool ScriptedServer::onServerThread() const
+{
+    return QThread::currentThread() == &m_thread;
+}
+
+bool ScriptedServer::refuseOnServerThread(const char* what)
+{
+    // Waiting or restarting from a handler would wait on the very thread that must answer.
+    if (!onServerThread())
+        return false;
+    m_state.recordFailure(QStringLiteral("%1 called from a handler; not allowed on the server thread")
+                              .arg(QString::fromLatin1(what)));
+    return true;
+}
+
+void ScriptedServer::runOnServer(const std::function<void(ServerWorker&)>& work)
+{
+    if (onServerThread()) {
+        // From a handler: the worker is alive, since stop() waits for handlers to finish.
+        work(*m_worker);
+        return;
+    }
+    std::lock_guard lock(m_lifecycle);
+    if (!m_worker)
+        return;
+    QMetaObject::invokeMethod(m_worker, [&] { work(*m_worker); }, Qt::BlockingQueuedConnection);
+}
+
+} // namespace testsupport
