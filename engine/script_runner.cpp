@@ -13,8 +13,11 @@ const QStringList kActions{"wait", "click", "type", "key", "screenshot", "quit"}
 
 int keyCode(const QString& name)
 {
+    // QKeySequence reads unknown words leniently; accept a name only if it reads back the same.
     const QKeySequence seq = QKeySequence::fromString(name, QKeySequence::PortableText);
-    return seq.isEmpty() ? 0 : seq[0].key();
+    if (seq.count() != 1 || seq.toString(QKeySequence::PortableText).compare(name, Qt::CaseInsensitive) != 0)
+        return 0;
+    return seq[0].key();
 }
 } // namespace
 
