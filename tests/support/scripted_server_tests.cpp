@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
+#include <thread>
 
 namespace testsupport {
 namespace {
@@ -218,7 +218,8 @@ TEST_P(ScriptedServerTest, BlockingWaitsNeedNoEventsOnTheWaitingThread)
     const QUrl url = m_server->url();
     const auto tls = clientTls();
     QByteArray reply;
-    std::unique_ptr<QThread> clientThread(QThread::create([&] {
+    // A plain thread, so join() also waits for its thread-local TLS state to be freed.
+    std::thread clientThread([&] {
         QWebSocket socket;
         if (tls)
             socket.setSslConfiguration(*tls);
@@ -229,16 +230,15 @@ TEST_P(ScriptedServerTest, BlockingWaitsNeedNoEventsOnTheWaitingThread)
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         socket.open(url);
         loop.exec();
-    }));
-    clientThread->start();
+    });
 
     EXPECT_TRUE(m_server->waitForConnections(1, 5000));
     const auto frame = m_server->waitForFrame(20, 5000);
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->bytes, frameWithCode(20));
     m_server->closeClients();
     EXPECT_TRUE(m_server->waitForConnections(0, 5000));
-    ASSERT_TRUE(clientThread->wait(15000));
+    clientThread.join();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->bytes, frameWithCode(20));
     EXPECT_EQ(reply, successReply(20));
 }
 

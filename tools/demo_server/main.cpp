@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     demo::addAllRules(server);
     server.setObserver(demo::frameLogger(stdout));
     if (!server.start()) {
-        std::fprintf(stderr, "cannot listen on port %u: %s\n", static_cast<unsigned>(options->port),
+        std::fprintf(stderr, "cannot start on port %u: %s\n", static_cast<unsigned>(options->port),
                      qPrintable(server.errorString()));
         return 1;
     }

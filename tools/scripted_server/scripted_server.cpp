@@ -4,7 +4,9 @@
 #include "tools/scripted_server/pump_until.h"
 #include "tools/scripted_server/server_worker.h"
 
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
 
 namespace testsupport {
 
@@ -12,7 +14,6 @@ ScriptedServer::ScriptedServer(ServerOptions options)
     : m_options(std::move(options))
     , m_port(m_options.port)
 {
-    m_thread.setObjectName(QStringLiteral("scripted-server"));
 }
 
 ScriptedServer::~ScriptedServer()
@@ -27,21 +28,41 @@ bool ScriptedServer::start()
     std::lock_guard lock(m_lifecycle);
     if (m_running)
         return true;
-    m_error.clear();
-    m_worker = new ServerWorker(m_state, *this);
-    m_worker->moveToThread(&m_thread);
-    m_thread.start();
-    quint16 bound = 0;
-    QMetaObject::invokeMethod(
-        m_worker, [&] { bound = m_worker->listen(m_options, m_port.load(), &m_error); },
-        Qt::BlockingQueuedConnection);
-    if (bound == 0) {
-        shutdownLocked();
+    setError({});
+    std::promise<quint16> started;
+    std::future<quint16> bound = started.get_future();
+    m_thread = std::thread([this, &started] { serverThreadMain(started); });
+    const quint16 port = bound.get();
+    if (port == 0) {
+        m_thread.join();
         return false;
     }
-    m_port = bound;
+    m_port = port;
     m_running = true;
     return true;
+}
+
+void ScriptedServer::serverThreadMain(std::promise<quint16>& started)
+{
+    QThread::currentThread()->setObjectName(QStringLiteral("scripted-server"));
+    QEventLoop loop;
+    ServerWorker worker(m_state, *this);
+    QString error;
+    const quint16 port = worker.listen(m_options, m_port.load(), &error);
+    if (port == 0) {
+        setError(error);
+        started.set_value(0);
+        return;
+    }
+    m_worker = &worker;
+    m_loop = &loop;
+    m_serverThread = QThread::currentThread();
+    started.set_value(port);
+    loop.exec();
+    worker.shutdown();
+    m_serverThread = nullptr;
+    m_worker = nullptr;
+    m_loop = nullptr;
 }
 
 void ScriptedServer::stop()
@@ -49,20 +70,11 @@ void ScriptedServer::stop()
     if (refuseOnServerThread("stop()"))
         return;
     std::lock_guard lock(m_lifecycle);
-    if (!m_worker)
+    if (!m_running)
         return;
+    QMetaObject::invokeMethod(m_loop, [this] { m_loop->quit(); }, Qt::QueuedConnection);
+    m_thread.join();
     m_running = false;
-    shutdownLocked();
-}
-
-void ScriptedServer::shutdownLocked()
-{
-    QMetaObject::invokeMethod(m_worker, [this] { m_worker->shutdown(); }, Qt::BlockingQueuedConnection);
-    // Deleted when its thread finishes, on that thread.
-    m_worker->deleteLater();
-    m_worker = nullptr;
-    m_thread.quit();
-    m_thread.wait();
 }
 
 bool ScriptedServer::isRunning() const
@@ -72,8 +84,14 @@ bool ScriptedServer::isRunning() const
 
 QString ScriptedServer::errorString() const
 {
-    std::lock_guard lock(m_lifecycle);
+    std::lock_guard lock(m_errorMutex);
     return m_error;
+}
+
+void ScriptedServer::setError(const QString& error)
+{
+    std::lock_guard lock(m_errorMutex);
+    m_error = error;
 }
 
 QUrl ScriptedServer::url(const QString& path) const
@@ -237,7 +255,7 @@ bool ScriptedServer::pumpForConnections(int count, int timeoutMs)
 
 bool ScriptedServer::onServerThread() const
 {
-    return QThread::currentThread() == &m_thread;
+    return QThread::currentThread() == m_serverThread.load();
 }
 
 bool ScriptedServer::refuseOnServerThread(const char* what)
@@ -258,7 +276,7 @@ void ScriptedServer::runOnServer(const std::function<void(ServerWorker&)>& work)
         return;
     }
     std::lock_guard lock(m_lifecycle);
-    if (!m_worker)
+    if (!m_running)
         return;
     QMetaObject::invokeMethod(m_worker, [&] { work(*m_worker); }, Qt::BlockingQueuedConnection);
 }

@@ -9,14 +9,18 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <QUrl>
 #include <QWebSocketProtocol>
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
+
+class QEventLoop;
+class QThread;
 
 namespace testsupport {
 
@@ -105,13 +109,20 @@ private:
     bool refuseOnServerThread(const char* what);
     // Runs `work` on the server thread and waits for it; does nothing when not running.
     void runOnServer(const std::function<void(ServerWorker&)>& work);
-    void shutdownLocked();
+    void serverThreadMain(std::promise<quint16>& started);
+    void setError(const QString& error);
 
     const ServerOptions m_options;
     ScriptState m_state;
-    QThread m_thread;
+    // A plain thread, not a QThread: join() also waits for the thread's thread-local
+    // destructors (TLS library state among them), which QThread::wait() does not.
+    std::thread m_thread;
     mutable std::mutex m_lifecycle;
+    // Set by the server thread while it runs its loop.
+    std::atomic<QThread*> m_serverThread{nullptr};
     ServerWorker* m_worker = nullptr;
+    QEventLoop* m_loop = nullptr;
+    mutable std::mutex m_errorMutex;
     QString m_error;
     std::atomic<quint16> m_port{0};
     std::atomic<bool> m_running{false};
