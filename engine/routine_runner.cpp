@@ -173,12 +173,8 @@ bool RoutineRunner::advance(Entry& e, Routine::Handle h, Phase phase)
     if (p.wait == Routine::WaitKind::Child) {
         if (p.child && !p.child.done() && !advance(e, p.child, phase))
             return false;
-        const bool failed = p.child && logFailure(p.child);
-        destroyChain(p.child);
-        p.child = {};
-        if (failed)
+        if (finishChild(p))
             return true;
-        p.wait = Routine::WaitKind::None;
         return runNow(e, h);
     }
     if (!ready(e, p, phase))
@@ -209,12 +205,17 @@ bool RoutineRunner::runNow(Entry& e, Routine::Handle h)
         // A nested routine runs at once up to its first wait, as a started one does.
         if (p.child && !p.child.done() && !runNow(e, p.child))
             return false;
-        const bool failed = p.child && logFailure(p.child);
-        destroyChain(p.child);
-        p.child = {};
-        if (failed)
+        if (finishChild(p))
             return true;
     }
+}
+
+bool RoutineRunner::finishChild(Routine::promise_type& p)
+{
+    const bool failed = p.child && logFailure(p.child);
+    destroyChain(p.child);
+    p.child = {};
+    return failed;
 }
 
 void RoutineRunner::destroyChain(Routine::Handle h)

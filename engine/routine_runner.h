@@ -55,6 +55,8 @@ private:
     bool ready(const Entry& e, Routine::promise_type& p, Phase phase) const;
     bool runNow(Entry& e, Routine::Handle h); // true when h is done
     static void destroyChain(Routine::Handle h);
+    // Ends an awaited routine that finished; true when it failed (the outer one ends too).
+    static bool finishChild(Routine::promise_type& p);
     void sweep();
 
     const FrameClock& m_clock;

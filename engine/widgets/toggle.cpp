@@ -68,48 +68,9 @@ void Toggle::setGroup(ToggleGroup* group)
     }
 }
 
-void Toggle::setInteractable(bool on)
-{
-    if (m_interactable == on)
-        return;
-    m_interactable = on;
-    if (!on)
-        m_pressedBy.reset();
-    refreshLook();
-}
-
-void Toggle::setTargetGraphic(Graphic* graphic)
-{
-    m_look.setTarget(graphic);
-    refreshLook();
-}
-
-void Toggle::refreshLook()
-{
-    using State = SelectableLook::State;
-    if (node())
-        m_look.apply(node(), !m_interactable ? State::Disabled : m_pressedBy ? State::Pressed : State::Normal);
-}
-
-void Toggle::onPointerDown(const PointerEvent& event)
-{
-    if (!m_interactable || m_pressedBy)
-        return;
-    m_pressedBy = event.pointerId;
-    refreshLook();
-}
-
-void Toggle::onPointerUp(const PointerEvent& event)
-{
-    if (m_pressedBy != event.pointerId)
-        return;
-    m_pressedBy.reset();
-    refreshLook();
-}
-
 void Toggle::onPointerClick(const PointerEvent&)
 {
-    if (m_interactable)
+    if (interactable())
         setIsOn(!m_isOn);
 }
 
@@ -117,7 +78,7 @@ void Toggle::remapReferences(const CloneMap& map)
 {
     m_checkmark = map.map(m_checkmark);
     m_group = map.map(m_group);
-    m_look.remap(map);
+    Selectable::remapReferences(map);
 }
 
 void Toggle::awake()
@@ -139,8 +100,7 @@ void Toggle::onDisable()
 {
     if (ToggleGroup* group = m_group.get())
         group->unregisterToggle(this);
-    m_pressedBy.reset();
-    refreshLook();
+    releasePress();
 }
 
 } // namespace engine
