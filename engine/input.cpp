@@ -122,7 +122,7 @@ void Input::pointerMove(int pointerId, QPointF world)
     Pointer& p = it->second;
     const PointerEvent ev{pointerId, world, p.pressPosition, world - p.lastPosition};
     p.lastPosition = world;
-    if (!p.dragging && p.dragNode && QLineF(p.pressPosition, world).length() >= kDragThreshold) {
+    if (!p.dragging && p.dragNode && QLineF(p.pressPosition, world).length() >= m_dragThreshold) {
         p.dragging = true;
         if (p.pressNode && p.pressNode.get() != p.dragNode.get()) {
             // The press turned into a drag of something else: no click for the pressed node.

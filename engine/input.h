@@ -64,6 +64,9 @@ public:
 
     Node* hitTest(QPointF world) const;
     bool isPressed(int pointerId) const { return m_pointers.count(pointerId) > 0; }
+    // How far a pointer moves before a press becomes a drag (screen density may raise it).
+    double dragThreshold() const { return m_dragThreshold; }
+    void setDragThreshold(double distance) { m_dragThreshold = distance > 0 ? distance : kDragThreshold; }
 
     void setFocus(Component* keyTarget);
     Component* focus() const { return m_focus.get(); }
@@ -85,6 +88,7 @@ private:
     };
 
     Engine& m_engine;
+    double m_dragThreshold = kDragThreshold;
     std::map<int, Pointer> m_pointers;
     Weak<Component> m_focus;
     std::vector<KeyListener> m_keyListeners;

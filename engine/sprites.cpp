@@ -24,6 +24,7 @@ struct Registry {
     QStringList folders;
     std::map<QString, Sprites::Painter> painters;
     QHash<QString, Entry> cache;
+    QHash<QString, Entry> added; // made at run time, kept over clearCache
 };
 
 Registry& registry()
@@ -35,6 +36,8 @@ Registry& registry()
 const Entry& lookup(const QString& name)
 {
     Registry& r = registry();
+    if (auto added = r.added.constFind(name); added != r.added.cend())
+        return *added;
     auto it = r.cache.find(name);
     if (it != r.cache.end())
         return *it;
@@ -89,6 +92,14 @@ void Sprites::addSearchPath(const QString& folder)
 void Sprites::registerPainter(const QString& prefix, Painter painter)
 {
     registry().painters[prefix] = std::move(painter);
+}
+
+bool Sprites::addImage(const QString& name, const QImage& image)
+{
+    if (name.isEmpty() || image.isNull())
+        return false;
+    registry().added.insert(name, Entry{image, {}, true});
+    return true;
 }
 
 bool Sprites::has(const QString& name)

@@ -20,6 +20,10 @@ public:
     static void addSearchPath(const QString& folder);
     // Painters are tried by longest matching name prefix.
     static void registerPainter(const QString& prefix, Painter painter);
+    // A picture made at run time (a downloaded avatar) under a name of its own; it comes
+    // before files and painters and survives clearCache. The same name again replaces it.
+    // False (and nothing stored) for an empty name or a null image.
+    static bool addImage(const QString& name, const QImage& image);
     static bool has(const QString& name);
     // Draws the picture stretched into `rect`.
     static void draw(QPainter& painter, const QRectF& rect, const QString& name);

@@ -8,9 +8,54 @@ AppState& AppState::instance()
     return state;
 }
 
+QString AppState::statusLineFor(std::int64_t playerId) const
+{
+    const auto count = std::int64_t(statusLines.size());
+    return statusLines.at(qsizetype((playerId % count + count) % count));
+}
+
+void AppState::raiseBalanceChanged(const QString& name, std::int64_t value)
+{
+    // Stored whether or not anyone listens: a screen opened later reads the fields.
+    if (name == QLatin1String("chip")) {
+        previousChipBalance = chipBalance;
+        chipBalance = value;
+    } else if (name == QLatin1String("man")) {
+        manBalance = value;
+    }
+    balanceChanged.raise(name);
+}
+
+void AppState::raisePot(Event<>& event, std::optional<net::InPacket>& field, const net::InPacket& reader)
+{
+    if (!event.hasListeners())
+        return;
+    field = reader;
+    event.raise();
+}
+
 void AppState::resetAppState()
 {
-    *this = AppState();
+    for (QString* text : {&myName, &myDisplayName, &myAvatarId, &myPhone, &loginName, &loginText1, &loginText2,
+                          &eventTitle, &eventText, &lastTrackedKey, &chessPlacePath, &chessRoomPassword, &chessMode,
+                          &chessReviewGameKey, &myAvatarSprite})
+        text->clear();
+    for (bool* flag : {&isLoggedIn, &myAvatarLoaded, &featureFlag, &rechargeOpensGift, &eventOpen, &eventInfoReceived,
+                       &eventButtonOpen})
+        *flag = false;
+    chessGameMinutes = 0;
+    chessMoveSeconds = 0;
+    chessReviewMatchId = -1;
+    myUserId = 0;
+    chipBalance = 0;
+    previousChipBalance = 0;
+    manBalance = 0;
+    balanceChanged.clear();
+    // The three-by-three and one-line slots keep their pot data.
+    for (std::optional<net::InPacket>* pot : {&slotPotPacket, &betPickPotPacket, &caoThapPotPacket, &eggBreakPotPacket,
+                                              &sparePotPacket, &luckyWheelPotPacket, &miniPokerPotPacket,
+                                              &zombieSlotPotPacket})
+        pot->reset();
 }
 
 } // namespace services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/input.h"
+
+#include <QString>
+
+namespace services {
+
+enum class SoundButtonKind {
+    Normal = 0,          // the click sound
+    PlayAndAutoPlay = 1, // the spin sound, for spin buttons
+};
+
+// Put on a button: a tap plays its sound through the sound service.
+class SoundButton : public engine::Cloneable<SoundButton>, public engine::PointerClickHandler {
+public:
+    SoundButton() = default;
+    explicit SoundButton(SoundButtonKind kind) : kindButton(kind) {}
+
+    // The clip a tap plays.
+    QString clipName() const;
+    void onPointerClick(const engine::PointerEvent& event) override;
+
+    SoundButtonKind kindButton = SoundButtonKind::Normal;
+};
+
+} // namespace services

@@ -1,0 +1,18 @@
+#include "core/ui/item_movement.h"
+
+#include "engine/node.h"
+
+#include <cmath>
+
+namespace ui {
+
+void ItemMovement::update(double dt)
+{
+    if (!m_isMoving)
+        return;
+    const QPointF step(m_speed.x() * m_direction.x() * dt, m_speed.y() * m_direction.y() * dt);
+    node()->setPosition(node()->position() + step);
+    m_movedDistance += std::abs(step.y());
+}
+
+} // namespace ui

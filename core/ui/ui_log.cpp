@@ -1,0 +1,7 @@
+#include "core/ui/ui_log.h"
+
+namespace ui {
+
+Q_LOGGING_CATEGORY(lcUi, "portal.ui")
+
+} // namespace ui
