@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 #include "app/scenes.h"
+#include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "engine/script_runner.h"
@@ -88,7 +89,10 @@ int main(int argc, char** argv)
     engine::Engine engine;
     engine::Sprites::addSearchPath(assetFolder("sprites"));
     engine::Sound::instance().addSearchPath(assetFolder("sounds"));
-    const QString server = options.server.isEmpty() ? QStringLiteral("127.0.0.1:8765") : options.server;
+    // The command line beats the config file's "server/host".
+    if (!options.server.isEmpty())
+        net::ServerConnection::setGameServerHost(options.server);
+    const QString server = net::ServerConnection::gameServerAddress().toString();
     app::registerScenes(engine, server);
     if (!engine.scenes().load(options.scene)) {
         fail("no scene named " + options.scene);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-webengine-dev qt6-webengine-dev-tools
   qtkeychain-qt6-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-keyring dbus libsecret-1-0 openssl gstreamer1.0-plugins-good

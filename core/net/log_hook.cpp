@@ -6,7 +6,13 @@ namespace net::Utils {
 
 void Log(const QString& value, const QString& colour)
 {
+#ifdef NDEBUG
+    // A release build keeps traffic and player data out of every log.
+    Q_UNUSED(value);
+    Q_UNUSED(colour);
+#else
     qCDebug(lcTraffic).noquote() << QStringLiteral("[%1] %2").arg(colour, value);
+#endif
 }
 
 } // namespace net::Utils

@@ -5,7 +5,8 @@
 namespace net::Utils {
 
 // The hook that traffic and events are reported to, with a colour name such as "red".
-// It writes nothing unless the "portal.net.traffic" debug category is switched on.
+// A release build writes nothing; otherwise it writes to the debug log under the category
+// "portal.net.traffic" (QT_LOGGING_RULES="portal.net.traffic.debug=false" silences it).
 void Log(const QString& value, const QString& colour);
 
 } // namespace net::Utils

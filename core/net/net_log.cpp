@@ -3,6 +3,6 @@
 namespace net {
 
 Q_LOGGING_CATEGORY(lcPacket, "portal.net.packet")
-Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic")
 
 } // namespace net

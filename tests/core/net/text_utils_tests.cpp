@@ -90,16 +90,20 @@ void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message
     g_logged.append(message);
 }
 
-TEST(TextUtilsTest, LogHookIsSilentUnlessSwitchedOn)
+TEST(TextUtilsTest, LogHookWritesToTheDebugLogOutsideReleaseBuilds)
 {
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+    QLoggingCategory::setFilterRules(QStringLiteral("portal.net.traffic.debug=false"));
     Utils::Log(QStringLiteral("[SEND] LOGIN_EX"), QStringLiteral("red"));
-    QLoggingCategory::setFilterRules(QStringLiteral("portal.net.traffic.debug=true"));
-    Utils::Log(QStringLiteral("[RECV] 144"), QStringLiteral("yellow"));
     QLoggingCategory::setFilterRules(QString());
+    Utils::Log(QStringLiteral("[RECV] 144"), QStringLiteral("yellow"));
     qInstallMessageHandler(previous);
+#ifdef NDEBUG
+    EXPECT_TRUE(g_logged.isEmpty());
+#else
     EXPECT_EQ(g_logged, QStringList{QStringLiteral("[yellow] [RECV] 144")});
+#endif
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "core/net/connection_end.h"
+
+#include "core/net/game_socket.h"
+#include "core/net/log_hook.h"
+#include "core/net/server_connection.h"
+#include "core/net/shell_calls.h"
+#include "core/net/shell_dialogs.h"
+
+namespace net {
+
+void EndConnection(const std::shared_ptr<SocketState>& state, const QString& why)
+{
+    if (state->retired.exchange(true))
+        return;
+    Utils::Log(why, QStringLiteral("red"));
+    SetSilenceCounterIfShell(-1);
+    ServerConnection* current = ServerConnection::Current();
+    if (!current || current->GetSocket().State() == state)
+        ServerConnection::setConnected(false);
+    Utils::ShowError(why, true);
+}
+
+void ConnectionClosed(const std::shared_ptr<SocketState>& state)
+{
+    // Close() and replaced sockets end quietly.
+    if (state->retired || state->closedByClient)
+        return;
+    EndConnection(state, QStringLiteral("CONNECT FAILED! FROM WS CL"));
+}
+
+} // namespace net

@@ -1,0 +1,143 @@
+#include "core/net/error_reply.h"
+
+#include "core/net/command_key.h"
+#include "core/net/command_table.h"
+#include "core/net/in_packet.h"
+#include "core/net/log_hook.h"
+#include "core/net/out_packet.h"
+#include "core/net/phone_verification.h"
+#include "core/net/protocol_error.h"
+#include "core/net/server_connection.h"
+#include "core/net/shell_dialogs.h"
+#include "core/net/shell_port.h"
+#include "core/net/text_utils.h"
+#include "core/services/app_state.h"
+#include "engine/engine.h"
+
+#include <QStringList>
+
+namespace net {
+
+namespace {
+
+// The server's fragments are Vietnamese sentences; matching is exact and case-sensitive.
+const QString kNotInRoom = QStringLiteral("NotInRoom");
+const QString kNeedsVerification = QStringLiteral("cần xác thực tài khoản");
+const QString kInviteeNotLoggedIn = QStringLiteral("chưa đăng nhập vào game");
+const QString kInviteeLacksChips = QStringLiteral("đủ chip để vào bàn");
+const QString kClosedByOwner = QStringLiteral("đã bị đóng bởi chủ bàn");
+const QString kTooFewChipsToPlay = QStringLiteral("không được vào chơi do không đủ Gold");
+const QString kNotEnough = QStringLiteral("không đủ");
+const QString kNotAtTable = QStringLiteral("không ở bàn chơi");
+
+QString verificationOffer()
+{
+    return QStringList{
+        QStringLiteral("- Xác thực số điện thoại để bảo mật tài khoản và kích hoạt VIP"),
+        QStringLiteral("- Tặng ngay 2000 Chip sau khi xác thực thành công"),
+        QStringLiteral("- Nhận miễn phí VQMM hàng ngày"),
+        QStringLiteral("(*)Phí: 1000 vnđ"),
+    }.join(u'\n');
+}
+
+// The reply of "GET_CURRENT_PATH": a count, then (type, id, name) per entry, each shown in turn.
+void ShowCurrentPath(InPacket& packet)
+{
+    try {
+        const int count = packet.ReadByte();
+        if (count < 0) {
+            Utils::Log(QStringLiteral("[NotInRoom] bad entry count %1").arg(count), QStringLiteral("red"));
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QString type = packet.ReadAsciiString();
+            const QString id = packet.ReadAsciiString();
+            const QString name = packet.ReadString();
+            Utils::ShowError(QStringLiteral("[NotInRoom] type = ") + type + QStringLiteral("|id= ") + id
+                             + QStringLiteral("|name = ") + name);
+        }
+    } catch (const ProtocolError& error) {
+        // The entries read so far stay shown.
+        Utils::Log(QStringLiteral("[NotInRoom] short path reply: ") + QString::fromUtf8(error.what()),
+                   QStringLiteral("red"));
+    }
+}
+
+void AskCurrentPath()
+{
+    ServerConnection* connection = ServerConnection::Current();
+    if (!connection) {
+        Utils::Log(QStringLiteral("[NotInRoom] no connection to ask the current path on"), QStringLiteral("red"));
+        return;
+    }
+    OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
+    request.WriteHeader();
+    connection->SendWithHandler(request.ToBytes(), ShowCurrentPath, true, 1);
+}
+
+void OfferPhoneVerification(ShellPort* shell)
+{
+    Utils::Log(QStringLiteral("RCV [CASH_OUT.EXCHANGE_ITEM]"), QStringLiteral("yellow"));
+    if (!shell) {
+        Utils::Log(QStringLiteral("[NO SHELL] phone verification offer"), QStringLiteral("red"));
+        return;
+    }
+    shell->showConfirmDialog(verificationOffer(), OpenPhoneVerification);
+}
+
+bool IsInviteReply(const QString& commandKey)
+{
+    static const QString inviteKey = CommandKeyOfCode(CommandTable::GetInstance().CodeOf(QStringLiteral("INVITE")));
+    return commandKey == inviteKey;
+}
+
+bool TableListShown()
+{
+    engine::Engine* e = engine::Engine::current();
+    return e && e->scenes().activeScene() == u"TableList";
+}
+
+void HideLoadingCover(ShellPort* shell)
+{
+    if (shell)
+        shell->hideLoadingCover();
+}
+
+} // namespace
+
+void HandleErrorReply(const QString& commandKey, const QString& errorText)
+{
+    ShellPort* shell = shellPort();
+    if (shell && services::AppState::instance().lastTrackedKey == commandKey) {
+        shell->setSilenceCounter(-1);
+        shell->hideLoadingCover();
+    }
+
+    if (errorText == kNotInRoom) {
+        AskCurrentPath();
+    } else if (errorText.contains(kNeedsVerification)) {
+        OfferPhoneVerification(shell);
+    } else if ((errorText.contains(kInviteeNotLoggedIn) || errorText.contains(kInviteeLacksChips))
+               && IsInviteReply(commandKey)) {
+        // Only an invitation can be "sent" to someone who then cannot come; the same words in
+        // the reply to any other request mean the player's own request failed.
+        Utils::ShowError(QStringLiteral("Gửi lời mời thành công"));
+    } else if (errorText.contains(kClosedByOwner)) {
+        if (TableListShown())
+            Utils::ShowError(QStringLiteral("Bàn chơi đã bị đóng bởi chủ bàn"));
+    } else if (errorText.contains(kTooFewChipsToPlay)) {
+        if (shell)
+            shell->notEnoughChip(Utils::StripRichText(errorText));
+        else
+            Utils::Log(QStringLiteral("[NO SHELL] not enough chips: ") + errorText, QStringLiteral("red"));
+    } else if (errorText.contains(kNotEnough)) {
+        Utils::ShowError(Utils::StripRichText(errorText));
+    } else if (errorText.contains(kNotAtTable)) {
+        // Nothing to show: the player already left.
+    } else {
+        HideLoadingCover(shell);
+        Utils::ShowError(Utils::StripRichText(errorText));
+    }
+}
+
+} // namespace net

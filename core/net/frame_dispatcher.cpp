@@ -1,0 +1,121 @@
+#include "core/net/frame_dispatcher.h"
+
+#include "core/net/command_key.h"
+#include "core/net/error_reply.h"
+#include "core/net/log_hook.h"
+#include "core/net/loom.h"
+#include "core/net/shell_calls.h"
+#include "core/services/app_state.h"
+
+namespace net {
+
+namespace {
+
+// The reply to the last tracked request stops the silence counter, whether or not its
+// handler ran or succeeded: a dropped or failing handler must not leave the watchdog running.
+void StopSilenceIfTracked(const QString& key)
+{
+    if (services::AppState::instance().lastTrackedKey == key)
+        SetSilenceCounterIfShell(-1);
+}
+
+} // namespace
+
+FrameDispatcher::FrameDispatcher(std::shared_ptr<HandlerTables> tables, std::shared_ptr<const SocketState> state)
+    : m_tables(std::move(tables))
+    , m_state(std::move(state))
+{
+}
+
+QString FrameDispatcher::ReplaceServerCode(const QString& errorText)
+{
+    if (errorText == QLatin1String("NotEnoughAmount"))
+        return QStringLiteral("Bạn không đủ Gold.");
+    if (errorText == QLatin1String("NoSpinAvailable"))
+        return QStringLiteral("Số lượt quay của bạn đã hết.");
+    return errorText;
+}
+
+bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
+{
+    HandlerRef entry;
+    try {
+        const QString key = CommandKey(frame);
+        InPacket packet(frame);
+        bool reply = false;
+        entry = m_tables->TakeOneShot(key, &reply);
+        if (reply) {
+            Utils::Log("[RECV MESS = " + key + "]", QStringLiteral("white"));
+            const int status = packet.ReadByte();
+            if (status != 0) {
+                Utils::Log(QStringLiteral("ERRORRRRRRRRRRRR!"), QStringLiteral("red"));
+                const QString text = packet.ReadString();
+                Utils::Log(text, QStringLiteral("red"));
+                QueueErrorReply(key, ReplaceServerCode(text), std::move(entry));
+            } else {
+                QueueReply(key, std::move(packet), std::move(entry));
+            }
+            return true;
+        }
+        if (HandlerRef lasting = m_tables->FindLasting(key)) {
+            QueuePush(std::move(packet), std::move(lasting));
+            return true;
+        }
+        Loom::QueueOnMainThread(
+            [key] { Utils::Log("No Handler or Mess with cmd = " + key, QStringLiteral("yellow")); });
+        return true;
+    } catch (const std::exception& ex) {
+        if (failure)
+            *failure = QString::fromUtf8(ex.what());
+        // Whatever the entry captured belongs to the main thread; let it die there.
+        if (entry)
+            Loom::QueueOnMainThread([dropped = std::move(entry)] {});
+        return false;
+    }
+}
+
+void FrameDispatcher::QueueReply(const QString& key, InPacket packet, HandlerRef entry) const
+{
+    Loom::QueueOnMainThread([state = m_state, key, packet, entry = std::move(entry)]() mutable {
+        if (state->retired)
+            return;
+        try {
+            // Checked again here: the owner may have gone between receipt and this frame.
+            if (entry && entry->handler && !entry->ownerGone())
+                entry->handler(packet);
+        } catch (...) {
+            StopSilenceIfTracked(key);
+            throw;
+        }
+        StopSilenceIfTracked(key);
+    });
+}
+
+void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorText, HandlerRef entry) const
+{
+    Loom::QueueOnMainThread([state = m_state, key, errorText, entry = std::move(entry)] {
+        if (state->retired)
+            return;
+        HandleErrorReply(key, errorText);
+        if (entry && entry->onError && !entry->ownerGone())
+            entry->onError(errorText);
+    });
+}
+
+void FrameDispatcher::QueuePush(InPacket packet, HandlerRef entry) const
+{
+    Loom::QueueOnMainThread([state = m_state, packet, entry = std::move(entry)]() mutable {
+        if (state->retired)
+            return;
+        try {
+            if (entry->handler && !entry->ownerGone())
+                entry->handler(packet);
+        } catch (...) {
+            SetSilenceCounterIfShell(0);
+            throw;
+        }
+        SetSilenceCounterIfShell(0);
+    });
+}
+
+} // namespace net

@@ -1,0 +1,174 @@
+#include "core/net/game_socket.h"
+
+#include "core/net/command_key.h"
+#include "core/net/connection_end.h"
+#include "core/net/log_hook.h"
+#include "core/net/loom.h"
+#include "core/net/protocol_error.h"
+#include "core/net/server_connection.h"
+#include "core/net/shell_calls.h"
+#include "core/net/socket_thread.h"
+#include "core/net/tls_trust.h"
+#include "core/services/app_state.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+
+namespace net {
+
+namespace {
+
+// A free function, so the routine holds what it needs and never the socket object itself.
+engine::Routine ConnectRoutine(std::shared_ptr<SocketState> state, std::weak_ptr<SocketThread> weakThread, QUrl url,
+                               std::function<void()> onConnected)
+{
+    if (state->retired) {
+        Utils::Log(QStringLiteral("Connect on a socket that is no longer the connection"), QStringLiteral("red"));
+        co_return;
+    }
+    if (auto thread = weakThread.lock()) {
+        state->isOpen = false;
+        const std::uint64_t generation = ++state->clientGeneration;
+        thread->post([url, generation, tls = ClientTlsConfiguration()](SocketWorker& worker) {
+            worker.open(url, generation, tls);
+        });
+    }
+    while (!state->isOpen) {
+        if (state->retired)
+            co_return;
+        co_await engine::NextFrame{};
+    }
+    if (onConnected)
+        onConnected();
+}
+
+} // namespace
+
+GameSocket::GameSocket(const QUrl& address)
+    : m_address(address)
+    , m_state(std::make_shared<SocketState>())
+    , m_tables(std::make_shared<HandlerTables>())
+    , m_dispatcher(m_tables, m_state)
+{
+    if (address.isEmpty() || !address.isValid())
+        throw ProtocolError("Not a game server address: " + address.toString().toStdString());
+    const QString scheme = address.scheme();
+    if (scheme != QLatin1String("ws") && scheme != QLatin1String("wss"))
+        throw ProtocolError("Unsupported protocol: " + scheme.toStdString());
+    Loom::Current(); // the dispatcher starts with the main thread
+    m_thread = std::make_shared<SocketThread>(MakeEvents());
+}
+
+GameSocket::~GameSocket()
+{
+    m_state->retired = true;
+    m_thread.reset();
+}
+
+SocketWorker::Events GameSocket::MakeEvents()
+{
+    SocketWorker::Events events;
+    events.opened = [this](std::uint64_t generation) {
+        if (!m_state->retired && generation == m_state->clientGeneration)
+            m_state->isOpen = true;
+    };
+    events.binary = [this](const QByteArray& frame) {
+        if (m_state->retired)
+            return true;
+        QString failure;
+        if (m_dispatcher.Dispatch(frame, &failure))
+            return true;
+        QueueGiveUp("a frame that cannot be read: " + failure);
+        return false;
+    };
+    events.malformed = [this](const QString& why) { QueueGiveUp(why); };
+    events.error = [this](const QString& why) { QueueGiveUp("client error: " + why); };
+    events.closed = [state = m_state] { Loom::QueueOnMainThread([state] { ConnectionClosed(state); }); };
+    return events;
+}
+
+void GameSocket::QueueGiveUp(const QString& why) const
+{
+    Loom::QueueOnMainThread([state = m_state, why] { EndConnection(state, why); });
+}
+
+engine::Routine GameSocket::Connect(std::function<void()> onConnected)
+{
+    return ConnectRoutine(m_state, m_thread, m_address, std::move(onConnected));
+}
+
+engine::RoutineId GameSocket::Connect(engine::Component* owner, std::function<void()> onConnected)
+{
+    engine::Engine* e = owner && owner->engine() ? owner->engine() : engine::Engine::current();
+    return e ? e->routines().start(owner, Connect(std::move(onConnected))) : 0;
+}
+
+engine::RoutineId GameSocket::Connect(engine::Node* owner, std::function<void()> onConnected)
+{
+    engine::Engine* e = owner && owner->engine() ? owner->engine() : engine::Engine::current();
+    return e ? e->routines().start(owner, Connect(std::move(onConnected))) : 0;
+}
+
+bool GameSocket::IsOpen() const
+{
+    return m_state->isOpen;
+}
+
+bool GameSocket::IsRetired() const
+{
+    return m_state->retired;
+}
+
+void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
+                             const engine::Object* owner, ErrorHandler onError)
+{
+    const QString key = CommandKey(frame);
+    if (registerHandler)
+        m_tables->SetOneShot(key, MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
+    // The tracking step is queued before the frame leaves: on loopback the reply can be
+    // received and queued before this thread gets back here, and it must find the key set.
+    if (track == 1) {
+        Loom::QueueOnMainThread([key] {
+            SetSilenceCounterIfShell(0);
+            services::AppState::instance().lastTrackedKey = key;
+            Utils::Log("[SEND MESS = " + key + "]", QStringLiteral("white"));
+        });
+    }
+    m_thread->post([frame](SocketWorker& worker) { worker.send(frame); });
+}
+
+void GameSocket::AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,
+                                      const engine::Object* owner)
+{
+    const QString key = CommandKey(frame);
+    m_tables->SetLasting(key, MakeHandlerEntry(std::move(handler), owner));
+    if (!logName.isEmpty())
+        Utils::Log("[SEND] " + logName, QStringLiteral("red"));
+}
+
+void GameSocket::RemovePersistentHandler(const QByteArray& frame)
+{
+    m_tables->RemoveLasting(CommandKey(frame));
+}
+
+void GameSocket::Close()
+{
+    m_state->closedByClient = true;
+    m_state->isOpen = false;
+    const bool wasCurrent = !m_state->retired.exchange(true);
+    m_thread->post([](SocketWorker& worker) { worker.close(); });
+    if (!wasCurrent)
+        return;
+    SetSilenceCounterIfShell(-1);
+    ServerConnection* current = ServerConnection::Current();
+    if (!current || &current->GetSocket() == this)
+        ServerConnection::setConnected(false);
+}
+
+void GameSocket::Retire()
+{
+    m_state->retired = true;
+    m_thread->post([](SocketWorker& worker) { worker.abandon(); });
+}
+
+} // namespace net

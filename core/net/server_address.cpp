@@ -1,0 +1,72 @@
+// The game server address of ServerConnection: a host setting turned into the wss address.
+#include "core/net/server_connection.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+constexpr const char* kGameServerPath = "/ws/gameServer";
+// With nothing configured the client talks to the local demo server.
+constexpr const char* kLocalDemoAddress = "ws://127.0.0.1:8765/ws/gameServer";
+
+struct HostSetting {
+    std::mutex lock;
+    QString value; // set from the command line; empty: read the config file
+};
+
+HostSetting& hostSetting()
+{
+    static HostSetting s;
+    return s;
+}
+
+} // namespace
+
+QString ServerConnection::configFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("portal.ini"));
+}
+
+void ServerConnection::setGameServerHost(const QString& hostOrAddress)
+{
+    HostSetting& s = hostSetting();
+    std::lock_guard lock(s.lock);
+    s.value = hostOrAddress.trimmed();
+}
+
+QString ServerConnection::gameServerHost()
+{
+    {
+        HostSetting& s = hostSetting();
+        std::lock_guard lock(s.lock);
+        if (!s.value.isEmpty())
+            return s.value;
+    }
+    const QSettings config(configFilePath(), QSettings::IniFormat);
+    const QString fromFile = config.value(QStringLiteral("server/host")).toString().trimmed();
+    return fromFile.isEmpty() ? QString::fromLatin1(kLocalDemoAddress) : fromFile;
+}
+
+QUrl ServerConnection::gameServerAddress()
+{
+    const QString host = gameServerHost();
+    // A full address (the local demo server, the tests) is used as it is; the socket refuses
+    // any scheme but ws and wss.
+    if (host.contains(QLatin1String("://")))
+        return QUrl(host, QUrl::StrictMode);
+    QUrl url;
+    url.setScheme(QStringLiteral("wss"));
+    url.setAuthority(host, QUrl::StrictMode);
+    url.setPath(QString::fromLatin1(kGameServerPath));
+    // A "host" with a path, query or user part in it is no host: give an invalid address.
+    if (host.contains(u'/') || host.contains(u'?') || host.contains(u'#') || host.contains(u'@'))
+        return QUrl();
+    return url;
+}
+
+} // namespace net

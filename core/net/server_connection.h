@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/net/packet_handler.h"
+#include "engine/object.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace net {
+
+class GameSocket;
+
+// The single access point to the game server. `connected` tells whether the current
+// connection exists and is still usable; the lobby builds a new one whenever it is clear.
+class ServerConnection {
+public:
+    static ServerConnection* Current();
+    static bool connected();
+    // Clearing it (a lost connection, the silence watchdog, a logout) also retires the current
+    // socket: whatever it still reports is ignored from then on.
+    static void setConnected(bool on);
+    // Replaces the current connection (closing the previous socket) and sets `connected`.
+    // Throws ProtocolError when the configured address is not a ws or wss address.
+    static ServerConnection* CreateConnection();
+    // Drops the current connection (tests, shutdown).
+    static void Reset();
+
+    // "wss://" + host + "/ws/gameServer"; a host setting that is already a ws:// or wss://
+    // address is used as it is (the local demo server and the tests).
+    // The host comes from setGameServerHost (the command line), else from "server/host" in
+    // configFilePath(), else the local demo server.
+    static QUrl gameServerAddress();
+    static void setGameServerHost(const QString& hostOrAddress);
+    static QString gameServerHost();
+    // "portal.ini" in the application's config folder.
+    static QString configFilePath();
+
+    // The handler (and error handler) are dropped, never called, once `owner` is destroyed.
+    void SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
+                         const engine::Object* owner = nullptr, ErrorHandler onError = {});
+    void AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,
+                              const engine::Object* owner = nullptr);
+    void RemovePersistentHandler(const QByteArray& frame);
+    GameSocket& GetSocket();
+
+    ~ServerConnection();
+
+private:
+    ServerConnection();
+    std::unique_ptr<GameSocket> m_socket;
+};
+
+} // namespace net

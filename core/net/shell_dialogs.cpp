@@ -1,0 +1,35 @@
+#include "core/net/shell_dialogs.h"
+
+#include "core/net/log_hook.h"
+#include "core/net/shell_port.h"
+
+namespace net::Utils {
+
+void ShowError(const QString& text, bool disconnect)
+{
+    ShellPort* shell = shellPort();
+    if (!shell) {
+        const QString what = disconnect ? QStringLiteral("disconnect panel") : QStringLiteral("error dialog");
+        Log(QStringLiteral("[NO SHELL] %1: %2").arg(what, text), QStringLiteral("red"));
+        return;
+    }
+    shell->showProcessing(false);
+    if (disconnect)
+        shell->showDisconnectPanel(true);
+    else if (shell->isLandscapeLeft())
+        shell->showError(text);
+    else
+        shell->showError2(text);
+}
+
+void ShowQuestion(const QString& text, std::function<void()> action)
+{
+    ShellPort* shell = shellPort();
+    if (!shell) {
+        Log(QStringLiteral("[NO SHELL] ShowQuestion: ") + text, QStringLiteral("red"));
+        return;
+    }
+    shell->showQuestion(text, std::move(action));
+}
+
+} // namespace net::Utils
