@@ -1,13 +1,21 @@
 #include "app/scenes.h"
 
+#include "app/behaviours_demo.h"
 #include "engine/engine.h"
 #include "engine/layout.h"
+#include "engine/widgets/button.h"
+#include "entry/forms/account_forms.h"
+#include "entry/loading_control.h"
+#include "entry/shell_style.h"
+#include "minigames/windows/mini_game_windows.h"
+#include "payment/settings/payment_windows.h"
 
 namespace app {
 
 namespace {
-// Until the shell exists, the first scene says what the client is and where it connects.
-void buildMainPlaceholder(engine::Node& root, const QString& server)
+
+// The first scene: what the client is, behind the shell it creates.
+void buildMain(engine::Node& root, const QString& server)
 {
     engine::Layout screen(&root, "Main");
     screen.stretch().rect(QColor(18, 40, 32)).inside([&](engine::Layout& s) {
@@ -15,12 +23,34 @@ void buildMainPlaceholder(engine::Node& root, const QString& server)
         s.add("Subtitle").pos(0, 20).size(1200, 60).text("Đang khởi động...", 32);
         s.add("Server").pos(0, -80).size(1400, 50).plainText("Máy chủ: " + server, 24, QColor(180, 220, 200));
     });
+    entry::LoadingControl::create(root);
 }
+
+// Stands in for the lobby until it exists: a title and the way to the login form.
+void buildLobbyPlaceholder(engine::Node& root)
+{
+    engine::Layout screen(&root, "Lobby");
+    screen.stretch().rect(QColor(18, 40, 32));
+    screen.add("Title").pos(0, 390).size(1200, 110).text("<b>Sảnh</b>", 64, QColor(240, 200, 80));
+    engine::Button* login = entry::style::addButton(screen, "BtnLogin", "Đăng nhập", 0, 0, entry::style::kOkButton, 300);
+    login->addOnClick([] {
+        if (entry::AccountForms* forms = entry::AccountForms::instance())
+            forms->showLogPanel(true);
+    });
+}
+
 } // namespace
 
 void registerScenes(engine::Engine& engine, const QString& serverAddress)
 {
-    engine.scenes().registerScene("Main", [serverAddress](engine::Node& root) { buildMainPlaceholder(root, serverAddress); });
+    engine.scenes().registerScene("Main", [serverAddress](engine::Node& root) { buildMain(root, serverAddress); });
+    engine.scenes().registerScene("Lobby", [](engine::Node& root) { buildLobbyPlaceholder(root); });
+    // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
+    engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });
+
+    // Windows that live above the shell's floor but open from it (settings, mini games).
+    minigames::registerShellWindows();
+    payment::registerShellWindows();
 }
 
 } // namespace app

@@ -204,6 +204,12 @@ int killById(const QString& id, bool complete)
     return r ? r->killById(id, complete) : 0;
 }
 
+int killAll(bool complete)
+{
+    TweenRunner* r = runner();
+    return r ? r->killAll(complete) : 0;
+}
+
 bool isTweening(const Object* target)
 {
     TweenRunner* r = runner();

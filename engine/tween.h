@@ -81,6 +81,8 @@ Tween value(const Object* owner, double from, double to, double duration, std::f
 // run their completion. Returns how many were killed.
 int kill(const Object* target, bool complete = false);
 int killById(const QString& id, bool complete = false);
+// Every running tween (a restart of the whole program).
+int killAll(bool complete = false);
 bool isTweening(const Object* target);
 
 } // namespace tween

@@ -75,6 +75,18 @@ int TweenRunner::killById(const QString& id, bool complete)
     return killed;
 }
 
+int TweenRunner::killAll(bool complete)
+{
+    int killed = 0;
+    auto snapshot = m_tweens;
+    for (auto& t : snapshot)
+        if (!t->finished) {
+            finish(*t, complete);
+            ++killed;
+        }
+    return killed;
+}
+
 bool TweenRunner::isTweening(const Object* target) const
 {
     return std::any_of(m_tweens.begin(), m_tweens.end(),

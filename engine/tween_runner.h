@@ -16,6 +16,7 @@ public:
     Tween add(std::shared_ptr<TweenState> state);
     int kill(const Object* target, bool complete);
     int killById(const QString& id, bool complete);
+    int killAll(bool complete);
     bool isTweening(const Object* target) const;
     int count() const;
     void step();

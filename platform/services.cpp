@@ -3,6 +3,8 @@
 #include "platform/desktop_address_opener.h"
 #include "platform/desktop_data_folder.h"
 #include "platform/desktop_device_info.h"
+#include "platform/desktop_push_service.h"
+#include "platform/desktop_store.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/system_random.h"
 
@@ -49,6 +51,20 @@ CredentialStore& Services::credentials()
     return *m_credentials;
 }
 
+PushService& Services::push()
+{
+    if (!m_push)
+        m_push = std::make_unique<DesktopPushService>();
+    return *m_push;
+}
+
+StoreService& Services::store()
+{
+    if (!m_store)
+        m_store = std::make_unique<DesktopStore>();
+    return *m_store;
+}
+
 void Services::setAddressOpener(std::unique_ptr<AddressOpener> opener)
 {
     m_addressOpener = std::move(opener);
@@ -74,6 +90,16 @@ void Services::setCredentials(std::unique_ptr<CredentialStore> store)
     m_credentials = std::move(store);
 }
 
+void Services::setPush(std::unique_ptr<PushService> push)
+{
+    m_push = std::move(push);
+}
+
+void Services::setStore(std::unique_ptr<StoreService> store)
+{
+    m_store = std::move(store);
+}
+
 void Services::restoreDefaults()
 {
     m_addressOpener.reset();
@@ -81,6 +107,8 @@ void Services::restoreDefaults()
     m_dataFolder.reset();
     m_random.reset();
     m_credentials.reset();
+    m_push.reset();
+    m_store.reset();
 }
 
 Services& services()

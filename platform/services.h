@@ -4,7 +4,9 @@
 #include "platform/credential_store.h"
 #include "platform/data_folder.h"
 #include "platform/device_info.h"
+#include "platform/push_service.h"
 #include "platform/random_source.h"
+#include "platform/store_service.h"
 
 #include <memory>
 
@@ -27,12 +29,16 @@ public:
     DataFolder& dataFolder();
     RandomSource& random();
     CredentialStore& credentials();
+    PushService& push();
+    StoreService& store();
 
     void setAddressOpener(std::unique_ptr<AddressOpener> opener);
     void setDeviceInfo(std::unique_ptr<DeviceInfo> info);
     void setDataFolder(std::unique_ptr<DataFolder> folder);
     void setRandom(std::unique_ptr<RandomSource> random);
     void setCredentials(std::unique_ptr<CredentialStore> store);
+    void setPush(std::unique_ptr<PushService> push);
+    void setStore(std::unique_ptr<StoreService> store);
 
     void restoreDefaults();
 
@@ -42,6 +48,8 @@ private:
     std::unique_ptr<DataFolder> m_dataFolder;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<CredentialStore> m_credentials;
+    std::unique_ptr<PushService> m_push;
+    std::unique_ptr<StoreService> m_store;
 };
 
 // The program's one registry.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 namespace engine {
 
 class Engine;
@@ -29,6 +31,9 @@ public:
     void stopFrameLoop();
     // Maps a point of the window to a world point of the reference screen.
     bool windowToWorld(QPointF windowPoint, QPointF* world) const;
+
+    // The widget of the window that shows `engine`, for views placed over it; null when none.
+    static QWidget* widgetOf(const Engine& engine);
 
 private:
     std::unique_ptr<EngineWidget> m_widget;

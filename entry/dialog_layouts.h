@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Layout;
+}
+
+namespace entry {
+
+struct ShellLayout;
+
+// The shared dialogs, each hidden, added under `parent` in this order of drawing.
+void buildErrorPopups(engine::Layout& parent, ShellLayout& out);
+void buildVersionDialogs(engine::Layout& parent, ShellLayout& out);
+void buildConfirmDialog(engine::Layout& parent, ShellLayout& out);
+void buildQuestionDialog(engine::Layout& parent, ShellLayout& out);
+
+} // namespace entry

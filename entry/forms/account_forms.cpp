@@ -1,0 +1,231 @@
+#include "entry/forms/account_forms.h"
+
+#include "core/net/log_hook.h"
+#include "engine/node.h"
+#include "engine/panel_pop.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "entry/forms/account_requests.h"
+#include "entry/forms/account_settings.h"
+#include "entry/forms/account_web_views.h"
+#include "entry/forms/form_error_label.h"
+#include "entry/forms/form_rules.h"
+#include "entry/forms/lobby_link.h"
+#include "entry/forms/remembered_login.h"
+#include "entry/loading_control.h"
+#include "platform/services.h"
+
+namespace entry {
+
+namespace {
+
+engine::Weak<AccountForms> g_instance;
+
+const LobbyCalls* lobbyFor(const char* what)
+{
+    const LobbyCalls* calls = LobbyLink::calls();
+    if (!calls)
+        net::Utils::Log(QStringLiteral("account forms: no lobby to ") + QLatin1String(what), QStringLiteral("red"));
+    return calls;
+}
+
+} // namespace
+
+AccountForms* AccountForms::instance()
+{
+    return g_instance.get();
+}
+
+void AccountForms::awake()
+{
+    g_instance = this;
+    bindButtons();
+}
+
+void AccountForms::onDestroy()
+{
+    if (g_instance.get() == this)
+        g_instance.reset();
+}
+
+void AccountForms::bindButtons()
+{
+    const FormsLayout& l = m_layout;
+    l.loginButton->addOnClick([this] { DoLogin(); });
+    l.loginPassword->addOnSubmit([this](const QString&) { DoLogin(); });
+    l.loginClose->addOnClick([this] { showLogPanel(false); });
+    l.loginToRegister->addOnClick([this] {
+        showLogPanel(false);
+        showRegPanel(true);
+    });
+    l.loginForgot->addOnClick([this] { openPassLostPanel(); });
+    l.loginFacebook->addOnClick([this] { DoLoginFB(); });
+    l.regButton->addOnClick([this] { DoReg(); });
+    l.regRepeated->addOnSubmit([this](const QString&) { DoReg(); });
+    l.regClose->addOnClick([this] { showRegPanel(false); });
+    l.passLostSms->addOnClick([this] { DoPassLost(); });
+    l.passLostWeb->addOnClick([this] { showPassLostPanel(true); });
+    l.passLostClose->addOnClick([this] { showPassLostPanel(false); });
+    l.authenButton->addOnClick([this] { DoAuthen(); });
+    l.authenClose->addOnClick([this] { showAuthen(false); });
+}
+
+void AccountForms::pop(engine::Node* panel, bool show)
+{
+    if (show) {
+        // Scenes loaded after the shell sit above it; the forms must cover them.
+        if (LoadingControl* shell = LoadingControl::instance())
+            shell->node()->setAsLastSibling();
+        engine::panel::popIn(panel);
+    } else if (panel->activeSelf()) {
+        engine::panel::popOut(panel);
+    }
+}
+
+engine::Text* AccountForms::label(int slot) const
+{
+    using namespace formlabel;
+    switch (slot) {
+    case kLoginName: return m_layout.loginNameError;
+    case kLoginPassword: return m_layout.loginPasswordError;
+    case kRegName: return m_layout.regNameError;
+    case kRegPassword: return m_layout.regPasswordError;
+    case kRegRepeated: return m_layout.regRepeatedError;
+    case kRegMismatch: return m_layout.regMismatchError;
+    default: return nullptr;
+    }
+}
+
+void AccountForms::showError(const FormError& error)
+{
+    showFormError(label(error.label), error.fadeId, m_layout.errorColor, error.text);
+}
+
+void AccountForms::showLogPanel(bool show)
+{
+    if (show)
+        fillLoginForm();
+    pop(m_layout.loginForm, show);
+}
+
+void AccountForms::showLogPanel(const QString& which)
+{
+    if (which == QLatin1String("reg"))
+        showRegPanel(true);
+    else if (which == QLatin1String("log"))
+        showLogPanel(true);
+}
+
+void AccountForms::fillLoginForm()
+{
+    // The password comes back from the protected storage a moment later; only the newest
+    // request fills the form.
+    const int request = ++m_fillRequest;
+    engine::Weak<AccountForms> self(this);
+    RememberedLogin::load([self, request](const RememberedLogin::Values& values) {
+        AccountForms* forms = self.get();
+        if (!forms || forms->m_fillRequest != request)
+            return;
+        const FormsLayout& l = forms->m_layout;
+        l.rememberToggle->setIsOn(false);
+        l.rememberToggle->setIsOn(values.remember);
+        l.loginName->setText(values.user);
+        l.loginPassword->setText(values.password);
+    });
+}
+
+void AccountForms::DoLogin()
+{
+    const QString name = m_layout.loginName->text();
+    const QString password = m_layout.loginPassword->text();
+    if (const auto error = checkLogin(name, password)) {
+        showError(*error);
+        return;
+    }
+    const LobbyCalls* lobby = lobbyFor("log in");
+    if (!lobby || !lobby->DoLogin)
+        return;
+    showLogPanel(false);
+    if (LoadingControl* shell = LoadingControl::instance())
+        shell->showProcessing(true);
+    lobby->DoLogin(name, password, m_layout.rememberToggle->isOn());
+}
+
+void AccountForms::showRegPanel(bool show)
+{
+    if (show) {
+        for (engine::InputField* field : {m_layout.regName, m_layout.regPassword, m_layout.regRepeated})
+            field->setText(QString());
+    }
+    pop(m_layout.regForm, show);
+}
+
+void AccountForms::DoReg()
+{
+    const QString name = m_layout.regName->text();
+    const QString password = m_layout.regPassword->text();
+    if (const auto error = checkRegistration(name, password, m_layout.regRepeated->text())) {
+        showError(*error);
+        return;
+    }
+    if (const LobbyCalls* lobby = lobbyFor("register"); lobby && lobby->DoReg)
+        lobby->DoReg(name, password);
+}
+
+void AccountForms::DoLoginFB()
+{
+    if (const LobbyCalls* lobby = lobbyFor("log in with Facebook"); lobby && lobby->loginFacebook)
+        lobby->loginFacebook();
+}
+
+void AccountForms::showPassLostPanel(bool show)
+{
+    if (!show) {
+        pop(m_layout.passLostPanel, false);
+        return;
+    }
+    const LobbyCalls* lobby = lobbyFor("give the lost-password address");
+    const QString address = lobby && lobby->forgetPassURL ? lobby->forgetPassURL() : QString();
+    if (AccountWebViews* views = AccountWebViews::instance())
+        views->openWebview(address, true);
+}
+
+void AccountForms::openPassLostPanel()
+{
+    m_layout.passLostName->setText(m_layout.loginName->text());
+    pop(m_layout.passLostPanel, true);
+}
+
+QUrl AccountForms::passLostMessage(const QString& account)
+{
+    // The body is percent-encoded whole, so a blank, "&", "#" or a Vietnamese letter in the
+    // account name stays part of the message instead of breaking the address.
+    const QByteArray body = QUrl::toPercentEncoding(AccountSettings::recoveryKeyword() + u' ' + account);
+    const QByteArray number = QUrl::toPercentEncoding(AccountSettings::recoveryShortNumber());
+    return QUrl::fromEncoded("sms:" + number + "?body=" + body, QUrl::StrictMode);
+}
+
+void AccountForms::DoPassLost()
+{
+    showPassLostPanel(false);
+    const QUrl message = passLostMessage(m_layout.passLostName->text());
+    if (!platform::services().addressOpener().open(message))
+        net::Utils::Log(QStringLiteral("cannot open ") + message.toString(QUrl::FullyEncoded), QStringLiteral("red"));
+}
+
+void AccountForms::showAuthen(bool show)
+{
+    pop(m_layout.authenPanel, show);
+}
+
+void AccountForms::DoAuthen()
+{
+    accountrequests::requestActivationPage(this, [](const QString& address) {
+        if (AccountWebViews* views = AccountWebViews::instance())
+            views->openWebview(address, false);
+    });
+}
+
+} // namespace entry

@@ -1,0 +1,19 @@
+#include "entry/forms/account_web_view_setup.h"
+
+#include "core/net/log_hook.h"
+#include "engine/web/web_view.h"
+#include "entry/forms/account_settings.h"
+#include "platform/services.h"
+
+namespace entry {
+
+void configureAccountWebView(engine::WebView& view)
+{
+    view.setPolicy(engine::WebPolicy{AccountSettings::webHosts(), true});
+    view.setOnRefused([](const QUrl& address) {
+        if (!platform::services().addressOpener().open(address))
+            net::Utils::Log(QStringLiteral("cannot open ") + address.toString(), QStringLiteral("red"));
+    });
+}
+
+} // namespace entry

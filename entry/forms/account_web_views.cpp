@@ -1,0 +1,161 @@
+#include "entry/forms/account_web_views.h"
+
+#include "core/net/log_hook.h"
+#include "core/net/shell_dialogs.h"
+#include "engine/engine.h"
+#include "engine/web/web_view.h"
+#include "engine/widgets/button.h"
+#include "entry/forms/account_requests.h"
+#include "entry/forms/account_settings.h"
+#include "entry/forms/account_web_view_setup.h"
+#include "entry/forms/lobby_link.h"
+#include "entry/loading_control.h"
+
+namespace entry {
+
+namespace {
+
+engine::Weak<AccountWebViews> g_instance;
+constexpr int kProfilePanelSlot = 13;
+
+void log(const QString& text)
+{
+    net::Utils::Log(QStringLiteral("web view: ") + text, QStringLiteral("yellow"));
+}
+
+} // namespace
+
+AccountWebViews* AccountWebViews::instance()
+{
+    return g_instance.get();
+}
+
+void AccountWebViews::awake()
+{
+    g_instance = this;
+    m_layout.webFrameClose->addOnClick([this] { CloseWebViewAuthen(); });
+    m_layout.webFrameLostPassClose->addOnClick([this] { CloseWebViewLostPass(); });
+}
+
+void AccountWebViews::onDestroy()
+{
+    if (g_instance.get() == this)
+        g_instance.reset();
+}
+
+void AccountWebViews::openWebview(const QString& address, bool recovery)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!AccountSettings::isOperatorPage(url)) {
+        log(QStringLiteral("refused to open ") + address);
+        net::Utils::ShowError(kRefusedAddressText);
+        return;
+    }
+    if (LoadingControl* shell = LoadingControl::instance())
+        shell->node()->setAsLastSibling();
+    (recovery ? m_layout.webFrameLostPass : m_layout.webFrame)->setActive(true);
+
+    engine::WebView* view = m_webView.get();
+    if (!view)
+        view = makeView();
+    m_webViewError.clear();
+    if (!view->load(url))
+        return;
+    view->show();
+}
+
+engine::WebView* AccountWebViews::makeView()
+{
+    engine::Node* node = makeWebViewNode(m_layout.webViewHost);
+    auto* view = node->addComponent<engine::WebView>();
+    configureAccountWebView(*view);
+    m_webView = view;
+    engine::Weak<AccountWebViews> self(this);
+    engine::Weak<engine::WebView> weakView(view);
+    view->setOnMessage([](const QString& text) { log(QStringLiteral("message ") + text); });
+    view->setOnLoadFinished([self, weakView](bool ok, const QString& error) {
+        AccountWebViews* views = self.get();
+        engine::WebView* v = weakView.get();
+        if (!views || !v)
+            return;
+        if (ok)
+            v->show();
+        else
+            views->m_webViewError = error;
+    });
+    view->setOnCloseRequested([self, weakView] {
+        // Only the current view may close itself.
+        if (AccountWebViews* views = self.get(); views && weakView && views->m_webView == weakView)
+            views->closeView(weakView.get());
+    });
+    view->setOnFailed([self, weakView](const QString&) {
+        if (AccountWebViews* views = self.get(); views && weakView)
+            views->onViewFailed(weakView.get());
+    });
+    return view;
+}
+
+void AccountWebViews::closeView(engine::WebView* view)
+{
+    view->hide();
+    view->node()->destroy();
+    if (m_webView.get() == view)
+        m_webView.reset();
+}
+
+void AccountWebViews::onViewFailed(engine::WebView* view)
+{
+    // The player learns why nothing shows; the frames go so that the game stays usable.
+    closeView(view);
+    m_layout.webFrame->setActive(false);
+    m_layout.webFrameLostPass->setActive(false);
+    net::Utils::ShowError(kCannotShowPagesText);
+}
+
+void AccountWebViews::CloseWebViewAuthen()
+{
+    startClose(false);
+}
+
+void AccountWebViews::CloseWebViewLostPass()
+{
+    startClose(true);
+}
+
+void AccountWebViews::startClose(bool recovery)
+{
+    if (engine::Engine* e = engine())
+        e->routines().start(this, closeRoutine(m_webView, recovery));
+}
+
+engine::Routine AccountWebViews::closeRoutine(engine::Weak<engine::WebView> view, bool recovery)
+{
+    co_await engine::WaitSeconds{kCloseDelaySeconds};
+    // The view current when the close was asked for; another close may have taken it already.
+    if (engine::WebView* v = view.get())
+        closeView(v);
+    if (recovery) {
+        m_layout.webFrameLostPass->setActive(false);
+        co_return;
+    }
+    if (const LobbyCalls* lobby = LobbyLink::calls(); lobby && lobby->checkShowButton)
+        lobby->checkShowButton();
+    m_layout.webFrame->setActive(false);
+    LoadingControl* shell = LoadingControl::instance();
+    if (shell && shell->loadingGojList.has(kProfilePanelSlot)) {
+        // Shown again at once so that it rebuilds with the new phone number and balance.
+        engine::Node* profile = shell->loadingGojList.get(kProfilePanelSlot);
+        if (profile->activeSelf()) {
+            profile->setActive(false);
+            profile->setActive(true);
+        }
+    }
+    ReloadInfoPlayerAfterCloseWebView();
+}
+
+void AccountWebViews::ReloadInfoPlayerAfterCloseWebView()
+{
+    accountrequests::requestProfileReload(this);
+}
+
+} // namespace entry

@@ -1,0 +1,22 @@
+#include "entry/forms/forms_layout.h"
+
+#include "engine/layout.h"
+#include "entry/forms/form_widgets.h"
+
+namespace entry {
+
+FormsLayout buildFormsLayout(engine::Node* parent)
+{
+    FormsLayout out;
+    engine::Layout root(parent, QStringLiteral("AccountForms"));
+    root.stretch();
+    out.root = root.node();
+    out.errorColor = formwidgets::kError;
+    // Later siblings draw on top: the forms, the recovery and activation panels, the frames.
+    buildLoginForm(root, out);
+    buildRegistrationForm(root, out);
+    buildAccountPanels(root, out);
+    return out;
+}
+
+} // namespace entry

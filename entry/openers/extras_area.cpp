@@ -1,0 +1,80 @@
+#include "entry/openers/extras_area.h"
+
+#include "engine/layout.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "entry/effects/coin_effects.h"
+#include "entry/loading_control.h"
+#include "entry/openers/recharge_entry.h"
+#include "entry/openers/settings_entry.h"
+#include "entry/openers/shell_windows.h"
+#include "entry/openers/window_openers.h"
+#include "entry/shell_style.h"
+#include "entry/store/iap_purchases.h"
+
+namespace entry {
+
+namespace {
+
+const QColor kCoinGold(250, 200, 60);
+
+void buildBackdrop(engine::Layout& layer, LoadingControl& shell)
+{
+    engine::Layout backdrop = layer.add(QStringLiteral("RechargeBackdrop"));
+    backdrop.stretch().rect(QColor(0, 0, 0, 0)).active(false);
+    shell.loadingGojList.set(RechargeEntry::RechargeBackdrop, backdrop);
+}
+
+void buildVipButton(engine::Layout& layer, LoadingControl& shell)
+{
+    engine::Layout vip = layer.add(QStringLiteral("VipButton"));
+    vip.anchor(1, 1).pos(-150, -60).size(220, 70).rect(style::kOkButton, 14).active(false);
+    vip.component<engine::Button>();
+    // The caption comes from the server: drawn as it is.
+    vip.add(QStringLiteral("Caption")).stretch().plainText(QStringLiteral("VIP"), 28, Qt::white);
+    shell.loadingGojList.set(SettingsEntry::VipButton, vip);
+    shell.ldTextList.set(SettingsEntry::kVipCaption, vip.node()->findChild(u"Caption")->getComponent<engine::Text>());
+}
+
+void buildCoinLayer(engine::Layout& layer)
+{
+    engine::Layout coins = layer.add(QStringLiteral("CoinLayer"));
+    coins.stretch();
+    // Anchored at the lower-left corner, so anchored positions are the overlay's own units.
+    engine::Layout coin = coins.add(QStringLiteral("Coin"));
+    coin.anchor(0, 0).size(46, 46).rect(kCoinGold, 23).active(false);
+    auto* picture = coin.node()->getComponent<engine::Image>();
+    picture->setBorder(QColor(170, 110, 20), 4);
+    // Flying coins never catch the pointer.
+    picture->setRaycastTarget(false);
+    coins.component<CoinEffects>(coin.node());
+}
+
+} // namespace
+
+void buildExtrasArea(engine::Node& overlay, LoadingControl& shell)
+{
+    engine::Layout area(&overlay, QStringLiteral("Extras"));
+    area.stretch();
+    buildBackdrop(area, shell);
+    engine::Layout panels = area.add(QStringLiteral("Panels"));
+    panels.stretch();
+    ShellWindows::build(ShellWindows::Layer::Panels, *panels.node(), shell);
+    buildVipButton(area, shell);
+    buildCoinLayer(area);
+    if (engine::Node* miniGames = shell.miniGameLayer())
+        ShellWindows::build(ShellWindows::Layer::MiniGames, *miniGames, shell);
+
+    engine::Node* own = shell.node();
+    own->addComponent<IapPurchases>();
+    own->addComponent<WindowOpeners>(shell);
+    auto* recharge = own->addComponent<RechargeEntry>(shell);
+    own->addComponent<SettingsEntry>(shell);
+    shell.rechargeSceneOpener = [entry = engine::Weak<RechargeEntry>(recharge)](bool open) {
+        if (entry)
+            entry->showRechargeScene(open);
+    };
+}
+
+} // namespace entry

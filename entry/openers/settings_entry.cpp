@@ -1,0 +1,87 @@
+#include "entry/openers/settings_entry.h"
+
+#include "core/net/in_packet.h"
+#include "core/net/log_hook.h"
+#include "core/net/out_packet.h"
+#include "core/net/server_connection.h"
+#include "engine/node.h"
+#include "engine/widgets/text.h"
+#include "entry/openers/shell_front.h"
+#include "entry/loading_control.h"
+#include "platform/services.h"
+
+#include <QDebug>
+
+namespace entry {
+
+namespace {
+engine::Weak<SettingsEntry> g_instance;
+} // namespace
+
+SettingsEntry* SettingsEntry::instance()
+{
+    return g_instance.get();
+}
+
+void SettingsEntry::awake()
+{
+    if (!g_instance)
+        g_instance = this;
+}
+
+void SettingsEntry::onDestroy()
+{
+    if (g_instance.get() == this)
+        g_instance.reset();
+}
+
+void SettingsEntry::openSettingPanel()
+{
+    if (engine::Node* panel = m_shell.loadingGojList[SettingPanel]) {
+        panel->setActive(true);
+        raiseShellOver(panel);
+    }
+}
+
+void SettingsEntry::ChangeSound(int index, bool value)
+{
+    if (index < 0 || index >= int(m_shell.mute.size())) {
+        qWarning() << "settings: no sound flag" << index;
+        return;
+    }
+    m_shell.mute[std::size_t(index)] = value;
+}
+
+void SettingsEntry::changeVisibility(int framesPerSecond)
+{
+    m_targetFrameRate = framesPerSecond;
+}
+
+void SettingsEntry::checkVipButton()
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection) {
+        qWarning() << "settings: no connection to ask for the VIP button";
+        return;
+    }
+    net::OutPacket request(QStringLiteral("ACTIVE_BUTTON.SHOW"));
+    request.WriteHeader();
+    connection->SendWithHandler(request.ToBytes(), [this](net::InPacket& reply) { onVipReply(reply); }, true, 1, this);
+}
+
+void SettingsEntry::onVipReply(net::InPacket& reply)
+{
+    const qint32 show = reply.ReadInt();
+    const QString caption = reply.ReadString();
+    if (engine::Text* text = m_shell.ldTextList[kVipCaption])
+        text->setText(caption);
+    if (engine::Node* button = m_shell.loadingGojList[VipButton])
+        button->setActive(show != 0);
+}
+
+void SettingsEntry::test(int)
+{
+    net::Utils::Log(QString::number(platform::services().random().integer(0, 3)), QStringLiteral("white"));
+}
+
+} // namespace entry

@@ -1,0 +1,18 @@
+#include "entry/shell_parts.h"
+
+#include "entry/loading_control.h"
+#include "entry/forms/account_forms_part.h"
+#include "entry/openers/extras_area.h"
+
+namespace entry {
+
+void buildShellParts(engine::Node& overlay, LoadingControl& shell)
+{
+    // One line per area, in drawing order (later areas draw on top).
+    buildExtrasArea(overlay, shell);
+    buildAccountForms(overlay, shell);
+    (void)overlay;
+    (void)shell;
+}
+
+} // namespace entry

@@ -1,0 +1,7 @@
+#include "entry/table_interface.h"
+
+namespace entry {
+
+TableInterface::~TableInterface() = default;
+
+} // namespace entry

@@ -1,0 +1,122 @@
+#include "entry/table_registry.h"
+
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "entry/table_interface.h"
+
+#include <QDebug>
+#include <QList>
+#include <algorithm>
+#include <utility>
+
+namespace entry {
+
+namespace {
+
+bool reachable(const TableInterface* table)
+{
+    return table && !table->isDestroying() && table->node() && !table->node()->isDestroying();
+}
+
+} // namespace
+
+TableRegistry& TableRegistry::instance()
+{
+    static TableRegistry registry;
+    return registry;
+}
+
+QStringList TableRegistry::controllersOf(const QString& gameKey)
+{
+    static const QList<std::pair<QString, QStringList>> table = {
+        {QStringLiteral("1"), {QStringLiteral("BoardManager"), QStringLiteral("TLMNControler")}},
+        {QStringLiteral("xocdia"), {QStringLiteral("XocDiaControler")}},
+        {QStringLiteral("maubinh"), {QStringLiteral("MauBinhController")}},
+        {QStringLiteral("0"), {QStringLiteral("PhomController")}},
+        {QStringLiteral("xito"), {QStringLiteral("XiToController")}},
+        {QStringLiteral("blackjack"), {QStringLiteral("XiDachController")}},
+        {QStringLiteral("chan"), {QStringLiteral("ChanController")}},
+        {QStringLiteral("poker"), {QStringLiteral("PokerController")}},
+    };
+    for (const auto& row : table)
+        if (row.first == gameKey)
+            return row.second;
+    return {};
+}
+
+void TableRegistry::add(const QString& gameKey, const QString& controller, TableInterface* table)
+{
+    if (!table || gameKey.isEmpty() || controller.isEmpty()) {
+        qWarning() << "tables: registration refused for" << gameKey << controller;
+        return;
+    }
+    prune();
+    for (Entry& entry : m_entries) {
+        if (entry.gameKey == gameKey && entry.controller == controller) {
+            entry.table = table;
+            return;
+        }
+    }
+    m_entries.push_back(Entry{gameKey, controller, engine::Weak<TableInterface>(table)});
+}
+
+void TableRegistry::remove(const TableInterface* table)
+{
+    std::erase_if(m_entries, [table](const Entry& entry) { return !entry.table || entry.table.get() == table; });
+}
+
+void TableRegistry::prune()
+{
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.table; });
+}
+
+TableInterface* TableRegistry::find(const QString& gameKey, const QString& controller)
+{
+    prune();
+    for (const Entry& entry : m_entries)
+        if (entry.gameKey == gameKey && entry.controller == controller)
+            return reachable(entry.table.get()) ? entry.table.get() : nullptr;
+    return nullptr;
+}
+
+std::vector<TableInterface*> TableRegistry::tablesOf(const QString& gameKey)
+{
+    prune();
+    const QStringList order = controllersOf(gameKey);
+    std::vector<std::pair<qsizetype, TableInterface*>> ranked;
+    for (const Entry& entry : m_entries) {
+        if (entry.gameKey != gameKey || !reachable(entry.table.get()))
+            continue;
+        const qsizetype rank = order.indexOf(entry.controller);
+        ranked.emplace_back(rank < 0 ? order.size() : rank, entry.table.get());
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TableInterface*> tables;
+    for (const auto& row : ranked)
+        tables.push_back(row.second);
+    return tables;
+}
+
+int TableRegistry::forEach(const QString& gameKey, const std::function<void(TableInterface&)>& call)
+{
+    // Held weakly: a call may leave the table, destroying this or another controller.
+    std::vector<engine::Weak<TableInterface>> tables;
+    for (TableInterface* table : tablesOf(gameKey))
+        tables.emplace_back(table);
+    int called = 0;
+    for (const engine::Weak<TableInterface>& table : tables) {
+        if (!reachable(table.get()))
+            continue;
+        call(*table.get());
+        ++called;
+    }
+    return called;
+}
+
+int TableRegistry::forEachLive(const std::function<void(TableInterface&)>& call)
+{
+    return forEach(services::AppState::instance().currentGameKey, call);
+}
+
+} // namespace entry

@@ -1,0 +1,61 @@
+#include "payment/settings/setting_layout.h"
+
+#include "engine/layout.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "entry/shell_style.h"
+
+namespace payment {
+
+namespace {
+
+using engine::Layout;
+namespace style = entry::style;
+
+constexpr double kBodyWidth = 720;
+constexpr double kBodyHeight = 640;
+const QColor kSwitchOff(70, 80, 110);
+const QColor kSwitchOn(46, 150, 84);
+
+// One row: the label on the left and a switch on the right, which shows "on" while its flag is set.
+engine::Toggle* addSwitch(Layout& body, const QString& name, const QString& label, double y)
+{
+    Layout row = body.add(name);
+    row.pos(0, y).size(kBodyWidth - 100, 70);
+    row.add(QStringLiteral("Label")).pos(-100, 0).size(kBodyWidth - 300, 60)
+        .text(label, 30, style::kBody, int(Qt::AlignLeft | Qt::AlignVCenter));
+    Layout box = row.add(QStringLiteral("Switch"));
+    box.pos(240, 0).size(120, 56).rect(kSwitchOff, 28);
+    Layout mark = box.add(QStringLiteral("On"));
+    mark.stretch().rect(kSwitchOn, 28);
+    mark.add(QStringLiteral("Knob")).pos(32, 0).size(46, 46).rect(Qt::white, 23);
+    auto* toggle = box.component<engine::Toggle>();
+    toggle->setCheckmark(mark.node());
+    return toggle;
+}
+
+} // namespace
+
+SettingLayout buildSettingLayout(engine::Node& parent)
+{
+    SettingLayout out;
+    Layout panel(&parent, QStringLiteral("SettingPanel"));
+    panel.stretch().rect(style::kDim).active(false).keep(out.panel);
+    Layout body = panel.add(QStringLiteral("Body"));
+    body.size(kBodyWidth, kBodyHeight).rect(style::kPanel, 24).keep(out.body);
+    body.add(QStringLiteral("Title")).pos(0, kBodyHeight / 2 - 50).size(kBodyWidth - 60, 60)
+        .text(QStringLiteral("CÀI ĐẶT"), 36, style::kTitle);
+    out.sound = addSwitch(body, QStringLiteral("Sound"), QStringLiteral("Tắt âm thanh"), 170);
+    out.backgroundMusic = addSwitch(body, QStringLiteral("BackgroundMusic"), QStringLiteral("Tắt nhạc nền"), 80);
+    out.invite = addSwitch(body, QStringLiteral("Invite"), QStringLiteral("Từ chối lời mời chơi"), -10);
+    out.effects = addSwitch(body, QStringLiteral("Effects"), QStringLiteral("Hiệu ứng"), -100);
+    out.feedback = style::addButton(body, QStringLiteral("BtnFeedback"), QStringLiteral("Góp ý"), -240, -240,
+                                    style::kOkButton);
+    out.logout = style::addButton(body, QStringLiteral("BtnLogout"), QStringLiteral("Đăng xuất"), 0, -240,
+                                  style::kCancelButton);
+    out.close = style::addButton(body, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 240, -240,
+                                 QColor(90, 100, 130));
+    return out;
+}
+
+} // namespace payment

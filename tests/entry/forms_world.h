@@ -1,0 +1,73 @@
+#pragma once
+
+// The world the account-form tests run in: an engine with the real shell (scene "Main"), a
+// temporary preference file, a recording address opener and push service, a credential store
+// in memory, and a stand-in lobby that records what the forms hand over.
+#include "engine/engine.h"
+#include "entry/forms/account_forms.h"
+#include "entry/forms/account_web_views.h"
+#include "entry/forms/lobby_link.h"
+#include "entry/loading_control.h"
+#include "platform/memory_credential_store.h"
+#include "platform/recording_address_opener.h"
+#include "tests/qt_print.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+inline void PrintTo(const QUrl& url, std::ostream* os)
+{
+    *os << url.toString().toStdString();
+}
+
+namespace entry::test {
+
+// What the forms handed to the lobby, one line a call: "DoLogin name pass true", ...
+struct LobbyRecord {
+    QStringList calls;
+    QString forgetPassURL;
+};
+
+class FormsWorld {
+public:
+    FormsWorld();
+    ~FormsWorld();
+    FormsWorld(const FormsWorld&) = delete;
+    FormsWorld& operator=(const FormsWorld&) = delete;
+
+    engine::Engine& engine() { return m_engine; }
+    LoadingControl& shell();
+    AccountForms& forms();
+    AccountWebViews& views();
+    const FormsLayout& layout() { return forms().layout(); }
+    platform::RecordingAddressOpener& opener() { return *m_opener; }
+    platform::MemoryCredentialStore& credentials() { return *m_credentials; }
+    LobbyRecord& lobby() { return *m_lobby; }
+    QString prefsFile() const { return m_prefsDir.filePath(QStringLiteral("prefs.ini")); }
+
+    // Plugs the stand-in lobby in (done by the constructor) or takes it away.
+    void plugLobby();
+    void unplugLobby();
+
+    void step(double seconds, double frame = 1.0 / 60);
+    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Lets the credential store's answers and other queued events arrive.
+    void settle() { step(0.05); }
+
+private:
+    QTemporaryDir m_prefsDir;
+    engine::Engine m_engine;
+    platform::RecordingAddressOpener* m_opener = nullptr;
+    platform::MemoryCredentialStore* m_credentials = nullptr;
+    std::shared_ptr<LobbyRecord> m_lobby = std::make_shared<LobbyRecord>();
+    engine::Node* m_lobbyNode = nullptr;
+};
+
+// The shell dialog texts open now ("error: text").
+QStringList openDialogs(const LoadingControl& shell);
+
+} // namespace entry::test
