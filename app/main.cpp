@@ -75,6 +75,8 @@ bool startScript(engine::Engine& engine, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // The web view's renderer shares its context with the window; this must come first.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("portal-client");
     QApplication::setOrganizationName("GamePortal");

@@ -6,6 +6,8 @@
 #include "entry/screen_orientation.h"
 #include "tests/entry/shell_world.h"
 
+#include "tests/support/screen_check.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,42 +18,6 @@
 namespace entry::test {
 namespace {
 
-// The node's rect on the picture (y down), at the reference size.
-QRect onScreen(const engine::Node* node)
-{
-    const QRectF r = node->rect();
-    const QPointF a = node->localToWorld(r.topLeft());
-    const QPointF b = node->localToWorld(r.bottomRight());
-    const double h = engine::Engine::kReferenceHeight;
-    return QRectF(QPointF(std::min(a.x(), b.x()), h - std::max(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), h - std::min(a.y(), b.y())))
-        .toAlignedRect();
-}
-
-// Pixels that stand out from the area's corner colour: the strokes of letters.
-int inkPixels(const QImage& picture, const QRect& rect)
-{
-    const QRect area = rect.intersected(picture.rect());
-    if (area.isEmpty())
-        return 0;
-    const QColor background = picture.pixelColor(area.topLeft());
-    int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            const int d = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
-                          + std::abs(c.blue() - background.blue());
-            ink += d > 90 ? 1 : 0;
-        }
-    return ink;
-}
-
-void keep(const QImage& picture, const char* name)
-{
-    const QByteArray folder = qgetenv("PORTAL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-}
 
 struct Screen {
     const char* file;
@@ -107,21 +73,21 @@ TEST(ShellScreenshotTest, EveryDialogIsReadableInsideItsPanel)
         world.step(0.4);
         const QImage picture = engine::renderImage(world.engine());
         ASSERT_EQ(picture.size(), screen.size());
-        keep(picture, s.file);
+        testsupport::keepScreenshot(picture, s.file);
 
         const ShellLayout& l = shell.layout();
-        const QRect panel = onScreen(s.panel(l));
+        const QRect panel = testsupport::onScreen(s.panel(l));
         EXPECT_TRUE(screen.contains(panel)) << "the panel is on the screen";
         const engine::Text* text = s.text(l);
-        const QRect textArea = onScreen(text->node());
+        const QRect textArea = testsupport::onScreen(text->node());
         EXPECT_TRUE(panel.contains(textArea)) << "the text area is inside the panel";
         const QSizeF needed = text->preferredSize(text->node()->rect().width());
         EXPECT_LE(needed.height(), text->node()->rect().height()) << "the whole text fits";
-        EXPECT_GT(inkPixels(picture, textArea), s.minimumInk);
+        EXPECT_GT(testsupport::inkPixels(picture, textArea), s.minimumInk);
         for (const engine::Button* button : s.buttons(l)) {
-            const QRect area = onScreen(button->node());
+            const QRect area = testsupport::onScreen(button->node());
             EXPECT_TRUE(panel.contains(area)) << button->node()->name().toStdString();
-            EXPECT_GT(inkPixels(picture, area.adjusted(20, 10, -20, -10)), 50) << "its caption is drawn";
+            EXPECT_GT(testsupport::inkPixels(picture, area.adjusted(20, 10, -20, -10)), 50) << "its caption is drawn";
         }
     }
 }

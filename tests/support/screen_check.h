@@ -1,0 +1,20 @@
+#pragma once
+
+// Helpers for tests that look at rendered screens.
+#include <QImage>
+#include <QRect>
+
+namespace engine {
+class Node;
+}
+
+namespace testsupport {
+
+// The node's rect on a rendered picture (y down), at the reference size.
+QRect onScreen(const engine::Node* node);
+// Pixels in the area that stand out from the area's corner colour: the strokes of letters.
+int inkPixels(const QImage& picture, const QRect& area);
+// Saves the picture under `name` when PORTAL_SCREENSHOT_DIR names a folder.
+void keepScreenshot(const QImage& picture, const char* name);
+
+} // namespace testsupport
