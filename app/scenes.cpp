@@ -4,9 +4,9 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
-#include "entry/forms/account_forms.h"
 #include "entry/loading_control.h"
 #include "entry/shell_style.h"
+#include "lobby/lobby_scene.h"
 #include "minigames/windows/mini_game_windows.h"
 #include "payment/settings/payment_windows.h"
 
@@ -26,25 +26,12 @@ void buildMain(engine::Node& root, const QString& server)
     entry::LoadingControl::create(root);
 }
 
-// Stands in for the lobby until it exists: a title and the way to the login form.
-void buildLobbyPlaceholder(engine::Node& root)
-{
-    engine::Layout screen(&root, "Lobby");
-    screen.stretch().rect(QColor(18, 40, 32));
-    screen.add("Title").pos(0, 390).size(1200, 110).text("<b>Sảnh</b>", 64, QColor(240, 200, 80));
-    engine::Button* login = entry::style::addButton(screen, "BtnLogin", "Đăng nhập", 0, 0, entry::style::kOkButton, 300);
-    login->addOnClick([] {
-        if (entry::AccountForms* forms = entry::AccountForms::instance())
-            forms->showLogPanel(true);
-    });
-}
-
 } // namespace
 
 void registerScenes(engine::Engine& engine, const QString& serverAddress)
 {
     engine.scenes().registerScene("Main", [serverAddress](engine::Node& root) { buildMain(root, serverAddress); });
-    engine.scenes().registerScene("Lobby", [](engine::Node& root) { buildLobbyPlaceholder(root); });
+    engine.scenes().registerScene("Lobby", [](engine::Node& root) { lobby::buildLobbyScene(root); });
     // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
     engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });
 

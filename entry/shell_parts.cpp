@@ -3,6 +3,8 @@
 #include "entry/loading_control.h"
 #include "entry/forms/account_forms_part.h"
 #include "entry/openers/extras_area.h"
+#include "entry/chat/chat_box_part.h"
+#include "entry/chat/notice_area.h"
 
 namespace entry {
 
@@ -11,6 +13,8 @@ void buildShellParts(engine::Node& overlay, LoadingControl& shell)
     // One line per area, in drawing order (later areas draw on top).
     buildExtrasArea(overlay, shell);
     buildAccountForms(overlay, shell);
+    buildChatBox(overlay, shell);
+    buildNoticeArea(overlay, shell);
     (void)overlay;
     (void)shell;
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop_data_folder.h"
 #include "platform/desktop_device_info.h"
 #include "platform/desktop_push_service.h"
+#include "platform/desktop_social_login.h"
 #include "platform/desktop_store.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/system_random.h"
@@ -65,6 +66,13 @@ StoreService& Services::store()
     return *m_store;
 }
 
+SocialLogin& Services::socialLogin()
+{
+    if (!m_socialLogin)
+        m_socialLogin = std::make_unique<DesktopSocialLogin>();
+    return *m_socialLogin;
+}
+
 void Services::setAddressOpener(std::unique_ptr<AddressOpener> opener)
 {
     m_addressOpener = std::move(opener);
@@ -100,6 +108,11 @@ void Services::setStore(std::unique_ptr<StoreService> store)
     m_store = std::move(store);
 }
 
+void Services::setSocialLogin(std::unique_ptr<SocialLogin> login)
+{
+    m_socialLogin = std::move(login);
+}
+
 void Services::restoreDefaults()
 {
     m_addressOpener.reset();
@@ -109,6 +122,7 @@ void Services::restoreDefaults()
     m_credentials.reset();
     m_push.reset();
     m_store.reset();
+    m_socialLogin.reset();
 }
 
 Services& services()

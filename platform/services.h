@@ -6,6 +6,7 @@
 #include "platform/device_info.h"
 #include "platform/push_service.h"
 #include "platform/random_source.h"
+#include "platform/social_login.h"
 #include "platform/store_service.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ public:
     CredentialStore& credentials();
     PushService& push();
     StoreService& store();
+    SocialLogin& socialLogin();
 
     void setAddressOpener(std::unique_ptr<AddressOpener> opener);
     void setDeviceInfo(std::unique_ptr<DeviceInfo> info);
@@ -39,6 +41,7 @@ public:
     void setCredentials(std::unique_ptr<CredentialStore> store);
     void setPush(std::unique_ptr<PushService> push);
     void setStore(std::unique_ptr<StoreService> store);
+    void setSocialLogin(std::unique_ptr<SocialLogin> login);
 
     void restoreDefaults();
 
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<PushService> m_push;
     std::unique_ptr<StoreService> m_store;
+    std::unique_ptr<SocialLogin> m_socialLogin;
 };
 
 // The program's one registry.

@@ -66,10 +66,11 @@ TEST(DemoServer, DefaultRulesAnswerAnyRequestWithEmptySuccess)
     client.open(server.url());
     ASSERT_TRUE(client.waitConnected());
 
-    client.send(frameWithCode(1125, "fields"));
+    // Codes no area's rule set answers ("PING" and a code outside the table).
+    client.send(frameWithCode(301, "fields"));
     client.send(frameWithCode(7));
     ASSERT_TRUE(client.waitForBinary(2));
-    EXPECT_EQ(client.binaryMessages(), QList<QByteArray>({successReply(1125), successReply(7)}));
+    EXPECT_EQ(client.binaryMessages(), QList<QByteArray>({successReply(301), successReply(7)}));
     EXPECT_TRUE(scriptSatisfied(server));
 }
 

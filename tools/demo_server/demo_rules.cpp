@@ -7,6 +7,10 @@ void addAllRules(testsupport::ScriptedServer& server)
     using AddRules = void (*)(testsupport::ScriptedServer&);
     static constexpr AddRules areas[] = {
         addDefaultRules,
+        addLobbyRoadRules,
+        addLoginRules,
+        addNoticeRules,
+        addChatRules,
     };
     for (const AddRules add : areas)
         add(server);

@@ -1,0 +1,28 @@
+#include "entry/chat/broadcast_frames.h"
+
+#include "core/net/in_packet.h"
+#include "core/net/out_packet.h"
+
+namespace entry::BroadcastFrames {
+
+QByteArray send(const QString& text, const QString& emoticonCode, int kind)
+{
+    net::OutPacket p(QStringLiteral("BROADCAST"));
+    p.WriteHeader();
+    p.WriteString(text);
+    p.WriteAsciiString(emoticonCode);
+    p.WriteByte(kind);
+    return p.ToBytes();
+}
+
+Received read(net::InPacket& in)
+{
+    Received r;
+    r.sender = in.ReadAsciiString();
+    r.text = in.ReadString();
+    r.emoticonCode = in.ReadAsciiString();
+    r.kind = in.ReadByte();
+    return r;
+}
+
+} // namespace entry::BroadcastFrames

@@ -1,0 +1,328 @@
+#include "entry/chat/chat_box.h"
+
+#include "core/net/log_hook.h"
+#include "core/net/out_packet.h"
+#include "core/net/server_connection.h"
+#include "core/services/app_state.h"
+#include "core/ui/chat_scroll_hooks.h"
+#include "engine/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "entry/chat/chat_frames.h"
+#include "entry/chat/chat_requests.h"
+#include "entry/loading_control.h"
+
+namespace entry {
+
+namespace {
+engine::Weak<ChatBox> g_instance;
+constexpr int kTabCount = 3;
+} // namespace
+
+ChatBox* ChatBox::instance()
+{
+    return g_instance.get();
+}
+
+ChatBox::ChatBox(ChatFields fields, const ChatBoxLayout& layout, LoadingControl& shell)
+    : m_fields(std::move(fields)), m_layout(layout), m_shell(&shell), m_lines(*this), m_pm(*this), m_broadcasts(*this)
+{
+}
+
+QString ChatBox::myName()
+{
+    return services::AppState::instance().myName;
+}
+
+void ChatBox::awake()
+{
+    if (!g_instance)
+        g_instance = this;
+    bindControls();
+    engine::Weak<ChatBox> self(this);
+    ui::setChatScrollHooks(this, ui::ChatScrollHooks{
+                                     [self] {
+                                         if (self)
+                                             self->chatScrollViewChanged();
+                                     },
+                                     [self] {
+                                         if (self)
+                                             self->chatPmScrollViewChanged();
+                                     },
+                                 });
+}
+
+void ChatBox::onDestroy()
+{
+    if (g_instance.get() == this)
+        g_instance.reset();
+}
+
+void ChatBox::bindControls()
+{
+    for (int i = 0; i < kTabCount; ++i)
+        if (engine::Toggle* tab = m_fields.chatTogList[i])
+            tab->addOnValueChanged([this, i](bool) { _changeChatTog(i); });
+    for (engine::Button* send : m_layout.sendButtons)
+        send->addOnClick([this] { sendSMG(0); });
+    m_layout.closeButton->addOnClick([this] { onCloseButton(); });
+    m_layout.emoticonButton->addOnClick([this] { showEmoTiconPanel(); });
+    m_layout.pmPanelClose->addOnClick([this] { m_layout.pmPanel->setActive(false); });
+    m_layout.pmPanelOpenChat->addOnClick([this] {
+        m_layout.pmPanel->setActive(false);
+        showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    });
+    // Enter in the main input sends, like the button.
+    if (engine::InputField* input = m_fields.chatPanelIpfList[0])
+        input->addOnSubmit([this](const QString&) { sendSMG(0); });
+}
+
+void ChatBox::showSlot(int slot, bool show)
+{
+    LoadingControl* shell = m_shell.get();
+    if (shell && shell->loadingGojList.has(slot))
+        shell->loadingGojList[slot]->setActive(show);
+}
+
+void ChatBox::setTabLabel(int tab, bool selected)
+{
+    engine::Toggle* toggle = m_fields.chatTogList[tab];
+    if (!toggle)
+        return;
+    if (auto* label = toggle->node()->getComponentInChildren<engine::Text>(true))
+        label->setColor(m_fields.colorList[selected ? 0 : 1]);
+}
+
+void ChatBox::showChatBox(int channel)
+{
+    if (m_miniGameChats.owner && m_miniGameChats.call)
+        m_miniGameChats.call(QStringLiteral("chatBox"));
+    for (int i = 0; m_fields.chatPanelIpfList.has(i); ++i)
+        m_fields.chatPanelIpfList[i]->setText(QString());
+    for (int entry : {0, 22})
+        if (engine::Node* picker = m_fields.chatEmoPanel[entry])
+            picker->setActive(false);
+
+    engine::Toggle* tableTab = m_fields.chatTogList[TableTab];
+    if (channel == LoadingControl::CHANNEL_PRIVATE) {
+        m_lobbyPreviewOn = false;
+        selectChatTab(PrivateTab);
+    } else if (channel == LoadingControl::CHANNEL_TABLE) {
+        if (tableTab) {
+            tableTab->node()->setActive(true);
+            tableTab->setInteractable(true);
+        }
+        selectChatTab(TableTab);
+        m_lobbyPreviewOn = false;
+        m_broadcasts.buildQuickRows();
+    } else if (channel == LoadingControl::CHANNEL_GENERAL) {
+        if (tableTab) {
+            tableTab->node()->setActive(true);
+            tableTab->setInteractable(false);
+        }
+        selectChatTab(GeneralTab);
+        m_lobbyPreviewOn = true;
+    }
+    if (channel != m_currentChannel)
+        loadChatData(channel, false);
+}
+
+void ChatBox::selectChatTab(int tab)
+{
+    for (int i = 0; i < kTabCount; ++i) {
+        if (engine::Toggle* toggle = m_fields.chatTogList[i])
+            toggle->setIsOn(i == tab);
+        setTabLabel(i, i == tab);
+    }
+    engine::Node* box = m_fields.chatBox.get();
+    if (box && !box->activeSelf()) {
+        box->setActive(true);
+        if (engine::ScrollView* lines = m_fields.chatScrollView[0])
+            lines->setNormalizedPosition(QPointF(0, 0));
+    }
+}
+
+void ChatBox::_changeChatTog(int tab)
+{
+    if (tab < 0 || tab >= kTabCount || tab == m_currentChatTab)
+        return;
+    engine::Toggle* toggle = m_fields.chatTogList[tab];
+    if (!toggle || !toggle->isOn())
+        return;
+    if (m_currentChatTab >= 0) {
+        if (engine::Node* bar = m_fields.chatBotPanelList[m_currentChatTab])
+            bar->setActive(false);
+        setTabLabel(m_currentChatTab, false);
+    }
+    m_currentChatTab = tab;
+    setTabLabel(tab, true);
+    if (engine::Node* bar = m_fields.chatBotPanelList[tab])
+        bar->setActive(true);
+    // Every picker of the table tab goes, the open emoticon picker too: it belongs to the tab
+    // that was left.
+    for (int entry : {0, 21, 22})
+        if (engine::Node* picker = m_fields.chatEmoPanel[entry])
+            picker->setActive(false);
+    if (tab == TableTab) {
+        loadChatData(LoadingControl::CHANNEL_TABLE, false);
+        for (int entry : {21, 22})
+            if (engine::Node* picker = m_fields.chatEmoPanel[entry])
+                picker->setActive(true);
+    } else if (tab == PrivateTab) {
+        loadChatData(LoadingControl::CHANNEL_PRIVATE, false);
+        m_currentChannel = LoadingControl::CHANNEL_PRIVATE;
+    } else {
+        loadChatData(LoadingControl::CHANNEL_GENERAL, false);
+    }
+}
+
+void ChatBox::loadChatData(int channel, bool preview)
+{
+    if (channel == LoadingControl::CHANNEL_PRIVATE) {
+        m_pm.open();
+        return;
+    }
+    if (preview)
+        m_lobbyPreviewOn = true;
+    if (channel == m_currentChannel) {
+        m_lines.loadChatLines(false);
+        return;
+    }
+    m_currentChannel = channel;
+    engine::Weak<ChatBox> self(this);
+    ChatRequests::request([channel] { return ChatFrames::subscribe(channel); },
+                          [self](net::InPacket&) {
+                              if (self)
+                                  self->onChatSubscribed();
+                          },
+                          this);
+}
+
+void ChatBox::onChatSubscribed()
+{
+    m_lines.loadChatLines(true);
+}
+
+void ChatBox::OpenChat()
+{
+    m_openedFromLobby = true;
+    showSlot(kShortcutSlot, false);
+}
+
+void ChatBox::CloseChat()
+{
+    m_openedFromLobby = false;
+    if (net::ServerConnection* connection = net::ServerConnection::Current())
+        connection->RemovePersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("BROADCAST")));
+    showSlot(kShortcutSlot, true);
+}
+
+void ChatBox::closeChatPanel()
+{
+    if (engine::Node* box = m_fields.chatBox.get())
+        box->setActive(false);
+}
+
+void ChatBox::onCloseButton()
+{
+    closeChatPanel();
+    // Opened from the lobby: no table's broadcasts to keep, and the shortcut comes back.
+    if (m_openedFromLobby)
+        CloseChat();
+}
+
+void ChatBox::sendSMG(int inputIndex)
+{
+    const bool emoticon = inputIndex == TableBroadcasts::kEmoticonInput;
+    engine::InputField* main = m_fields.chatPanelIpfList[0];
+    if (!emoticon && (!main || main->text().isEmpty()))
+        return;
+    if (m_currentChannel == LoadingControl::CHANNEL_TABLE) {
+        m_broadcasts.send(inputIndex);
+        return;
+    }
+    // The emoticon send has no input field of its own: it speaks only at a table.
+    if (emoticon || !m_fields.chatPanelIpfList.has(inputIndex)) {
+        net::Utils::Log(QStringLiteral("chat: input %1 has no field on channel %2, nothing sent")
+                            .arg(inputIndex)
+                            .arg(m_currentChannel),
+                        QStringLiteral("red"));
+        return;
+    }
+    if (m_currentChannel < 0)
+        return;
+    engine::InputField* field = m_fields.chatPanelIpfList[inputIndex];
+    const QString text = field->text();
+    const int channel = m_currentChannel;
+    if (ChatRequests::post([text, channel] { return ChatFrames::send(text, channel); }))
+        field->setText(QString());
+}
+
+void ChatBox::chatMSGRecv(int channel, const QString& name, const QString& text)
+{
+    const QString line = name + QStringLiteral(": ") + text;
+    if (channel == LoadingControl::CHANNEL_GENERAL)
+        m_lines.notePreviewLine(line);
+    if (m_lobbyPreviewOn)
+        refreshLobbyChatPreview();
+    if (channel == m_currentChannel)
+        m_lines.appendChatLine(line, !name.isEmpty() && name == myName());
+}
+
+void ChatBox::refreshLobbyChatPreview()
+{
+    if (m_lobbyPreview.owner && m_lobbyPreview.call)
+        m_lobbyPreview.call(m_lines.chatPreviewLines());
+}
+
+void ChatBox::showBroadcastMessage(int kind, const QString& sender, const QString& text, const QString& emoticonCode,
+                                   int channel)
+{
+    m_broadcasts.showBroadcastMessage(kind, sender, text, emoticonCode, channel);
+}
+
+void ChatBox::showEmoTiconPanel()
+{
+    m_broadcasts.showEmoTiconPanel();
+}
+
+void ChatBox::chatScrollViewChanged()
+{
+    engine::ScrollView* list = m_fields.chatScrollView[0];
+    engine::Node* content = list ? list->content() : nullptr;
+    if (!content || content->position().y() > 5)
+        return;
+    m_lines.loadChatLines(false);
+}
+
+void ChatBox::chatPmScrollViewChanged()
+{
+    m_pm.chatPmScrollViewChanged();
+}
+
+void ChatBox::showPmPanel(const QString&, const QString& title)
+{
+    LoadingControl* shell = m_shell.get();
+    if (!shell)
+        return;
+    if (!title.isEmpty())
+        if (engine::Text* label = shell->ldTextList[kPmTitleSlot])
+            label->setText(title);
+    if (engine::Node* panel = shell->loadingGojList[kPmPanelSlot])
+        panel->setActive(true);
+}
+
+void ChatBox::setMiniGameChats(const engine::Object* owner, std::function<void(const QString&)> openChat)
+{
+    m_miniGameChats = {engine::Weak<const engine::Object>(owner), std::move(openChat)};
+}
+
+void ChatBox::setLobbyPreview(const engine::Object* owner, std::function<void(const QStringList&)> show)
+{
+    m_lobbyPreview = {engine::Weak<const engine::Object>(owner), std::move(show)};
+}
+
+} // namespace entry

@@ -1,0 +1,23 @@
+#include "entry/chat/chat_box_part.h"
+
+#include "engine/node.h"
+#include "engine/widgets/text.h"
+#include "entry/chat/chat_art.h"
+#include "entry/chat/chat_box.h"
+#include "entry/chat/chat_box_layout.h"
+#include "entry/chat/chat_fields.h"
+#include "entry/loading_control.h"
+
+namespace entry {
+
+void buildChatBox(engine::Node& overlay, LoadingControl& shell)
+{
+    ChatArt::registerPainters();
+    ChatFields fields;
+    const ChatBoxLayout layout = buildChatBoxLayout(&overlay, fields);
+    shell.loadingGojList.set(ChatBox::kPmPanelSlot, layout.pmPanel);
+    shell.ldTextList.set(ChatBox::kPmTitleSlot, layout.pmPanelTitle);
+    layout.root->addComponent<ChatBox>(std::move(fields), layout, shell);
+}
+
+} // namespace entry

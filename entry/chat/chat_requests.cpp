@@ -1,0 +1,52 @@
+#include "entry/chat/chat_requests.h"
+
+#include "core/net/log_hook.h"
+#include "core/net/protocol_error.h"
+#include "core/net/server_connection.h"
+
+namespace entry::ChatRequests {
+
+namespace {
+
+bool build(const std::function<QByteArray()>& make, QByteArray& frame)
+{
+    try {
+        frame = make();
+        return true;
+    } catch (const net::ProtocolError& e) {
+        net::Utils::Log(QStringLiteral("chat: frame not built: ") + QString::fromUtf8(e.what()), QStringLiteral("red"));
+        return false;
+    }
+}
+
+net::ServerConnection* connection()
+{
+    net::ServerConnection* c = net::ServerConnection::Current();
+    if (!c)
+        net::Utils::Log(QStringLiteral("chat: no connection, nothing sent"), QStringLiteral("red"));
+    return c;
+}
+
+} // namespace
+
+bool request(const std::function<QByteArray()>& make, net::PacketHandler onReply, const engine::Object* owner)
+{
+    QByteArray frame;
+    net::ServerConnection* c = connection();
+    if (!c || !build(make, frame))
+        return false;
+    c->SendWithHandler(frame, std::move(onReply), true, 1, owner);
+    return true;
+}
+
+bool post(const std::function<QByteArray()>& make)
+{
+    QByteArray frame;
+    net::ServerConnection* c = connection();
+    if (!c || !build(make, frame))
+        return false;
+    c->SendWithHandler(frame, {}, false, 0);
+    return true;
+}
+
+} // namespace entry::ChatRequests

@@ -1,0 +1,114 @@
+#include "entry/chat/invite_sender.h"
+
+#include "core/net/log_hook.h"
+#include "core/net/out_packet.h"
+#include "core/net/shell_dialogs.h"
+#include "engine/engine.h"
+#include "entry/chat/notice_request.h"
+#include "platform/services.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace entry {
+
+namespace {
+
+engine::Weak<InviteSender> g_instance;
+
+const QString kInvited = QStringLiteral("Gửi lời mời thành công");
+
+// The names of a "LIST_ZONE_PLAYER" reply, read whole before anyone is invited: a reply cut
+// short invites nobody. Each record carries more than the name; only the name is used.
+// A negative count gives nothing.
+std::optional<QStringList> readCandidates(net::InPacket& reply)
+{
+    const int count = reply.ReadShort();
+    if (count < 0) {
+        net::Utils::Log(QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count),
+                        QStringLiteral("red"));
+        return std::nullopt;
+    }
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        reply.ReadLong();
+        names.append(reply.ReadAsciiString());
+        reply.ReadByte();
+        reply.ReadLong();
+        reply.ReadLong();
+        reply.ReadLong();
+        reply.ReadShort();
+        reply.ReadAsciiString();
+        reply.ReadShort();
+    }
+    return names;
+}
+
+} // namespace
+
+InviteSender* InviteSender::instance()
+{
+    return g_instance.get();
+}
+
+void InviteSender::awake()
+{
+    if (!g_instance)
+        g_instance = this;
+}
+
+void InviteSender::onDestroy()
+{
+    if (g_instance.get() == this)
+        g_instance.reset();
+}
+
+void InviteSender::sendInvite()
+{
+    if (hasSendInvite) {
+        net::Utils::ShowError(QStringLiteral("Bạn phải chờ ") + QString::number(inviteCooldownSeconds)
+                              + QStringLiteral(" giây nữa mới có thể tiếp tục mời người chơi khác."));
+        return;
+    }
+    inviteBudget = platform::services().random().integer(0, kMaxBatch);
+    inviteCooldownSeconds = kCooldownSeconds;
+    hasSendInvite = true;
+    // A cool-down cut short by the table list must not end the new batch's cool-down early.
+    engine()->routines().stop(m_coolDown);
+    m_coolDown = engine()->routines().start(this, coolDown());
+    sendNoticeRequest(
+        QStringLiteral("LIST_ZONE_PLAYER"), {}, [this](net::InPacket& reply) { onInviteCandidates(reply); }, this);
+}
+
+engine::Routine InviteSender::coolDown()
+{
+    co_await engine::WaitSeconds{double(inviteCooldownSeconds)};
+    hasSendInvite = false;
+}
+
+void InviteSender::onInviteCandidates(net::InPacket& reply)
+{
+    const std::optional<QStringList> candidates = readCandidates(reply);
+    if (!candidates)
+        return;
+    const QStringList& names = *candidates;
+    if (names.isEmpty()) {
+        // Nobody in the zone: the player is told all went well all the same.
+        net::Utils::ShowError(kInvited + QLatin1Char('!'));
+        return;
+    }
+    for (const QString& name : names) {
+        invitePlayer(name);
+        if (--inviteBudget < 0)
+            break;
+    }
+}
+
+void InviteSender::invitePlayer(const QString& name)
+{
+    sendNoticeRequest(
+        QStringLiteral("INVITE"), [&](net::OutPacket& request) { request.WriteAsciiString(name); },
+        [](net::InPacket&) { net::Utils::ShowError(kInvited); }, this);
+}
+
+} // namespace entry

@@ -1,0 +1,45 @@
+#include "lobby/game_entry_table.h"
+
+namespace lobby {
+
+std::optional<ZoneGame> zoneGameOf(const QString& key)
+{
+    struct Row {
+        const char* key;
+        const char* gameKey;
+        const char* title; // UTF-8
+        const char* scene;
+    };
+    static constexpr Row rows[] = {
+        {"tlmn", "1", "TIẾN LÊN MIỀN NAM", "TableList"},
+        {"xocdia", "xocdia", "XÓC ĐĨA", "TableList"},
+        {"maubinh", "maubinh", "MẬU BINH", "TableList"},
+        {"phom", "0", "PHỎM", "TableList"},
+        {"xito", "xito", "XÌ TỐ", "TableList"},
+        {"xidach", "blackjack", "XÌ DZÁCH", "TableList"},
+        {"chan", "chan", "CHẮN", "TableList"},
+        {"poker", "poker", "POKER", "TableList"},
+        {"slotmachine", "Slot", "Slot Machine", "SlotMachineScene"},
+        {"cotuong", "xiangqi", "Cờ Tướng", "WaitChessScene"},
+        {"coup", "mystery_xiangqi", "Cờ Úp", "WaitChessScene"},
+        {"covua", "chess", "Cờ Vua", "WaitChessScene"},
+    };
+    for (const Row& row : rows)
+        if (key == QLatin1String(row.key))
+            return ZoneGame{QString::fromLatin1(row.gameKey), QString::fromUtf8(row.title),
+                            QString::fromLatin1(row.scene)};
+    return std::nullopt;
+}
+
+std::optional<ContentGame> contentGameOf(const QString& key)
+{
+    if (key == u"chest")
+        return ContentGame{"Chest", "CHEST", 15, "VersionChest", "chest"};
+    if (key == u"fish")
+        return ContentGame{"Fish", "FISH", 17, "VersionFish", "fish"};
+    if (key == u"bird")
+        return ContentGame{"Bird", "BIRD", 19, "VersionBird", "bird"};
+    return std::nullopt;
+}
+
+} // namespace lobby

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class Text;
+} // namespace engine
+
+namespace lobby {
+
+// The lobby screen's nodes. The lists are addressed by index, as every lobby part does; an
+// entry not laid out is null. Areas the lobby's other parts fill (pots, slides, events) are
+// empty nodes at their place on the screen.
+struct LobbyLayout {
+    // Indexes used by the code.
+    static constexpr int kGameListGoj = 13;
+    static constexpr int kNameTxt = 0;
+    static constexpr int kBalanceTxt = 1;
+    static constexpr int kNoticeTxt = 21;
+    static constexpr int kAvatarImg = 0;
+    static constexpr int kActivationBtn = 2;
+
+    struct GameTile {
+        QString key;
+        QString title;
+        engine::Button* button = nullptr;
+    };
+
+    engine::Node* root = nullptr;
+    std::vector<engine::Node*> lobbyGojList;
+    std::vector<engine::Text*> lobbyTxtList;
+    std::vector<engine::Button*> lobbyBtnList; // entry 0: button_Loggin, in the log-in group
+    std::vector<engine::Image*> lobbyImgList;
+    std::vector<engine::Button*> btnList;
+
+    engine::Node* topBar = nullptr;
+    engine::Node* header = nullptr; // the player's name and avatar, shown once the profile is known
+    engine::Node* loginGroup = nullptr;
+    engine::Node* featureBar = nullptr;
+    engine::Button* button_PlayNow = nullptr;
+    engine::Button* button_Reg = nullptr;
+    engine::Button* button_Loggin = nullptr;
+    engine::Button* button_DoiThuong = nullptr;
+    engine::Button* button_MoneyTransfer = nullptr;
+    engine::Text* chipText = nullptr;
+    engine::Text* manText = nullptr;
+    engine::Text* luckyWheelText = nullptr;
+
+    engine::Node* potArea = nullptr;
+    engine::Node* slideArea = nullptr;
+    engine::Node* eventArea = nullptr;
+    std::vector<GameTile> games;
+};
+
+// Builds the lobby screen under `root`; behaviour is bound by the controller and its parts.
+LobbyLayout buildLobbyLayout(engine::Node& root);
+
+// Parts of the layout, one file each.
+void buildLobbyTopBar(engine::Node& screen, LobbyLayout& layout);
+void buildLobbyGameList(engine::Node& screen, LobbyLayout& layout);
+void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& layout);
+
+} // namespace lobby

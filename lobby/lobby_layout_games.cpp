@@ -1,0 +1,66 @@
+#include "engine/layout.h"
+#include "engine/widgets/button.h"
+#include "entry/shell_style.h"
+#include "lobby/lobby_layout.h"
+#include "lobby/lobby_style.h"
+
+#include <array>
+
+namespace lobby {
+
+namespace {
+
+struct Game {
+    const char* key;
+    const char* title;
+    const char* mark;
+};
+
+// The lobby entries by game key, in the order the player sees them.
+constexpr std::array<Game, 10> kGames{{
+    {"1", "Tiến lên", "TL"},
+    {"0", "Phỏm", "P"},
+    {"maubinh", "Mậu binh", "MB"},
+    {"xocdia", "Xóc đĩa", "XĐ"},
+    {"blackjack", "Xì dách", "XD"},
+    {"xito", "Xì tố", "XT"},
+    {"poker", "Poker", "PK"},
+    {"chan", "Chắn", "C"},
+    {"chess", "Cờ", "Cờ"},
+    {"Slot", "Slot", "S"},
+}};
+
+constexpr double kTileWidth = 250;
+constexpr double kTileHeight = 210;
+constexpr double kColumnStep = 280;
+constexpr double kRowStep = 240;
+
+} // namespace
+
+// The game list: one tile a game, five to a row.
+void buildLobbyGameList(engine::Node& screen, LobbyLayout& l)
+{
+    engine::Layout list(&screen, "GameList");
+    list.pos(0, -50).size(5 * kColumnStep, 2 * kRowStep).active(false);
+    l.lobbyGojList[LobbyLayout::kGameListGoj] = list;
+    for (std::size_t i = 0; i < kGames.size(); ++i) {
+        const Game& g = kGames[i];
+        const double x = (double(i % 5) - 2) * kColumnStep;
+        const double y = i < 5 ? kRowStep / 2 : -kRowStep / 2;
+        engine::Layout tile = list.add(QStringLiteral("Game_") + QString::fromLatin1(g.key));
+        tile.pos(x, y).size(kTileWidth, kTileHeight).rect(look::kTileEdge, 22);
+        auto* button = tile.component<engine::Button>();
+        tile.inside([&](engine::Layout& t) {
+            t.add("Face").stretch(4).rect(look::kTile, 19);
+            t.add("Mark").pos(0, 24).size(120, 120).rect(entry::style::kPanel, 60).inside([&](engine::Layout& m) {
+                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(g.mark)), 40,
+                                                entry::style::kTitle);
+            });
+            t.add("Title").pos(0, -72).size(kTileWidth - 20, 44).text(QString::fromUtf8(g.title), 30,
+                                                                       entry::style::kBody);
+        });
+        l.games.push_back({QString::fromLatin1(g.key), QString::fromUtf8(g.title), button});
+    }
+}
+
+} // namespace lobby

@@ -1,0 +1,12 @@
+#include "lobby/table_base_general.h"
+
+#include <QDebug>
+
+namespace lobby {
+
+void GeneralTable::start()
+{
+    qDebug() << "GENERAL";
+}
+
+} // namespace lobby

@@ -1,0 +1,24 @@
+#include "platform/desktop_social_login.h"
+
+#include <QDebug>
+
+namespace platform {
+
+const QString DesktopSocialLogin::kUnavailableText = QStringLiteral(
+    "Bản dành cho máy tính chưa hỗ trợ đăng nhập bằng mạng xã hội.\n"
+    "Bạn hãy đăng nhập bằng tài khoản hoặc chọn \"Chơi ngay\".");
+
+void DesktopSocialLogin::initialize(std::function<void(bool ok)> done, std::function<void(bool covering)>)
+{
+    qInfo() << "social login: not available on the desktop";
+    if (done)
+        done(false);
+}
+
+void DesktopSocialLogin::logIn(const QStringList&, std::function<void(const Result&)> done)
+{
+    if (done)
+        done(Result{Outcome::Unavailable, QString(), kUnavailableText});
+}
+
+} // namespace platform

@@ -1,0 +1,280 @@
+// The private tab over the real socket: the conversation rows, the selected partner's
+// messages, paging at the top of the message list, and what the lines show.
+#include "core/services/app_state.h"
+#include "core/ui/chat_scroll_hooks.h"
+#include "engine/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "entry/avatar_art.h"
+#include "entry/chat/chat_art.h"
+#include "entry/loading_control.h"
+#include "tests/entry/chat_box_fixture.h"
+#include "tools/scripted_server/frames.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+namespace entry::test {
+namespace {
+
+using services::AppState;
+
+struct Partner {
+    qint64 id;
+    QString name;
+    int avatar;
+    bool online;
+};
+
+QByteArray conversations(const QList<Partner>& partners)
+{
+    return noticeFields([&](net::OutPacket& p) {
+        p.WriteByte(int(partners.size()));
+        for (const Partner& c : partners) {
+            p.WriteLong(1);
+            p.WriteLong(c.id);
+            p.WriteAsciiString(c.name);
+            p.WriteShort(qint16(c.avatar));
+            p.WriteAsciiString(QStringLiteral("unused"));
+            p.WriteLong(2);
+            p.WriteString(QStringLiteral("last message"));
+            p.WriteByte(0);
+            p.WriteByte(c.online ? 1 : 0);
+        }
+    });
+}
+
+QByteArray messages(const QList<ChatLine>& lines)
+{
+    return noticeFields([&](net::OutPacket& p) {
+        p.WriteByte(int(lines.size()));
+        for (const ChatLine& line : lines) {
+            p.WriteLong(3);
+            p.WriteAsciiString(line.first);
+            p.WriteString(line.second);
+        }
+    });
+}
+
+// Answers "PM.SUBS", the conversation list and each partner's first message page.
+class PmServer {
+public:
+    PmServer(NoticeWorld& world, const QList<Partner>& partners, std::map<qint64, QList<ChatLine>> pages)
+        : m_pages(std::move(pages))
+    {
+        testsupport::ScriptedServer& server = world.server();
+        server.on(noticeCode("PM.SUBS"), testsupport::replySuccess());
+        const QByteArray list = conversations(partners);
+        server.on(noticeCode("PM.LIST"), [this, list](const testsupport::ReceivedFrame& frame, testsupport::Session& s) {
+            net::InPacket in = fieldsOf(frame);
+            if (in.ReadByte() == 2) {
+                s.send(testsupport::successReply(frame.code, list));
+                return;
+            }
+            const qint64 partner = in.ReadLong();
+            std::lock_guard lock(m_mutex);
+            s.send(testsupport::successReply(frame.code, messages(m_pages[partner])));
+        });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<qint64, QList<ChatLine>> m_pages;
+};
+
+struct MessagesAsked {
+    qint64 partner;
+    int offset;
+    int count;
+    friend bool operator==(const MessagesAsked&, const MessagesAsked&) = default;
+};
+
+MessagesAsked readMessagesAsked(const testsupport::ReceivedFrame& frame)
+{
+    net::InPacket in = fieldsOf(frame);
+    EXPECT_EQ(in.ReadByte(), 3);
+    MessagesAsked asked{in.ReadLong(), 0, 0};
+    asked.offset = in.ReadByte();
+    asked.count = in.ReadByte();
+    return asked;
+}
+
+engine::Node* rows()
+{
+    return chatBox().privateMessages().rowContainer();
+}
+
+engine::Node* messageLines()
+{
+    return chatBox().privateMessages().messageContainer();
+}
+
+engine::Node* row(int index)
+{
+    int seen = 0;
+    for (const auto& child : rows()->children())
+        if (child->activeSelf() && seen++ == index)
+            return child.get();
+    return nullptr;
+}
+
+QString rowText(int index, int text)
+{
+    return row(index)->getComponentsInChildren<engine::Text>(true)[size_t(text)]->text();
+}
+
+QString rowPicture(int index, int image)
+{
+    return row(index)->getComponentsInChildren<engine::Image>(true)[size_t(image)]->sprite();
+}
+
+TEST(ChatPmTest, PrivateTabListsConversationsAndShowsTheFirstPartnersMessages)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    AppState::instance().myName = QStringLiteral("me");
+    PmServer pm(world,
+                {{7, QStringLiteral("lan"), 3, true}, {9, QStringLiteral("<b>minh</b>"), 12, false},
+                 {7, QStringLiteral("lan again"), 4, true}},
+                {{7,
+                  {{QStringLiteral("lan"), QStringLiteral("chào <color=red>bạn</color>")},
+                   {QStringLiteral("me"), QStringLiteral("chào")}}},
+                 {9, {{QStringLiteral("<i>minh</i>"), QStringLiteral("ok")}}}});
+    ChatBox& box = chatBox();
+    box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    EXPECT_EQ(box.currentChannel(), LoadingControl::CHANNEL_PRIVATE);
+    EXPECT_FALSE(box.lobbyPreviewOn());
+    ASSERT_TRUE(world.nextFrame("PM.SUBS"));
+    const auto list = world.nextFrame("PM.LIST");
+    ASSERT_TRUE(list);
+    net::InPacket asked = fieldsOf(*list);
+    EXPECT_EQ(asked.ReadByte(), 2);
+    EXPECT_EQ(asked.ReadByte(), 0);
+    EXPECT_EQ(asked.ReadByte(), 15);
+    const auto first = world.nextFrame("PM.LIST");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(readMessagesAsked(*first), (MessagesAsked{7, 0, 15}));
+    ASSERT_TRUE(roundTrip(world));
+    EXPECT_EQ(settledCount(world, "PM.LIST"), 2) << "the first row is selected once";
+
+    // The repeated partner is skipped; the rows keep consecutive indexes.
+    EXPECT_EQ(box.privateMessages().pmConversationIds(), (std::vector<qint64>{7, 9}));
+    EXPECT_EQ(rowText(0, 0), QStringLiteral("lan"));
+    EXPECT_EQ(rowText(0, 1), QStringLiteral("Online"));
+    EXPECT_EQ(rowText(1, 0), QStringLiteral("<b>minh</b>"));
+    EXPECT_EQ(rowText(1, 1), QStringLiteral("Offline"));
+    EXPECT_EQ(rowPicture(0, 3), ChatArt::onlineDot());
+    EXPECT_EQ(rowPicture(1, 3), ChatArt::offlineDot());
+    world.step(0.2);
+    EXPECT_EQ(rowPicture(0, 1), AvatarArt::builtInSprite(3)) << "the avatar of \"fake3\"";
+    EXPECT_EQ(rowPicture(1, 1), AvatarArt::builtInSprite(12));
+    engine::Toggle* firstToggle = row(0)->getComponent<engine::Toggle>();
+    EXPECT_TRUE(firstToggle->isOn());
+    EXPECT_FALSE(firstToggle->interactable());
+
+    // Each later record ends above: the newest first record at the bottom.
+    EXPECT_EQ(shownLines(messageLines()), (QStringList{"me: chào", "lan: chào bạn"}));
+    const ChatFields& f = box.fields();
+    EXPECT_EQ(lineColour(messageLines(), "me: chào"), f.colorList[2]);
+    EXPECT_EQ(lineColour(messageLines(), "lan: chào bạn"), f.colorList[1]);
+
+    // Another row replaces the messages with its partner's.
+    ASSERT_TRUE(world.engine().input().clickNode(row(1)));
+    const auto second = world.nextFrame("PM.LIST");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(readMessagesAsked(*second), (MessagesAsked{9, 0, 15}));
+    ASSERT_TRUE(roundTrip(world));
+    EXPECT_EQ(shownLines(messageLines()), QStringList{"<i>minh</i>: ok"}) << "the sender is drawn as written";
+    EXPECT_FALSE(firstToggle->isOn());
+    EXPECT_TRUE(firstToggle->interactable());
+    EXPECT_FALSE(row(1)->getComponent<engine::Toggle>()->interactable());
+    EXPECT_EQ(box.privateMessages().currentPmPartnerId(), 9);
+}
+
+TEST(ChatPmTest, AnEmptyConversationListLoadsNoMessages)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    PmServer pm(world, {}, {});
+    chatBox().showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.nextFrame("PM.LIST"));
+    EXPECT_EQ(settledCount(world, "PM.LIST"), 1);
+    EXPECT_EQ(rows()->childCount(), 1) << "only the template";
+    EXPECT_EQ(chatBox().privateMessages().currentPmPartnerId(), -1);
+    // With nobody chosen there is nothing to page.
+    ui::callChatScrollHook(1);
+    EXPECT_EQ(settledCount(world, "PM.LIST"), 1);
+}
+
+// Dragging the message list to its top asks for the next older page, up to 90 lines.
+TEST(ChatPmTest, PagingAtTheTopOfTheMessages)
+{
+    const struct {
+        int shown;
+        int offset; // -1: nothing is sent
+    } rows[] = {{15, 15}, {90, 90}, {91, -1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shown);
+        NoticeWorld world;
+        ASSERT_TRUE(world.connected());
+        PmServer pm(world, {{42, QStringLiteral("lan"), 1, true}}, {{42, numberedLines(r.shown)}});
+        chatBox().showChatBox(LoadingControl::CHANNEL_PRIVATE);
+        ASSERT_TRUE(world.stepUntil([&] { return messageLines()->childCount() == r.shown + 1; }));
+        ASSERT_EQ(settledCount(world, "PM.LIST"), 2);
+        chatBox().fields().chatScrollView[1]->scrollToTop();
+        world.step(0.1);
+        ASSERT_TRUE(ui::callChatScrollHook(1));
+        if (r.offset < 0) {
+            EXPECT_EQ(settledCount(world, "PM.LIST"), 2);
+            continue;
+        }
+        ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("PM.LIST") == 3; }));
+        EXPECT_EQ(readMessagesAsked(*lastFrame(world, "PM.LIST")), (MessagesAsked{42, r.offset, 15}));
+        ASSERT_TRUE(roundTrip(world));
+        EXPECT_EQ(messageLines()->childCount(), 2 * r.shown + 1) << "the older page goes above";
+    }
+}
+
+TEST(ChatPmTest, AMessageWithAnAddressIsTaller)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    PmServer pm(world, {{5, QStringLiteral("lan"), 1, true}},
+                {{5,
+                  {{QStringLiteral("lan"), QStringLiteral("xem http://a.vn")},
+                   {QStringLiteral("lan"), QStringLiteral("xem hxxp://a.vn")}}}});
+    chatBox().showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.stepUntil([] { return messageLines()->childCount() == 3; }));
+    double withLink = 0;
+    double without = 0;
+    for (const auto& child : messageLines()->children()) {
+        if (!child->activeSelf())
+            continue;
+        const QString text = child->getComponent<engine::Text>()->text();
+        (text.contains(u"http") ? withLink : without) = child->size().height();
+    }
+    EXPECT_EQ(without, 50);
+    EXPECT_EQ(withLink, without + 40);
+}
+
+TEST(ChatPmTest, ThePrivateMessagePanelTakesItsTitle)
+{
+    NoticeWorld world;
+    LoadingControl& shell = world.shell();
+    ChatBox& box = chatBox();
+    box.showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+    EXPECT_TRUE(shell.loadingGojList[ChatBox::kPmPanelSlot]->activeSelf());
+    EXPECT_EQ(shell.ldTextList[ChatBox::kPmTitleSlot]->text(), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+    box.layout().pmPanelClose->invoke();
+    EXPECT_FALSE(shell.loadingGojList[ChatBox::kPmPanelSlot]->activeSelf());
+    box.showPmPanel(QStringLiteral("admin"), QString());
+    EXPECT_EQ(shell.ldTextList[ChatBox::kPmTitleSlot]->text(), QStringLiteral("PHẢN HỒI, GÓP Ý")) << "an empty title keeps the last";
+}
+
+} // namespace
+} // namespace entry::test

@@ -1,0 +1,188 @@
+#include "tools/demo_server/demo_rules.h"
+
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/scripted_server.h"
+
+#include <QtEndian>
+#include <iterator>
+
+namespace demo {
+
+namespace {
+constexpr quint16 kBroadcast = 311;
+constexpr quint16 kChatSend = 331;
+constexpr quint16 kChatSubs = 332;
+constexpr quint16 kChatLoad = 333;
+constexpr quint16 kChatMsg = 335;
+constexpr quint16 kPmList = 701;
+constexpr quint16 kPmSubs = 744;
+constexpr int kTableChannel = 4;
+constexpr int kConversations = 2;
+// Who the demo says the player is; the login rules name the player the same way.
+const QByteArray kDemoName = "demo";
+
+// Fields as the client reads them: numbers big-endian, strings a 16-bit count of UTF-16 units
+// high byte first, short texts one length byte and one byte a character.
+struct Fields {
+    QByteArray bytes;
+    Fields& byte(int v)
+    {
+        bytes.append(char(v & 0xff));
+        return *this;
+    }
+    Fields& int16(int v) { return byte(v >> 8).byte(v); }
+    Fields& int64(qint64 v)
+    {
+        char out[8];
+        qToBigEndian(v, out);
+        bytes.append(out, 8);
+        return *this;
+    }
+    Fields& string(const QString& text)
+    {
+        int16(int(text.size()));
+        for (QChar c : text)
+            int16(c.unicode());
+        return *this;
+    }
+    Fields& shortText(const QByteArray& ascii)
+    {
+        byte(int(ascii.size()));
+        bytes.append(ascii);
+        return *this;
+    }
+};
+
+// Reads the request back, as far as the rules need it; a short frame reads as zeros.
+struct Reader {
+    QByteArray body;
+    int pos = 0;
+    int byte() { return pos < body.size() ? qint8(body[pos++]) : 0; }
+    qint64 int64()
+    {
+        if (pos + 8 > body.size())
+            return 0;
+        const qint64 v = qFromBigEndian<qint64>(body.constData() + pos);
+        pos += 8;
+        return v;
+    }
+    QString string()
+    {
+        if (pos + 2 > body.size())
+            return {};
+        const int units = qFromBigEndian<quint16>(body.constData() + pos);
+        pos += 2;
+        QString text;
+        for (int i = 0; i < units && pos + 2 <= body.size(); ++i, pos += 2)
+            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
+        return text;
+    }
+    QByteArray shortText()
+    {
+        const int length = pos < body.size() ? quint8(body[pos++]) : 0;
+        const QByteArray text = body.mid(pos, length);
+        pos += length;
+        return text;
+    }
+};
+
+struct Line {
+    const char* name;
+    const char* text;
+};
+
+// Newest first, as the server sends a page.
+constexpr Line kGeneralLines[] = {
+    {"tuan_anh", "Có ai vào bàn Tiến lên 10K không?"},
+    {"admin", "Chúc mọi người chơi vui, giữ lời lẽ lịch sự nhé."},
+    {"ha_my", "Mình vừa nổ hũ Siêu anh hùng!"},
+};
+constexpr Line kTableLines[] = {
+    {"vua_bai", "Đánh nhanh đê"},
+    {"khach_42", "Xin chào"},
+};
+
+struct Partner {
+    qint64 id;
+    const char* name;
+    int avatar;
+    bool online;
+};
+constexpr Partner kPartners[] = {{3001, "ha_my", 4, true}, {3002, "vua_bai", 9, false}, {3003, "admin", 1, true}};
+
+template <size_t N>
+QByteArray page(const Line (&lines)[N], int offset)
+{
+    Fields f;
+    // Only the first page has lines: older pages are empty.
+    const int count = offset > 0 ? 0 : int(N);
+    f.byte(count);
+    for (int i = 0; i < count; ++i)
+        f.int64(i).shortText(lines[i].name).string(QString::fromUtf8(lines[i].text));
+    return f.bytes;
+}
+
+QByteArray conversations()
+{
+    Fields f;
+    f.byte(int(std::size(kPartners)));
+    for (const Partner& p : kPartners)
+        f.int64(0).int64(p.id).shortText(p.name).int16(p.avatar).shortText("").int64(0).string({}).byte(0).byte(p.online);
+    return f.bytes;
+}
+
+QByteArray messages(qint64 partnerId, int offset)
+{
+    Fields f;
+    const Partner* partner = nullptr;
+    for (const Partner& p : kPartners)
+        if (p.id == partnerId)
+            partner = &p;
+    if (!partner || offset > 0)
+        return f.byte(0).bytes;
+    f.byte(2);
+    f.int64(0).shortText(kDemoName).string(QStringLiteral("Tối nay chơi Phỏm không?"));
+    f.int64(0).shortText(partner->name).string(QStringLiteral("Chào bạn, mình là ") + QString::fromLatin1(partner->name));
+    return f.bytes;
+}
+} // namespace
+
+void addChatRules(testsupport::ScriptedServer& server)
+{
+    server.on(kChatSubs, testsupport::replySuccess());
+    server.on(kChatLoad, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        Reader in{frame.body()};
+        const int channel = in.byte();
+        const int offset = in.byte();
+        session.send(testsupport::successReply(
+            kChatLoad, channel == kTableChannel ? page(kTableLines, offset) : page(kGeneralLines, offset)));
+    });
+    // A general line comes back to everyone, the sender too.
+    server.on(kChatSend, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        Reader in{frame.body()};
+        const QString text = in.string();
+        session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(kDemoName).string(text).bytes));
+    });
+    // What the player says at a table comes back as the table's broadcast.
+    server.on(kBroadcast, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        Reader in{frame.body()};
+        const QString text = in.string();
+        const QByteArray code = in.shortText();
+        const int kind = in.byte();
+        session.send(testsupport::frameWithCode(
+            kBroadcast, Fields().shortText(kDemoName).string(text).shortText(code).byte(kind).bytes));
+    });
+    server.on(kPmSubs, testsupport::replySuccess());
+    server.on(kPmList, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        Reader in{frame.body()};
+        if (in.byte() == kConversations) {
+            session.send(testsupport::successReply(kPmList, conversations()));
+            return;
+        }
+        const qint64 partner = in.int64();
+        const int offset = in.byte();
+        session.send(testsupport::successReply(kPmList, messages(partner, offset)));
+    });
+}
+
+} // namespace demo

@@ -1,0 +1,96 @@
+#include "tools/demo_server/demo_rules.h"
+
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/scripted_server.h"
+
+#include <QtEndian>
+
+namespace demo {
+
+namespace {
+constexpr quint16 kPmUnread = 310;
+constexpr quint16 kHonour = 337;
+constexpr quint16 kHeadlines = 862;
+constexpr quint16 kPotAll = 990;
+constexpr quint16 kPotChanged = 991;
+constexpr quint16 kBonusButtons = 992;
+constexpr quint16 kXpotInfo = 1121;
+
+// The fields as the client reads them: numbers big-endian, texts as a 16-bit count of UTF-16
+// units, high byte first.
+struct Fields {
+    QByteArray bytes;
+    Fields& byte(int v)
+    {
+        bytes.append(char(v & 0xff));
+        return *this;
+    }
+    Fields& int16(int v)
+    {
+        return byte(v >> 8).byte(v);
+    }
+    Fields& int32(qint32 v)
+    {
+        char out[4];
+        qToBigEndian(v, out);
+        bytes.append(out, 4);
+        return *this;
+    }
+    Fields& string(const QString& text)
+    {
+        int16(int(text.size()));
+        for (QChar c : text)
+            int16(c.unicode());
+        return *this;
+    }
+};
+
+// Seven games at the levels each offers, the pot growing with the level.
+Fields pots(qint32 growth)
+{
+    struct Game {
+        const char* code;
+        bool has500;
+    };
+    static constexpr Game games[] = {{"sieuanhhung", true}, {"mask", true},     {"season", true},   {"3consau", false},
+                                     {"antman", false},     {"heovang", false}, {"minipoker", false}};
+    Fields f;
+    f.byte(7);
+    qint32 base = 500000;
+    for (const Game& g : games) {
+        f.string(QString::fromLatin1(g.code)).byte(g.has500 ? 4 : 3);
+        f.int32(100).int32(base + growth);
+        if (g.has500)
+            f.int32(500).int32(base * 5 + growth);
+        f.int32(1000).int32(base * 10 + growth).int32(10000).int32(base * 100 + growth);
+        base += 70000;
+    }
+    return f;
+}
+} // namespace
+
+void addLobbyRoadRules(testsupport::ScriptedServer& server)
+{
+    server.on(kPotAll, [](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        static qint32 growth = 0;
+        session.send(testsupport::successReply(kPotAll, pots(growth).bytes));
+        growth += 1234;
+        // A pushed change right after, so the lobby shows a count-up; and an unread message.
+        Fields change;
+        change.byte(0).bytes += pots(growth).bytes;
+        session.send(testsupport::frameWithCode(kPotChanged, change.bytes));
+        session.send(testsupport::frameWithCode(kPmUnread, Fields().int32(1).bytes));
+    });
+    server.on(kXpotInfo, testsupport::replySuccess(
+                             Fields().int32(0).int32(2).string("mask").string("minipoker").bytes));
+    server.on(kHonour, testsupport::replySuccess(Fields()
+                                                     .int16(2)
+                                                     .string(QString::fromUtf8("Chúc mừng dev_01 thắng 1,000,000"))
+                                                     .string(QString::fromUtf8("Chúc mừng demo_02 nổ hũ MASK"))
+                                                     .bytes));
+    server.on(kHeadlines, testsupport::replySuccess(
+                              Fields().byte(1).string(QString::fromUtf8("Máy chủ thử nghiệm cục bộ")).bytes));
+    server.on(kBonusButtons, testsupport::replySuccess(Fields().int32(1).int32(1).bytes));
+}
+
+} // namespace demo

@@ -1,0 +1,106 @@
+#include "tools/demo_server/demo_rules.h"
+
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/scripted_server.h"
+
+#include <QtEndian>
+
+namespace demo {
+
+namespace {
+constexpr quint16 kLoginEx = 601;
+constexpr quint16 kPlayerProfile = 604;
+constexpr quint16 kLoginNew = 607;
+constexpr quint16 kRegister = 812;
+constexpr quint16 kLoginNow = 1020;
+constexpr quint16 kLoginNowCaptcha = 1021;
+constexpr quint16 kIpLookup = 1122;
+constexpr quint16 kLostPassword = 1123;
+constexpr quint16 kNewVersion = 1124;
+constexpr quint16 kMaintain = 1125;
+
+constexpr qint64 kDemoUserId = 1001;
+constexpr qint64 kDemoChips = 1250000;
+
+QByteArray byte(int v)
+{
+    return QByteArray(1, char(v & 0xff));
+}
+
+QByteArray int32(qint32 v)
+{
+    QByteArray out(4, 0);
+    qToBigEndian(v, out.data());
+    return out;
+}
+
+QByteArray int64(qint64 v)
+{
+    QByteArray out(8, 0);
+    qToBigEndian(v, out.data());
+    return out;
+}
+
+QByteArray ascii(const QByteArray& text)
+{
+    return byte(int(text.size())) + text;
+}
+
+QByteArray string(const QString& text)
+{
+    QByteArray out = byte(int(text.size()) >> 8) + byte(int(text.size()));
+    for (const QChar c : text)
+        out += byte(c.unicode() >> 8) + byte(c.unicode());
+    return out;
+}
+
+// The user name of a user-name login: after the client tag, the locale and the kind byte.
+// Anything malformed gives the demo's own name.
+QByteArray loginName(const QByteArray& body)
+{
+    qsizetype at = 0;
+    for (int field = 0; field < 2; ++field) {
+        if (at >= body.size())
+            return "demo";
+        at += 1 + quint8(body[at]);
+    }
+    at += 1; // the kind byte
+    if (at >= body.size())
+        return "demo";
+    const qsizetype length = quint8(body[at]);
+    if (length == 0 || at + 1 + length > body.size())
+        return "demo";
+    return body.mid(at + 1, length);
+}
+
+QByteArray loginReply(const QByteArray& name)
+{
+    return int64(kDemoUserId) + ascii(name) + string(QString()) + string(QString()) + byte(0) + byte(0) + byte(0)
+           + int32(0);
+}
+
+} // namespace
+
+void addLoginRules(testsupport::ScriptedServer& server)
+{
+    using testsupport::replySuccess;
+    // Both lookups go nowhere on loopback; the client falls back and logs in without a country.
+    server.on(kIpLookup, replySuccess(string(QStringLiteral("http://127.0.0.1:9/country"))));
+    server.on(kLostPassword, replySuccess(string(QStringLiteral("https://account.portal.invalid/lost"))));
+    server.on(kMaintain, replySuccess(string("0") + string("0") + string(QString())));
+    server.on(kNewVersion, replySuccess(string("0") + string("0") + string(QString()) + string(QString())));
+    server.on(kLoginEx, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        session.send(testsupport::successReply(kLoginEx, loginReply(loginName(frame.body()))));
+    });
+    server.on(kLoginNew, replySuccess(loginReply("ban_fb")));
+    server.on(kRegister, replySuccess());
+    // No captcha on the demo: the quick login goes straight on.
+    server.on(kLoginNowCaptcha, replySuccess(int32(0) + string(QString())));
+    server.on(kLoginNow, replySuccess(int64(kDemoUserId + 1) + ascii("khach") + string(QString()) + string(QString())
+                                      + string(QString()) + byte(0)));
+    server.on(kPlayerProfile, replySuccess(ascii("demo") + string(QStringLiteral("Người chơi thử")) + ascii("1")
+                                           + byte(0) + ascii("") + string(QString()) + int64(kDemoChips)
+                                           + int64(5000) + ascii("")));
+}
+
+} // namespace demo
