@@ -370,7 +370,7 @@ void LoadingControl::notEnoughChip(const QString& text)
     services::AppState& state = services::AppState::instance();
     state.pendingNotEnoughChip = text;
     if (!state.currentGameKey.isEmpty())
-        QuitFlags::instance().flag(state.currentGameKey);
+        QuitFlags::flag(state.currentGameKey);
 }
 
 void LoadingControl::showQuestion(const QString& text, std::function<void()> action)

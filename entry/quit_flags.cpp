@@ -10,12 +10,6 @@
 
 namespace entry {
 
-QuitFlags& QuitFlags::instance()
-{
-    static QuitFlags flags;
-    return flags;
-}
-
 QStringList QuitFlags::controllersOf(const QString& gameKey)
 {
     static const QList<std::pair<QString, QStringList>> table = {

@@ -10,8 +10,6 @@ namespace entry {
 // of which controllers of a game key have such a flag.
 class QuitFlags {
 public:
-    // Stateless; kept so that the shell's call site reads QuitFlags::instance().flag(key).
-    static QuitFlags& instance();
 
     // Which controllers a game key flags: "1" both Tiến lên controllers, "maubinh",
     // "xocdia", "0", "xito", "blackjack" and "chan" one each; any other key (poker too) none.

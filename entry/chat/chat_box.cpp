@@ -98,8 +98,11 @@ void ChatBox::setTabLabel(int tab, bool selected)
 
 void ChatBox::showChatBox(int channel)
 {
-    if (m_miniGameChats.owner && m_miniGameChats.call)
-        m_miniGameChats.call(QStringLiteral("chatBox"));
+    if (m_miniGameChats.owner && m_miniGameChats.call) {
+        // Copied: the hook may set itself again while it runs.
+        const auto openChat = m_miniGameChats.call;
+        openChat(QStringLiteral("chatBox"));
+    }
     for (int i = 0; m_fields.chatPanelIpfList.has(i); ++i)
         m_fields.chatPanelIpfList[i]->setText(QString());
     for (int entry : {0, 22})
@@ -117,6 +120,8 @@ void ChatBox::showChatBox(int channel)
         }
         selectChatTab(TableTab);
         m_lobbyPreviewOn = false;
+        // At a table, closing the box must keep the table's broadcasts coming.
+        m_openedFromLobby = false;
         m_broadcasts.buildQuickRows();
     } else if (channel == LoadingControl::CHANNEL_GENERAL) {
         if (tableTab) {
@@ -274,8 +279,10 @@ void ChatBox::chatMSGRecv(int channel, const QString& name, const QString& text)
 
 void ChatBox::refreshLobbyChatPreview()
 {
-    if (m_lobbyPreview.owner && m_lobbyPreview.call)
-        m_lobbyPreview.call(m_lines.chatPreviewLines());
+    if (m_lobbyPreview.owner && m_lobbyPreview.call) {
+        const auto show = m_lobbyPreview.call;
+        show(m_lines.chatPreviewLines());
+    }
 }
 
 void ChatBox::showBroadcastMessage(int kind, const QString& sender, const QString& text, const QString& emoticonCode,

@@ -12,7 +12,8 @@ namespace ChatLineHeight {
 // Chat lines divide the text's height by this, private messages by kPmDivisor.
 constexpr double kLineDivisor = 2.5;
 constexpr double kPmDivisor = 2.3;
-// Text heights are counted in the units the chat's fonts were drawn in: 2.5 per screen unit.
+// Text heights are measured in text units, 2.5 to a screen unit, so that a line of one row
+// takes 50 and one of two rows 80.
 constexpr double kTextUnitsPerUnit = 2.5;
 // A private message with an address in it gets this much more.
 constexpr double kLinkExtra = 40;

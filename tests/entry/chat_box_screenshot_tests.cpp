@@ -97,6 +97,7 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
     struct Screen {
         const char* file;
         std::function<void(NoticeWorld&, ChatBox&)> open;
+        bool pmPanel = false; // the separate private-message panel, not the box
     };
     const Screen screens[] = {
         {"chat-general.png", [](NoticeWorld& world, ChatBox& box) {
@@ -119,6 +120,9 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
              world.stepUntil([] { return chatBox().lines().childCount() > 4; });
              box.layout().emoticonButton->invoke();
          }},
+        {"chat-pm-panel.png", [](NoticeWorld&, ChatBox& box) {
+             box.showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+         }, true},
     };
     const QRectF screen(0, 0, engine::Engine::kReferenceWidth, engine::Engine::kReferenceHeight);
     for (const Screen& s : screens) {
@@ -135,7 +139,7 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
         ASSERT_EQ(picture.size(), screen.size().toSize());
         keep(picture, s.file);
 
-        engine::Node* panel = box.fields().chatBox.get();
+        engine::Node* panel = s.pmPanel ? box.layout().pmPanel : box.fields().chatBox.get();
         ASSERT_TRUE(panel->activeInHierarchy());
         int checked = 0;
         for (const engine::Text* text : panel->getComponentsInChildren<engine::Text>()) {
@@ -152,7 +156,7 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
             EXPECT_LE(needed.height(), text->node()->rect().height() + 0.5);
             ++checked;
         }
-        EXPECT_GT(checked, 6);
+        EXPECT_GT(checked, s.pmPanel ? 3 : 6);
     }
 }
 

@@ -340,12 +340,65 @@ TEST(ChatBoxTest, LobbyShortcutAndTheBroadcastHandler)
     EXPECT_FALSE(box.fields().chatBox->activeSelf());
     EXPECT_TRUE(shortcut->activeSelf()) << "closing the lobby's chat brings the shortcut back";
 
-    // Opened from a table, closing leaves the shortcut alone.
-    shortcut->setActive(false);
+    // Opened from a table, closing leaves the shortcut alone, also after the lobby's button.
+    box.OpenChat();
     box.showChatBox(kTable);
     ASSERT_TRUE(roundTrip(world));
     box.layout().closeButton->invoke();
     EXPECT_FALSE(shortcut->activeSelf());
+}
+
+// The table list's preview hears the newest general lines while the box is on the general
+// channel (or the list asked for them); the mini games' chats are told when the box opens.
+TEST(ChatBoxTest, NeighbourHooksWhileTheirOwnersLive)
+{
+    const struct {
+        const char* name;
+        int openOn;
+        bool listAsked; // the table list's loadChatData with the preview flag
+        bool heard;
+    } rows[] = {
+        {"general channel", kGeneral, false, true},
+        {"table channel", kTable, false, false},
+        {"table channel, the list asked", kTable, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        NoticeWorld world;
+        ASSERT_TRUE(world.connected());
+        answerChat(world.server(), chatPage({{QStringLiteral("an"), QStringLiteral("cũ")}}));
+        listenForChatMessages(world);
+        engine::Node* list = world.engine().root().createChild(QStringLiteral("TableList"));
+        QList<QStringList> previews;
+        QStringList chats;
+        ChatBox& box = chatBox();
+        box.setLobbyPreview(list, [&previews](const QStringList& lines) { previews.append(lines); });
+        box.setMiniGameChats(list, [&chats](const QString& key) { chats.append(key); });
+        box.showChatBox(row.openOn);
+        EXPECT_EQ(chats, QStringList{"chatBox"});
+        ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
+        ASSERT_TRUE(roundTrip(world));
+        if (row.listAsked) {
+            box.loadChatData(kGeneral, true);
+            ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("CHAT.LOAD") == 2; }));
+            ASSERT_TRUE(roundTrip(world));
+        }
+        pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("mới"));
+        ASSERT_TRUE(roundTrip(world));
+        // Only general pages feed the preview.
+        const bool generalPage = row.openOn == kGeneral || row.listAsked;
+        const QStringList newest = generalPage ? QStringList{"an: cũ", "bo: mới"} : QStringList{"bo: mới"};
+        EXPECT_EQ(previews, row.heard ? QList<QStringList>{newest} : QList<QStringList>{});
+
+        list->destroy();
+        world.step(0.05);
+        box.closeChatPanel();
+        box.showChatBox(row.openOn);
+        pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("nữa"));
+        ASSERT_TRUE(roundTrip(world));
+        EXPECT_EQ(previews.size(), row.heard ? 1 : 0) << "a gone list hears nothing";
+        EXPECT_EQ(chats.size(), 1);
+    }
 }
 
 } // namespace

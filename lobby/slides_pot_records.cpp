@@ -1,0 +1,42 @@
+#include "lobby/slides_pot_records.h"
+
+#include "core/net/in_packet.h"
+#include "lobby/pots_table.h"
+
+#include <algorithm>
+
+namespace lobby {
+
+std::vector<PotRecord> readPotRecords(net::InPacket& reply, int level)
+{
+    std::vector<PotRecord> records;
+    if (level < 0 || level >= int(PotTable::kLevels.size()))
+        return records;
+    const std::int32_t wanted = PotTable::kLevels[size_t(level)];
+    const int games = reply.ReadByte();
+    records.reserve(size_t(games));
+    for (int g = 0; g < games; ++g) {
+        PotRecord record;
+        record.gameCode = reply.ReadString();
+        record.levelCount = reply.ReadByte();
+        for (int p = 0; p < record.levelCount; ++p) {
+            const std::int32_t betLevel = reply.ReadInt();
+            const std::int32_t value = reply.ReadInt();
+            if (betLevel == wanted)
+                record.potByLevel[size_t(level)] = value;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void sortPotRecords(std::vector<PotRecord>& records, int level)
+{
+    if (level < 0 || level >= int(PotTable::kLevels.size()))
+        return;
+    const size_t at = size_t(level);
+    std::stable_sort(records.begin(), records.end(),
+                     [at](const PotRecord& a, const PotRecord& b) { return a.potByLevel[at] > b.potByLevel[at]; });
+}
+
+} // namespace lobby
