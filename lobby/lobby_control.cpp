@@ -18,7 +18,8 @@
 #include "lobby/login/country_lookup.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_road.h"
-#include "lobby/player_profile_reply.h"
+#include "lobby/after_login_requests.h"
+#include "lobby/lasting_handlers.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -216,9 +217,11 @@ void LobbyControl::afterLogin()
         hooks.stopPlaceholderPots();
     showExchangeButtons(true);
     if (net::ServerConnection* connection = net::ServerConnection::Current()) {
-        net::PacketHandler onProfile = hooks.onPlayerProfile ? hooks.onPlayerProfile : PlayerProfileReply::store;
+        net::PacketHandler onProfile = hooks.onPlayerProfile ? hooks.onPlayerProfile : AfterLoginRequests::onPlayerProfile;
         connection->SendWithHandler(frames::playerProfile(services::AppState::instance().myUserId), onProfile, true,
                                     1, this);
+        // They serve the whole run; registering again replaces the earlier ones.
+        LastingHandlers::registerLobbyHandlers();
     }
     for (const auto& step : hooks.afterLogin)
         step();

@@ -25,14 +25,24 @@ LobbyLayout buildLobbyLayout(engine::Node& root)
     screen.stretch().rect(look::kBackground);
     l.root = screen;
     // A soft glow behind the game list, so the screen does not read as a flat sheet.
-    screen.add("Glow").pos(0, -40).size(1500, 560).rect(look::kGlow, 60);
+    screen.add("Glow").pos(0, -20).size(1230, 600).rect(look::kGlow, 60);
 
-    buildLobbyTopBar(*screen.node(), l);
-    buildLobbyGameList(*screen.node(), l);
-    buildLobbyBottomBar(*screen.node(), l);
-    screen.add("SlideArea").pos(0, 290).size(1200, 90).keep(l.slideArea);
-    screen.add("PotArea").pos(-730, -40).size(220, 560).keep(l.potArea);
-    screen.add("EventArea").pos(730, -40).size(220, 560).keep(l.eventArea);
+    const auto layer = [&](int index) {
+        engine::Layout node = screen.add(QStringLiteral("Layer%1").arg(index));
+        node.stretch().pos(0, index == 0 ? -10 : 0);
+        l.layers[size_t(index)] = node;
+        return node.node();
+    };
+    buildLobbyTopBar(*layer(0), l);
+    buildLobbyGameList(*layer(1), l);
+    engine::Node* bottom = layer(2);
+    buildLobbyBottomBar(*bottom, l);
+    buildLobbyFeatureRow(*bottom, l);
+    engine::Layout sides(layer(3));
+    sides.add("SlideArea").pos(0, 290).size(1200, 90).keep(l.slideArea);
+    sides.add("PotArea").pos(-730, -40).size(220, 560).keep(l.potArea);
+    sides.add("EventArea").pos(730, -40).size(220, 560).keep(l.eventArea);
+    buildLobbyPotPanel(l);
     return l;
 }
 

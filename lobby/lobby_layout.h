@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,8 @@ struct LobbyLayout {
     static constexpr int kGameListGoj = 13;
     static constexpr int kNameTxt = 0;
     static constexpr int kBalanceTxt = 1;
+    static constexpr int kUnreadTxt = 2;     // its parent is the unread badge
+    static constexpr int kEventCountTxt = 20; // its parent is the event badge
     static constexpr int kNoticeTxt = 21;
     static constexpr int kAvatarImg = 0;
     static constexpr int kActivationBtn = 2;
@@ -50,6 +53,18 @@ struct LobbyLayout {
     engine::Text* manText = nullptr;
     engine::Text* luckyWheelText = nullptr;
 
+    // The four layers that slide away while a large panel covers the lobby: the top bar, the
+    // game list, the bottom bar with the feature row, and the side areas. The first rests at
+    // (0, -10).
+    std::array<engine::Node*, 4> layers{};
+    engine::Button* button_Recharge = nullptr;
+    engine::Button* button_GiftCode = nullptr;
+    engine::Button* button_Inbox = nullptr;
+    engine::Button* button_Settings = nullptr;
+    engine::Button* button_Events = nullptr;
+
+    // The pot texts by pot slot (0..23); the panel shows each game's pot at 1K.
+    std::array<engine::Text*, 24> potTexts{};
     engine::Node* potArea = nullptr;
     engine::Node* slideArea = nullptr;
     engine::Node* eventArea = nullptr;
@@ -63,5 +78,7 @@ LobbyLayout buildLobbyLayout(engine::Node& root);
 void buildLobbyTopBar(engine::Node& screen, LobbyLayout& layout);
 void buildLobbyGameList(engine::Node& screen, LobbyLayout& layout);
 void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& layout);
+void buildLobbyFeatureRow(engine::Node& screen, LobbyLayout& layout);
+void buildLobbyPotPanel(LobbyLayout& layout);
 
 } // namespace lobby

@@ -16,23 +16,23 @@ struct Game {
     const char* mark;
 };
 
-// The lobby entries by game key, in the order the player sees them.
+// The lobby entries by zone key (what GameEntry::enterZone takes), in the order the player sees them.
 constexpr std::array<Game, 10> kGames{{
-    {"1", "Tiến lên", "TL"},
-    {"0", "Phỏm", "P"},
+    {"tlmn", "Tiến lên", "TL"},
+    {"phom", "Phỏm", "P"},
     {"maubinh", "Mậu binh", "MB"},
     {"xocdia", "Xóc đĩa", "XĐ"},
-    {"blackjack", "Xì dách", "XD"},
+    {"xidach", "Xì dách", "XD"},
     {"xito", "Xì tố", "XT"},
     {"poker", "Poker", "PK"},
     {"chan", "Chắn", "C"},
-    {"chess", "Cờ", "Cờ"},
-    {"Slot", "Slot", "S"},
+    {"covua", "Cờ", "Cờ"},
+    {"slotmachine", "Slot", "S"},
 }};
 
-constexpr double kTileWidth = 250;
+constexpr double kTileWidth = 220;
 constexpr double kTileHeight = 210;
-constexpr double kColumnStep = 280;
+constexpr double kColumnStep = 240;
 constexpr double kRowStep = 240;
 
 } // namespace
@@ -41,7 +41,7 @@ constexpr double kRowStep = 240;
 void buildLobbyGameList(engine::Node& screen, LobbyLayout& l)
 {
     engine::Layout list(&screen, "GameList");
-    list.pos(0, -50).size(5 * kColumnStep, 2 * kRowStep).active(false);
+    list.pos(0, 10).size(5 * kColumnStep, 2 * kRowStep).active(false);
     l.lobbyGojList[LobbyLayout::kGameListGoj] = list;
     for (std::size_t i = 0; i < kGames.size(); ++i) {
         const Game& g = kGames[i];

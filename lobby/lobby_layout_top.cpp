@@ -12,7 +12,8 @@ namespace lobby {
 void buildLobbyTopBar(engine::Node& screen, LobbyLayout& l)
 {
     engine::Layout bar(&screen, "TopBar");
-    bar.pos(0, 420).size(engine::Engine::kReferenceWidth, 120).rect(look::kBar);
+    // Its layer rests 10 lower.
+    bar.pos(0, 430).size(engine::Engine::kReferenceWidth, 120).rect(look::kBar);
     l.topBar = bar;
     bar.inside([&](engine::Layout& b) {
         b.add("Header").pos(-640, 0).size(400, 110).active(false).keep(l.header).inside([&](engine::Layout& h) {

@@ -3,9 +3,85 @@
 #include "core/services/money_manager.h"
 #include "engine/layout.h"
 #include "engine/node.h"
+#include "engine/object.h"
+#include "engine/widgets/button.h"
+#include "lobby/after_login_requests.h"
+#include "lobby/game_entry.h"
+#include "lobby/game_entry_download.h" // GameEntry owns its transfers
+#include "lobby/lasting_handlers.h"
 #include "lobby/lobby_control.h"
+#include "lobby/openers_feature.h"
+#include "lobby/pots_panel.h"
+#include "lobby/slides_layout.h"
+#include "lobby/slides_top_slide.h"
 
 namespace lobby {
+
+namespace {
+
+void handPictures(const LobbyLayout& layout, PotsPanel& pots, GameEntry& games)
+{
+    for (size_t slot = 0; slot < layout.potTexts.size(); ++slot)
+        if (layout.potTexts[slot])
+            pots.setLobbyPotText(int(slot), layout.potTexts[slot]);
+    for (size_t entry = 0; entry < layout.lobbyImgList.size(); ++entry)
+        if (layout.lobbyImgList[entry])
+            games.setLobbyImage(int(entry), layout.lobbyImgList[entry]);
+}
+
+void bindGameTiles(const LobbyLayout& layout, GameEntry& games)
+{
+    engine::Weak<GameEntry> entry(&games);
+    for (const LobbyLayout::GameTile& tile : layout.games)
+        if (tile.button)
+            tile.button->addOnClick([entry, key = tile.key] {
+                if (GameEntry* e = entry.get())
+                    e->enterZone(key);
+            });
+}
+
+void bindFeatureButtons(const LobbyLayout& l, FeatureOpeners& openers)
+{
+    engine::Weak<FeatureOpeners> weak(&openers);
+    const auto bind = [weak](engine::Button* button, void (*open)(FeatureOpeners&)) {
+        if (button)
+            button->addOnClick([weak, open] {
+                if (FeatureOpeners* o = weak.get())
+                    open(*o);
+            });
+    };
+    bind(l.button_Recharge, [](FeatureOpeners& o) { o.OpenRecharge(true); });
+    bind(l.button_DoiThuong, [](FeatureOpeners& o) { o.OpenExchange(true); });
+    bind(l.button_MoneyTransfer, [](FeatureOpeners& o) { o.OpenMoneyTransfer(true); });
+    bind(l.button_GiftCode, [](FeatureOpeners& o) { o.OpenGiftCode(); });
+    bind(l.button_Inbox, [](FeatureOpeners& o) { o.OpenInbox(); });
+    bind(l.button_Settings, [](FeatureOpeners& o) { o.ShowSettingPanel(true); });
+    bind(l.button_Events, [](FeatureOpeners& o) { o.OpenNoti(); });
+}
+
+void setHooks(LobbyControl::Hooks& hooks)
+{
+    hooks.onPlayerProfile = &AfterLoginRequests::onPlayerProfile;
+    hooks.showUnreadBadge = &AfterLoginRequests::showUnreadBadge;
+    hooks.openTopSlide = [] {
+        if (TopSlide* slide = TopSlide::instance())
+            slide->OpenTopSlide();
+    };
+    hooks.openTaiXiu = [] {
+        if (FeatureOpeners* openers = FeatureOpeners::instance())
+            openers->OpenTaiXiu();
+    };
+    hooks.stopPlaceholderPots = [] {
+        if (TopSlide* slide = TopSlide::instance())
+            slide->stopPlaceholderGrowth();
+    };
+    hooks.firstFrame.push_back([](bool) {
+        if (TopSlide* slide = TopSlide::instance())
+            slide->ChangeTopSlide(3);
+    });
+}
+
+} // namespace
 
 LobbyControl* buildLobbyScene(engine::Node& root)
 {
@@ -13,7 +89,20 @@ LobbyControl* buildLobbyScene(engine::Node& root)
     engine::Layout(lobby).stretch();
     LobbyLayout layout = buildLobbyLayout(*lobby);
     lobby->addComponent<services::MoneyManager>();
-    return lobby->addComponent<LobbyControl>(std::move(layout));
+    LobbyControl* control = lobby->addComponent<LobbyControl>(layout);
+    // A second lobby destroys its node in its awake, and these parts with it.
+    auto* pots = lobby->addComponent<PotsPanel>();
+    auto* games = lobby->addComponent<GameEntry>();
+    handPictures(layout, *pots, *games);
+    bindGameTiles(layout, *games);
+
+    const SlideParts parts = buildSlideLayout(*layout.eventArea);
+    auto* openers = lobby->addComponent<FeatureOpeners>(FeatureOpeners::Parts{layout.layers, nullptr, nullptr});
+    lobby->addComponent<TopSlide>(parts);
+    bindFeatureButtons(layout, *openers);
+    LastingHandlers::setUnreadSink(&AfterLoginRequests::showUnreadBadge);
+    setHooks(control->hooks);
+    return control;
 }
 
 } // namespace lobby

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace net {
+class InPacket;
+}
+
+namespace lobby {
+
+// The chain the profile reply starts: the player's profile is stored, then the lobby asks for
+// its pots and registers the unread count before asking for the event count.
+class AfterLoginRequests {
+public:
+    AfterLoginRequests() = delete;
+
+    // The reply handler of "PLAYER_PROFILE".
+    static void onPlayerProfile(net::InPacket& reply);
+    // "MINIGAME.GET_POT_ALL", answered into the live pot panel.
+    static void requestLobbyPots();
+    // "PM.UNREAD" replaced, then "EVENT.LIST" sent.
+    static void registerUnreadAndEvents();
+    static void onEventCount(net::InPacket& reply);
+    // Below 1 hides the live lobby's unread badge; otherwise it reads "1+".
+    static void showUnreadBadge(std::int32_t count);
+};
+
+} // namespace lobby
