@@ -4,29 +4,16 @@
 #include "core/services/money_manager.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
+#include "entry/forms/account_requests.h"
 #include "lobby/lobby_control.h"
 
 namespace lobby {
 
 void PlayerProfileReply::store(net::InPacket& reply)
 {
-    const QString name = reply.ReadAsciiString();
-    const QString displayName = reply.ReadString();
-    const QString avatarId = reply.ReadAsciiString();
-    reply.ReadByte();
-    reply.ReadAsciiString();
-    reply.ReadString();
-    const qint64 chips = reply.ReadLong();
-    const qint64 man = reply.ReadLong();
-    const QString phone = reply.ReadAsciiString();
-
-    services::AppState& state = services::AppState::instance();
-    state.myName = name;
-    state.myDisplayName = displayName;
-    state.myAvatarId = avatarId;
-    state.myPhone = phone;
-    state.raiseBalanceChanged(QStringLiteral("chip"), chips);
-    state.raiseBalanceChanged(QStringLiteral("man"), man);
+    // The one reader of the profile reply (shared with the shell's profile reload).
+    entry::accountrequests::applyProfile(reply);
+    const QString name = services::AppState::instance().myName;
     if (services::MoneyManager* money = services::MoneyManager::instance())
         money->OnLoginUpdateCurrCoin();
     if (LobbyControl* lobby = LobbyControl::instance()) {
