@@ -46,6 +46,14 @@ entry::WindowOpeners* windows()
         qWarning() << "lobby: no window openers in the shell";
     return openers;
 }
+
+// A mini-game window, login first.
+void openWindow(void (entry::WindowOpeners::*open)())
+{
+    if (FeatureOpeners::requireLogin())
+        if (entry::WindowOpeners* w = windows())
+            (w->*open)();
+}
 } // namespace
 
 FeatureOpeners::FeatureOpeners(const Parts& parts)
@@ -289,51 +297,37 @@ void FeatureOpeners::OpenFanPage()
 
 void FeatureOpeners::OpenTaiXiu()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenTaiXiu();
+    openWindow(&entry::WindowOpeners::OpenTaiXiu);
 }
 
 void FeatureOpeners::OpenBauCua()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenFeast();
+    openWindow(&entry::WindowOpeners::OpenFeast);
 }
 
 void FeatureOpeners::OpenMiniPoker()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenMiniPocker();
+    openWindow(&entry::WindowOpeners::OpenMiniPocker);
 }
 
 void FeatureOpeners::OpenLuckyWheel()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenLuckyWheel();
+    openWindow(&entry::WindowOpeners::OpenLuckyWheel);
 }
 
 void FeatureOpeners::OpenSlotZombie()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenZombieSlot();
+    openWindow(&entry::WindowOpeners::OpenZombieSlot);
 }
 
 void FeatureOpeners::OpenSlot3x3()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenMiniGame3X3();
+    openWindow(&entry::WindowOpeners::OpenMiniGame3X3);
 }
 
 void FeatureOpeners::OpenSlotOneLine()
 {
-    if (requireLogin())
-        if (entry::WindowOpeners* w = windows())
-            w->OpenSlotOneLine();
+    openWindow(&entry::WindowOpeners::OpenSlotOneLine);
 }
 
 void FeatureOpeners::OpenPlayerInfo(bool)
