@@ -126,6 +126,21 @@ void FeatureOpeners::showShellPanel(int slot, const QString& title, std::functio
     showPlaceholderPanel(title, std::move(onClose));
 }
 
+void FeatureOpeners::slideToShellPanel(QPointF lastLayerPlace, int slot, const QString& title,
+                                       void (FeatureOpeners::*closer)(bool), std::function<void()> beforeShow)
+{
+    engine::Weak<FeatureOpeners> self(this);
+    slideAway(lastLayerPlace, [self, slot, title, closer, beforeShow = std::move(beforeShow)] {
+        if (beforeShow)
+            beforeShow();
+        if (FeatureOpeners* me = self.get())
+            me->showShellPanel(slot, title, [self, closer] {
+                if (FeatureOpeners* again = self.get())
+                    (again->*closer)(false);
+            });
+    });
+}
+
 void FeatureOpeners::showOwnPanel(engine::Node* panel, const QString& title, std::function<void()> onClose)
 {
     if (panel)
@@ -160,14 +175,7 @@ void FeatureOpeners::OpenChart(bool open)
         slideBack(kClosedPlace);
         return;
     }
-    engine::Weak<FeatureOpeners> self(this);
-    slideAway(kOpenPlace, [self] {
-        if (FeatureOpeners* me = self.get())
-            me->showShellPanel(kChartSlot, QStringLiteral("BẢNG XẾP HẠNG"), [self] {
-                if (FeatureOpeners* again = self.get())
-                    again->OpenChart(false);
-            });
-    });
+    slideToShellPanel(kOpenPlace, kChartSlot, QStringLiteral("BẢNG XẾP HẠNG"), &FeatureOpeners::OpenChart);
 }
 
 void FeatureOpeners::OpenMoneyTransfer(bool open)
@@ -178,14 +186,7 @@ void FeatureOpeners::OpenMoneyTransfer(bool open)
         slideBack(kClosedPlaceLow);
         return;
     }
-    engine::Weak<FeatureOpeners> self(this);
-    slideAway(kOpenPlaceLow, [self] {
-        if (FeatureOpeners* me = self.get())
-            me->showShellPanel(kMoneyTransferSlot, QStringLiteral("CHUYỂN TIỀN"), [self] {
-                if (FeatureOpeners* again = self.get())
-                    again->OpenMoneyTransfer(false);
-            });
-    });
+    slideToShellPanel(kOpenPlaceLow, kMoneyTransferSlot, QStringLiteral("CHUYỂN TIỀN"), &FeatureOpeners::OpenMoneyTransfer);
 }
 
 void FeatureOpeners::OpenRecharge(bool open)
@@ -196,14 +197,7 @@ void FeatureOpeners::OpenRecharge(bool open)
         slideBack(kClosedPlaceLow);
         return;
     }
-    engine::Weak<FeatureOpeners> self(this);
-    slideAway(kOpenPlaceLow, [self] {
-        if (FeatureOpeners* me = self.get())
-            me->showShellPanel(kRechargeSlot, QStringLiteral("NẠP TIỀN"), [self] {
-                if (FeatureOpeners* again = self.get())
-                    again->OpenRecharge(false);
-            });
-    });
+    slideToShellPanel(kOpenPlaceLow, kRechargeSlot, QStringLiteral("NẠP TIỀN"), &FeatureOpeners::OpenRecharge);
 }
 
 void FeatureOpeners::OpenExchange(bool)
@@ -211,30 +205,16 @@ void FeatureOpeners::OpenExchange(bool)
     if (!requireLogin())
         return;
     // Always opens; the prize-exchange panel closes through OpenRecharge(false).
-    engine::Weak<FeatureOpeners> self(this);
-    slideAway(kOpenPlaceLow, [self] {
-        if (FeatureOpeners* me = self.get())
-            me->showShellPanel(kExchangeSlot, QStringLiteral("ĐỔI THƯỞNG"), [self] {
-                if (FeatureOpeners* again = self.get())
-                    again->OpenRecharge(false);
-            });
-    });
+    slideToShellPanel(kOpenPlaceLow, kExchangeSlot, QStringLiteral("ĐỔI THƯỞNG"), &FeatureOpeners::OpenRecharge);
 }
 
 void FeatureOpeners::OpenGiftCode()
 {
     if (!requireLogin())
         return;
-    engine::Weak<FeatureOpeners> self(this);
-    slideAway(kOpenPlaceLow, [self] {
-        // The recharge panel reads it to open at its gift-code page.
-        services::AppState::instance().rechargeOpensGift = true;
-        if (FeatureOpeners* me = self.get())
-            me->showShellPanel(kRechargeSlot, QStringLiteral("NẠP TIỀN"), [self] {
-                if (FeatureOpeners* again = self.get())
-                    again->OpenRecharge(false);
-            });
-    });
+    // The recharge panel reads the flag to open at its gift-code page.
+    slideToShellPanel(kOpenPlaceLow, kRechargeSlot, QStringLiteral("NẠP TIỀN"), &FeatureOpeners::OpenRecharge,
+                      [] { services::AppState::instance().rechargeOpensGift = true; });
 }
 
 // --- forwarding openers ---

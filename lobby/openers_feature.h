@@ -85,6 +85,9 @@ private:
     void slideBack(QPointF lastLayerPlace);
     // The shell panel in `slot`, or a placeholder titled `title` that slides back on close.
     void showShellPanel(int slot, const QString& title, std::function<void()> onClose);
+    // Slides the lobby away, then shows the shell's panel; closing it runs `closer`(false).
+    void slideToShellPanel(QPointF lastLayerPlace, int slot, const QString& title,
+                           void (FeatureOpeners::*closer)(bool), std::function<void()> beforeShow = {});
     void showOwnPanel(engine::Node* panel, const QString& title, std::function<void()> onClose);
 
     std::array<engine::Weak<engine::Node>, 4> m_layers;
