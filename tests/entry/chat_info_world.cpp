@@ -1,5 +1,6 @@
 #include "tests/entry/chat_info_world.h"
 
+#include "tests/support/engine_steps.h"
 #include "core/net/command_table.h"
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
@@ -96,23 +97,12 @@ LoadingControl& NoticeWorld::shell()
 
 void NoticeWorld::step(double seconds)
 {
-    constexpr double frame = 1.0 / 60;
-    for (double done = 0; done < seconds - 1e-9; done += frame) {
-        m_engine.step(frame);
-        QCoreApplication::processEvents();
-    }
+    testsupport::stepFor(m_engine, seconds);
 }
 
 bool NoticeWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        m_engine.step(1.0 / 60);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
 std::optional<testsupport::ReceivedFrame> NoticeWorld::nextFrame(const char* command, int timeoutMs)

@@ -1,5 +1,6 @@
 #include "tests/lobby/lobby_login_world.h"
 
+#include "tests/support/engine_steps.h"
 #include "core/net/command_table.h"
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
@@ -163,22 +164,12 @@ bool LoginWorld::settleStartup()
 
 void LoginWorld::step(double seconds, double frame)
 {
-    for (double done = 0; done < seconds - 1e-9; done += frame) {
-        m_engine.step(frame);
-        QCoreApplication::processEvents();
-    }
+    testsupport::stepFor(m_engine, seconds, frame);
 }
 
 bool LoginWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        m_engine.step(1.0 / 60);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
 std::optional<QByteArray> LoginWorld::waitFor(const char* command, int timeoutMs)

@@ -1,5 +1,6 @@
 #include "tests/lobby/lobby_road_world.h"
 
+#include "tests/support/engine_steps.h"
 #include "core/net/game_socket.h"
 #include "core/net/out_packet.h"
 #include "core/net/server_connection.h"
@@ -116,14 +117,7 @@ void RoadWorld::step(double seconds)
 
 bool RoadWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        m_engine.step(1.0 / 60);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
 bool RoadWorld::push(const char* command, const std::function<void(net::OutPacket&)>& write,

@@ -1,5 +1,6 @@
 #include "tests/core/net/ui_world.h"
 
+#include "tests/support/engine_steps.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/preferences.h"
@@ -51,22 +52,12 @@ entry::LoadingControl& ShellWorld::shell()
 
 void ShellWorld::step(double seconds, double frame)
 {
-    for (double done = 0; done < seconds - 1e-9; done += frame) {
-        m_engine.step(frame);
-        QCoreApplication::processEvents();
-    }
+    testsupport::stepFor(m_engine, seconds, frame);
 }
 
 bool ShellWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        m_engine.step(1.0 / 60);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
 void ShellWorld::loadScene(const QString& name)

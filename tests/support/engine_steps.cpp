@@ -1,0 +1,30 @@
+#include "tests/support/engine_steps.h"
+
+#include "engine/engine.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace testsupport {
+
+void stepFor(engine::Engine& engine, double seconds, double frame)
+{
+    for (double done = 0; done < seconds - 1e-9; done += frame) {
+        engine.step(frame);
+        QCoreApplication::processEvents();
+    }
+}
+
+bool stepUntil(engine::Engine& engine, const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        engine.step(1.0 / 60);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+} // namespace testsupport
