@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -20,71 +21,6 @@ constexpr int kTableChannel = 4;
 constexpr int kConversations = 2;
 // Who the demo says the player is; the login rules name the player the same way.
 const QByteArray kDemoName = "demo";
-
-// Fields as the client reads them: numbers big-endian, strings a 16-bit count of UTF-16 units
-// high byte first, short texts one length byte and one byte a character.
-struct Fields {
-    QByteArray bytes;
-    Fields& byte(int v)
-    {
-        bytes.append(char(v & 0xff));
-        return *this;
-    }
-    Fields& int16(int v) { return byte(v >> 8).byte(v); }
-    Fields& int64(qint64 v)
-    {
-        char out[8];
-        qToBigEndian(v, out);
-        bytes.append(out, 8);
-        return *this;
-    }
-    Fields& string(const QString& text)
-    {
-        int16(int(text.size()));
-        for (QChar c : text)
-            int16(c.unicode());
-        return *this;
-    }
-    Fields& shortText(const QByteArray& ascii)
-    {
-        byte(int(ascii.size()));
-        bytes.append(ascii);
-        return *this;
-    }
-};
-
-// Reads the request back, as far as the rules need it; a short frame reads as zeros.
-struct Reader {
-    QByteArray body;
-    int pos = 0;
-    int byte() { return pos < body.size() ? qint8(body[pos++]) : 0; }
-    qint64 int64()
-    {
-        if (pos + 8 > body.size())
-            return 0;
-        const qint64 v = qFromBigEndian<qint64>(body.constData() + pos);
-        pos += 8;
-        return v;
-    }
-    QString string()
-    {
-        if (pos + 2 > body.size())
-            return {};
-        const int units = qFromBigEndian<quint16>(body.constData() + pos);
-        pos += 2;
-        QString text;
-        for (int i = 0; i < units && pos + 2 <= body.size(); ++i, pos += 2)
-            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
-        return text;
-    }
-    QByteArray shortText()
-    {
-        const int length = pos < body.size() ? quint8(body[pos++]) : 0;
-        const QByteArray text = body.mid(pos, length);
-        pos += length;
-        return text;
-    }
-};
 
 struct Line {
     const char* name;
@@ -151,7 +87,7 @@ void addChatRules(testsupport::ScriptedServer& server)
 {
     server.on(kChatSubs, testsupport::replySuccess());
     server.on(kChatLoad, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        Reader in{frame.body()};
+        WireReader in{frame.body()};
         const int channel = in.byte();
         const int offset = in.byte();
         session.send(testsupport::successReply(
@@ -159,13 +95,13 @@ void addChatRules(testsupport::ScriptedServer& server)
     });
     // A general line comes back to everyone, the sender too.
     server.on(kChatSend, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        Reader in{frame.body()};
+        WireReader in{frame.body()};
         const QString text = in.string();
         session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(kDemoName).string(text).bytes));
     });
     // What the player says at a table comes back as the table's broadcast.
     server.on(kBroadcast, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        Reader in{frame.body()};
+        WireReader in{frame.body()};
         const QString text = in.string();
         const QByteArray code = in.shortText();
         const int kind = in.byte();
@@ -174,7 +110,7 @@ void addChatRules(testsupport::ScriptedServer& server)
     });
     server.on(kPmSubs, testsupport::replySuccess());
     server.on(kPmList, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        Reader in{frame.body()};
+        WireReader in{frame.body()};
         if (in.byte() == kConversations) {
             session.send(testsupport::successReply(kPmList, conversations()));
             return;

@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -15,35 +16,6 @@ constexpr quint16 kPotAll = 990;
 constexpr quint16 kPotChanged = 991;
 constexpr quint16 kBonusButtons = 992;
 constexpr quint16 kXpotInfo = 1121;
-
-// The fields as the client reads them: numbers big-endian, texts as a 16-bit count of UTF-16
-// units, high byte first.
-struct Fields {
-    QByteArray bytes;
-    Fields& byte(int v)
-    {
-        bytes.append(char(v & 0xff));
-        return *this;
-    }
-    Fields& int16(int v)
-    {
-        return byte(v >> 8).byte(v);
-    }
-    Fields& int32(qint32 v)
-    {
-        char out[4];
-        qToBigEndian(v, out);
-        bytes.append(out, 4);
-        return *this;
-    }
-    Fields& string(const QString& text)
-    {
-        int16(int(text.size()));
-        for (QChar c : text)
-            int16(c.unicode());
-        return *this;
-    }
-};
 
 // Seven games at the levels each offers, the pot growing with the level.
 Fields pots(qint32 growth)

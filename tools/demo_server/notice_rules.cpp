@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -13,46 +14,6 @@ constexpr quint16 kListZonePlayer = 605;
 constexpr quint16 kNotifyAll = 606;
 constexpr quint16 kEventList = 961;
 constexpr quint16 kEventDetail = 962;
-
-// Fields as the client reads them: numbers big-endian, strings a 16-bit count of UTF-16 units
-// high byte first, short texts one length byte and one byte a character.
-struct Writer {
-    QByteArray bytes;
-    Writer& byte(int v)
-    {
-        bytes.append(char(v & 0xff));
-        return *this;
-    }
-    Writer& int16(int v) { return byte(v >> 8).byte(v); }
-    Writer& int32(qint32 v)
-    {
-        char out[4];
-        qToBigEndian(v, out);
-        bytes.append(out, 4);
-        return *this;
-    }
-    Writer& int64(qint64 v)
-    {
-        char out[8];
-        qToBigEndian(v, out);
-        bytes.append(out, 8);
-        return *this;
-    }
-    Writer& string(const char* utf8)
-    {
-        const QString text = QString::fromUtf8(utf8);
-        int16(int(text.size()));
-        for (QChar c : text)
-            int16(c.unicode());
-        return *this;
-    }
-    Writer& shortText(const QByteArray& ascii)
-    {
-        byte(int(ascii.size()));
-        bytes.append(ascii);
-        return *this;
-    }
-};
 
 struct DemoEvent {
     qint32 id;
@@ -72,18 +33,18 @@ constexpr DemoEvent kEvents[] = {
      "Trong giờ vàng, mọi ván Tài xỉu thua được hoàn 5% tiền cược vào cuối ngày."},
 };
 
-Writer eventList()
+Fields eventList()
 {
-    Writer w;
+    Fields w;
     w.byte(int(std::size(kEvents)));
     for (const DemoEvent& e : kEvents)
         w.int32(e.id).string(e.title).string(e.summary).string(e.link);
     return w;
 }
 
-Writer eventDetail(qint32 id)
+Fields eventDetail(qint32 id)
 {
-    Writer w;
+    Fields w;
     w.int32(id).string("").string("");
     for (const DemoEvent& e : kEvents)
         if (e.id == id)
@@ -91,10 +52,10 @@ Writer eventDetail(qint32 id)
     return w.string("Sự kiện đã kết thúc.");
 }
 
-Writer zonePlayers()
+Fields zonePlayers()
 {
     static const QByteArray names[] = {"demo_01", "tuan_anh", "ha_my", "vua_bai", "khach_42"};
-    Writer w;
+    Fields w;
     w.int16(int(std::size(names)));
     qint64 id = 2001;
     for (const QByteArray& name : names)
@@ -108,7 +69,7 @@ void addNoticeRules(testsupport::ScriptedServer& server)
     server.on(kEventList, [](const testsupport::ReceivedFrame&, testsupport::Session& session) {
         session.send(testsupport::successReply(kEventList, eventList().bytes));
         // A jackpot somewhere, so the banner shows while the panel is looked at.
-        session.send(testsupport::frameWithCode(kNotifyAll, Writer()
+        session.send(testsupport::frameWithCode(kNotifyAll, Fields()
                                                                 .byte(0)
                                                                 .string("vua_slot")
                                                                 .string("1000")
