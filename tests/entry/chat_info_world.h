@@ -9,11 +9,10 @@
 #include "entry/loading_control.h"
 #include "platform/random_source.h"
 #include "platform/recording_address_opener.h"
-#include "tools/scripted_server/scripted_server.h"
+#include "tests/support/shell_test_world.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,41 +32,30 @@ public:
     double real(double min, double) override { return min; }
 };
 
-class NoticeWorld {
+class NoticeWorld : public testsupport::ShellTestWorld {
 public:
     NoticeWorld();
-    ~NoticeWorld();
-    NoticeWorld(const NoticeWorld&) = delete;
-    NoticeWorld& operator=(const NoticeWorld&) = delete;
+    ~NoticeWorld() override;
 
     bool connected() const { return m_connected; }
-    engine::Engine& engine() { return m_engine; }
-    LoadingControl& shell();
-    testsupport::ScriptedServer& server() { return *m_server; }
+    LoadingControl& shell() { return ShellTestWorld::shell(); }
     platform::RecordingAddressOpener& opener() { return *m_opener; }
     FixedRandom& random() { return *m_random; }
 
     // Steps frames of 1/60 s for `seconds` of engine time, letting Qt events through.
-    void step(double seconds);
+    void step(double seconds) { ShellTestWorld::step(seconds); }
     // The engine's clock, and stepping until it reads `time`.
-    double now() const { return m_engine.clock().time(); }
+    double now() { return engine().clock().time(); }
     void stepTo(double time) { step(time - now()); }
-    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-    // The next frame of this command the client sent, waited for while stepping.
-    std::optional<testsupport::ReceivedFrame> nextFrame(const char* command, int timeoutMs = 5000);
     // How many frames of this command the server has received so far.
-    int framesOf(const char* command) const;
+    int framesOf(const char* command);
     // Lets what is on the wire arrive and be handled.
     void settle() { step(0.2); }
-
     // The error dialog's text while it is open, else empty; closeError() closes it.
     QString errorShown();
     void closeError();
 
 private:
-    QTemporaryDir m_prefsDir;
-    engine::Engine m_engine;
-    std::unique_ptr<testsupport::ScriptedServer> m_server;
     platform::RecordingAddressOpener* m_opener = nullptr;
     FixedRandom* m_random = nullptr;
     bool m_connected = false;

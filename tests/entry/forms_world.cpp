@@ -1,23 +1,16 @@
 #include "tests/entry/forms_world.h"
 
-#include "tests/support/engine_steps.h"
-#include "core/net/server_connection.h"
-#include "core/services/app_state.h"
-#include "engine/preferences.h"
 #include "engine/widgets/text.h"
 #include "entry/forms/account_settings.h"
 #include "platform/recording_push_service.h"
 #include "platform/services.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <stdexcept>
 
 namespace entry::test {
 
 FormsWorld::FormsWorld()
 {
-    engine::Preferences::useFile(prefsFile());
     platform::services().setPush(std::make_unique<platform::RecordingPushService>());
     auto opener = std::make_unique<platform::RecordingAddressOpener>();
     m_opener = opener.get();
@@ -25,34 +18,20 @@ FormsWorld::FormsWorld()
     auto credentials = std::make_unique<platform::MemoryCredentialStore>();
     m_credentials = credentials.get();
     platform::services().setCredentials(std::move(credentials));
-    services::AppState::instance().resetAppState();
     AccountSettings::setWebHosts({QStringLiteral("127.0.0.1"), QStringLiteral("account.portal.invalid")});
-
-    m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
-        root.createChild(QStringLiteral("Main"));
-        LoadingControl::create(root);
-    });
-    m_engine.scenes().registerScene(QStringLiteral("Lobby"),
-                                    [](engine::Node& root) { root.createChild(QStringLiteral("Lobby")); });
-    m_engine.scenes().load(QStringLiteral("Main"));
-    m_engine.step(1.0 / 60);
-    m_engine.step(1.0 / 60);
+    startShell();
     plugLobby();
 }
 
 FormsWorld::~FormsWorld()
 {
     LobbyLink::disconnect(m_lobbyNode);
-    net::ServerConnection::Reset();
-    services::AppState::instance().resetAppState();
-    platform::services().restoreDefaults();
-    engine::Preferences::useFile(QString());
 }
 
 void FormsWorld::plugLobby()
 {
     if (!m_lobbyNode)
-        m_lobbyNode = m_engine.root().createChild(QStringLiteral("StandInLobby"));
+        m_lobbyNode = engine().root().createChild(QStringLiteral("StandInLobby"));
     std::shared_ptr<LobbyRecord> record = m_lobby;
     LobbyCalls calls;
     calls.DoLogin = [record](const QString& user, const QString& password, bool remember) {
@@ -72,14 +51,6 @@ void FormsWorld::unplugLobby()
     LobbyLink::disconnect(m_lobbyNode);
 }
 
-LoadingControl& FormsWorld::shell()
-{
-    LoadingControl* shell = LoadingControl::instance();
-    if (!shell)
-        throw std::logic_error("no shell");
-    return *shell;
-}
-
 AccountForms& FormsWorld::forms()
 {
     AccountForms* forms = AccountForms::instance();
@@ -94,16 +65,6 @@ AccountWebViews& FormsWorld::views()
     if (!views)
         throw std::logic_error("no account web views");
     return *views;
-}
-
-void FormsWorld::step(double seconds, double frame)
-{
-    testsupport::stepFor(m_engine, seconds, frame);
-}
-
-bool FormsWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
 QStringList openDialogs(const LoadingControl& shell)

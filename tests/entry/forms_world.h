@@ -11,10 +11,10 @@
 #include "platform/memory_credential_store.h"
 #include "platform/recording_address_opener.h"
 #include "tests/qt_print.h"
+#include "tests/support/shell_test_world.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -32,35 +32,27 @@ struct LobbyRecord {
     QString forgetPassURL;
 };
 
-class FormsWorld {
+class FormsWorld : public testsupport::ShellTestWorld {
 public:
     FormsWorld();
-    ~FormsWorld();
-    FormsWorld(const FormsWorld&) = delete;
-    FormsWorld& operator=(const FormsWorld&) = delete;
+    ~FormsWorld() override;
 
-    engine::Engine& engine() { return m_engine; }
-    LoadingControl& shell();
+    LoadingControl& shell() { return ShellTestWorld::shell(); }
     AccountForms& forms();
     AccountWebViews& views();
     const FormsLayout& layout() { return forms().layout(); }
     platform::RecordingAddressOpener& opener() { return *m_opener; }
     platform::MemoryCredentialStore& credentials() { return *m_credentials; }
     LobbyRecord& lobby() { return *m_lobby; }
-    QString prefsFile() const { return m_prefsDir.filePath(QStringLiteral("prefs.ini")); }
 
     // Plugs the stand-in lobby in (done by the constructor) or takes it away.
     void plugLobby();
     void unplugLobby();
 
-    void step(double seconds, double frame = 1.0 / 60);
-    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
     // Lets the credential store's answers and other queued events arrive.
     void settle() { step(0.05); }
 
 private:
-    QTemporaryDir m_prefsDir;
-    engine::Engine m_engine;
     platform::RecordingAddressOpener* m_opener = nullptr;
     platform::MemoryCredentialStore* m_credentials = nullptr;
     std::shared_ptr<LobbyRecord> m_lobby = std::make_shared<LobbyRecord>();

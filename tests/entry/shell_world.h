@@ -7,45 +7,33 @@
 #include "entry/loading_control.h"
 #include "platform/recording_address_opener.h"
 #include "platform/recording_push_service.h"
+#include "tests/support/log_catcher.h"
+#include "tests/support/shell_test_world.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
-#include <mutex>
 #include <ostream>
 
 namespace entry::test {
 
-class ShellWorld {
+class ShellWorld : public testsupport::ShellTestWorld {
 public:
     enum class Start { Now, Later };
 
     // With Start::Later the shell exists but has not started: runStart() steps its first frame.
     explicit ShellWorld(Start start = Start::Now);
-    ~ShellWorld();
-    ShellWorld(const ShellWorld&) = delete;
-    ShellWorld& operator=(const ShellWorld&) = delete;
+    ~ShellWorld() override;
 
-    engine::Engine& engine() { return m_engine; }
-    LoadingControl& shell();
+    LoadingControl& shell() { return ShellTestWorld::shell(); }
     platform::RecordingPushService& push() { return *m_push; }
     platform::RecordingAddressOpener& opener() { return *m_opener; }
-
-    void runStart() { m_engine.step(1.0 / 60); }
-    // Steps frames of `frame` seconds for `seconds`, processing Qt events between them.
-    void step(double seconds, double frame = 1.0 / 60);
-    // Steps and processes events until `done` holds or the real time is up.
-    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-    // Loads a scene and runs the frame that builds it.
-    void loadScene(const QString& name);
+    void runStart() { engine().step(1.0 / 60); }
     // Every LoadingControl under the root, dying ones left out.
     int shellCount();
 
 private:
-    QTemporaryDir m_prefsDir;
-    engine::Engine m_engine;
     platform::RecordingPushService* m_push = nullptr;
     platform::RecordingAddressOpener* m_opener = nullptr;
 };
@@ -62,18 +50,6 @@ struct Shown {
 };
 QList<Shown> shownDialogs(const LoadingControl& shell);
 
-// Collects every log line while it lives.
-class LogCatcher {
-public:
-    LogCatcher();
-    ~LogCatcher();
-    int count(const QString& fragment) const;
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message);
-    mutable std::mutex m_lock;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using testsupport::LogCatcher;
 
 } // namespace entry::test

@@ -4,6 +4,7 @@
 // engine, the dispatcher and a scripted server over ws or wss.
 #include "core/net/shell_port.h"
 #include "engine/engine.h"
+#include "tests/support/log_catcher.h"
 #include "tools/scripted_server/scripted_server.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +49,7 @@ public:
     int coverHidden = 0;
 };
 
-// Collects the log lines of every thread while it lives.
-class LogCatcher {
-public:
-    LogCatcher();
-    ~LogCatcher();
-    bool contains(const QString& fragment) const { return count(fragment) > 0; }
-    int count(const QString& fragment) const;
-    void add(const QString& line);
-    // Everything caught, for failure messages.
-    std::string text() const;
-
-private:
-    mutable std::mutex m_lock;
-    QStringList m_lines;
-};
+using testsupport::LogCatcher;
 
 enum class Transport { Plain, Tls };
 inline void PrintTo(Transport t, std::ostream* os)

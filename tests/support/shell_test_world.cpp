@@ -1,0 +1,151 @@
+#include "tests/support/shell_test_world.h"
+
+#include "core/net/command_table.h"
+#include "core/net/game_socket.h"
+#include "core/net/out_packet.h"
+#include "core/net/server_connection.h"
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "engine/preferences.h"
+#include "entry/loading_control.h"
+#include "platform/services.h"
+#include "tests/support/engine_steps.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+void resetAppState()
+{
+    services::AppState& state = services::AppState::instance();
+    state.resetAppState();
+    // A reset keeps these across a restart; each world starts without them.
+    state.pendingNotEnoughChip.clear();
+    state.currentGameKey.clear();
+    state.verifiedPhone.clear();
+    state.activationRequested = false;
+}
+} // namespace
+
+ShellTestWorld::ShellTestWorld()
+{
+    engine::Preferences::useFile(prefsFile());
+    resetAppState();
+    m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
+        root.createChild(QStringLiteral("Main"));
+        entry::LoadingControl::create(root);
+    });
+    registerStandIn(QStringLiteral("Lobby"));
+    registerStandIn(QStringLiteral("TableList"));
+}
+
+ShellTestWorld::~ShellTestWorld()
+{
+    net::ServerConnection::Reset();
+    net::ServerConnection::setGameServerHost(QString());
+    if (m_server)
+        m_server->stop();
+    resetAppState();
+    platform::services().restoreDefaults();
+    engine::Preferences::useFile(QString());
+}
+
+entry::LoadingControl& ShellTestWorld::shell()
+{
+    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    if (!shell)
+        throw std::logic_error("no shell");
+    return *shell;
+}
+
+void ShellTestWorld::startShell(int frames)
+{
+    m_engine.scenes().load(QStringLiteral("Main"));
+    for (int i = 0; i < frames; ++i)
+        m_engine.step(1.0 / 60);
+}
+
+void ShellTestWorld::registerStandIn(const QString& scene)
+{
+    m_engine.scenes().registerScene(scene, [scene](engine::Node& root) { root.createChild(scene); });
+}
+
+void ShellTestWorld::loadScene(const QString& name)
+{
+    m_engine.scenes().load(name);
+    m_engine.step(1.0 / 60);
+}
+
+QString ShellTestWorld::shownScene()
+{
+    for (const auto& child : m_engine.root().children())
+        if (!child->keepOnLoad() && !child->isDestroying())
+            return child->name();
+    return QString();
+}
+
+void ShellTestWorld::step(double seconds, double frame)
+{
+    stepFor(m_engine, seconds, frame);
+}
+
+bool ShellTestWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    return testsupport::stepUntil(m_engine, done, timeoutMs);
+}
+
+ScriptedServer& ShellTestWorld::server()
+{
+    if (!m_server)
+        m_server = std::make_unique<ScriptedServer>();
+    return *m_server;
+}
+
+bool ShellTestWorld::connect()
+{
+    if (!server().start())
+        return false;
+    net::ServerConnection::setGameServerHost(m_server->url().toString());
+    net::ServerConnection* connection = net::ServerConnection::CreateConnection();
+    engine::Node* owner = m_engine.root().createChild(QStringLiteral("ConnectionOwner"));
+    owner->setKeepOnLoad(true);
+    connection->GetSocket().Connect(owner);
+    return stepUntil([connection] { return connection->GetSocket().IsOpen(); })
+           && m_server->pumpForConnections(1, 5000);
+}
+
+void ShellTestWorld::push(const char* command, const std::function<void(net::OutPacket&)>& write)
+{
+    net::OutPacket packet(QString::fromLatin1(command));
+    packet.WriteHeader();
+    if (write)
+        write(packet);
+    server().push(packet.ToBytes());
+}
+
+std::optional<ReceivedFrame> ShellTestWorld::nextFrame(const char* command, int timeoutMs)
+{
+    std::optional<ReceivedFrame> frame;
+    const quint16 code = codeOf(command);
+    stepUntil([&] { return bool(frame = server().waitForFrame(code, 0)); }, timeoutMs);
+    return frame;
+}
+
+quint16 ShellTestWorld::codeOf(const char* command)
+{
+    return quint16(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
+}
+
+QByteArray ShellTestWorld::reply(const char* command, const std::function<void(net::OutPacket&)>& write)
+{
+    net::OutPacket packet(QString::fromLatin1(command));
+    packet.WriteHeader();
+    packet.WriteByte(0);
+    if (write)
+        write(packet);
+    return packet.ToBytes();
+}
+
+} // namespace testsupport
