@@ -7,6 +7,8 @@
 #include "entry/loading_control.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/tablelist/placeholder_table_scene.h"
+#include "lobby/tablelist/table_list_scene.h"
 #include "minigames/windows/mini_game_windows.h"
 #include "payment/settings/payment_windows.h"
 
@@ -32,6 +34,9 @@ void registerScenes(engine::Engine& engine, const QString& serverAddress)
 {
     engine.scenes().registerScene("Main", [serverAddress](engine::Node& root) { buildMain(root, serverAddress); });
     engine.scenes().registerScene("Lobby", [](engine::Node& root) { lobby::buildLobbyScene(root); });
+    engine.scenes().registerScene("TableList", [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
+    // Table games not built yet open as a placeholder table with a way back.
+    lobby::tablelist::registerPlaceholderTableScenes(engine.scenes());
     // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
     engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });
 

@@ -11,6 +11,8 @@ void addAllRules(testsupport::ScriptedServer& server)
         addLoginRules,
         addNoticeRules,
         addChatRules,
+        addTableListRules,
+        addTableRules,
     };
     for (const AddRules add : areas)
         add(server);

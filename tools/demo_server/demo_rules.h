@@ -21,6 +21,11 @@ void addChatRules(testsupport::ScriptedServer& server);
 // The event panel's list and texts, a jackpot notice, the zone players to invite.
 void addNoticeRules(testsupport::ScriptedServer& server);
 
+// The table list: the current path, place entry and the bet levels of each game.
+void addTableListRules(testsupport::ScriptedServer& server);
+// Joining a table: zone lists, table data, entering and creating tables.
+void addTableRules(testsupport::ScriptedServer& server);
+
 // Installs every area's rules.
 void addAllRules(testsupport::ScriptedServer& server);
 

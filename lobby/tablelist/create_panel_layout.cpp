@@ -1,0 +1,137 @@
+#include "lobby/tablelist/create_panel_layout.h"
+
+#include "engine/layout.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "entry/shell_style.h"
+#include "lobby/lobby_style.h"
+#include "lobby/tablelist/table_list_layout.h"
+
+namespace lobby::tablelist {
+
+namespace {
+
+const QColor kTrack{12, 24, 46};
+const QColor kFill{70, 160, 245};
+const QColor kBubble{250, 236, 190};
+const QColor kBubbleText{60, 40, 10};
+const QColor kStep{40, 70, 120};
+
+void noHits(engine::Layout& l)
+{
+    if (auto* graphic = l.node()->getComponent<engine::Graphic>())
+        graphic->setRaycastTarget(false);
+}
+
+engine::Button* stepButton(engine::Layout& row, const QString& name, const QString& mark, double x)
+{
+    engine::Layout b = row.add(name);
+    b.pos(x, 0).size(64, 64).rect(kStep, 32);
+    auto* button = b.component<engine::Button>();
+    b.add("Mark").stretch().text(mark, 36, Qt::white);
+    return button;
+}
+
+// A slider drawn from its own nodes, so that the value bubble can ride on the handle.
+engine::Slider* addSlider(engine::Layout& row, const QString& name, engine::Node*& bubble, engine::Text*& bubbleText)
+{
+    engine::Layout s = row.add(name);
+    s.pos(0, -10).size(520, 40);
+    auto* slider = s.component<engine::Slider>();
+    s.inside([&](engine::Layout& in) {
+        engine::Layout track = in.add("Track");
+        track.stretch().rect(kTrack, 20);
+        noHits(track);
+        engine::Layout fill = in.add("Fill");
+        fill.stretch().rect(kFill, 20);
+        noHits(fill);
+        engine::Layout handle = in.add("Handle");
+        handle.anchor(0, 0.5).size(52, 52).rect(Qt::white, 26);
+        noHits(handle);
+        handle.inside([&](engine::Layout& h) {
+            engine::Layout b = h.add("Bubble");
+            b.pos(140, 60).size(200, 56).rect(kBubble, 14).keep(bubble);
+            noHits(b);
+            b.inside([&](engine::Layout& bb) {
+                // Drawn for a bubble left of the handle (tail on the right); a flip mirrors it.
+                engine::Layout tail = bb.add("Tail");
+                tail.pos(96, -22).size(24, 24).rotation(45).rect(kBubble);
+                noHits(tail);
+                engine::Layout t = bb.add("Value");
+                t.stretch().plainText(QStringLiteral("0"), 28, kBubbleText);
+                noHits(t);
+                bubbleText = t.node()->getComponent<engine::Text>();
+            });
+        });
+        slider->setFillNode(fill);
+        slider->setHandleNode(handle);
+    });
+    slider->setWholeNumbers(true);
+    return slider;
+}
+
+void buildLevelRow(engine::Layout& body, TableListLayout& l)
+{
+    engine::Layout row = body.add("LevelRow");
+    row.pos(0, 80).size(820, 130);
+    row.add("Label").pos(0, 105).size(700, 40).text("Mức cược", 28, look::kMuted);
+    l.slider[0] = addSlider(row, "LevelSlider", l.sliderRtf[0], l.sliderTxt[0]);
+    l.levelStepButtons[0] = stepButton(row, "Minus", "<b>-</b>", -340);
+    l.levelStepButtons[1] = stepButton(row, "Plus", "<b>+</b>", 340);
+}
+
+void buildMaxBetRow(engine::Layout& body, TableListLayout& l)
+{
+    engine::Layout row = body.add("MaxBetGroup");
+    row.pos(0, -90).size(820, 130).active(false);
+    row.add("Label").pos(0, 105).size(700, 40).text("Cược tối đa", 28, look::kMuted);
+    l.slider[1] = addSlider(row, "MaxBetSlider", l.sliderRtf[2], l.sliderTxt[1]);
+    l.maxBetStepButtons[0] = stepButton(row, "Minus", "<b>-</b>", -340);
+    l.maxBetStepButtons[1] = stepButton(row, "Plus", "<b>+</b>", 340);
+}
+
+void buildPlayersGroup(engine::Layout& body, TableListLayout& l)
+{
+    engine::Layout group = body.add("PlayersGroup");
+    group.pos(0, -30).size(820, 100).active(false);
+    group.add("ToggleRow").size(400, 70).inside([&](engine::Layout& r) {
+        engine::Layout t = r.add("FourPlayers");
+        t.pos(-150, 0).size(60, 60).rect(kTrack, 12);
+        auto* toggle = t.component<engine::Toggle>();
+        engine::Layout check = t.add("Check");
+        check.stretch(10).rect(entry::style::kOkButton, 8);
+        noHits(check);
+        toggle->setCheckmark(check);
+        toggle->setIsOn(true, false);
+        l.tog[0] = toggle;
+        r.add("Label").pos(60, 0).size(300, 50).text("4 người chơi", 28, entry::style::kBody,
+                                                     Qt::AlignLeft | Qt::AlignVCenter);
+    });
+}
+
+} // namespace
+
+void buildCreatePanel(engine::Layout& screen, TableListLayout& l)
+{
+    engine::Layout panel = screen.add("CreatePanel");
+    panel.stretch().rect(entry::style::kDim).active(false);
+    engine::Layout content = panel.add("Content");
+    content.size(900, 620).rect(entry::style::kPanel, 28).keep(l.sliderRtf[1]);
+    content.inside([&](engine::Layout& c) {
+        c.add("Title").pos(0, 250).size(800, 70).text("<b>Tạo bàn</b>", 40, entry::style::kTitle);
+        engine::Layout body = c.add("Body");
+        body.stretch();
+        buildLevelRow(body, l);
+        buildMaxBetRow(body, l);
+        buildPlayersGroup(body, l);
+        l.createButton = entry::style::addButton(c, "Create", "Tạo bàn", 0, -230, entry::style::kOkButton, 280);
+        engine::Layout close = c.add("Close");
+        close.pos(410, 270).size(64, 64).rect(entry::style::kCancelButton, 32);
+        l.closeCreateButton = close.component<engine::Button>();
+        close.add("Mark").stretch().text("<b>X</b>", 30, Qt::white);
+    });
+}
+
+} // namespace lobby::tablelist

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "lobby/tablelist/table_entry.h"
+#include "lobby/tablelist/table_list_layout.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace net {
+class InPacket;
+class OutPacket;
+} // namespace net
+
+namespace lobby::tablelist {
+
+// The controller of the scene "TableList": the chosen game's bet levels, joining a table of a
+// level (or having one created), invitations and the create-table panel. One lives at a time;
+// other code reaches it through instance().
+//
+// Its work is split by concern over several files:
+//   table_list.cpp             life cycle, header texts, balances, the way back
+//   table_list_bet_levels.cpp  place entry and the bet levels
+//   table_list_join.cpp        joining a table, invitations, the hand-over to the table scene
+//   table_list_create.cpp      the create-table panel
+class TableList : public engine::Component {
+public:
+    static constexpr std::array<std::int32_t, 6> maxBetValues{10, 50, 100, 200, 500, 1000};
+    static constexpr int enterMode = 1;
+    static constexpr double transitionTimeout = 2.0;
+
+    explicit TableList(TableListLayout layout);
+    ~TableList() override;
+
+    static TableList* instance();
+    const TableListLayout& layout() const { return m_layout; }
+
+    // --- screen (table_list.cpp) ---
+    void loadData();
+    // The listener of AppState's balanceChanged: "man" or "chip".
+    void showBalance(const QString& name);
+    void back();
+    void showChatBox();
+    void openSetting();
+    void showRecharePanel();
+    void openPlayerInfo() {}
+    // "ENTER_PARENT_PLACE" with an empty string and client mode 0.
+    void leavePlace();
+    bool readyForInput() const { return m_readyForInput; }
+    bool transitionBlocked() const;
+
+    // --- bet levels (table_list_bet_levels.cpp) ---
+    void getBetAmtList();
+    void enterchild(const QString& name);
+    const std::vector<std::int32_t>& betAmounts() const { return m_betAmounts; }
+    // The amount of a level, or nothing when the level is outside the received list.
+    bool betAmountAt(int level, std::int32_t& amount) const;
+
+    // --- joining (table_list_join.cpp) ---
+    // A bet-level button: number = zone * 10 + position.
+    void enterTable(int buttonNumber);
+    void getTableData(int level);
+    void getTableData(const TableEntry& table, const QString& password);
+    void requestEnterPlace(const QString& path, const QString& password);
+    // An invitation pushed to the lobby's lasting handler; dropped when it cannot be shown.
+    void beInvited(int level, int zone, int tableId, const QString& password);
+    void toGameScene();
+    int chosenLevel() const { return m_chosenLevel; }
+
+    // --- create-table panel (table_list_create.cpp) ---
+    void showCreateTablePanels(bool show);
+    // "chonmuccuoc" (slider 0) or "cuoctoida" (slider 1).
+    void sliderChanged(const QString& which);
+    void changeSliderValue(bool up);
+    void changeSliderValue2(bool up);
+    void createTalbe();
+    bool createPanelShown() const;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update(double dt) override;
+    void onDestroy() override;
+
+private:
+    // table_list.cpp
+    bool registerInstance();
+    void showHeader();
+    void subscribeBalance();
+    void unsubscribeBalance();
+    // Resets the 2 s guard and shows transPanel (a bet button or the create button pressed).
+    void beginTransition();
+    engine::Routine BackToLobbyRoutine();
+    // Sends a request with a one-shot reply handler owned by this table list.
+    void send(net::OutPacket& request, void (TableList::*handler)(net::InPacket&));
+
+    // table_list_bet_levels.cpp
+    void enterFirstChild(net::InPacket& reply);
+    void requestBetList(net::InPacket& reply);
+    void onBetList(net::InPacket& reply);
+    void sendBetList(); // empties betAmounts, then "LIST_BET_AMT"
+    void sendEnterChild(const QString& name, void (TableList::*handler)(net::InPacket&));
+
+    // table_list_join.cpp
+    void onSiblingEntered(net::InPacket& reply);
+    void onTableList(net::InPacket& reply);
+    void onAutoCreated(net::InPacket& reply);
+    void onEnteredTable(net::InPacket& reply);
+    void onTableData(net::InPacket& reply);
+    void createDefaultTable(); // "CREATE_RULE" with the game's default rules
+    void InvitationAccept(TableEntry table, QString password, int level, int zone);
+    engine::Routine SceneLoadRoutine(QString scene);
+
+    // table_list_create.cpp
+    void onCreateZoneEntered(net::InPacket& reply);
+    void onTableCreated(net::InPacket& reply);
+    void hideMaxBetSlider();
+
+    TableListLayout m_layout;
+    bool m_registered = false;
+    bool m_balanceSubscribed = false;
+    std::vector<std::int32_t> m_betAmounts;
+    int m_chosenLevel = 0;
+    TableEntry m_joiningTable; // the table whose data was asked for, and its password
+    QString m_joiningPassword;
+    int m_createLevel = 0; // the level of the table the panel asked for
+    bool m_readyForInput = true;
+    double m_transitionTime = 0;
+};
+
+} // namespace lobby::tablelist

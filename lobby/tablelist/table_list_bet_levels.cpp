@@ -1,0 +1,127 @@
+#include "lobby/tablelist/table_list.h"
+
+#include "core/net/in_packet.h"
+#include "core/net/out_packet.h"
+#include "core/net/protocol_error.h"
+#include "core/net/server_connection.h"
+#include "core/net/utils.h"
+#include "core/services/app_state.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+
+#include <QDebug>
+
+namespace lobby::tablelist {
+
+namespace {
+
+// The values a table game leaves in currentScreen when the server put the player out of
+// the table: the player is back in the game's place and has to enter zone "0" again.
+bool putOutOfTable(const QString& screen)
+{
+    return screen == u"TLMNK" || screen == u"MauBinhK" || screen == u"XocDiaK" || screen == u"PhomK";
+}
+
+// "ENTER_CHILD_PLACE": the child's name, an empty string, the byte 0. False when the name
+// cannot go on the wire.
+bool writeEnterChild(net::OutPacket& request, const QString& name)
+{
+    try {
+        request.WriteHeader();
+        request.WriteAsciiString(name);
+        request.WriteString(QString());
+        request.WriteByte(0);
+        return true;
+    } catch (const net::ProtocolError& error) {
+        qWarning() << "table list: no place named" << name << error.what();
+        return false;
+    }
+}
+
+} // namespace
+
+void TableList::getBetAmtList()
+{
+    const services::AppState& state = services::AppState::instance();
+    const QString& screen = state.currentScreen;
+    if (screen == u"MONEY")
+        return;
+    if (screen == u"Lobby")
+        sendEnterChild(state.currentGameKey, &TableList::enterFirstChild);
+    else if (putOutOfTable(screen))
+        sendEnterChild(QStringLiteral("0"), &TableList::requestBetList);
+    else
+        sendBetList();
+}
+
+void TableList::enterchild(const QString& name)
+{
+    net::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
+    if (!writeEnterChild(request, name))
+        return;
+    if (net::ServerConnection* connection = net::ServerConnection::Current())
+        connection->SendWithHandler(
+            request.ToBytes(), [](net::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, this);
+}
+
+void TableList::sendEnterChild(const QString& name, void (TableList::*handler)(net::InPacket&))
+{
+    net::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
+    if (writeEnterChild(request, name))
+        send(request, handler);
+}
+
+void TableList::enterFirstChild(net::InPacket&)
+{
+    sendEnterChild(QStringLiteral("0"), &TableList::requestBetList);
+}
+
+void TableList::requestBetList(net::InPacket&)
+{
+    sendBetList();
+}
+
+void TableList::sendBetList()
+{
+    m_betAmounts.clear();
+    net::OutPacket request(QStringLiteral("LIST_BET_AMT"));
+    request.WriteHeader();
+    send(request, &TableList::onBetList);
+}
+
+void TableList::onBetList(net::InPacket& reply)
+{
+    const int count = reply.ReadByte();
+    if (count <= 0)
+        return;
+    // Read whole before anything changes: a cut reply leaves the screen as it was.
+    std::vector<std::int32_t> amounts;
+    std::vector<bool> open;
+    try {
+        for (int i = 0; i < count; ++i)
+            amounts.push_back(reply.ReadInt());
+        for (int i = 0; i < count; ++i)
+            open.push_back(reply.ReadInt() == 1);
+    } catch (const net::ProtocolError& error) {
+        qWarning() << "table list: bet levels cut short:" << error.what();
+        return;
+    }
+    m_betAmounts = amounts;
+    for (size_t i = 0; i < m_layout.betAmtTextList.size() && i < amounts.size(); ++i)
+        if (engine::Text* text = m_layout.betAmtTextList[i])
+            text->setText(net::Utils::FormatShortMoney(amounts[i], true));
+    // A button without a received level has nothing to join.
+    for (size_t i = 0; i < m_layout.betAmtButtonList.size(); ++i)
+        if (engine::Button* button = m_layout.betAmtButtonList[i])
+            button->setInteractable(i < open.size() && open[i]);
+}
+
+bool TableList::betAmountAt(int level, std::int32_t& amount) const
+{
+    if (level < 0 || size_t(level) >= m_betAmounts.size())
+        return false;
+    amount = m_betAmounts[size_t(level)];
+    return true;
+}
+
+} // namespace lobby::tablelist

@@ -1,0 +1,286 @@
+// Joining a table: a bet button's zone, the zone's table list, the table's data, entering it
+// (or having the server create one), invitations, and the hand-over to the table scene.
+#include "lobby/tablelist/table_list.h"
+
+#include "core/net/in_packet.h"
+#include "core/net/log_hook.h"
+#include "core/net/money_format.h"
+#include "core/net/out_packet.h"
+#include "core/services/app_state.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/object.h"
+#include "engine/widgets/slider.h"
+#include "entry/loading_control.h"
+#include "lobby/tablelist/create_rules.h"
+#include "lobby/tablelist/table_games.h"
+#include "platform/services.h"
+
+#include <algorithm>
+
+namespace lobby::tablelist {
+
+namespace {
+constexpr int kButtonsPerZone = 4;
+constexpr double kSceneLoadWait = 0.5;
+
+void log(const QString& text, const char* colour = "yellow")
+{
+    net::Utils::Log(text, QString::fromLatin1(colour));
+}
+
+// "Lobby.<game>.<zone>.<table>": where the server keeps a table.
+QString placePath(std::int32_t tableId)
+{
+    const services::AppState& state = services::AppState::instance();
+    return QStringLiteral("Lobby.") + state.currentGameKey + u'.' + QString::number(state.currentZoneId) + u'.'
+           + QString::number(tableId);
+}
+
+net::OutPacket request(const char* command)
+{
+    net::OutPacket packet{QString::fromLatin1(command)};
+    packet.WriteHeader();
+    return packet;
+}
+} // namespace
+
+void TableList::enterTable(int buttonNumber)
+{
+    if (transitionBlocked())
+        return;
+    const int zone = buttonNumber / 10;
+    const int position = buttonNumber % 10;
+    const int level = zone * kButtonsPerZone + position;
+    std::int32_t amount = 0;
+    if (buttonNumber < 0 || position >= kButtonsPerZone || !betAmountAt(level, amount)) {
+        log(QStringLiteral("table list: bet button %1 has no received level").arg(buttonNumber), "red");
+        return;
+    }
+    beginTransition();
+    services::AppState& state = services::AppState::instance();
+    state.currentZoneId = zone;
+    m_chosenLevel = level;
+    state.clientMode = 0;
+    net::OutPacket sibling = request("ENTER_SIBLING_PLACE");
+    sibling.WriteAsciiString(QString::number(zone));
+    sibling.WriteString(QString());
+    sibling.WriteByte(0);
+    send(sibling, &TableList::onSiblingEntered);
+}
+
+void TableList::onSiblingEntered(net::InPacket&)
+{
+    // A join starts from nothing: no maximum bet unless this table turns out to carry one.
+    services::AppState& state = services::AppState::instance();
+    state.currentTableLevel = m_chosenLevel;
+    state.tableMaxBet = 0;
+    getTableData(m_chosenLevel);
+}
+
+void TableList::getTableData(int level)
+{
+    std::int32_t amount = 0;
+    if (!betAmountAt(level, amount)) {
+        log(QStringLiteral("table list: no level %1 to list tables for").arg(level), "red");
+        return;
+    }
+    m_chosenLevel = level;
+    net::OutPacket list = request("LIST_ZONE_TABLE");
+    list.WriteByte(1);
+    list.WriteAsciiString(QString::number(services::AppState::instance().currentZoneId));
+    send(list, &TableList::onTableList);
+}
+
+void TableList::onTableList(net::InPacket& reply)
+{
+    log(QStringLiteral("START GET LIST TABLE DONE!"));
+    const int capacity = tableCapacity(services::AppState::instance().currentGameKey);
+    const std::int32_t count = reply.ReadInt();
+    std::vector<TableEntry> fits;
+    for (std::int32_t i = 0; i < count; ++i) {
+        TableEntry table;
+        table.tableId = quint16(reply.ReadShort());
+        table.tableName = reply.ReadString();
+        table.tableType = reply.ReadByte();
+        const int level = reply.ReadByte();
+        table.slotCount = reply.ReadByte();
+        table.hasPlayerFlag = reply.ReadByte() == 1;
+        const int skip = reply.ReadByte();
+        log(QString::number(i) + QStringLiteral("|tableName = ") + table.tableName + QStringLiteral("|slotCOunt = ")
+            + QString::number(table.slotCount) + QStringLiteral("|betAmtId = ") + QString::number(level));
+        if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || level != m_chosenLevel
+            || !betAmountAt(level, table.betAmount))
+            continue;
+        log(QStringLiteral("tableType = ") + QString::number(table.tableType) + QStringLiteral("|slotCOunt = ")
+            + QString::number(table.slotCount));
+        fits.push_back(table);
+    }
+    if (fits.empty()) {
+        createDefaultTable();
+        return;
+    }
+    const int pick = platform::services().random().integer(0, int(fits.size()));
+    getTableData(fits[size_t(std::clamp(pick, 0, int(fits.size()) - 1))], QString());
+}
+
+void TableList::createDefaultTable()
+{
+    services::AppState& state = services::AppState::instance();
+    int maxBetIndex = m_layout.slider[1] ? int(m_layout.slider[1]->value()) : 0;
+    maxBetIndex = std::clamp(maxBetIndex, 0, int(maxBetValues.size()) - 1);
+    const std::int32_t maxBet = maxBetValues[size_t(maxBetIndex)];
+    net::OutPacket create = request("CREATE_RULE");
+    create.WriteByte(m_chosenLevel);
+    if (writeDefaultCreateRules(create, state.currentGameKey, maxBet))
+        state.tableMaxBet = maxBet;
+    send(create, &TableList::onAutoCreated);
+}
+
+void TableList::onAutoCreated(net::InPacket& reply)
+{
+    const QString tableId = reply.ReadAsciiString();
+    std::int32_t amount = 0;
+    if (tableId.isEmpty() || !betAmountAt(m_chosenLevel, amount)) {
+        log(QStringLiteral("table list: the server created no table"), "red");
+        return;
+    }
+    services::AppState& state = services::AppState::instance();
+    state.currentTableId = tableId;
+    state.currentTableBet = QString::number(amount);
+    toGameScene();
+}
+
+void TableList::getTableData(const TableEntry& table, const QString& password)
+{
+    const QString path = placePath(table.tableId);
+    if (!net::OutPacket::IsAscii(path) || path.size() > net::OutPacket::kMaxAsciiLength) {
+        log(QStringLiteral("table list: no place path for game ") + services::AppState::instance().currentGameKey,
+            "red");
+        return;
+    }
+    m_joiningTable = table;
+    m_joiningPassword = password;
+    net::OutPacket data = request("GET_TABLE_DATA");
+    data.WriteAsciiString(path);
+    send(data, &TableList::onTableData);
+}
+
+void TableList::onTableData(net::InPacket& reply)
+{
+    reply.ReadAsciiString();
+    const int players = reply.ReadByte();
+    for (int i = 0; i < players; ++i) {
+        reply.ReadLong();
+        reply.ReadAsciiString();
+        reply.ReadAsciiString();
+        reply.ReadShort();
+        reply.ReadLong();
+        reply.ReadLong();
+        reply.ReadLong();
+        reply.ReadByte();
+    }
+    std::int32_t maxBet = 0;
+    const int attributes = reply.ReadByte();
+    for (int i = 0; i < attributes; ++i) {
+        const QString name = reply.ReadAsciiString();
+        const QString value = reply.ReadString();
+        log(QStringLiteral("ATT NAME = ") + name + QStringLiteral("|value = ") + value);
+        if (name == u"maxBet") {
+            bool ok = false;
+            const int parsed = value.toInt(&ok);
+            maxBet = ok && parsed >= 0 ? parsed : 0;
+        }
+    }
+    reply.ReadByte();
+    reply.ReadByte();
+    services::AppState& state = services::AppState::instance();
+    state.tableMaxBet = maxBet;
+    state.currentTableId = QString::number(m_joiningTable.tableId);
+    state.currentTableBet = QString::number(m_joiningTable.betAmount);
+    requestEnterPlace(placePath(m_joiningTable.tableId), m_joiningPassword);
+}
+
+void TableList::requestEnterPlace(const QString& path, const QString& password)
+{
+    services::AppState::instance().requestedClientMode = enterMode;
+    net::OutPacket enter = request("ENTER_PLACE");
+    enter.WriteAsciiString(path);
+    enter.WriteString(password);
+    enter.WriteByte(enterMode);
+    send(enter, &TableList::onEnteredTable);
+}
+
+void TableList::onEnteredTable(net::InPacket&)
+{
+    log(QStringLiteral("[ENTERED TABLE]"));
+    toGameScene();
+}
+
+void TableList::toGameScene()
+{
+    const QString scene = tableSceneOf(services::AppState::instance().currentGameKey);
+    engine::Engine* eng = engine();
+    if (scene.isEmpty() || !eng) {
+        log(QStringLiteral("table list: no table scene for game ") + services::AppState::instance().currentGameKey,
+            "red");
+        return;
+    }
+    // Only now does the table list stop showing balances: the server has seated the player.
+    unsubscribeBalance();
+    eng->routines().start(this, SceneLoadRoutine(scene));
+}
+
+engine::Routine TableList::SceneLoadRoutine(QString scene)
+{
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        shell->showLoadingCover();
+    services::AppState::instance().currentScreen = QStringLiteral("TableList");
+    if (engine::Engine* eng = engine())
+        eng->scenes().load(scene);
+    co_await engine::WaitSeconds{kSceneLoadWait, true};
+}
+
+void TableList::beInvited(int level, int zone, int tableId, const QString& password)
+{
+    const services::AppState& state = services::AppState::instance();
+    const bool busy = createPanelShown() || state.currentScreen == u"TableList"
+                      || (m_layout.transPanel && m_layout.transPanel->activeSelf());
+    std::int32_t amount = 0;
+    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    if (busy || !shell || zone < 0 || tableId < 0 || !betAmountAt(level, amount)) {
+        log(QStringLiteral("table list: invitation to level %1 zone %2 table %3 dropped").arg(level).arg(zone).arg(tableId));
+        return;
+    }
+    TableEntry table;
+    table.tableId = tableId;
+    table.betAmount = amount;
+    table.hasPlayerFlag = true;
+    const QString text = QStringLiteral("Bạn nhận được một lời mời chơi với mức cược ") + net::Utils::FormatThousands(amount)
+                         + QStringLiteral(" Gold. Bạn có muốn tham gia? ");
+    engine::Weak<TableList> self(this);
+    shell->showConfirmDialog(text, [self, table, password, level, zone] {
+        if (TableList* list = self.get())
+            list->InvitationAccept(table, password, level, zone);
+    });
+}
+
+void TableList::InvitationAccept(TableEntry table, QString password, int level, int zone)
+{
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        shell->closeConfirmDialog();
+    services::AppState& state = services::AppState::instance();
+    if (state.currentScreen == u"TableList" || transitionBlocked()) {
+        log(QStringLiteral("table list: invitation accepted while joining another table; dropped"));
+        return;
+    }
+    // The bet buttons wait while this join runs, as they do after a press.
+    beginTransition();
+    state.currentTableBet = net::Utils::FormatThousands(table.betAmount);
+    state.currentZoneId = zone;
+    state.currentTableLevel = level;
+    state.tableMaxBet = 0;
+    getTableData(table, password);
+}
+
+} // namespace lobby::tablelist
