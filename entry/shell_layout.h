@@ -17,6 +17,7 @@ class DialogAnim;
 // Texts that can come from the server are plain text, never markup.
 struct ShellLayout {
     engine::Node* loadingCover = nullptr; // carries LoadingUIPanel
+    engine::Text* loadingText = nullptr;
     engine::Node* startLayer = nullptr;   // made visible at start-up
     // The beautiful-hand bonus panel and its rules, filled by the Mậu binh table.
     engine::Node* vuaBaiDepPanel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "entry/disconnect_control.h"
 #include "entry/loading_ui_panel.h"
 #include "entry/shell_layout.h"
@@ -14,7 +15,9 @@ void buildLoadingCover(engine::Layout& root, ShellLayout& out)
 {
     engine::Layout cover = root.add(QStringLiteral("LoadingUIPanel"));
     cover.stretch().rect(QColor(10, 22, 18)).keep(out.loadingCover);
-    cover.add(QStringLiteral("Text")).size(800, 80).text(QStringLiteral("Đang tải..."), 40, style::kTitle);
+    engine::Layout text = cover.add(QStringLiteral("Text"));
+    text.size(800, 80).plainText(QStringLiteral("Đang tải..."), 40, style::kTitle);
+    out.loadingText = text.node()->getComponent<engine::Text>();
     cover.component<LoadingUIPanel>();
 }
 

@@ -1,32 +1,21 @@
 #include "lobby/after_login_requests.h"
 
 #include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
-#include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
+#include "lobby/after_login_buttons.h"
+#include "lobby/after_login_header.h"
+#include "lobby/after_login_headlines.h"
+#include "lobby/after_login_send.h"
 #include "lobby/lasting_handlers.h"
 #include "lobby/lobby_control.h"
 #include "lobby/player_profile_reply.h"
 #include "lobby/pots_panel.h"
-
-#include <QDebug>
+#include "lobby/xpot_lights.h"
 
 namespace lobby {
 
 namespace {
-
-void send(const QString& command, net::PacketHandler handler)
-{
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection) {
-        qWarning() << "lobby: no connection for" << command;
-        return;
-    }
-    net::OutPacket request(command);
-    request.WriteHeader();
-    connection->SendWithHandler(request.ToBytes(), std::move(handler), true, 1, LobbyControl::instance());
-}
 
 // The text of a badge of the live lobby; the badge is the text's parent.
 engine::Text* badgeText(int entry)
@@ -49,13 +38,20 @@ void showBadge(engine::Text* text, bool show)
 void AfterLoginRequests::onPlayerProfile(net::InPacket& reply)
 {
     PlayerProfileReply::store(reply);
+    AfterLoginButtons::checkShowButton();
+    AfterLoginButtons::checkVipButton();
+    AfterLoginButtons::readInvitePreference();
+    ProfileHeader::show();
+    XpotLights::getXpot();
+    if (Headlines* headlines = Headlines::live())
+        headlines->requestHeadlines();
     requestLobbyPots();
     registerUnreadAndEvents();
 }
 
 void AfterLoginRequests::requestLobbyPots()
 {
-    send(QStringLiteral("MINIGAME.GET_POT_ALL"), [](net::InPacket& reply) {
+    afterlogin::send(afterlogin::request("MINIGAME.GET_POT_ALL"), [](net::InPacket& reply) {
         // A reply after the lobby has gone has no texts to write.
         if (PotsPanel* pots = PotsPanel::live())
             pots->onLobbyPots(reply);
@@ -65,7 +61,7 @@ void AfterLoginRequests::requestLobbyPots()
 void AfterLoginRequests::registerUnreadAndEvents()
 {
     LastingHandlers::registerUnread();
-    send(QStringLiteral("EVENT.LIST"), &AfterLoginRequests::onEventCount);
+    afterlogin::send(afterlogin::request("EVENT.LIST"), &AfterLoginRequests::onEventCount);
 }
 
 void AfterLoginRequests::onEventCount(net::InPacket& reply)

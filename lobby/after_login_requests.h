@@ -8,8 +8,9 @@ class InPacket;
 
 namespace lobby {
 
-// The chain the profile reply starts: the player's profile is stored, then the lobby asks for
-// its pots and registers the unread count before asking for the event count.
+// The chain the profile reply starts: the player's profile is stored, then the bonus and VIP
+// buttons, the invitation switch, the header, the jackpot-event lights, the headlines, the
+// pots, and the unread count registered before the event count is asked for.
 class AfterLoginRequests {
 public:
     AfterLoginRequests() = delete;

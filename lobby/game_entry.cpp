@@ -161,6 +161,18 @@ void GameEntry::setContentInfo(const QString& key, std::int64_t size, int versio
     m_versions[size_t(index)] = version;
 }
 
+std::int64_t GameEntry::contentSize(const QString& key) const
+{
+    const int index = contentIndex(key);
+    return index < 0 ? 0 : m_sizes[size_t(index)];
+}
+
+int GameEntry::contentVersion(const QString& key) const
+{
+    const int index = contentIndex(key);
+    return index < 0 ? 0 : m_versions[size_t(index)];
+}
+
 void GameEntry::setLobbyImage(int entry, engine::Image* image)
 {
     m_lobbyImgList[entry] = image;

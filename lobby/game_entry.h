@@ -41,6 +41,9 @@ public:
     // Size in bytes and version of a content game ("chest", "fish", "bird"), from the lobby's
     // version file; both 0 until set.
     void setContentInfo(const QString& key, std::int64_t size, int version);
+    // 0 for a key without content or before the version file set it.
+    std::int64_t contentSize(const QString& key) const;
+    int contentVersion(const QString& key) const;
     // Where bundles come from, the first attempt and the fallback; both default to the
     // game-data address.
     static void setContentAddresses(const QString& first, const QString& fallback);

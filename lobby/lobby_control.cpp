@@ -18,6 +18,7 @@
 #include "lobby/login/country_lookup.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_road.h"
+#include "lobby/after_login_buttons.h"
 #include "lobby/after_login_requests.h"
 #include "lobby/lasting_handlers.h"
 #include "platform/services.h"
@@ -150,6 +151,7 @@ void LobbyControl::plugForms()
         if (LobbyControl* lobby = self.get())
             lobby->loginFacebook();
     };
+    calls.checkShowButton = [] { AfterLoginButtons::checkShowButton(); };
     calls.forgetPassURL = [self] {
         LobbyControl* lobby = self.get();
         return lobby ? lobby->forgetPassURL : QString();
@@ -215,7 +217,7 @@ void LobbyControl::afterLogin()
 {
     if (hooks.stopPlaceholderPots)
         hooks.stopPlaceholderPots();
-    showExchangeButtons(true);
+    // The exchange buttons stay as they are: the bonus-button reply shows them.
     if (net::ServerConnection* connection = net::ServerConnection::Current()) {
         net::PacketHandler onProfile = hooks.onPlayerProfile ? hooks.onPlayerProfile : AfterLoginRequests::onPlayerProfile;
         connection->SendWithHandler(frames::playerProfile(services::AppState::instance().myUserId), onProfile, true,

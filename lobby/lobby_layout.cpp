@@ -9,7 +9,7 @@ namespace {
 constexpr int kGojCount = 32;
 constexpr int kTxtCount = 32;
 constexpr int kBtnCount = 16;
-constexpr int kImgCount = 8;
+constexpr int kImgCount = 24;
 } // namespace
 
 LobbyLayout buildLobbyLayout(engine::Node& root)
@@ -39,10 +39,11 @@ LobbyLayout buildLobbyLayout(engine::Node& root)
     buildLobbyBottomBar(*bottom, l);
     buildLobbyFeatureRow(*bottom, l);
     engine::Layout sides(layer(3));
-    sides.add("SlideArea").pos(0, 290).size(1200, 90).keep(l.slideArea);
+    sides.add("SlideArea").pos(0, 318).size(1200, 44).keep(l.slideArea);
     sides.add("PotArea").pos(-730, -40).size(220, 560).keep(l.potArea);
     sides.add("EventArea").pos(730, -40).size(220, 560).keep(l.eventArea);
     buildLobbyPotPanel(l);
+    buildLobbyHeadlines(l);
     return l;
 }
 

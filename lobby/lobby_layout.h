@@ -4,6 +4,10 @@
 #include <array>
 #include <vector>
 
+namespace ui {
+class LoopText;
+}
+
 namespace engine {
 class Button;
 class Image;
@@ -26,6 +30,20 @@ struct LobbyLayout {
     static constexpr int kNoticeTxt = 21;
     static constexpr int kAvatarImg = 0;
     static constexpr int kActivationBtn = 2;
+    // Two entries hidden while the store-review flag is set: the slot tile and the content row.
+    static constexpr int kReviewHiddenGoj1 = 4;
+    static constexpr int kReviewHiddenGoj2 = 5;
+    static constexpr int kHeadlineGoj = 6; // the headline strip
+    // Content games' progress pictures (chest 15, fish 17, bird 19); the entry after each is
+    // the not-yet-downloaded mark inside the download button.
+    static constexpr int kFirstContentImg = 15;
+    static constexpr int kXpotGames = 7; // the pot table's game positions
+
+    struct ContentTile {
+        QString key;
+        engine::Button* enter = nullptr;
+        engine::Button* download = nullptr;
+    };
 
     struct GameTile {
         QString key;
@@ -69,6 +87,12 @@ struct LobbyLayout {
     engine::Node* slideArea = nullptr;
     engine::Node* eventArea = nullptr;
     std::vector<GameTile> games;
+    std::vector<ContentTile> contentGames;
+
+    // By the pot table's game position: the jackpot-event mark and its light on the pot row.
+    std::array<engine::Node*, kXpotGames> lobbyGojEventList{};
+    std::array<engine::Node*, kXpotGames> lobbyGojEventLightList{};
+    ui::LoopText* loopText = nullptr;
 };
 
 // Builds the lobby screen under `root`; behaviour is bound by the controller and its parts.
@@ -80,5 +104,7 @@ void buildLobbyGameList(engine::Node& screen, LobbyLayout& layout);
 void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& layout);
 void buildLobbyFeatureRow(engine::Node& screen, LobbyLayout& layout);
 void buildLobbyPotPanel(LobbyLayout& layout);
+void buildLobbyContentGames(engine::Node& screen, LobbyLayout& layout);
+void buildLobbyHeadlines(LobbyLayout& layout);
 
 } // namespace lobby

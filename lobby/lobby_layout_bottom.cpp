@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
+#include "engine/widgets/button.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_layout.h"
 #include "lobby/lobby_style.h"
@@ -22,6 +23,9 @@ void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& l)
         b.add("FeatureBar").pos(560, 0).size(560, 100).keep(l.featureBar).inside([&](engine::Layout& f) {
             l.button_DoiThuong = addButton(f, "Exchange", "Đổi thưởng", -140, 0, look::kRegister, 250);
             l.button_MoneyTransfer = addButton(f, "Transfer", "Chuyển khoản", 140, 0, look::kLogin, 250);
+            // Shown only when the server offers them to a logged-in player.
+            l.button_DoiThuong->node()->setActive(false);
+            l.button_MoneyTransfer->node()->setActive(false);
         });
     });
 }

@@ -31,9 +31,11 @@ constexpr std::array<Game, 10> kGames{{
 }};
 
 constexpr double kTileWidth = 220;
-constexpr double kTileHeight = 210;
+constexpr double kTileHeight = 165;
 constexpr double kColumnStep = 240;
-constexpr double kRowStep = 240;
+// Two rows of tables above the content games' row (lobby_layout_content.cpp).
+constexpr double kFirstRowY = 185;
+constexpr double kSecondRowY = 5;
 
 } // namespace
 
@@ -41,26 +43,29 @@ constexpr double kRowStep = 240;
 void buildLobbyGameList(engine::Node& screen, LobbyLayout& l)
 {
     engine::Layout list(&screen, "GameList");
-    list.pos(0, 10).size(5 * kColumnStep, 2 * kRowStep).active(false);
+    list.pos(0, 10).size(5 * kColumnStep, 520).active(false);
     l.lobbyGojList[LobbyLayout::kGameListGoj] = list;
     for (std::size_t i = 0; i < kGames.size(); ++i) {
         const Game& g = kGames[i];
         const double x = (double(i % 5) - 2) * kColumnStep;
-        const double y = i < 5 ? kRowStep / 2 : -kRowStep / 2;
+        const double y = i < 5 ? kFirstRowY : kSecondRowY;
         engine::Layout tile = list.add(QStringLiteral("Game_") + QString::fromLatin1(g.key));
         tile.pos(x, y).size(kTileWidth, kTileHeight).rect(look::kTileEdge, 22);
         auto* button = tile.component<engine::Button>();
         tile.inside([&](engine::Layout& t) {
             t.add("Face").stretch(4).rect(look::kTile, 19);
-            t.add("Mark").pos(0, 24).size(120, 120).rect(entry::style::kPanel, 60).inside([&](engine::Layout& m) {
-                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(g.mark)), 40,
+            t.add("Mark").pos(0, 20).size(92, 92).rect(entry::style::kPanel, 46).inside([&](engine::Layout& m) {
+                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(g.mark)), 34,
                                                 entry::style::kTitle);
             });
-            t.add("Title").pos(0, -72).size(kTileWidth - 20, 44).text(QString::fromUtf8(g.title), 30,
+            t.add("Title").pos(0, -58).size(kTileWidth - 20, 38).text(QString::fromUtf8(g.title), 26,
                                                                        entry::style::kBody);
         });
+        if (QLatin1String(g.key) == QLatin1String("slotmachine"))
+            l.lobbyGojList[LobbyLayout::kReviewHiddenGoj1] = tile;
         l.games.push_back({QString::fromLatin1(g.key), QString::fromUtf8(g.title), button});
     }
+    buildLobbyContentGames(*list.node(), l);
 }
 
 } // namespace lobby

@@ -26,6 +26,14 @@ void buildLobbyPotPanel(LobbyLayout& l)
         row.add("Title").pos(0, 13).size(190, 26).plainText(QString::fromUtf8(g.title), 18, entry::style::kBody);
         engine::Layout value = row.add("Value");
         value.pos(0, -14).size(190, 28).plainText(QStringLiteral("0"), 22, look::kBalance);
+        // The jackpot-event mark and its light, shown when "XPOT.INFO" names the game.
+        engine::Layout light = row.add("EventLight");
+        light.pos(80, 14).size(28, 28).rect(look::kBalance, 4).active(false);
+        engine::Layout event = row.add("Event");
+        event.pos(80, 14).size(20, 20).rect(look::kRegister, 10).active(false);
+        event.add("Mark").stretch().text(QStringLiteral("<b>J</b>"), 12, Qt::white);
+        l.lobbyGojEventLightList[i] = light;
+        l.lobbyGojEventList[i] = event;
         const int slot = g.potSlots[kLevel];
         if (slot >= 0 && size_t(slot) < l.potTexts.size())
             l.potTexts[size_t(slot)] = value.node()->getComponent<engine::Text>();

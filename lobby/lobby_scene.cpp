@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/object.h"
 #include "engine/widgets/button.h"
+#include "lobby/after_login_headlines.h"
 #include "lobby/after_login_requests.h"
 #include "lobby/game_entry.h"
 #include "lobby/game_entry_download.h" // GameEntry owns its transfers
@@ -14,6 +15,10 @@
 #include "lobby/pots_panel.h"
 #include "lobby/slides_layout.h"
 #include "lobby/slides_top_slide.h"
+#include "lobby/version_file.h"
+#include "lobby/xpot_lights.h"
+
+#include <QFile>
 
 namespace lobby {
 
@@ -38,6 +43,29 @@ void bindGameTiles(const LobbyLayout& layout, GameEntry& games)
                 if (GameEntry* e = entry.get())
                     e->enterZone(key);
             });
+}
+
+// Each content tile enters its game or downloads its bundle; a stored bundle needs no download
+// button.
+void bindContentTiles(const LobbyLayout& layout, GameEntry& games)
+{
+    engine::Weak<GameEntry> entry(&games);
+    for (const LobbyLayout::ContentTile& tile : layout.contentGames) {
+        if (tile.enter)
+            tile.enter->addOnClick([entry, key = tile.key] {
+                if (GameEntry* e = entry.get())
+                    e->EnterGame(key);
+            });
+        if (!tile.download)
+            continue;
+        tile.download->addOnClick([entry, key = tile.key] {
+            if (GameEntry* e = entry.get())
+                e->LoadData(key);
+        });
+        const QString stored = GameEntry::bundlePath(tile.key);
+        if (!stored.isEmpty() && QFile::exists(stored))
+            tile.download->node()->setActive(false);
+    }
 }
 
 void bindFeatureButtons(const LobbyLayout& l, FeatureOpeners& openers)
@@ -95,6 +123,10 @@ LobbyControl* buildLobbyScene(engine::Node& root)
     auto* games = lobby->addComponent<GameEntry>();
     handPictures(layout, *pots, *games);
     bindGameTiles(layout, *games);
+    bindContentTiles(layout, *games);
+    lobby->addComponent<XpotLights>(layout.lobbyGojEventList, layout.lobbyGojEventLightList);
+    lobby->addComponent<Headlines>()->setTicker(layout.loopText, layout.lobbyGojList[LobbyLayout::kHeadlineGoj]);
+    lobby->addComponent<VersionFile>();
 
     const SlideParts parts = buildSlideLayout(*layout.eventArea);
     auto* openers = lobby->addComponent<FeatureOpeners>(FeatureOpeners::Parts{layout.layers, nullptr, nullptr});

@@ -4,9 +4,7 @@
 
 namespace lobby {
 
-// The identity and balances in a "PLAYER_PROFILE" reply. The lobby's lasting part replaces
-// this reading with its own (which also sends the after-login requests); without it the
-// player still sees their name and balance.
+// The identity and balances in a "PLAYER_PROFILE" reply.
 class PlayerProfileReply {
 public:
     PlayerProfileReply() = delete;

@@ -45,13 +45,14 @@ QString spriteNameFor(const QString& reference)
 std::optional<int> BuiltInAvatarIndex(const QString& reference)
 {
     bool ok = false;
-    int n = reference.mid(4).toInt(&ok);
+    // 64-bit: names made from unsigned 32-bit player ids run past the int range.
+    qlonglong n = reference.mid(4).toLongLong(&ok);
     if (!ok)
-        n = reference.mid(5).toInt(&ok);
+        n = reference.mid(5).toLongLong(&ok);
     if (!ok)
         return std::nullopt;
     // A remainder that never goes negative: "fake-7" is picture 23, not an index of -7.
-    return ((n % kBuiltInAvatarCount) + kBuiltInAvatarCount) % kBuiltInAvatarCount;
+    return int(((n % kBuiltInAvatarCount) + kBuiltInAvatarCount) % kBuiltInAvatarCount);
 }
 
 QImage DecodeAvatar(const QByteArray& bytes)

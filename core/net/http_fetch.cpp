@@ -48,7 +48,9 @@ HttpFetch::~HttpFetch()
     QObject::disconnect(m_readConnection);
     QObject::disconnect(m_finishConnection);
     if (m_reply) {
-        m_reply->abort();
+        // A finished reply is only waiting to be deleted; aborting it again makes Qt complain.
+        if (!m_reply->isFinished())
+            m_reply->abort();
         m_reply->deleteLater();
     }
 }

@@ -29,7 +29,9 @@ void buildBackdrop(engine::Layout& layer, LoadingControl& shell)
 void buildVipButton(engine::Layout& layer, LoadingControl& shell)
 {
     engine::Layout vip = layer.add(QStringLiteral("VipButton"));
-    vip.anchor(1, 1).pos(-150, -60).size(220, 70).rect(style::kOkButton, 14).active(false);
+    // In the top bar between the player's name and the screen's title, where no screen puts
+    // anything of its own.
+    vip.anchor(0, 1).pos(500, -60).size(200, 64).rect(style::kOkButton, 14).active(false);
     vip.component<engine::Button>();
     // The caption comes from the server: drawn as it is.
     vip.add(QStringLiteral("Caption")).stretch().plainText(QStringLiteral("VIP"), 28, Qt::white);

@@ -41,8 +41,9 @@ TEST(LobbyStartup, ColdStartConnectsThenChecksMaintenanceAfterOneSecondThenVersi
     EXPECT_EQ(world.server().acceptedConnectionCount(), 1);
 
     const QList<quint16> order = world.codes();
-    const QList<quint16> expected{code("IP_LOOKUP.URL"), code("LOST_PWD.URL"), code("APP.MAINTAIN"),
-                                  code("APP.NEW_VERSION")};
+    // The jackpot lights are asked for as soon as the socket is open, the checks a second in.
+    const QList<quint16> expected{code("IP_LOOKUP.URL"), code("LOST_PWD.URL"), code("XPOT.INFO"),
+                                  code("APP.MAINTAIN"), code("APP.NEW_VERSION")};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }

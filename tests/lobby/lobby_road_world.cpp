@@ -10,15 +10,59 @@
 #include "engine/widgets/text.h"
 #include "entry/loading_control.h"
 #include "entry/table_registry.h"
+#include "core/net/command_table.h"
 #include "lobby/lasting_handlers.h"
+#include "lobby/lobby_scene.h"
 #include "lobby/pots_panel.h"
 #include "lobby/pots_table.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QtEndian>
 
 namespace lobby::test {
+
+namespace wire {
+
+quint16 code(const char* command)
+{
+    return quint16(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
+}
+
+QByteArray byte(int value)
+{
+    return QByteArray(1, char(value & 0xFF));
+}
+
+QByteArray int32(qint32 value)
+{
+    QByteArray out(4, 0);
+    qToBigEndian(value, out.data());
+    return out;
+}
+
+QByteArray int64(qint64 value)
+{
+    QByteArray out(8, 0);
+    qToBigEndian(value, out.data());
+    return out;
+}
+
+QByteArray ascii(const QByteArray& text)
+{
+    return byte(int(text.size())) + text;
+}
+
+QByteArray str(const QString& text)
+{
+    QByteArray out = byte(int(text.size() >> 8)) + byte(int(text.size()));
+    for (const QChar c : text)
+        out += byte(c.unicode() >> 8) + byte(c.unicode());
+    return out;
+}
+
+} // namespace wire
 
 namespace {
 int g_registrations = 0;
@@ -51,7 +95,7 @@ void RecordingTable::awake()
     entry::TableRegistry::instance().add(QStringLiteral("1"), QStringLiteral("TLMNControler"), this);
 }
 
-RoadWorld::RoadWorld()
+RoadWorld::RoadWorld(Lobby lobby)
 {
     engine::Preferences::useFile(m_prefsDir.filePath(QStringLiteral("prefs.ini")));
     services::AppState::instance().resetAppState();
@@ -62,7 +106,10 @@ RoadWorld::RoadWorld()
         root.createChild(QStringLiteral("Main"));
         entry::LoadingControl::create(root);
     });
-    m_engine.scenes().registerScene(QStringLiteral("Lobby"), &buildLobby);
+    if (lobby == Lobby::Real)
+        m_engine.scenes().registerScene(QStringLiteral("Lobby"), [](engine::Node& root) { buildLobbyScene(root); });
+    else
+        m_engine.scenes().registerScene(QStringLiteral("Lobby"), &buildLobby);
     m_engine.scenes().registerScene(QStringLiteral("TLMN"), [](engine::Node& root) {
         root.createChild(QStringLiteral("TLMN"))->addComponent<RecordingTable>();
     });
@@ -81,6 +128,31 @@ RoadWorld::~RoadWorld()
     services::AppState::instance().currentGameKey.clear();
     platform::services().restoreDefaults();
     engine::Preferences::useFile(QString());
+}
+
+QStringList RoadWorld::received(const QStringList& only) const
+{
+    QStringList out;
+    for (const testsupport::ReceivedFrame& f : m_server->receivedFrames()) {
+        const QString name = net::CommandTable::GetInstance().NameOfCode(f.code);
+        if (only.contains(name))
+            out.append(name);
+    }
+    return out;
+}
+
+std::optional<QByteArray> RoadWorld::waitFor(const char* command, int timeoutMs)
+{
+    const quint16 wanted = wire::code(command);
+    std::optional<QByteArray> body;
+    stepUntil(
+        [&] {
+            if (auto frame = m_server->waitForFrame(wanted, 0))
+                body = frame->body();
+            return body.has_value();
+        },
+        timeoutMs);
+    return body;
 }
 
 int RoadWorld::registrations()

@@ -1,9 +1,9 @@
 #pragma once
 
 // The world of the lobby road tests: an engine with the scenes "Main" (the shell), "Lobby"
-// (a pot panel and the lasting handlers, as the lobby registers them), "TLMN" (a live test
-// table in the table registry) and "TableList", a temporary preference file, and a scripted
-// game server with the client's connection open to it.
+// (a pot panel and the lasting handlers, as the lobby registers them; or the real lobby),
+// "TLMN" (a live test table in the table registry) and "TableList", a temporary preference
+// file, and a scripted game server with the client's connection open to it.
 #include "engine/engine.h"
 #include "entry/table_interface.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace net {
@@ -46,9 +47,20 @@ protected:
     void awake() override;
 };
 
+// Field encoders for expected frames, written independently of the client's writer.
+namespace wire {
+quint16 code(const char* command);
+QByteArray byte(int value);
+QByteArray int32(qint32 value);
+QByteArray int64(qint64 value);
+QByteArray ascii(const QByteArray& text);
+QByteArray str(const QString& text);
+} // namespace wire
+
 class RoadWorld {
 public:
-    RoadWorld();
+    enum class Lobby { Stub, Real };
+    explicit RoadWorld(Lobby lobby = Lobby::Stub);
     ~RoadWorld();
     RoadWorld(const RoadWorld&) = delete;
     RoadWorld& operator=(const RoadWorld&) = delete;
@@ -66,6 +78,10 @@ public:
               const std::function<bool()>& done);
     // How many times the lobby scene registered the lasting handlers.
     static int registrations();
+    // The commands received so far, in order, keeping only those named.
+    QStringList received(const QStringList& only) const;
+    // Pumps until a frame of the command has arrived and been answered; its fields.
+    std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
 
 private:
     QTemporaryDir m_prefsDir;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -421,7 +422,9 @@ TEST_P(RefusedJoin, LeavesTheTableListUsable)
     ASSERT_TRUE(list);
     serveJoin({{7, 1, 1}});
     refuse(GetParam());
+    const double pressed = world.engine().clock().time();
     list->enterTable(1);
+    list->enterTable(1); // the guard holds a second press of the same moment
     ASSERT_TRUE(waitFor(GetParam()));
     world.step(0.5);
     EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));
@@ -434,12 +437,10 @@ TEST_P(RefusedJoin, LeavesTheTableListUsable)
     ASSERT_TRUE(list->layout().chipText);
     EXPECT_EQ(list->layout().chipText->text(), QStringLiteral("123,456"));
 
-    // Still guarded right after the press, accepted again once 2 s have passed.
+    // One join went out; the buttons accept again once 2 s have passed since the press.
     const int siblings = int(sent("ENTER_SIBLING_PLACE").size());
-    list->enterTable(1);
-    world.step(0.2);
-    EXPECT_EQ(sent("ENTER_SIBLING_PLACE").size(), siblings);
-    world.step(1.5);
+    EXPECT_EQ(siblings, 1);
+    world.step(std::max(0.0, pressed + 2.1 - world.engine().clock().time()));
     ASSERT_TRUE(list->layout().betAmtButtonList.size() > 1);
     list->layout().betAmtButtonList[1]->invoke();
     ASSERT_TRUE(waitFor("ENTER_SIBLING_PLACE", siblings + 1));

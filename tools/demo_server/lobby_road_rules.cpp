@@ -12,9 +12,12 @@ namespace {
 constexpr quint16 kPmUnread = 310;
 constexpr quint16 kHonour = 337;
 constexpr quint16 kHeadlines = 862;
+constexpr quint16 kStoreReview = 866;
 constexpr quint16 kPotAll = 990;
 constexpr quint16 kPotChanged = 991;
 constexpr quint16 kBonusButtons = 992;
+constexpr quint16 kVipButton = 993;
+constexpr quint16 kLuckyStatus = 1010;
 constexpr quint16 kXpotInfo = 1121;
 
 // Seven games at the levels each offers, the pot growing with the level.
@@ -60,9 +63,23 @@ void addLobbyRoadRules(testsupport::ScriptedServer& server)
                                                      .string(QString::fromUtf8("Chúc mừng dev_01 thắng 1,000,000"))
                                                      .string(QString::fromUtf8("Chúc mừng demo_02 nổ hũ MASK"))
                                                      .bytes));
-    server.on(kHeadlines, testsupport::replySuccess(
-                              Fields().byte(1).string(QString::fromUtf8("Máy chủ thử nghiệm cục bộ")).bytes));
+    server.on(kHeadlines, testsupport::replySuccess(Fields()
+                                                        .byte(2)
+                                                        .string("Máy chủ thử nghiệm cục bộ")
+                                                        .string("Hũ MASK đang có sự kiện nổ hũ")
+                                                        .bytes));
     server.on(kBonusButtons, testsupport::replySuccess(Fields().int32(1).int32(1).bytes));
+    // Not a store review: every lobby entry stays.
+    server.on(kStoreReview, testsupport::replySuccess(Fields().byte(0).bytes));
+    // The VIP button stays hidden; its caption is still written.
+    server.on(kVipButton, testsupport::replySuccess(Fields().int32(0).string("VIP").bytes));
+    server.on(kLuckyStatus, testsupport::replySuccess(Fields()
+                                                          .byte(1)
+                                                          .int32(3)
+                                                          .string("Vòng quay may mắn")
+                                                          .string("Mỗi ngày ba lượt quay miễn phí")
+                                                          .int32(1)
+                                                          .bytes));
 }
 
 } // namespace demo

@@ -53,7 +53,8 @@ TEST(LoadImageTest, FakeReferencesShowBuiltInPicturesAfterATenthOfASecond)
         const char* reference;
         int index;
     };
-    const Row rows[] = {{"fake47", 17}, {"fake_7", 7}, {"fake-7", 23}, {"fake-30", 0}, {"fake29", 29}, {"fake_-61", 29}};
+    const Row rows[] = {{"fake47", 17}, {"fake_7", 7}, {"fake-7", 23}, {"fake-30", 0}, {"fake29", 29}, {"fake_-61", 29},
+                        {"fake2147483653", 13}, {"fake4294967295", 15}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reference);
         Avatar a;

@@ -1,0 +1,108 @@
+#include "lobby/xpot_lights.h"
+
+#include "core/net/game_socket.h"
+#include "core/net/in_packet.h"
+#include "core/net/server_connection.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "lobby/after_login_send.h"
+#include "lobby/pots_table.h"
+
+#include <QDebug>
+
+namespace lobby {
+
+namespace {
+engine::Weak<XpotLights> g_live;
+// Codes beyond this many are not read: the list names a handful of games at most.
+constexpr qint32 kMaxCodes = 256;
+} // namespace
+
+XpotLights::XpotLights(const Row& events, const Row& lights)
+{
+    for (int i = 0; i < kGames; ++i) {
+        m_events[size_t(i)] = events[size_t(i)];
+        m_lights[size_t(i)] = lights[size_t(i)];
+    }
+}
+
+XpotLights* XpotLights::live()
+{
+    return g_live.get();
+}
+
+void XpotLights::awake()
+{
+    g_live = this;
+    if (node()->isDestroying())
+        return;
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (connection && connection->GetSocket().IsOpen())
+        getXpot();
+    else if (engine::Engine* eng = engine())
+        eng->routines().start(this, askWhenOpen());
+}
+
+void XpotLights::onDestroy()
+{
+    if (g_live.get() == this)
+        g_live.reset();
+}
+
+engine::Routine XpotLights::askWhenOpen()
+{
+    // A cold start creates the connection with the lobby: a request sent before the socket
+    // is open would be lost.
+    co_await engine::WaitUntil{[] {
+        net::ServerConnection* connection = net::ServerConnection::Current();
+        return connection && connection->GetSocket().IsOpen();
+    }};
+    getXpot();
+}
+
+void XpotLights::getXpot()
+{
+    afterlogin::send(afterlogin::request("XPOT.INFO"), [](net::InPacket& reply) {
+        if (XpotLights* lights = live())
+            lights->onXpotInfo(reply);
+    });
+}
+
+void XpotLights::onXpotInfo(net::InPacket& reply)
+{
+    reply.ReadInt();
+    const qint32 count = reply.ReadInt();
+    if (count < 0 || count > kMaxCodes) {
+        qWarning() << "lobby: XPOT.INFO with" << count << "codes refused";
+        return;
+    }
+    QStringList codes;
+    for (qint32 i = 0; i < count; ++i)
+        codes.append(reply.ReadString());
+    m_xpotGameCodes = codes;
+    for (const QString& code : codes) {
+        const auto position = PotTable::positionOf(code);
+        if (!position || *position >= kGames)
+            continue;
+        if (engine::Node* event = m_events[size_t(*position)].get())
+            event->setActive(true);
+        engine::Node* light = m_lights[size_t(*position)].get();
+        if (!light)
+            continue;
+        light->setActive(true);
+        // One clockwise turn every five seconds, for as long as the scene lives.
+        engine::tween::kill(light);
+        light->setRotation(0);
+        m_potLightTween = engine::tween::rotate(light, -360, kTurnSeconds).ease(engine::Ease::Linear).loops(-1);
+    }
+}
+
+bool XpotLights::lightTurning(int position) const
+{
+    if (position < 0 || position >= kGames)
+        return false;
+    const engine::Node* light = m_lights[size_t(position)].get();
+    return light && light->activeSelf() && engine::tween::isTweening(light);
+}
+
+} // namespace lobby
