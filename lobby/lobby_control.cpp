@@ -9,6 +9,7 @@
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/forms/lobby_link.h"
@@ -29,7 +30,7 @@ namespace lobby {
 
 namespace {
 
-engine::Weak<LobbyControl> s_instance;
+engine::SingleLive<LobbyControl> s_instance;
 
 constexpr int kEventsButton = 29;
 constexpr int kStartPanel = 30;
@@ -58,14 +59,8 @@ LobbyControl* LobbyControl::instance()
 
 bool LobbyControl::registerInstance()
 {
-    LobbyControl* live = s_instance.get();
-    if (live && live != this && !live->isDestroying() && !live->node()->isDestroying()) {
-        node()->destroy();
-        return false;
-    }
-    s_instance = this;
-    m_registered = true;
-    return true;
+    m_registered = s_instance.claim(this);
+    return m_registered;
 }
 
 void LobbyControl::awake()
@@ -286,8 +281,7 @@ void LobbyControl::onDestroy()
     entry::LobbyLink::disconnect(this);
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->phoneVerificationOffer = nullptr;
-    if (s_instance.get() == this)
-        s_instance.reset();
+    s_instance.release(this);
 }
 
 } // namespace lobby

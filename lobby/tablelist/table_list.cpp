@@ -7,6 +7,7 @@
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "entry/chat/chat_box.h"
 #include "entry/chat/invite_sender.h"
@@ -21,7 +22,7 @@ namespace lobby::tablelist {
 
 namespace {
 
-engine::Weak<TableList> s_instance;
+engine::SingleLive<TableList> s_instance;
 
 const char* const kNotEnoughChip = "Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền";
 
@@ -62,14 +63,8 @@ TableList* TableList::instance()
 
 bool TableList::registerInstance()
 {
-    TableList* live = s_instance.get();
-    if (live && live != this && !live->isDestroying() && !live->node()->isDestroying()) {
-        node()->destroy();
-        return false;
-    }
-    s_instance = this;
-    m_registered = true;
-    return true;
+    m_registered = s_instance.claim(this);
+    return m_registered;
 }
 
 void TableList::awake()
@@ -178,10 +173,8 @@ void TableList::onDestroy()
     if (!m_registered)
         return;
     unsubscribeBalance();
-    if (s_instance.get() == this) {
+    if (s_instance.release(this))
         LastingHandlers::setInviteSink(nullptr);
-        s_instance.reset();
-    }
 }
 
 } // namespace lobby::tablelist

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/single_live.h"
 
 #include "tests/qt_print.h"
 
@@ -190,3 +191,38 @@ TEST_F(LifecycleTest, SceneLoadKeepsSurvivorsAndClearsSingleInstances)
 }
 
 } // namespace
+
+namespace {
+// A screen controller that claims the one live place when it wakes.
+class Screen : public Component {
+public:
+    static SingleLive<Screen>& live()
+    {
+        static SingleLive<Screen> place;
+        return place;
+    }
+
+protected:
+    void awake() override { live().claim(this); }
+    void onDestroy() override { live().release(this); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, SingleLiveKeepsTheFirstAndDestroysALaterOne)
+{
+    Node* first = engine.root().createChild("First");
+    auto* screen = first->addComponent<Screen>();
+    Node* second = engine.root().createChild("Second");
+    second->addComponent<Screen>();
+    EXPECT_EQ(Screen::live().get(), screen);
+    EXPECT_TRUE(second->isDestroying());
+    engine.step(1.0 / 60);
+    EXPECT_EQ(engine.root().findChild(u"Second"), nullptr);
+
+    // Once the first is gone the place is free for the next.
+    first->destroy();
+    engine.step(1.0 / 60);
+    EXPECT_EQ(Screen::live().get(), nullptr);
+    auto* third = engine.root().createChild("Third")->addComponent<Screen>();
+    EXPECT_EQ(Screen::live().get(), third);
+}

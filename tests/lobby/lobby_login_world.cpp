@@ -1,73 +1,25 @@
 #include "tests/lobby/lobby_login_world.h"
 
-#include "tests/support/engine_steps.h"
-#include "core/net/command_table.h"
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
 #include "core/net/tls_trust.h"
 #include "core/services/app_state.h"
 #include "engine/preferences.h"
-#include "entry/loading_control.h"
 #include "entry/screen_orientation.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/login/login_settings.h"
 #include "platform/recording_push_service.h"
 #include "platform/services.h"
 #include "tests/support/test_data.h"
-#include "tools/scripted_server/frames.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSslCertificate>
-#include <QtEndian>
 #include <stdexcept>
 
 namespace lobby::test {
 
 quint16 code(const char* command)
 {
-    return quint16(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
-}
-
-QByteArray ascii(const QByteArray& text)
-{
-    return byte(int(text.size())) + text;
-}
-
-QByteArray asciiLong(const QByteArray& text)
-{
-    return int32(qint32(text.size())) + text;
-}
-
-QByteArray str(const QString& text)
-{
-    QByteArray out;
-    out.append(char((text.size() >> 8) & 0xFF));
-    out.append(char(text.size() & 0xFF));
-    for (const QChar c : text) {
-        out.append(char(c.unicode() >> 8));
-        out.append(char(c.unicode() & 0xFF));
-    }
-    return out;
-}
-
-QByteArray byte(int value)
-{
-    return QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray int32(qint32 value)
-{
-    QByteArray out(4, 0);
-    qToBigEndian(value, out.data());
-    return out;
-}
-
-QByteArray int64(qint64 value)
-{
-    QByteArray out(8, 0);
-    qToBigEndian(value, out.data());
-    return out;
+    return testsupport::ShellTestWorld::codeOf(command);
 }
 
 namespace {
@@ -92,11 +44,17 @@ void ordinaryAnswers(testsupport::ScriptedServer& s)
     s.onUnmatched(replySuccess());
 }
 
+testsupport::ServerOptions tlsOptions()
+{
+    testsupport::ServerOptions options;
+    options.tls = testsupport::testServerTls();
+    return options;
+}
+
 } // namespace
 
-LoginWorld::LoginWorld()
+LoginWorld::LoginWorld() : ShellTestWorld(tlsOptions())
 {
-    engine::Preferences::useFile(m_prefsDir.filePath(QStringLiteral("prefs.ini")));
     engine::Preferences::setString(QString::fromLatin1(LoginSettings::kCountryFallbackKey),
                                    QStringLiteral("http://127.0.0.1:1/country"));
     platform::Services& services = platform::services();
@@ -113,31 +71,18 @@ LoginWorld::LoginWorld()
     services.setDeviceInfo(std::make_unique<platform::FixedDeviceInfo>(QString::fromLatin1(kDeviceId)));
     resetState();
 
-    testsupport::ServerOptions options;
-    options.tls = testsupport::testServerTls();
     net::AddTrustedCaCertificates(QSslCertificate::fromPath(testsupport::testCertPath(QStringLiteral("ca.pem"))));
-    m_server = std::make_unique<testsupport::ScriptedServer>(options);
-    ordinaryAnswers(*m_server);
-    if (!m_server->start())
+    ordinaryAnswers(server());
+    if (!server().start())
         throw std::runtime_error("scripted server did not start");
-    net::ServerConnection::setGameServerHost(m_server->url().toString());
-
-    m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
-        root.createChild(QStringLiteral("Main"));
-        entry::LoadingControl::create(root);
-    });
-    m_engine.scenes().registerScene(QStringLiteral("Lobby"), [](engine::Node& root) { buildLobbyScene(root); });
+    net::ServerConnection::setGameServerHost(server().url().toString());
+    engine().scenes().registerScene(QStringLiteral("Lobby"), [](engine::Node& root) { buildLobbyScene(root); });
 }
 
 LoginWorld::~LoginWorld()
 {
-    net::ServerConnection::Reset();
-    net::ServerConnection::setGameServerHost(QString());
     net::ClearTrustedCaCertificates();
-    m_server->stop();
     resetState();
-    platform::services().restoreDefaults();
-    engine::Preferences::useFile(QString());
 }
 
 LobbyControl& LoginWorld::lobby()
@@ -150,7 +95,7 @@ LobbyControl& LoginWorld::lobby()
 
 bool LoginWorld::startLobby()
 {
-    m_engine.scenes().load(QStringLiteral("Main"));
+    engine().scenes().load(QStringLiteral("Main"));
     return stepUntil([] { return LobbyControl::instance() != nullptr; }, 2000);
 }
 
@@ -162,39 +107,21 @@ bool LoginWorld::settleStartup()
     }) && waitFor("APP.NEW_VERSION").has_value();
 }
 
-void LoginWorld::step(double seconds, double frame)
-{
-    testsupport::stepFor(m_engine, seconds, frame);
-}
-
-bool LoginWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    return testsupport::stepUntil(m_engine, done, timeoutMs);
-}
-
 std::optional<QByteArray> LoginWorld::waitFor(const char* command, int timeoutMs)
 {
-    const quint16 wanted = code(command);
-    std::optional<QByteArray> body;
-    stepUntil(
-        [&] {
-            if (auto frame = m_server->waitForFrame(wanted, 0))
-                body = frame->body();
-            return body.has_value();
-        },
-        timeoutMs);
-    return body;
+    const std::optional<testsupport::ReceivedFrame> frame = nextFrame(command, timeoutMs);
+    return frame ? std::optional<QByteArray>(frame->body()) : std::nullopt;
 }
 
-QList<quint16> LoginWorld::codes() const
+QList<quint16> LoginWorld::codes()
 {
     QList<quint16> out;
-    for (const testsupport::ReceivedFrame& f : m_server->receivedFrames())
+    for (const testsupport::ReceivedFrame& f : server().receivedFrames())
         out.append(f.code);
     return out;
 }
 
-int LoginWorld::count(const char* command) const
+int LoginWorld::count(const char* command)
 {
     return int(codes().count(code(command)));
 }

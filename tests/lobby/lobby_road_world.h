@@ -4,12 +4,11 @@
 // (a pot panel and the lasting handlers, as the lobby registers them; or the real lobby),
 // "TLMN" (a live test table in the table registry) and "TableList", a temporary preference
 // file, and a scripted game server with the client's connection open to it.
-#include "engine/engine.h"
 #include "entry/table_interface.h"
-#include "tools/scripted_server/scripted_server.h"
+#include "tests/support/shell_test_world.h"
+#include "tests/support/wire_fields.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,31 +46,20 @@ protected:
     void awake() override;
 };
 
-// Field encoders for expected frames, written independently of the client's writer.
+// Field encoders for expected frames.
 namespace wire {
+using namespace testsupport::wire;
 quint16 code(const char* command);
-QByteArray byte(int value);
-QByteArray int32(qint32 value);
-QByteArray int64(qint64 value);
-QByteArray ascii(const QByteArray& text);
-QByteArray str(const QString& text);
 } // namespace wire
 
-class RoadWorld {
+class RoadWorld : public testsupport::ShellTestWorld {
 public:
     enum class Lobby { Stub, Real };
     explicit RoadWorld(Lobby lobby = Lobby::Stub);
-    ~RoadWorld();
-    RoadWorld(const RoadWorld&) = delete;
-    RoadWorld& operator=(const RoadWorld&) = delete;
 
-    engine::Engine& engine() { return m_engine; }
-    testsupport::ScriptedServer& server() { return *m_server; }
-    // Starts the server and opens the connection; false when a step fails.
-    bool connect();
-    void loadScene(const QString& name);
-    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-    void step(double seconds);
+    // Loads a scene and runs its first frame too.
+    void loadScene(const QString& name) { ShellTestWorld::loadScene(name, 2); }
+    using ShellTestWorld::push;
     // Pushes a frame of the command with the fields `write` adds, and waits until the client
     // has run its handler (`done`).
     bool push(const char* command, const std::function<void(net::OutPacket&)>& write,
@@ -79,14 +67,9 @@ public:
     // How many times the lobby scene registered the lasting handlers.
     static int registrations();
     // The commands received so far, in order, keeping only those named.
-    QStringList received(const QStringList& only) const;
+    QStringList received(const QStringList& only) { return receivedCommands(only); }
     // Pumps until a frame of the command has arrived and been answered; its fields.
     std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
-
-private:
-    QTemporaryDir m_prefsDir;
-    engine::Engine m_engine;
-    std::unique_ptr<testsupport::ScriptedServer> m_server;
 };
 
 } // namespace lobby::test

@@ -29,7 +29,7 @@ void resetAppState()
 }
 } // namespace
 
-ShellTestWorld::ShellTestWorld()
+ShellTestWorld::ShellTestWorld(ServerOptions serverOptions) : m_serverOptions(std::move(serverOptions))
 {
     engine::Preferences::useFile(prefsFile());
     resetAppState();
@@ -72,10 +72,11 @@ void ShellTestWorld::registerStandIn(const QString& scene)
     m_engine.scenes().registerScene(scene, [scene](engine::Node& root) { root.createChild(scene); });
 }
 
-void ShellTestWorld::loadScene(const QString& name)
+void ShellTestWorld::loadScene(const QString& name, int frames)
 {
     m_engine.scenes().load(name);
-    m_engine.step(1.0 / 60);
+    for (int i = 0; i < frames; ++i)
+        m_engine.step(1.0 / 60);
 }
 
 QString ShellTestWorld::shownScene()
@@ -99,7 +100,7 @@ bool ShellTestWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
 ScriptedServer& ShellTestWorld::server()
 {
     if (!m_server)
-        m_server = std::make_unique<ScriptedServer>();
+        m_server = std::make_unique<ScriptedServer>(m_serverOptions);
     return *m_server;
 }
 
@@ -131,6 +132,17 @@ std::optional<ReceivedFrame> ShellTestWorld::nextFrame(const char* command, int 
     const quint16 code = codeOf(command);
     stepUntil([&] { return bool(frame = server().waitForFrame(code, 0)); }, timeoutMs);
     return frame;
+}
+
+QStringList ShellTestWorld::receivedCommands(const QStringList& only)
+{
+    QStringList names;
+    for (const ReceivedFrame& frame : server().receivedFrames()) {
+        const QString name = net::CommandTable::GetInstance().NameOfCode(frame.code);
+        if (only.isEmpty() || only.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 quint16 ShellTestWorld::codeOf(const char* command)

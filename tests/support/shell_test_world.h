@@ -9,6 +9,7 @@
 #include "tools/scripted_server/scripted_server.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ namespace testsupport {
 
 class ShellTestWorld {
 public:
-    ShellTestWorld();
+    // `serverOptions` are those of the scripted server (TLS, for one).
+    explicit ShellTestWorld(ServerOptions serverOptions = {});
     virtual ~ShellTestWorld();
     ShellTestWorld(const ShellTestWorld&) = delete;
     ShellTestWorld& operator=(const ShellTestWorld&) = delete;
@@ -41,8 +43,8 @@ public:
     void startShell(int frames = 2);
     // A scene that only holds one node named after it.
     void registerStandIn(const QString& scene);
-    // Loads a scene and runs the frame that builds it.
-    void loadScene(const QString& name);
+    // Loads a scene and runs the frame that builds it (and `frames` - 1 more).
+    void loadScene(const QString& name, int frames = 1);
     // The name of the first root node that does not survive loads: the scene shown.
     QString shownScene();
 
@@ -59,6 +61,8 @@ public:
     void push(const char* command, const std::function<void(net::OutPacket&)>& write = {});
     // The next frame of this command the client sent, waited for while stepping.
     std::optional<ReceivedFrame> nextFrame(const char* command, int timeoutMs = 5000);
+    // The names of the commands the server received so far, in order; with `only`, just those.
+    QStringList receivedCommands(const QStringList& only = {});
 
     static quint16 codeOf(const char* command);
     // A success reply to a request: the command's header, status 0 and the fields `write` adds.
@@ -67,6 +71,7 @@ public:
 private:
     QTemporaryDir m_prefsDir;
     engine::Engine m_engine;
+    ServerOptions m_serverOptions;
     std::unique_ptr<ScriptedServer> m_server;
 };
 
