@@ -10,6 +10,7 @@
 #include "lobby/lasting_handlers.h"
 #include "lobby/lobby_control.h"
 #include "lobby/player_profile_reply.h"
+#include "lobby/pots_all_request.h"
 #include "lobby/pots_panel.h"
 #include "lobby/xpot_lights.h"
 
@@ -51,7 +52,7 @@ void AfterLoginRequests::onPlayerProfile(net::InPacket& reply)
 
 void AfterLoginRequests::requestLobbyPots()
 {
-    afterlogin::send(afterlogin::request("MINIGAME.GET_POT_ALL"), [](net::InPacket& reply) {
+    PotsAllRequest::ask(nullptr, [](net::InPacket& reply) {
         // A reply after the lobby has gone has no texts to write.
         if (PotsPanel* pots = PotsPanel::live())
             pots->onLobbyPots(reply);

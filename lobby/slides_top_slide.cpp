@@ -12,6 +12,7 @@
 #include "engine/widgets/list_template.h"
 #include "entry/loading_control.h"
 #include "lobby/openers_feature.h"
+#include "lobby/pots_all_request.h"
 #include "lobby/pots_panel.h"
 #include "lobby/pots_table.h"
 #include "lobby/slides_pot_records.h"
@@ -183,21 +184,11 @@ void TopSlide::GetValueTopPot(int level)
     }
     clearRows();
     m_topPotLevel = level;
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection) {
-        qWarning() << "lobby: no connection for the top pots";
-        return;
-    }
     engine::Weak<TopSlide> self(this);
-    net::OutPacket request(QStringLiteral("MINIGAME.GET_POT_ALL"));
-    request.WriteHeader();
-    connection->SendWithHandler(
-        request.ToBytes(),
-        [self, level](net::InPacket& reply) {
-            if (TopSlide* me = self.get())
-                me->PotListHandler(level, reply);
-        },
-        true, 1, this);
+    PotsAllRequest::ask(this, [self, level](net::InPacket& reply) {
+        if (TopSlide* me = self.get())
+            me->PotListHandler(level, reply);
+    });
 }
 
 engine::Node* TopSlide::makeRow(int gamePosition, std::int32_t value)

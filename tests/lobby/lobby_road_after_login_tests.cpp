@@ -136,17 +136,19 @@ TEST_F(AfterLogin, TheProfileReplyAsksInOrderByteForByte)
                             "HONOUR",
                             "UTIL.GET_HEADLINES",
                             "UTIL.STORE_REVIEW_BYPASS_EX",
-                            "MINIGAME.GET_POT_ALL",
                             "EVENT.LIST",
                             "MINIGAME.LUCKY_STATUS"};
-    QStringList seen = world.received(chain);
+    QStringList seen = world.received(chain + QStringList{"MINIGAME.GET_POT_ALL"});
     ASSERT_GE(seen.size(), 2);
     EXPECT_EQ(seen.takeFirst(), QStringLiteral("XPOT.INFO"));
     while (!seen.isEmpty() && seen.front() == u"XPOT.INFO") // a lobby the shell loaded before
         seen.removeFirst();
-    // The top slide asks for the pots as well, right after the profile request.
-    if (seen[1] == u"MINIGAME.GET_POT_ALL")
-        seen.removeAt(1);
+    // The top slide asks for the pots right after the profile request; the profile reply's
+    // ask shares that request's reply, so the pots are asked for once.
+    EXPECT_EQ(seen.count(QStringLiteral("MINIGAME.GET_POT_ALL")), 1);
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[1], QStringLiteral("MINIGAME.GET_POT_ALL"));
+    seen.removeAt(1);
     EXPECT_EQ(seen, chain);
 
     struct Frame {

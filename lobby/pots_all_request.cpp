@@ -1,0 +1,83 @@
+#include "lobby/pots_all_request.h"
+
+#include "core/net/in_packet.h"
+#include "core/net/out_packet.h"
+#include "core/net/server_connection.h"
+#include "engine/object.h"
+
+#include <QDebug>
+#include <memory>
+#include <vector>
+
+namespace lobby {
+
+namespace {
+
+struct Asker {
+    engine::Weak<const engine::Object> owner;
+    bool owned = false;
+    net::PacketHandler read;
+};
+
+struct Pending {
+    std::vector<Asker> askers;
+    // Alive while the request's reply handler is kept by a connection: it goes with the reply,
+    // a refusal, or the connection itself.
+    std::weak_ptr<const int> request;
+};
+
+Pending& pending()
+{
+    static Pending p;
+    return p;
+}
+
+std::vector<Asker> takeAskers()
+{
+    std::vector<Asker> askers;
+    askers.swap(pending().askers);
+    return askers;
+}
+
+void answer(net::InPacket& reply)
+{
+    for (const Asker& asker : takeAskers()) {
+        if (asker.owned && !asker.owner.get())
+            continue;
+        // Each reader starts at the first field.
+        net::InPacket copy = reply;
+        asker.read(copy);
+    }
+}
+
+} // namespace
+
+void PotsAllRequest::ask(const engine::Object* owner, net::PacketHandler read)
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection) {
+        qWarning() << "lobby: no connection for the pots";
+        return;
+    }
+    Pending& p = pending();
+    const bool inFlight = !p.request.expired();
+    if (!inFlight)
+        takeAskers(); // askers of a request that can no longer be answered
+    p.askers.push_back({engine::Weak<const engine::Object>(owner), owner != nullptr, std::move(read)});
+    if (inFlight)
+        return;
+    auto request = std::make_shared<const int>(0);
+    p.request = request;
+    net::OutPacket frame(QStringLiteral("MINIGAME.GET_POT_ALL"));
+    frame.WriteHeader();
+    connection->SendWithHandler(
+        frame.ToBytes(), [request](net::InPacket& reply) { answer(reply); }, true, 1, nullptr,
+        [request](const QString&) { takeAskers(); });
+}
+
+int PotsAllRequest::waiting()
+{
+    return int(pending().askers.size());
+}
+
+} // namespace lobby
