@@ -6,6 +6,7 @@
 #include "engine/object.h"
 
 #include <QDebug>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,13 @@ Pending& pending()
     return p;
 }
 
+// Ends the request: asks from now on send a new one, even while the handler that answered
+// is still being torn down.
 std::vector<Asker> takeAskers()
 {
     std::vector<Asker> askers;
     askers.swap(pending().askers);
+    pending().request.reset();
     return askers;
 }
 
@@ -44,9 +48,14 @@ void answer(net::InPacket& reply)
     for (const Asker& asker : takeAskers()) {
         if (asker.owned && !asker.owner.get())
             continue;
-        // Each reader starts at the first field.
+        // Each reader starts at the first field, and one that fails does not cost the others
+        // their reply.
         net::InPacket copy = reply;
-        asker.read(copy);
+        try {
+            asker.read(copy);
+        } catch (const std::exception& error) {
+            qWarning() << "lobby: a pots reader failed:" << error.what();
+        }
     }
 }
 
@@ -62,7 +71,7 @@ void PotsAllRequest::ask(const engine::Object* owner, net::PacketHandler read)
     Pending& p = pending();
     const bool inFlight = !p.request.expired();
     if (!inFlight)
-        takeAskers(); // askers of a request that can no longer be answered
+        takeAskers(); // askers of a request whose connection went away
     p.askers.push_back({engine::Weak<const engine::Object>(owner), owner != nullptr, std::move(read)});
     if (inFlight)
         return;

@@ -50,6 +50,11 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
     auto second = std::make_shared<qint32>(0);
     engine::Node* gone = world.engine().root().createChild(QStringLiteral("GoneAsker"));
     auto third = std::make_shared<qint32>(0);
+    // A reader that fails first costs the others nothing.
+    PotsAllRequest::ask(nullptr, [](net::InPacket& reply) {
+        for (;;)
+            reply.ReadLong();
+    });
     PotsAllRequest::ask(nullptr, reader(first));
     PotsAllRequest::ask(world.engine().root().createChild(QStringLiteral("Asker")), reader(second));
     PotsAllRequest::ask(gone, reader(third));
@@ -61,11 +66,12 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
     EXPECT_EQ(world.received({QStringLiteral("MINIGAME.GET_POT_ALL")}).size(), 1);
     EXPECT_EQ(PotsAllRequest::waiting(), 0);
 
-    // Once answered, the next ask sends a request of its own.
+    // Once answered, the next ask sends a request of its own, even one made while the answer
+    // is still being handed out.
     auto later = std::make_shared<qint32>(0);
-    PotsAllRequest::ask(nullptr, reader(later));
+    PotsAllRequest::ask(nullptr, [this, later](net::InPacket&) { PotsAllRequest::ask(nullptr, reader(later)); });
     ASSERT_TRUE(world.stepUntil([&] { return *later != 0; }));
-    EXPECT_EQ(world.received({QStringLiteral("MINIGAME.GET_POT_ALL")}).size(), 2);
+    EXPECT_EQ(world.received({QStringLiteral("MINIGAME.GET_POT_ALL")}).size(), 3);
 }
 
 TEST_F(PotsRequest, ARefusedRequestLetsTheNextAskSendAgain)
