@@ -256,6 +256,31 @@ TEST_F(AfterLogin, HeadlinesAreJoinedReversedAndScrolled)
     }
 }
 
+TEST_F(AfterLogin, TheHeadlineStripKeepsShowingALine)
+{
+    Answers answers;
+    answers.honour = byte(0) + byte(1) + str(QStringLiteral("Chúc mừng minh thắng 1,000,000"));
+    answers.headlines = byte(1) + str(QStringLiteral("Một dòng tin rất dài ") + QString(60, u'x'));
+    ASSERT_TRUE(start(answers));
+    const engine::Node* strip = layout().lobbyGojList[LobbyLayout::kHeadlineGoj];
+    ASSERT_NE(strip, nullptr);
+    const double stripLeft = strip->worldPosition().x() - strip->size().width() / 2;
+    const double stripRight = stripLeft + strip->size().width();
+    // Some line is inside the window at every moment, long lines included, for a while.
+    for (int second = 1; second <= 30; ++second) {
+        SCOPED_TRACE(second);
+        world.step(1.0);
+        bool shown = false;
+        for (const engine::Node* item : layout().loopText->tickerItems()) {
+            const auto* text = item->getComponent<engine::Text>();
+            const double right = item->worldPosition().x() + item->size().width() * (1 - item->pivot().x());
+            const double left = right - item->size().width();
+            shown = shown || (text && !text->text().isEmpty() && right > stripLeft + 20 && left < stripRight - 20);
+        }
+        ASSERT_TRUE(shown);
+    }
+}
+
 TEST_F(AfterLogin, TheStoreReviewFlagHidesTwoEntries)
 {
     ASSERT_TRUE(start());
