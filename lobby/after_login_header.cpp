@@ -28,6 +28,8 @@ void ProfileHeader::show()
     engine::Image* avatar = l.lobbyImgList[LobbyLayout::kAvatarImg];
     if (!avatar)
         return;
+    // The picture is see-through until there is one to show.
+    avatar->setColor(Qt::white);
     if (engine::Engine* eng = lobby->engine()) {
         const QString reference = avatarReference(state.myUserId);
         eng->routines().start(lobby, net::Utils::LoadImageRoutine(avatar, reference, true, false));

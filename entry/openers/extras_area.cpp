@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "entry/chat/event_panel.h"
 #include "entry/effects/coin_effects.h"
 #include "entry/loading_control.h"
 #include "entry/openers/recharge_entry.h"
@@ -39,6 +40,24 @@ void buildVipButton(engine::Layout& layer, LoadingControl& shell)
     shell.ldTextList.set(SettingsEntry::kVipCaption, vip.node()->findChild(u"Caption")->getComponent<engine::Text>());
 }
 
+// The events button: shown by the lobby while the server reports events open, with the
+// spins left under the lucky status. Under the top bar at the left, clear of every screen's
+// own buttons.
+void buildEventsButton(engine::Layout& layer, LoadingControl& shell)
+{
+    constexpr int kSpinCountText = 14;
+    engine::Layout button = layer.add(QStringLiteral("EventsButton"));
+    button.anchor(0, 1).pos(115, -160).size(180, 40).rect(QColor(200, 120, 40), 20).active(false);
+    button.component<engine::Button>()->addOnClick([] {
+        if (EventPanel* events = EventPanel::instance())
+            events->OpenNoti(true);
+    });
+    engine::Layout count = button.add(QStringLiteral("SpinCount"));
+    count.stretch().plainText(QStringLiteral("Sự kiện"), 22, Qt::white);
+    shell.loadingGojList.set(WindowOpeners::EventsButton, button);
+    shell.ldTextList.set(kSpinCountText, count.node()->getComponent<engine::Text>());
+}
+
 void buildCoinLayer(engine::Layout& layer)
 {
     engine::Layout coins = layer.add(QStringLiteral("CoinLayer"));
@@ -64,6 +83,7 @@ void buildExtrasArea(engine::Node& overlay, LoadingControl& shell)
     panels.stretch();
     ShellWindows::build(ShellWindows::Layer::Panels, *panels.node(), shell);
     buildVipButton(area, shell);
+    buildEventsButton(area, shell);
     buildCoinLayer(area);
     if (engine::Node* miniGames = shell.miniGameLayer())
         ShellWindows::build(ShellWindows::Layer::MiniGames, *miniGames, shell);

@@ -191,6 +191,7 @@ TEST_F(AfterLogin, TheHeaderShowsTheCutNameAndTheUnsignedAvatar)
     ASSERT_TRUE(world.stepUntil([&] { return avatar->sprite() == shell().builtInAvatarSprite(13); }, 2000))
         << avatar->sprite().toStdString();
     EXPECT_EQ(AppState::instance().myAvatarSprite, shell().builtInAvatarSprite(13));
+    EXPECT_EQ(avatar->color().alpha(), 255); // drawn, no longer see-through
 }
 
 struct InviteCase {
