@@ -7,6 +7,7 @@
 #include "entry/loading_control.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/placeholder_table_scene.h"
 #include "lobby/tablelist/table_list_scene.h"
 #include "minigames/windows/mini_game_windows.h"
@@ -37,6 +38,8 @@ void registerScenes(engine::Engine& engine, const QString& serverAddress)
     engine.scenes().registerScene("TableList", [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
     // Table games not built yet open as a placeholder table with a way back.
     lobby::tablelist::registerPlaceholderTableScenes(engine.scenes());
+    // So do the slot machines, the chess rooms and the content games, with a way back.
+    lobby::PlaceholderGame::registerScenes(engine.scenes());
     // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
     engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });
 

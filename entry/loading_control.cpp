@@ -22,6 +22,7 @@
 #include "entry/shell_restart.h"
 #include "entry/shell_settings.h"
 #include "entry/shell_style.h"
+#include "entry/status_layouts.h"
 #include "entry/verification_offer.h"
 #include "platform/services.h"
 
@@ -319,6 +320,9 @@ void LoadingControl::unloadBundles()
 void LoadingControl::hideLoadingCover()
 {
     LoadingUIPanel::Hide();
+    // A game's name the lobby put there is for that one load only.
+    if (m_layout.loadingText)
+        m_layout.loadingText->setText(QString::fromUtf8(kLoadingCoverText));
 }
 
 void LoadingControl::showLoadingCover()

@@ -16,7 +16,7 @@ void buildLoadingCover(engine::Layout& root, ShellLayout& out)
     engine::Layout cover = root.add(QStringLiteral("LoadingUIPanel"));
     cover.stretch().rect(QColor(10, 22, 18)).keep(out.loadingCover);
     engine::Layout text = cover.add(QStringLiteral("Text"));
-    text.size(800, 80).plainText(QStringLiteral("Đang tải..."), 40, style::kTitle);
+    text.size(800, 80).plainText(QString::fromUtf8(kLoadingCoverText), 40, style::kTitle);
     out.loadingText = text.node()->getComponent<engine::Text>();
     cover.component<LoadingUIPanel>();
 }

@@ -8,6 +8,9 @@ namespace entry {
 
 struct ShellLayout;
 
+// What the loading cover says unless the lobby names the game being loaded.
+inline constexpr const char* kLoadingCoverText = "Đang tải...";
+
 // The loading cover (shown until it starts), carrying LoadingUIPanel.
 void buildLoadingCover(engine::Layout& root, ShellLayout& out);
 // The start layer, hidden until start-up: the build's version in a corner.

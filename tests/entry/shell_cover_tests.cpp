@@ -1,5 +1,6 @@
 // The loading cover, the routine that lifts it, and the disconnect panel's fit to the screen.
 #include "engine/engine.h"
+#include "engine/widgets/text.h"
 #include "entry/disconnect_control.h"
 #include "entry/loading_ui_panel.h"
 #include "entry/screen_orientation.h"
@@ -31,6 +32,18 @@ TEST(LoadingCoverTest, ASecondCoverDestroysItself)
     world.step(1.0 / 60);
     EXPECT_EQ(LoadingUIPanel::instance(), first);
     EXPECT_EQ(world.engine().root().findChild(u"Cover2"), nullptr);
+}
+
+TEST(LoadingCoverTest, AGameNamedOnTheCoverIsForOneLoadOnly)
+{
+    ShellWorld world;
+    engine::Text* text = world.shell().ldTextList[10];
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("Đang tải..."));
+    world.shell().showLoadingCover();
+    text->setText(QStringLiteral("BIRD"));
+    world.shell().hideLoadingCover();
+    EXPECT_EQ(text->text(), QStringLiteral("Đang tải..."));
 }
 
 // _start lifts the cover 0.5 s after the screen started it, unless the screen is gone first.
