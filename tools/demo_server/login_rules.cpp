@@ -1,9 +1,8 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
-
-#include <QtEndian>
 
 namespace demo {
 
@@ -21,38 +20,6 @@ constexpr quint16 kMaintain = 1125;
 
 constexpr qint64 kDemoUserId = 1001;
 constexpr qint64 kDemoChips = 1250000;
-
-QByteArray byte(int v)
-{
-    return QByteArray(1, char(v & 0xff));
-}
-
-QByteArray int32(qint32 v)
-{
-    QByteArray out(4, 0);
-    qToBigEndian(v, out.data());
-    return out;
-}
-
-QByteArray int64(qint64 v)
-{
-    QByteArray out(8, 0);
-    qToBigEndian(v, out.data());
-    return out;
-}
-
-QByteArray ascii(const QByteArray& text)
-{
-    return byte(int(text.size())) + text;
-}
-
-QByteArray string(const QString& text)
-{
-    QByteArray out = byte(int(text.size()) >> 8) + byte(int(text.size()));
-    for (const QChar c : text)
-        out += byte(c.unicode() >> 8) + byte(c.unicode());
-    return out;
-}
 
 // The user name of a user-name login: after the client tag, the locale and the kind byte.
 // Anything malformed gives the demo's own name.
@@ -75,8 +42,9 @@ QByteArray loginName(const QByteArray& body)
 
 QByteArray loginReply(const QByteArray& name)
 {
-    return int64(kDemoUserId) + ascii(name) + string(QString()) + string(QString()) + byte(0) + byte(0) + byte(0)
-           + int32(0);
+    return Fields().int64(kDemoUserId).shortText(name).string(QString()).string(QString()).byte(0).byte(0).byte(0)
+        .int32(0)
+        .bytes;
 }
 
 } // namespace
@@ -85,22 +53,36 @@ void addLoginRules(testsupport::ScriptedServer& server)
 {
     using testsupport::replySuccess;
     // Both lookups go nowhere on loopback; the client falls back and logs in without a country.
-    server.on(kIpLookup, replySuccess(string(QStringLiteral("http://127.0.0.1:9/country"))));
-    server.on(kLostPassword, replySuccess(string(QStringLiteral("https://account.portal.invalid/lost"))));
-    server.on(kMaintain, replySuccess(string("0") + string("0") + string(QString())));
-    server.on(kNewVersion, replySuccess(string("0") + string("0") + string(QString()) + string(QString())));
+    server.on(kIpLookup, replySuccess(Fields().string("http://127.0.0.1:9/country").bytes));
+    server.on(kLostPassword, replySuccess(Fields().string("https://account.portal.invalid/lost").bytes));
+    server.on(kMaintain, replySuccess(Fields().string("0").string("0").string("").bytes));
+    server.on(kNewVersion, replySuccess(Fields().string("0").string("0").string("").string("").bytes));
     server.on(kLoginEx, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         session.send(testsupport::successReply(kLoginEx, loginReply(loginName(frame.body()))));
     });
     server.on(kLoginNew, replySuccess(loginReply("ban_fb")));
     server.on(kRegister, replySuccess());
     // No captcha on the demo: the quick login goes straight on.
-    server.on(kLoginNowCaptcha, replySuccess(int32(0) + string(QString())));
-    server.on(kLoginNow, replySuccess(int64(kDemoUserId + 1) + ascii("khach") + string(QString()) + string(QString())
-                                      + string(QString()) + byte(0)));
-    server.on(kPlayerProfile, replySuccess(ascii("demo") + string(QStringLiteral("Người chơi thử")) + ascii("1")
-                                           + byte(0) + ascii("") + string(QString()) + int64(kDemoChips)
-                                           + int64(5000) + ascii("")));
+    server.on(kLoginNowCaptcha, replySuccess(Fields().int32(0).string("").bytes));
+    server.on(kLoginNow, replySuccess(Fields()
+                                          .int64(kDemoUserId + 1)
+                                          .shortText("khach")
+                                          .string("")
+                                          .string("")
+                                          .string("")
+                                          .byte(0)
+                                          .bytes));
+    server.on(kPlayerProfile, replySuccess(Fields()
+                                               .shortText("demo")
+                                               .string("Người chơi thử")
+                                               .shortText("1")
+                                               .byte(0)
+                                               .shortText("")
+                                               .string("")
+                                               .int64(kDemoChips)
+                                               .int64(5000)
+                                               .shortText("")
+                                               .bytes));
 }
 
 } // namespace demo
