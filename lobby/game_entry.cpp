@@ -13,6 +13,7 @@
 #include "entry/loading_control.h"
 #include "lobby/game_entry_download.h"
 #include "lobby/game_entry_table.h"
+#include "lobby/lobby_control.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -32,7 +33,10 @@ bool openLoginWhenLoggedOut()
 {
     if (services::AppState::instance().isLoggedIn)
         return false;
-    if (entry::AccountForms* forms = entry::AccountForms::instance())
+    // The lobby's own opener: it asks for the country and the lost-password address first.
+    if (LobbyControl* lobby = LobbyControl::instance())
+        lobby->showLogPanel(QStringLiteral("log"));
+    else if (entry::AccountForms* forms = entry::AccountForms::instance())
         forms->showLogPanel(QStringLiteral("log"));
     return true;
 }
@@ -120,9 +124,11 @@ void GameEntry::EnterGame(const QString& key)
     }
     eng->tweens().killById(QStringLiteral("texttween"), false);
     eng->tweens().killById(QStringLiteral("noti"), false);
-    // Also ends the lobby's pot animations; the scene is replaced a second later anyway.
+    // Every timed routine of the lobby, its parts' too (pot animations, the top slide, the
+    // shop light); the scene is replaced a second later anyway.
     eng->routines().stopAll(node());
-    eng->routines().stopAll(this);
+    for (const auto& part : node()->components())
+        eng->routines().stopAll(part.get());
     m_downloads = {};
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         if (engine::Text* text = shell->ldTextList.get(kLoadingTextSlot))

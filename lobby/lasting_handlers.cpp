@@ -7,6 +7,7 @@
 #include "core/net/text_utils.h"
 #include "core/services/app_state.h"
 #include "entry/chat/notice_banner.h"
+#include "entry/chat/chat_box.h"
 #include "entry/loading_control.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
@@ -18,7 +19,6 @@
 namespace lobby {
 
 namespace {
-LastingHandlers::ChatSink g_chat;
 LastingHandlers::InviteSink g_invite;
 LastingHandlers::UnreadSink g_unread;
 LastingHandlers::ProfileBalanceSink g_profileBalance;
@@ -63,7 +63,6 @@ void LastingHandlers::registerUnread()
         replace(*connection, QStringLiteral("PM.UNREAD"), &LastingHandlers::onUnreadMessages);
 }
 
-void LastingHandlers::setChatSink(ChatSink sink) { g_chat = std::move(sink); }
 void LastingHandlers::setInviteSink(InviteSink sink) { g_invite = std::move(sink); }
 void LastingHandlers::setUnreadSink(UnreadSink sink) { g_unread = std::move(sink); }
 void LastingHandlers::setProfileBalanceSink(ProfileBalanceSink sink) { g_profileBalance = std::move(sink); }
@@ -107,8 +106,8 @@ void LastingHandlers::onChatMessage(net::InPacket& frame)
     frame.ReadByte();
     const QString sender = frame.ReadAsciiString();
     const QString content = frame.ReadString();
-    if (g_chat)
-        g_chat(entry::LoadingControl::CHANNEL_GENERAL, sender, content);
+    if (entry::ChatBox* chat = entry::ChatBox::instance())
+        chat->chatMSGRecv(entry::LoadingControl::CHANNEL_GENERAL, sender, content);
 }
 
 void LastingHandlers::onAlert(net::InPacket& frame)
@@ -124,7 +123,7 @@ void LastingHandlers::onInvite(net::InPacket& frame)
     try {
         frame.ReadAsciiString();
         const int zoneId = frame.ReadByte();
-        const int tableId = frame.ReadShort();
+        const int tableId = quint16(frame.ReadShort()); // table numbers are unsigned, as in the zone lists
         const QString password = frame.ReadString();
         frame.ReadByte();
         const int betIndex = frame.ReadByte();

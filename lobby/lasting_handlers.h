@@ -29,11 +29,9 @@ public:
 
     // Where screens not built into the lobby take their part; each stays unset (the frame is
     // read and dropped) until that screen sets it, and is cleared with null.
-    using ChatSink = std::function<void(int channel, const QString& sender, const QString& content)>;
     using InviteSink = std::function<void(int betIndex, int zoneId, int tableId, const QString& password)>;
     using UnreadSink = std::function<void(std::int32_t count)>;
     using ProfileBalanceSink = std::function<void(std::int64_t chip, std::int64_t second)>;
-    static void setChatSink(ChatSink sink);
     // The table list sets it while it exists.
     static void setInviteSink(InviteSink sink);
     // The lobby sets it to its unread badge.

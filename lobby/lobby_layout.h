@@ -75,11 +75,21 @@ struct LobbyLayout {
     // game list, the bottom bar with the feature row, and the side areas. The first rests at
     // (0, -10).
     std::array<engine::Node*, 4> layers{};
+    // The row of mini games at the bottom left: Tài xỉu, Bầu cua, Mini poker, the lucky wheel
+    // and the charts.
+    engine::Button* button_TaiXiu = nullptr;
+    engine::Button* button_BauCua = nullptr;
+    engine::Button* button_MiniPoker = nullptr;
+    engine::Button* button_LuckyWheel = nullptr;
+    engine::Button* button_Chart = nullptr;
     engine::Button* button_Recharge = nullptr;
     engine::Button* button_GiftCode = nullptr;
     engine::Button* button_Inbox = nullptr;
     engine::Button* button_Settings = nullptr;
     engine::Button* button_Events = nullptr;
+    // On the recharge button: the turning light and the arrow drawn by fill amount.
+    engine::Node* lightShopFx = nullptr;
+    engine::Image* imageShopArrow = nullptr;
 
     // The pot texts by pot slot (0..23); the panel shows each game's pot at 1K.
     std::array<engine::Text*, 24> potTexts{};

@@ -5,7 +5,45 @@
 #include "lobby/lobby_layout.h"
 #include "lobby/lobby_style.h"
 
+#include <iterator>
+
 namespace lobby {
+
+namespace {
+
+// Small round buttons with their names under them, left of the log-in buttons.
+void buildMiniGameRow(engine::Layout& bar, LobbyLayout& l)
+{
+    struct Entry {
+        const char* name;
+        const char* mark;
+        const char* caption;
+        engine::Button* LobbyLayout::*button;
+    };
+    static constexpr Entry kEntries[] = {
+        {"TaiXiu", "TX", "Tài xỉu", &LobbyLayout::button_TaiXiu},
+        {"BauCua", "BC", "Bầu cua", &LobbyLayout::button_BauCua},
+        {"MiniPoker", "MP", "Mini poker", &LobbyLayout::button_MiniPoker},
+        {"LuckyWheel", "VQ", "Vòng quay", &LobbyLayout::button_LuckyWheel},
+        {"Chart", "XH", "Xếp hạng", &LobbyLayout::button_Chart},
+    };
+    constexpr double kFirstX = -800;
+    constexpr double kStep = 84;
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        const Entry& e = kEntries[i];
+        engine::Layout item = bar.add(QString::fromLatin1(e.name));
+        item.pos(kFirstX + double(i) * kStep, 10).size(64, 64).rect(entry::style::kPanel, 32);
+        l.*e.button = item.component<engine::Button>();
+        item.inside([&](engine::Layout& it) {
+            it.add("Mark").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(e.mark)), 22,
+                                          entry::style::kTitle);
+            it.add("Caption").pos(0, -46).size(kStep + 12, 24).plainText(QString::fromUtf8(e.caption), 15,
+                                                                   entry::style::kBody);
+        });
+    }
+}
+
+} // namespace
 
 // The bottom bar: the log-in buttons for an anonymous player, the feature buttons after.
 void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& l)
@@ -20,6 +58,7 @@ void buildLobbyBottomBar(engine::Node& screen, LobbyLayout& l)
             l.button_Loggin = addButton(g, "Login", "Đăng nhập", 280, 0, look::kLogin, 250);
         });
         l.lobbyBtnList[0] = l.button_Loggin;
+        buildMiniGameRow(b, l);
         b.add("FeatureBar").pos(560, 0).size(560, 100).keep(l.featureBar).inside([&](engine::Layout& f) {
             l.button_DoiThuong = addButton(f, "Exchange", "Đổi thưởng", -140, 0, look::kRegister, 250);
             l.button_MoneyTransfer = addButton(f, "Transfer", "Chuyển khoản", 140, 0, look::kLogin, 250);

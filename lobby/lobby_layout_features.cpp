@@ -1,5 +1,7 @@
 #include "engine/layout.h"
+#include "engine/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_layout.h"
@@ -23,6 +25,22 @@ engine::Text* addBadge(engine::Button* button)
     return text.node()->getComponent<engine::Text>();
 }
 
+// The recharge button's lure: a turning light on its left, an arrow filling up on its right.
+void addShopLight(engine::Button* button, LobbyLayout& l)
+{
+    engine::Layout owner(button->node());
+    engine::Layout light = owner.add("ShopLight");
+    light.pos(-kWidth / 2 + 18, 0).size(20, 20).rect(look::kBalance, 4);
+    light.node()->setSiblingIndex(0); // under the caption
+    engine::Layout track = owner.add("ShopArrowTrack");
+    track.pos(kWidth / 2 - 14, 0).size(10, 40).rect(look::kBar, 4);
+    engine::Layout arrow = track.add("ShopArrow");
+    arrow.stretch().rect(look::kBalance, 4);
+    l.lightShopFx = light.node();
+    l.imageShopArrow = arrow.node()->getComponent<engine::Image>();
+    l.imageShopArrow->setFill(engine::Image::Fill::Vertical, 0);
+}
+
 } // namespace
 
 // The feature row above the bottom bar: recharge, gift code, mail, settings and events.
@@ -39,6 +57,7 @@ void buildLobbyFeatureRow(engine::Node& screen, LobbyLayout& l)
         l.button_Settings = addButton(r, "Settings", "Cài đặt", x(3), 0, look::kLogin, kWidth);
         l.button_Events = addButton(r, "Events", "Sự kiện", x(4), 0, look::kRegister, kWidth);
     });
+    addShopLight(l.button_Recharge, l);
     l.lobbyTxtList[LobbyLayout::kUnreadTxt] = addBadge(l.button_Inbox);
     l.lobbyTxtList[LobbyLayout::kEventCountTxt] = addBadge(l.button_Events);
 }

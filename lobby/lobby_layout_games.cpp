@@ -17,7 +17,7 @@ struct Game {
 };
 
 // The lobby entries by zone key (what GameEntry::enterZone takes), in the order the player sees them.
-constexpr std::array<Game, 10> kGames{{
+constexpr std::array<Game, 12> kGames{{
     {"tlmn", "Tiến lên", "TL"},
     {"phom", "Phỏm", "P"},
     {"maubinh", "Mậu binh", "MB"},
@@ -26,29 +26,32 @@ constexpr std::array<Game, 10> kGames{{
     {"xito", "Xì tố", "XT"},
     {"poker", "Poker", "PK"},
     {"chan", "Chắn", "C"},
-    {"covua", "Cờ", "Cờ"},
+    {"cotuong", "Cờ tướng", "CT"},
+    {"coup", "Cờ úp", "CU"},
+    {"covua", "Cờ vua", "CV"},
     {"slotmachine", "Slot", "S"},
 }};
 
-constexpr double kTileWidth = 220;
+constexpr int kColumns = 6;
+constexpr double kTileWidth = 185;
 constexpr double kTileHeight = 165;
-constexpr double kColumnStep = 240;
+constexpr double kColumnStep = 200;
 // Two rows of tables above the content games' row (lobby_layout_content.cpp).
 constexpr double kFirstRowY = 185;
 constexpr double kSecondRowY = 5;
 
 } // namespace
 
-// The game list: one tile a game, five to a row.
+// The game list: one tile a game, six to a row.
 void buildLobbyGameList(engine::Node& screen, LobbyLayout& l)
 {
     engine::Layout list(&screen, "GameList");
-    list.pos(0, 10).size(5 * kColumnStep, 520).active(false);
+    list.pos(0, 10).size(kColumns * kColumnStep, 520).active(false);
     l.lobbyGojList[LobbyLayout::kGameListGoj] = list;
     for (std::size_t i = 0; i < kGames.size(); ++i) {
         const Game& g = kGames[i];
-        const double x = (double(i % 5) - 2) * kColumnStep;
-        const double y = i < 5 ? kFirstRowY : kSecondRowY;
+        const double x = (double(i % kColumns) - (kColumns - 1) / 2.0) * kColumnStep;
+        const double y = i < kColumns ? kFirstRowY : kSecondRowY;
         engine::Layout tile = list.add(QStringLiteral("Game_") + QString::fromLatin1(g.key));
         tile.pos(x, y).size(kTileWidth, kTileHeight).rect(look::kTileEdge, 22);
         auto* button = tile.component<engine::Button>();

@@ -13,6 +13,8 @@
 #include "lobby/lobby_control.h"
 #include "lobby/openers_feature.h"
 #include "lobby/pots_panel.h"
+#include "lobby/pots_placeholder.h"
+#include "lobby/shop_light.h"
 #include "lobby/slides_layout.h"
 #include "lobby/slides_top_slide.h"
 #include "lobby/version_file.h"
@@ -85,6 +87,11 @@ void bindFeatureButtons(const LobbyLayout& l, FeatureOpeners& openers)
     bind(l.button_Inbox, [](FeatureOpeners& o) { o.OpenInbox(); });
     bind(l.button_Settings, [](FeatureOpeners& o) { o.ShowSettingPanel(true); });
     bind(l.button_Events, [](FeatureOpeners& o) { o.OpenNoti(); });
+    bind(l.button_TaiXiu, [](FeatureOpeners& o) { o.OpenTaiXiu(); });
+    bind(l.button_BauCua, [](FeatureOpeners& o) { o.OpenBauCua(); });
+    bind(l.button_MiniPoker, [](FeatureOpeners& o) { o.OpenMiniPoker(); });
+    bind(l.button_LuckyWheel, [](FeatureOpeners& o) { o.OpenLuckyWheel(); });
+    bind(l.button_Chart, [](FeatureOpeners& o) { o.OpenChart(true); });
 }
 
 void setHooks(LobbyControl::Hooks& hooks)
@@ -100,12 +107,19 @@ void setHooks(LobbyControl::Hooks& hooks)
             openers->OpenTaiXiu();
     };
     hooks.stopPlaceholderPots = [] {
+        if (PotsPlaceholder* pots = PotsPlaceholder::live())
+            pots->stop();
         if (TopSlide* slide = TopSlide::instance())
             slide->stopPlaceholderGrowth();
     };
     hooks.firstFrame.push_back([](bool) {
         if (TopSlide* slide = TopSlide::instance())
             slide->ChangeTopSlide(3);
+    });
+    // After the top slide: its level sets the pots' growth.
+    hooks.firstFrame.push_back([](bool loggedIn) {
+        if (PotsPlaceholder* pots = PotsPlaceholder::live(); pots && !loggedIn)
+            pots->show();
     });
 }
 
@@ -131,6 +145,8 @@ LobbyControl* buildLobbyScene(engine::Node& root)
     const SlideParts parts = buildSlideLayout(*layout.eventArea);
     auto* openers = lobby->addComponent<FeatureOpeners>(FeatureOpeners::Parts{layout.layers, nullptr, nullptr});
     lobby->addComponent<TopSlide>(parts);
+    lobby->addComponent<PotsPlaceholder>(pots);
+    lobby->addComponent<ShopLight>(layout.lightShopFx, layout.imageShopArrow);
     bindFeatureButtons(layout, *openers);
     LastingHandlers::setUnreadSink(&AfterLoginRequests::showUnreadBadge);
     setHooks(control->hooks);

@@ -9,6 +9,7 @@
 #include "entry/forms/account_forms.h"
 #include "entry/loading_control.h"
 #include "entry/openers/window_openers.h"
+#include "lobby/lobby_control.h"
 #include "lobby/openers_fan_page.h"
 #include "lobby/openers_placeholder.h"
 
@@ -83,7 +84,10 @@ bool FeatureOpeners::requireLogin()
 {
     if (services::AppState::instance().isLoggedIn)
         return true;
-    if (entry::AccountForms* forms = entry::AccountForms::instance())
+    // The lobby's own opener: it asks for the country and the lost-password address first.
+    if (LobbyControl* lobby = LobbyControl::instance())
+        lobby->showLogPanel(QStringLiteral("log"));
+    else if (entry::AccountForms* forms = entry::AccountForms::instance())
         forms->showLogPanel(true);
     else
         qWarning() << "lobby: no login form to open";

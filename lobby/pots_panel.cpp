@@ -151,9 +151,7 @@ engine::Routine PotsPanel::rollRoutine(engine::Weak<engine::Text> text, std::int
         co_await net::Utils::CountUpRoutine(shown, from, to, 1.0, 1.2, delay);
     if (validSlot(slot))
         m_potValues[size_t(slot)] = to;
-    if (engine::Text* shown = text.get())
-        if (engine::Node* node = shown->node())
-            node->setScale(1.0);
+    net::Utils::EndCountUpSwell(text.get());
 }
 
 } // namespace lobby

@@ -5,6 +5,7 @@
 #include "core/net/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
 
 namespace lobby {
@@ -55,8 +56,11 @@ void PlayerManager::setInfo(const SeatPlayer& player, engine::Image* avatar, eng
         marker->setActive(true);
     if (balance)
         balance->setText(balanceText(player));
-    if (name)
-        name->setText(net::Utils::CutText(player.name, kNameLength));
+    if (name) {
+        // A player's name is shown as written, whatever text the table hands in.
+        const QString shown = net::Utils::CutText(player.name, kNameLength);
+        name->setText(name->richText() ? engine::escapeMarkup(shown) : shown);
+    }
     if (ownerMark)
         ownerMark->setActive(player.owner);
 }

@@ -2,6 +2,7 @@
 
 #include "core/net/money_format.h"
 #include "engine/engine.h"
+#include "engine/node.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/widgets/text.h"
@@ -67,6 +68,14 @@ engine::Routine CountUpRoutine(engine::Text* text, qint64 from, qint64 to, doubl
     // A count shorter than 1 s stops short of its end; the figure shown is always the real one.
     target->setText(CountUpText(to));
     co_await engine::WaitSeconds{0.05};
+}
+
+void EndCountUpSwell(engine::Text* text)
+{
+    if (engine::Node* node = text ? text->node() : nullptr) {
+        engine::tween::kill(node);
+        node->setScale(1.0);
+    }
 }
 
 } // namespace net::Utils

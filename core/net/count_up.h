@@ -25,4 +25,8 @@ qint64 CountUpValue(qint64 from, qint64 to, double t);
 // routine ends. Start it on the screen object that shows the text; it ends with that object.
 engine::Routine CountUpRoutine(engine::Text* text, qint64 from, qint64 to, double duration, double scale, double delay);
 
+// Stops the swell of a count that is over (or cut short) and puts the text back at its normal
+// size; the count itself leaves the text enlarged while its swell still runs.
+void EndCountUpSwell(engine::Text* text);
+
 } // namespace net::Utils

@@ -92,9 +92,14 @@ TEST_P(LoggedOutButton, OpensTheLoginForm)
     const QString scene = world.engine().scenes().activeScene();
     engine::Button* button = GetParam().button(world.lobby().layout());
     ASSERT_NE(button, nullptr);
+    const int lookups = world.count("IP_LOOKUP.URL");
+    const int lostPassword = world.count("LOST_PWD.URL");
     button->invoke();
     world.step(0.6);
     EXPECT_TRUE(loginFormShown());
+    // Through the lobby's own opener, which asks for the country and the lost-password address.
+    EXPECT_TRUE(world.stepUntil([&] { return world.count("LOST_PWD.URL") > lostPassword; }));
+    EXPECT_GT(world.count("IP_LOOKUP.URL"), lookups);
     // Nothing slid away and no game was entered.
     EXPECT_EQ(world.lobby().layout().layers[3]->position(), QPointF(0, 0));
     EXPECT_TRUE(services::AppState::instance().currentGameKey.isEmpty());
@@ -105,6 +110,9 @@ TEST_P(LoggedOutButton, OpensTheLoginForm)
 INSTANTIATE_TEST_SUITE_P(Buttons, LoggedOutButton,
                          ::testing::Values(ButtonCase{"recharge", [](const LobbyLayout& l) { return l.button_Recharge; }},
                                            ButtonCase{"inbox", [](const LobbyLayout& l) { return l.button_Inbox; }},
+                                           ButtonCase{"taiXiu", [](const LobbyLayout& l) { return l.button_TaiXiu; }},
+                                           ButtonCase{"luckyWheel",
+                                                      [](const LobbyLayout& l) { return l.button_LuckyWheel; }},
                                            ButtonCase{"gameTile", [](const LobbyLayout& l) {
                                                           return l.games.empty() ? nullptr : l.games.front().button;
                                                       }}),

@@ -104,6 +104,10 @@ TEST_F(RoadHandlers, APotPushInTheLobbyCountsARiseUp)
     // A random wait of up to 3 s, then half a second of counting.
     ASSERT_TRUE(world.stepUntil([&] { return panel->potValue(6) == 1234567; }, 8000));
     EXPECT_EQ(panel->lobbyPotText(6)->text(), QStringLiteral("1,234,567"));
+    // The count's swell does not outlive it: the text is back at its size and stays there.
+    EXPECT_DOUBLE_EQ(panel->lobbyPotText(6)->node()->scale().x(), 1.0);
+    world.step(1.0);
+    EXPECT_DOUBLE_EQ(panel->lobbyPotText(6)->node()->scale().x(), 1.0);
 }
 
 TEST_F(RoadHandlers, BalanceChangedReachesTheLiveTableThroughTheRegistry)

@@ -1,5 +1,10 @@
 #include "lobby/table_base_player_manager.h"
 
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/widgets/markup.h"
+#include "engine/widgets/text.h"
+
 #include <gtest/gtest.h>
 
 namespace lobby {
@@ -31,6 +36,24 @@ TEST(RoadPlayerManager, OwnSeatShowsSeparatorsOthersTheShortForm)
     EXPECT_EQ(PlayerManager::balanceText(player), QStringLiteral("1,234,567"));
     player.seatIndex = 2;
     EXPECT_EQ(PlayerManager::balanceText(player), QStringLiteral("1M"));
+}
+
+} // namespace
+} // namespace lobby
+
+namespace lobby {
+namespace {
+
+TEST(RoadPlayerManager, ANameIsShownAsWrittenInARichText)
+{
+    engine::Engine engine;
+    engine::Node* seat = engine.root().createChild(QStringLiteral("Seat"));
+    auto* manager = seat->addComponent<PlayerManager>();
+    auto* name = seat->createChild(QStringLiteral("Name"))->addComponent<engine::Text>();
+    SeatPlayer player;
+    player.name = QStringLiteral("<b>x</b>");
+    manager->setInfo(player, nullptr, nullptr, nullptr, name, nullptr, false);
+    EXPECT_EQ(name->text(), engine::escapeMarkup(QStringLiteral("<b>x</b>")));
 }
 
 } // namespace

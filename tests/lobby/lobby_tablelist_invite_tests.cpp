@@ -114,6 +114,17 @@ TEST_F(InviteTest, AcceptingEntersTheInvitersTable)
     EXPECT_EQ(state.currentScreen, QStringLiteral("TableList"));
 }
 
+// Table numbers are unsigned 16-bit, as in the zone lists: one past 32767 is a table like any other.
+TEST_F(InviteTest, AHighTableNumberIsInvitedToLikeAnyOther)
+{
+    invite({0, 40000, QString(), 2});
+    ASSERT_TRUE(dialogShown());
+    world.shell().layout().btnDoConfirm->invoke();
+    const auto frame = world.nextFrame("GET_TABLE_DATA");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(frame->body().endsWith(QByteArrayLiteral("Lobby.1.0.40000")));
+}
+
 // What is going on when the invitation comes, and the invitation itself.
 struct DropCase {
     const char* name;
@@ -154,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Invite{0, 12, QString(), 8}},
         DropCase{"negative_level", [](TableList&, services::AppState&, entry::LoadingControl&) {},
                  Invite{0, 12, QString(), -1}},
-        DropCase{"negative_table", [](TableList&, services::AppState&, entry::LoadingControl&) {},
-                 Invite{0, -5, QString(), 2}}),
+        DropCase{"negative_zone", [](TableList&, services::AppState&, entry::LoadingControl&) {},
+                 Invite{-5, 12, QString(), 2}}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 } // namespace

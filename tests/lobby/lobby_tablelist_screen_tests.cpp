@@ -321,14 +321,24 @@ TEST_F(TableListScreen, TheChatPreviewShowsTheNewestGeneralLines)
     world.answerPlaces(kLevels);
     TableList* list = world.openTableList(QStringLiteral("1"), QStringLiteral("TLMN"), kLevels.size());
     ASSERT_NE(list, nullptr);
-    entry::ChatBox* chat = entry::ChatBox::instance();
-    ASSERT_NE(chat, nullptr);
+    // General chat lines come as the lobby's lasting "CHAT.MSG", in whatever scene is shown.
+    LastingHandlers::registerLobbyHandlers();
     for (const char* name : {"an", "binh", "chi", "dung"})
-        chat->chatMSGRecv(entry::LoadingControl::CHANNEL_GENERAL, QString::fromLatin1(name), QStringLiteral("chào"));
-    QStringList lines;
+        world.push("CHAT.MSG", [name](net::OutPacket& p) {
+            p.WriteByte(0);
+            p.WriteAsciiString(QString::fromLatin1(name));
+            p.WriteString(QStringLiteral("chào <b>"));
+        });
+    const auto lines = [&] {
+        QStringList shown;
+        for (engine::Text* text : list->layout().chat3TextList)
+            shown << text->text();
+        return shown;
+    };
+    ASSERT_TRUE(world.stepUntil([&] { return lines().contains(QStringLiteral("dung: chào <b>")); }));
+    EXPECT_EQ(lines(), (QStringList{"binh: chào <b>", "chi: chào <b>", "dung: chào <b>"}));
     for (engine::Text* text : list->layout().chat3TextList)
-        lines << text->text();
-    EXPECT_EQ(lines, (QStringList{"binh: chào", "chi: chào", "dung: chào"}));
+        EXPECT_FALSE(text->richText()); // a player's words are never markup
 }
 
 TEST_F(TableListScreen, InvitationsReachOnlyALiveTableList)
