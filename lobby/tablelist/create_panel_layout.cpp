@@ -72,24 +72,31 @@ engine::Slider* addSlider(engine::Layout& row, const QString& name, engine::Node
     return slider;
 }
 
+// A labelled slider with its value bubble and its minus and plus buttons.
+engine::Layout buildSliderRow(engine::Layout& body, const char* name, const char* label, double y,
+                              const char* sliderName, engine::Node*& bubble, engine::Text*& bubbleText,
+                              engine::Slider*& slider, std::array<engine::Button*, 2>& steps)
+{
+    engine::Layout row = body.add(name);
+    row.pos(0, y).size(820, 130);
+    row.add("Label").pos(0, 105).size(700, 40).text(label, 28, look::kMuted);
+    slider = addSlider(row, sliderName, bubble, bubbleText);
+    steps[0] = stepButton(row, "Minus", "<b>-</b>", -340);
+    steps[1] = stepButton(row, "Plus", "<b>+</b>", 340);
+    return row;
+}
+
 void buildLevelRow(engine::Layout& body, TableListLayout& l)
 {
-    engine::Layout row = body.add("LevelRow");
-    row.pos(0, 80).size(820, 130);
-    row.add("Label").pos(0, 105).size(700, 40).text("Mức cược", 28, look::kMuted);
-    l.slider[0] = addSlider(row, "LevelSlider", l.sliderRtf[0], l.sliderTxt[0]);
-    l.levelStepButtons[0] = stepButton(row, "Minus", "<b>-</b>", -340);
-    l.levelStepButtons[1] = stepButton(row, "Plus", "<b>+</b>", 340);
+    buildSliderRow(body, "LevelRow", "Mức cược", 80, "LevelSlider", l.sliderRtf[0], l.sliderTxt[0], l.slider[0],
+                   l.levelStepButtons);
 }
 
 void buildMaxBetRow(engine::Layout& body, TableListLayout& l)
 {
-    engine::Layout row = body.add("MaxBetGroup");
-    row.pos(0, -90).size(820, 130).active(false);
-    row.add("Label").pos(0, 105).size(700, 40).text("Cược tối đa", 28, look::kMuted);
-    l.slider[1] = addSlider(row, "MaxBetSlider", l.sliderRtf[2], l.sliderTxt[1]);
-    l.maxBetStepButtons[0] = stepButton(row, "Minus", "<b>-</b>", -340);
-    l.maxBetStepButtons[1] = stepButton(row, "Plus", "<b>+</b>", 340);
+    buildSliderRow(body, "MaxBetGroup", "Cược tối đa", -90, "MaxBetSlider", l.sliderRtf[2], l.sliderTxt[1],
+                   l.slider[1], l.maxBetStepButtons)
+        .active(false);
 }
 
 void buildPlayersGroup(engine::Layout& body, TableListLayout& l)
