@@ -55,13 +55,14 @@ std::vector<VersionFile::Entry> VersionFile::parse(const QString& text)
         if (!named)
             continue;
         const QStringList fields = entry.split(u'|');
-        const auto version = fields.size() >= 3 ? number(fields[1]) : std::nullopt;
-        const auto size = fields.size() >= 3 ? number(fields[2]) : std::nullopt;
-        if (matches > 1 || !version || !size || *version > std::numeric_limits<int>::max()) {
+        // -1: no number there.
+        const qlonglong version = fields.size() >= 3 ? number(fields[1]).value_or(-1) : -1;
+        const qlonglong size = fields.size() >= 3 ? number(fields[2]).value_or(-1) : -1;
+        if (matches > 1 || version < 0 || size < 0 || version > std::numeric_limits<int>::max()) {
             qWarning() << "lobby: version file entry skipped:" << entry.left(80);
             continue;
         }
-        out.push_back({QString::fromLatin1(named->key), int(*version), *size});
+        out.push_back({QString::fromLatin1(named->key), int(version), size});
     }
     return out;
 }
