@@ -92,9 +92,10 @@ void EnterGameControl::finish()
         return;
     if (engine::Preferences::getInt(QStringLiteral("needGuide"), 0) != 0)
         return;
-    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
-        if (engine::Node* guide = shell->loadingGojList.get(kGuideSlot))
-            guide->setActive(true);
+    // The first-play guide is the game's own; a scene without one shows nothing.
+    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    if (shell && shell->loadingGojList.has(kGuideSlot))
+        shell->loadingGojList.get(kGuideSlot)->setActive(true);
 }
 
 } // namespace lobby

@@ -11,7 +11,7 @@
 #include "entry/openers/window_openers.h"
 #include "lobby/lobby_control.h"
 #include "lobby/openers_fan_page.h"
-#include "lobby/openers_placeholder.h"
+#include "entry/openers/placeholder_panel.h"
 
 #include <QDebug>
 
@@ -127,7 +127,7 @@ void FeatureOpeners::showShellPanel(int slot, const QString& title, std::functio
         shell->loadingGojList.get(slot)->setActive(true);
         return;
     }
-    showPlaceholderPanel(title, std::move(onClose));
+    entry::showPlaceholderPanel(title, std::move(onClose));
 }
 
 void FeatureOpeners::slideToShellPanel(QPointF lastLayerPlace, int slot, const QString& title,
@@ -150,7 +150,7 @@ void FeatureOpeners::showOwnPanel(engine::Node* panel, const QString& title, std
     if (panel)
         panel->setActive(true);
     else
-        showPlaceholderPanel(title, std::move(onClose));
+        entry::showPlaceholderPanel(title, std::move(onClose));
 }
 
 // --- sliding openers ---
@@ -230,7 +230,7 @@ void FeatureOpeners::OpenChat()
     if (entry::ChatBox* chat = entry::ChatBox::instance())
         chat->OpenChat();
     else
-        showPlaceholderPanel(QStringLiteral("CHAT"));
+        entry::showPlaceholderPanel(QStringLiteral("CHAT"));
 }
 
 void FeatureOpeners::OpenReply()
@@ -240,7 +240,7 @@ void FeatureOpeners::OpenReply()
     if (entry::ChatBox* chat = entry::ChatBox::instance())
         chat->showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
     else
-        showPlaceholderPanel(QStringLiteral("PHẢN HỒI, GÓP Ý"));
+        entry::showPlaceholderPanel(QStringLiteral("PHẢN HỒI, GÓP Ý"));
 }
 
 void FeatureOpeners::OpenNoti()
@@ -251,7 +251,7 @@ void FeatureOpeners::OpenNoti()
     if (entry::EventPanel* events = entry::EventPanel::instance())
         events->OpenNoti(true);
     else
-        showPlaceholderPanel(QStringLiteral("THÔNG BÁO"));
+        entry::showPlaceholderPanel(QStringLiteral("THÔNG BÁO"));
 }
 
 void FeatureOpeners::OpenInbox()
@@ -317,7 +317,7 @@ void FeatureOpeners::OpenSlotOneLine()
 void FeatureOpeners::OpenPlayerInfo(bool)
 {
     // The profile screen belongs to a later subsystem.
-    showPlaceholderPanel(QStringLiteral("THÔNG TIN CÁ NHÂN"));
+    entry::showPlaceholderPanel(QStringLiteral("THÔNG TIN CÁ NHÂN"));
 }
 
 } // namespace lobby

@@ -4,6 +4,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "entry/shell_style.h"
 
 namespace entry::formwidgets {
 
@@ -12,7 +13,6 @@ using engine::Layout;
 const QColor kPanel(24, 38, 72);
 const QColor kTitle(240, 200, 80);
 const QColor kBody(235, 240, 250);
-const QColor kError(255, 96, 96);
 const QColor kGreen(46, 150, 84);
 const QColor kBlue(52, 104, 196);
 const QColor kRed(150, 60, 60);
@@ -66,7 +66,7 @@ engine::Text* addErrorLabel(Layout& parent, const QString& name, const QString& 
 {
     // Wider than the input and on one line, so the longest message never covers a field.
     Layout label = parent.add(name);
-    label.pos(0, y).size(kErrorWidth, 36).plainText(text, 22, kError);
+    label.pos(0, y).size(kErrorWidth, 36).plainText(text, 22, style::kErrorLabel);
     label.active(false);
     auto* shown = label.node()->getComponent<engine::Text>();
     shown->setWrap(false);

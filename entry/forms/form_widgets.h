@@ -18,7 +18,6 @@ namespace entry::formwidgets {
 extern const QColor kPanel;
 extern const QColor kTitle;
 extern const QColor kBody;
-extern const QColor kError;
 extern const QColor kGreen;
 extern const QColor kBlue;
 extern const QColor kRed;

@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "entry/forms/form_widgets.h"
+#include "entry/shell_style.h"
 
 namespace entry {
 
@@ -11,7 +12,7 @@ FormsLayout buildFormsLayout(engine::Node* parent)
     engine::Layout root(parent, QStringLiteral("AccountForms"));
     root.stretch();
     out.root = root.node();
-    out.errorColor = formwidgets::kError;
+    out.errorColor = style::kErrorLabel; // the shell's one error colour
     // Later siblings draw on top: the forms, the recovery and activation panels, the frames.
     buildLoginForm(root, out);
     buildRegistrationForm(root, out);

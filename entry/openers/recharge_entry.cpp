@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "entry/forms/account_forms.h"
 #include "entry/loading_ui_panel.h"
+#include "entry/openers/placeholder_panel.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell_slots.h"
 
@@ -67,8 +68,18 @@ void RechargeEntry::OpenRecharge(bool open)
     setActive(FloatingShortcut, !open);
     if (state.eventOpen)
         setActive(EventsButton, !open);
-    if (open)
+    if (!open)
+        return;
+    if (m_slots.loadingGojList.has(RechargeWindow)) {
         setActive(RechargeWindow, true);
+        return;
+    }
+    // No recharge window in this build: a stand-in whose close brings the shortcuts back.
+    engine::Weak<RechargeEntry> self(this);
+    showPlaceholderPanel(QStringLiteral("NẠP TIỀN"), [self] {
+        if (RechargeEntry* entry = self.get())
+            entry->OpenRecharge(false);
+    });
 }
 
 void RechargeEntry::showRecharge(bool)

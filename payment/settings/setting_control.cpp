@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "entry/chat/chat_box.h"
 #include "entry/loading_control.h"
 #include "entry/openers/settings_entry.h"
 
@@ -23,23 +24,12 @@ const QString kInviteKey = QStringLiteral("invite");
 constexpr int kFloatingShortcut = 21;
 constexpr int kEventsButton = 29;
 
-std::function<void(const QString&, const QString&)>& feedbackOpener()
-{
-    static std::function<void(const QString&, const QString&)> open;
-    return open;
-}
-
 bool isSet(const char* key)
 {
     return engine::Preferences::getInt(QString::fromLatin1(key), 0) == 1;
 }
 
 } // namespace
-
-void SettingControl::setFeedbackOpener(std::function<void(const QString&, const QString&)> open)
-{
-    feedbackOpener() = std::move(open);
-}
 
 void SettingControl::awake()
 {
@@ -140,10 +130,11 @@ void SettingControl::DoAction(int action)
 {
     if (action != kFeedbackAction)
         return;
-    if (feedbackOpener())
-        feedbackOpener()(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+    // The feedback box is the chat box's private-message panel, with the operator as partner.
+    if (entry::ChatBox* chat = entry::ChatBox::instance())
+        chat->showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
     else
-        qInfo() << "settings: no feedback box to open yet";
+        qWarning() << "settings: no chat box for the feedback";
 }
 
 void SettingControl::logout()

@@ -24,9 +24,6 @@ public:
 
     SettingControl(entry::LoadingControl& shell, SettingLayout layout) : m_shell(shell), m_layout(layout) {}
 
-    // Opens the feedback box (receiver, title); set by the chat area. Unset, the request is logged.
-    static void setFeedbackOpener(std::function<void(const QString&, const QString&)> open);
-
     bool soundMuted() const { return m_soundMuted; }
     bool backgroundMuted() const { return m_backgroundMuted; }
     bool effectsFlag() const { return m_effectsFlag; }

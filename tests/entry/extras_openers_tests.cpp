@@ -3,6 +3,7 @@
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
 #include "engine/preferences.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -11,6 +12,7 @@
 #include "entry/openers/settings_entry.h"
 #include "entry/openers/window_openers.h"
 #include "minigames/windows/feast_control.h"
+#include "entry/chat/chat_box.h"
 #include "payment/settings/setting_control.h"
 #include "tests/entry/extras_world.h"
 #include "tests/qt_print.h"
@@ -184,6 +186,23 @@ TEST_F(OpenerTest, RechargeAsksForTheLoginFirstThenMakesRoom)
     }
 }
 
+TEST_F(OpenerTest, RechargeWithoutItsWindowShowsAStandInWhoseCloseBringsTheShortcutsBack)
+{
+    ASSERT_FALSE(world.shell().loadingGojList.has(RechargeEntry::RechargeWindow));
+    engine::Node* shortcut = standIn(RechargeEntry::FloatingShortcut, true);
+    services::AppState::instance().isLoggedIn = true;
+    world.shell().rechargeSceneOpener(true);
+    world.step(0.3);
+    EXPECT_FALSE(shortcut->activeSelf());
+    engine::Node* panel = world.shell().layout().areas->findChild(u"Placeholder:NẠP TIỀN");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeSelf());
+    panel->findChild(u"Close")->getComponent<engine::Button>()->invoke();
+    world.step(0.3);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(shortcut->activeSelf());
+}
+
 TEST_F(OpenerTest, RechargeBackdropFadesInOpensTheWindowAndFadesOut)
 {
     engine::Node* window = standIn(RechargeEntry::RechargeWindow, false);
@@ -201,6 +220,19 @@ TEST_F(OpenerTest, RechargeBackdropFadesInOpensTheWindowAndFadesOut)
     world.step(0.3);
     EXPECT_EQ(picture->color().alpha(), 0);
     EXPECT_TRUE(backdrop->activeSelf()) << "stays, see-through";
+}
+
+TEST_F(OpenerTest, SettingsFeedbackOpensThePrivateMessagePanelToTheOperator)
+{
+    SettingsEntry::instance()->openSettingPanel();
+    auto* settings = slot(payment::SettingControl::kSlot)->getComponent<payment::SettingControl>();
+    ASSERT_NE(settings, nullptr);
+    engine::Node* pmPanel = world.shell().loadingGojList[ChatBox::kPmPanelSlot];
+    ASSERT_NE(pmPanel, nullptr);
+    EXPECT_FALSE(pmPanel->activeInHierarchy());
+    settings->layout().feedback->invoke();
+    world.step(0.3);
+    EXPECT_TRUE(pmPanel->activeInHierarchy());
 }
 
 TEST_F(OpenerTest, SettingsPanelReadsActsOnAndStoresTheSwitches)

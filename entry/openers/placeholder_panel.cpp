@@ -1,4 +1,4 @@
-#include "lobby/openers_placeholder.h"
+#include "entry/openers/placeholder_panel.h"
 
 #include "engine/layout.h"
 #include "engine/node.h"
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace lobby {
+namespace entry {
 
 namespace {
 const QString kPrefix = QStringLiteral("Placeholder:");
@@ -21,7 +21,7 @@ struct PlaceholderClose : engine::Component {
 
 engine::Node* showPlaceholderPanel(const QString& title, std::function<void()> onClose)
 {
-    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    LoadingControl* shell = LoadingControl::instance();
     if (!shell || !shell->layout().areas)
         return nullptr;
     engine::Node* layer = shell->layout().areas;
@@ -29,10 +29,10 @@ engine::Node* showPlaceholderPanel(const QString& title, std::function<void()> o
     engine::Node* panel = layer->findChild(name);
     if (!panel) {
         engine::Layout parent(layer);
-        engine::Layout built = entry::style::addTitledPanel(parent, name, 900, 460, title);
-        built.add("Body").pos(0, 0).size(800, 80).text(QStringLiteral("Đang phát triển"), 32, entry::style::kBody);
-        engine::Button* close = entry::style::addButton(built, QStringLiteral("Close"), QStringLiteral("Đóng"), 0, -150,
-                                                        entry::style::kCancelButton);
+        engine::Layout built = style::addTitledPanel(parent, name, 900, 460, title);
+        built.add("Body").pos(0, 0).size(800, 80).text(QStringLiteral("Đang phát triển"), 32, style::kBody);
+        engine::Button* close = style::addButton(built, QStringLiteral("Close"), QStringLiteral("Đóng"), 0, -150,
+                                                        style::kCancelButton);
         panel = built.node();
         auto* holder = panel->addComponent<PlaceholderClose>();
         engine::Weak<engine::Node> weakPanel(panel);
@@ -52,4 +52,4 @@ engine::Node* showPlaceholderPanel(const QString& title, std::function<void()> o
     return panel;
 }
 
-} // namespace lobby
+} // namespace entry
