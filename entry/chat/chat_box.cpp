@@ -213,8 +213,11 @@ void ChatBox::onChatSubscribed()
 
 void ChatBox::OpenChat()
 {
-    m_openedFromLobby = true;
     showSlot(kShortcutSlot, false);
+    // The shortcut and the lobby's chat button both land here: hiding the shortcut alone
+    // would leave the player with nothing to chat in.
+    showChatBox(LoadingControl::CHANNEL_GENERAL);
+    m_openedFromLobby = true;
 }
 
 void ChatBox::CloseChat()
@@ -261,6 +264,12 @@ void ChatBox::sendSMG(int inputIndex)
         return;
     engine::InputField* field = m_fields.chatPanelIpfList[inputIndex];
     const QString text = field->text();
+    // A private line goes to the conversation shown, never to a channel of everybody.
+    if (m_currentChannel == LoadingControl::CHANNEL_PRIVATE) {
+        if (m_pm.sendToPartner(text))
+            field->setText(QString());
+        return;
+    }
     const int channel = m_currentChannel;
     if (ChatRequests::post([text, channel] { return ChatFrames::send(text, channel); }))
         field->setText(QString());
@@ -271,14 +280,15 @@ void ChatBox::chatMSGRecv(int channel, const QString& name, const QString& text)
     const QString line = name + QStringLiteral(": ") + text;
     if (channel == LoadingControl::CHANNEL_GENERAL)
         m_lines.notePreviewLine(line);
-    if (m_lobbyPreviewOn)
-        refreshLobbyChatPreview();
+    refreshLobbyChatPreview();
     if (channel == m_currentChannel)
         m_lines.appendChatLine(line, !name.isEmpty() && name == myName());
 }
 
 void ChatBox::refreshLobbyChatPreview()
 {
+    if (!m_lobbyPreviewOn)
+        return;
     if (m_lobbyPreview.owner && m_lobbyPreview.call) {
         const auto show = m_lobbyPreview.call;
         show(m_lines.chatPreviewLines());

@@ -46,17 +46,21 @@ public:
     void loadChatData(int channel, bool preview);
     // A tab toggle changed (bound to each toggle with its index).
     void _changeChatTog(int tab);
-    // The lobby's chat button: hides the floating shortcut.
+    // The lobby's chat button and the floating shortcut: hides the shortcut and opens the box
+    // on the general channel; closing it then shows the shortcut again.
     void OpenChat();
     // Drops the lasting "BROADCAST" handler and shows the floating shortcut again.
     void CloseChat();
     void closeChatPanel();
 
     // --- sending and receiving ---
-    // The send button (0), a quick phrase (0) or an emoticon (100).
+    // The send button (0), a quick phrase (0) or an emoticon (100). On the private tab the
+    // text goes to the selected conversation's partner ("PM.CREATE").
     void sendSMG(int inputIndex);
     // A chat line arrived (the lobby's "CHAT.MSG" handler, on the general channel).
     void chatMSGRecv(int channel, const QString& name, const QString& text);
+    // While the preview is on, hands the table list's preview the newest general lines.
+    void refreshLobbyChatPreview();
     // A table broadcast of kind TYPE_EMOTICON or TYPE_QUICK_MESSAGE arrived.
     void showBroadcastMessage(int kind, const QString& sender, const QString& text, const QString& emoticonCode,
                               int channel);
@@ -101,7 +105,6 @@ private:
     void selectChatTab(int tab);
     void setTabLabel(int tab, bool selected);
     void showSlot(int slot, bool show);
-    void refreshLobbyChatPreview();
     void onChatSubscribed();
     void onCloseButton();
 

@@ -6,6 +6,7 @@
 #include "entry/chat/chat_box.h"
 #include "entry/chat/chat_box_layout.h"
 #include "entry/chat/chat_fields.h"
+#include "entry/chat/chat_shortcut.h"
 #include "entry/loading_control.h"
 
 namespace entry {
@@ -17,6 +18,8 @@ void buildChatBox(engine::Node& overlay, LoadingControl& shell)
     const ChatBoxLayout layout = buildChatBoxLayout(&overlay, fields);
     shell.loadingGojList.set(ChatBox::kPmPanelSlot, layout.pmPanel);
     shell.ldTextList.set(ChatBox::kPmTitleSlot, layout.pmPanelTitle);
+    // Under the box: the box, when open, covers it.
+    ChatShortcut::build(*layout.root, shell)->setSiblingIndex(0);
     layout.root->addComponent<ChatBox>(std::move(fields), layout, shell);
 }
 

@@ -1,6 +1,7 @@
 #include "entry/chat/chat_lines.h"
 
 #include "core/net/in_packet.h"
+#include "core/net/log_hook.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/list_layout.h"
@@ -54,15 +55,23 @@ void ChatLines::loadChatLines(bool restart)
     const int channel = m_box.currentChannel();
     engine::Weak<ChatBox> box(&m_box);
     ChatRequests::request([channel, offset] { return ChatFrames::load(channel, offset); },
-                          [box, restart](net::InPacket& reply) {
+                          [box, channel, restart](net::InPacket& reply) {
                               if (box)
-                                  box->lines().onChatLines(reply, restart);
+                                  box->lines().onChatLines(reply, channel, restart);
                           },
                           &m_box);
 }
 
-void ChatLines::onChatLines(net::InPacket& reply, bool restart)
+void ChatLines::onChatLines(net::InPacket& reply, int channel, bool restart)
 {
+    // A page that arrives after the player moved to another channel belongs to none shown.
+    if (channel != m_box.currentChannel()) {
+        net::Utils::Log(QStringLiteral("CHAT.LOAD: page of channel %1 dropped, channel %2 is shown")
+                            .arg(channel)
+                            .arg(m_box.currentChannel()),
+                        QStringLiteral("yellow"));
+        return;
+    }
     const std::vector<ChatFrames::Record> records = ChatFrames::readLoad(reply);
     m_chatHistory.clear();
     QStringList newest;
@@ -76,9 +85,13 @@ void ChatLines::onChatLines(net::InPacket& reply, bool restart)
             newest.prepend(line);
     }
     // The server sends the newest line first; the preview keeps them oldest first.
-    if (m_box.currentChannel() == LoadingControl::CHANNEL_GENERAL && !newest.isEmpty())
+    const bool general = channel == LoadingControl::CHANNEL_GENERAL;
+    if (general && !newest.isEmpty())
         m_chatPreviewLines = newest;
     fillChatLines(restart);
+    // The table list shows the page too, not only the lines that arrive after it.
+    if (general)
+        m_box.refreshLobbyChatPreview();
 }
 
 void ChatLines::notePreviewLine(const QString& line)

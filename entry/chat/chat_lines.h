@@ -28,7 +28,8 @@ public:
 
     // The first page (restart) or the next older one.
     void loadChatLines(bool restart);
-    void onChatLines(net::InPacket& reply, bool restart);
+    // A page asked for on `channel`; dropped (and logged) when another channel is shown now.
+    void onChatLines(net::InPacket& reply, int channel, bool restart);
     void fillChatLines(bool clear);
     // A line that arrived while the box is open; at the cap the oldest line makes room.
     void appendChatLine(const QString& text, bool own);

@@ -29,13 +29,14 @@ net::ServerConnection* connection()
 
 } // namespace
 
-bool request(const std::function<QByteArray()>& make, net::PacketHandler onReply, const engine::Object* owner)
+bool request(const std::function<QByteArray()>& make, net::PacketHandler onReply, const engine::Object* owner,
+             net::ErrorHandler onError)
 {
     QByteArray frame;
     net::ServerConnection* c = connection();
     if (!c || !build(make, frame))
         return false;
-    c->SendWithHandler(frame, std::move(onReply), true, 1, owner);
+    c->SendWithHandler(frame, std::move(onReply), true, 1, owner, std::move(onError));
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace entry {
 // on, is logged and nothing is sent.
 namespace ChatRequests {
 
-// With a one-shot reply handler bound to `owner`, register on and tracked.
-bool request(const std::function<QByteArray()>& build, net::PacketHandler onReply, const engine::Object* owner);
+// With a one-shot reply handler bound to `owner`, register on and tracked; `onError` runs
+// after the error reply is handled.
+bool request(const std::function<QByteArray()>& build, net::PacketHandler onReply, const engine::Object* owner,
+             net::ErrorHandler onError = {});
 // Without a handler, register off and not tracked ("CHAT.SEND", "BROADCAST").
 bool post(const std::function<QByteArray()>& build);
 

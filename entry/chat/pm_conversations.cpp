@@ -2,6 +2,8 @@
 
 #include "core/net/avatar_loader.h"
 #include "core/net/in_packet.h"
+#include "core/net/log_hook.h"
+#include "core/net/shell_dialogs.h"
 #include "core/net/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -40,6 +42,10 @@ double innerWidth(const engine::Node& container)
 
 } // namespace
 
+const QString PmConversations::kNoPartnerText = QStringLiteral("Hãy chọn một người trong danh sách để nhắn tin.");
+
+PmConversations::PmConversations(ChatBox& box) : m_box(box), m_lists(box) {}
+
 engine::Node* PmConversations::rowContainer() const
 {
     engine::Node* templ = m_box.fields().pmElementUser[0];
@@ -68,13 +74,9 @@ void PmConversations::loadPmConversations(int count, int offset)
         engine::clearExceptTemplate(rows, templ, true);
     if (offset < 0)
         offset = rows ? rows->childCount() - 1 : 0;
-    engine::Weak<ChatBox> box(&m_box);
-    ChatRequests::request([offset, count] { return PmFrames::listConversations(offset, count); },
-                          [box](net::InPacket& reply) {
-                              if (box)
-                                  box->privateMessages().onPmConversations(reply);
-                          },
-                          &m_box);
+    m_lists.ask(
+        PmListQueue::Kind::Conversations, [offset, count] { return PmFrames::listConversations(offset, count); },
+        [this](net::InPacket& reply) { onPmConversations(reply); });
 }
 
 void PmConversations::onPmConversations(net::InPacket& reply)
@@ -82,9 +84,14 @@ void PmConversations::onPmConversations(net::InPacket& reply)
     const std::vector<PmFrames::Conversation> conversations = PmFrames::readConversations(reply);
     m_pmConversationToggles.clear();
     m_pmConversationIds.clear();
+    m_pmConversationNames.clear();
     engine::Node* templ = m_box.fields().pmElementUser[0];
     if (!templ)
         return;
+    // A list asked for earlier may have filled rows since they were cleared: this one
+    // replaces them, or a row would answer for an index it no longer has.
+    if (engine::Node* rows = rowContainer())
+        engine::clearExceptTemplate(rows, templ, true);
     for (const PmFrames::Conversation& c : conversations) {
         if (std::find(m_pmConversationIds.begin(), m_pmConversationIds.end(), c.partnerId) != m_pmConversationIds.end())
             continue;
@@ -109,6 +116,7 @@ void PmConversations::onPmConversations(net::InPacket& reply)
         const int index = int(m_pmConversationIds.size());
         const qint64 partner = c.partnerId;
         m_pmConversationIds.push_back(partner);
+        m_pmConversationNames.push_back(c.partnerName);
         toggle->setIsOn(false, false);
         toggle->addOnValueChanged([this, index, partner](bool) { selectPmConversation(index, partner); });
         m_pmConversationToggles.emplace_back(toggle);
@@ -137,11 +145,17 @@ void PmConversations::selectPmConversation(int row, qint64 partnerId)
         toggle->setInteractable(true);
     }
     selected->setInteractable(false);
-    if (engine::Node* messages = messageContainer())
-        engine::clearExceptTemplate(messages, m_box.fields().pmElementText.get(), true);
+    clearMessages();
     loadPmMessages(partnerId);
     if (engine::ScrollView* list = m_box.fields().chatScrollView[1])
         list->setNormalizedPosition(QPointF(0, 0));
+}
+
+void PmConversations::clearMessages()
+{
+    ++m_messageListSerial;
+    if (engine::Node* messages = messageContainer())
+        engine::clearExceptTemplate(messages, m_box.fields().pmElementText.get(), true);
 }
 
 void PmConversations::loadPmMessages(qint64 partnerId)
@@ -150,42 +164,66 @@ void PmConversations::loadPmMessages(qint64 partnerId)
     const int children = messages ? messages->childCount() : 1;
     if (children > kMaxMessageLines + 1)
         return;
-    const int offset = std::max(0, children - 1);
     m_currentPmPartnerId = partnerId;
-    engine::Weak<ChatBox> box(&m_box);
-    ChatRequests::request([partnerId, offset] { return PmFrames::listMessages(partnerId, offset); },
-                          [box](net::InPacket& reply) {
-                              if (box)
-                                  box->privateMessages().onPmMessages(reply);
-                          },
-                          &m_box);
+    const int serial = m_messageListSerial;
+    // The offset is read when the request leaves: a page still on the wire may add lines.
+    m_lists.ask(
+        PmListQueue::Kind::Messages,
+        [this, partnerId] {
+            engine::Node* shown = messageContainer();
+            const int offset = std::max(0, (shown ? shown->childCount() : 1) - 1);
+            return PmFrames::listMessages(partnerId, offset);
+        },
+        [this, partnerId, serial](net::InPacket& reply) { onPmMessages(reply, partnerId, serial); });
 }
 
-void PmConversations::onPmMessages(net::InPacket& reply)
+void PmConversations::onPmMessages(net::InPacket& reply, qint64 partnerId, int listSerial)
 {
+    if (partnerId != m_currentPmPartnerId || listSerial != m_messageListSerial) {
+        net::Utils::Log(QStringLiteral("PM.LIST: page of partner %1 dropped, partner %2 is shown")
+                            .arg(partnerId)
+                            .arg(m_currentPmPartnerId),
+                        QStringLiteral("yellow"));
+        return;
+    }
     const std::vector<PmFrames::Message> messages = PmFrames::readMessages(reply);
     engine::Node* templ = m_box.fields().pmElementText.get();
     engine::Node* parent = messageContainer();
     if (!templ || !parent)
         return;
-    const QString me = ChatBox::myName();
-    const double width = innerWidth(*parent);
     for (const PmFrames::Message& m : messages) {
-        engine::Node* line = engine::cloneFromTemplate(templ);
-        auto* label = line ? line->getComponent<engine::Text>() : nullptr;
-        if (!label)
+        engine::Node* line = addMessageLine(m.sender, m.text);
+        if (!line)
             continue;
-        // The sender is drawn as written; the text loses its tags first.
-        label->setRichText(false);
-        label->setText(m.sender + QStringLiteral(": ") + net::Utils::StripRichText(m.text));
-        label->setColor(m_box.fields().colorList[!me.isEmpty() && m.sender == me ? 2 : 1]);
-        double height = ChatLineHeight::of(*label, width, ChatLineHeight::kPmDivisor);
-        if (m.text.contains(u"http"))
-            height += ChatLineHeight::kLinkExtra;
-        line->setSize(width, height);
         line->setSiblingIndex(templ->siblingIndex() + 1);
         line->setActive(true);
     }
+}
+
+engine::Node* PmConversations::addMessageLine(const QString& sender, const QString& text)
+{
+    engine::Node* templ = m_box.fields().pmElementText.get();
+    engine::Node* parent = messageContainer();
+    if (!templ || !parent)
+        return nullptr;
+    engine::Node* line = engine::cloneFromTemplate(templ);
+    auto* label = line ? line->getComponent<engine::Text>() : nullptr;
+    if (!label) {
+        if (line)
+            line->destroy();
+        return nullptr;
+    }
+    // The sender is drawn as written; the text loses its tags first.
+    label->setRichText(false);
+    label->setText(sender + QStringLiteral(": ") + net::Utils::StripRichText(text));
+    const QString me = ChatBox::myName();
+    label->setColor(m_box.fields().colorList[!me.isEmpty() && sender == me ? 2 : 1]);
+    const double width = innerWidth(*parent);
+    double height = ChatLineHeight::of(*label, width, ChatLineHeight::kPmDivisor);
+    if (text.contains(u"http"))
+        height += ChatLineHeight::kLinkExtra;
+    line->setSize(width, height);
+    return line;
 }
 
 void PmConversations::chatPmScrollViewChanged()
@@ -196,6 +234,51 @@ void PmConversations::chatPmScrollViewChanged()
     if (!content || content->position().y() > 5 || m_currentPmPartnerId < 0)
         return;
     loadPmMessages(m_currentPmPartnerId);
+}
+
+QString PmConversations::currentPmPartnerName() const
+{
+    // Only a partner of the rows listed now: a list being rebuilt shows nobody yet.
+    for (size_t i = 0; i < m_pmConversationIds.size() && i < m_pmConversationNames.size(); ++i)
+        if (m_pmConversationIds[i] == m_currentPmPartnerId)
+            return m_pmConversationNames[i];
+    return QString();
+}
+
+bool PmConversations::sendToPartner(const QString& text)
+{
+    const QString partner = currentPmPartnerName();
+    if (partner.isEmpty()) {
+        net::Utils::Log(QStringLiteral("PM.CREATE: no conversation shown, nothing sent"), QStringLiteral("yellow"));
+        net::Utils::ShowError(kNoPartnerText);
+        return false;
+    }
+    engine::Weak<ChatBox> box(&m_box);
+    const qint64 partnerId = m_currentPmPartnerId;
+    const int serial = m_messageListSerial;
+    return ChatRequests::request([partner, text] { return PmFrames::create(partner, text); },
+                                 [box, partnerId, serial, text](net::InPacket&) {
+                                     if (!box)
+                                         return;
+                                     PmConversations& pm = box->privateMessages();
+                                     // The player moved on: that partner's page shows it when
+                                     // it is loaded again.
+                                     if (pm.m_currentPmPartnerId == partnerId && pm.m_messageListSerial == serial)
+                                         pm.addOwnMessage(text);
+                                 },
+                                 &m_box);
+}
+
+void PmConversations::addOwnMessage(const QString& text)
+{
+    engine::Node* line = addMessageLine(ChatBox::myName(), text);
+    if (!line)
+        return;
+    // The newest message is the bottom one.
+    line->setAsLastSibling();
+    line->setActive(true);
+    if (engine::ScrollView* list = m_box.fields().chatScrollView[1])
+        list->setNormalizedPosition(QPointF(0, 0));
 }
 
 } // namespace entry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "entry/chat/pm_list_queue.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -25,7 +26,7 @@ public:
     // More message lines than this and no further page is asked for.
     static constexpr int kMaxMessageLines = 90;
 
-    explicit PmConversations(ChatBox& box) : m_box(box) {}
+    explicit PmConversations(ChatBox& box);
 
     // Subscribes to private messages and loads the first conversations.
     void open();
@@ -34,8 +35,16 @@ public:
     void onPmConversations(net::InPacket& reply);
     void selectPmConversation(int row, qint64 partnerId);
     void loadPmMessages(qint64 partnerId);
-    void onPmMessages(net::InPacket& reply);
+    // A page asked for `partnerId` into the message list of generation `listSerial`; dropped
+    // (and logged) when another partner is shown or the list was cleared since.
+    void onPmMessages(net::InPacket& reply, qint64 partnerId, int listSerial);
     void chatPmScrollViewChanged();
+    // Sends `text` to the partner shown ("PM.CREATE") and, once the server took it, adds it
+    // at the bottom of the messages. With no partner shown the player is told and nothing
+    // goes; false then (and when there is no connection).
+    bool sendToPartner(const QString& text);
+    // The shown partner's name, empty when none is shown.
+    QString currentPmPartnerName() const;
 
     const std::vector<qint64>& pmConversationIds() const { return m_pmConversationIds; }
     const std::vector<engine::Weak<engine::Toggle>>& pmConversationToggles() const { return m_pmConversationToggles; }
@@ -44,11 +53,22 @@ public:
     engine::Node* rowContainer() const;
     engine::Node* messageContainer() const;
 
+    // Told when the private tab sends with no conversation shown.
+    static const QString kNoPartnerText;
+
 private:
+    void clearMessages();
+    // A message line, coloured and sized but not yet placed or shown; null without a template.
+    engine::Node* addMessageLine(const QString& sender, const QString& text);
+    void addOwnMessage(const QString& text);
+
     ChatBox& m_box;
+    PmListQueue m_lists;
     std::vector<engine::Weak<engine::Toggle>> m_pmConversationToggles;
     std::vector<qint64> m_pmConversationIds;
+    std::vector<QString> m_pmConversationNames; // same order
     qint64 m_currentPmPartnerId = -1;
+    int m_messageListSerial = 0; // one more each time the message lines are cleared
 };
 
 } // namespace entry

@@ -49,6 +49,15 @@ QByteArray listMessages(qint64 partnerId, int offset, int count)
     return p.ToBytes();
 }
 
+QByteArray create(const QString& recipient, const QString& text)
+{
+    net::OutPacket p(QStringLiteral("PM.CREATE"));
+    p.WriteHeader();
+    p.WriteAsciiString(recipient);
+    p.WriteString(text);
+    return p.ToBytes();
+}
+
 std::vector<Conversation> readConversations(net::InPacket& in)
 {
     std::vector<Conversation> out;

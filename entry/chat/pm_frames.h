@@ -37,6 +37,9 @@ QByteArray listConversations(int offset, int count);
 // "PM.LIST" of one partner's messages: byte 3; 64-bit partner id; byte offset; byte page.
 QByteArray listMessages(qint64 partnerId, int offset, int count = kMessagePage);
 
+// "PM.CREATE": short text recipient name; string text. Its reply's fields are not read.
+QByteArray create(const QString& recipient, const QString& text);
+
 // Replies: byte N, then N records; every record is read before any is used. A truncated
 // reply throws ProtocolError; a negative count reads as none.
 std::vector<Conversation> readConversations(net::InPacket& in);

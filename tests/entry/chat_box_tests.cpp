@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "entry/loading_control.h"
 #include "tests/entry/chat_box_fixture.h"
+#include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,9 @@ TEST(ChatBoxTest, SendingOnEachChannel)
     } rows[] = {
         {"general", kGeneral, "xin chào", "CHAT.SEND"},
         {"general, nothing typed", kGeneral, "", nullptr},
-        {"private", kPrivate, "gửi riêng", "CHAT.SEND"},
+        // With no conversation shown a private text has nobody to go to (tested with one
+        // in the private tests).
+        {"private, nobody chosen", kPrivate, "gửi riêng", nullptr},
         {"table", kTable, "đánh nhanh", "BROADCAST"},
         {"table, nothing typed", kTable, "", nullptr},
     };
@@ -178,7 +181,7 @@ TEST(ChatBoxTest, SendingOnEachChannel)
         input->setText(QString::fromUtf8(row.typed));
         box.layout().sendButtons[size_t(box.currentChatTab())]->invoke();
         ASSERT_TRUE(roundTrip(world));
-        const int sends = world.framesOf("CHAT.SEND") + world.framesOf("BROADCAST");
+        const int sends = world.framesOf("CHAT.SEND") + world.framesOf("BROADCAST") + world.framesOf("PM.CREATE");
         if (!row.command) {
             EXPECT_EQ(sends, 0);
             continue;
@@ -383,12 +386,12 @@ TEST(ChatBoxTest, NeighbourHooksWhileTheirOwnersLive)
             ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("CHAT.LOAD") == 2; }));
             ASSERT_TRUE(roundTrip(world));
         }
+        // A loaded general page reaches the preview at once, then each live line.
+        EXPECT_EQ(previews, row.heard ? QList<QStringList>{{"an: cũ"}} : QList<QStringList>{});
         pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("mới"));
         ASSERT_TRUE(roundTrip(world));
-        // Only general pages feed the preview.
-        const bool generalPage = row.openOn == kGeneral || row.listAsked;
-        const QStringList newest = generalPage ? QStringList{"an: cũ", "bo: mới"} : QStringList{"bo: mới"};
-        EXPECT_EQ(previews, row.heard ? QList<QStringList>{newest} : QList<QStringList>{});
+        const QList<QStringList> heard{{"an: cũ"}, {"an: cũ", "bo: mới"}};
+        EXPECT_EQ(previews, row.heard ? heard : QList<QStringList>{});
 
         list->destroy();
         world.step(0.05);
@@ -396,9 +399,35 @@ TEST(ChatBoxTest, NeighbourHooksWhileTheirOwnersLive)
         box.showChatBox(row.openOn);
         pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("nữa"));
         ASSERT_TRUE(roundTrip(world));
-        EXPECT_EQ(previews.size(), row.heard ? 1 : 0) << "a gone list hears nothing";
+        EXPECT_EQ(previews.size(), row.heard ? 2 : 0) << "a gone list hears nothing";
         EXPECT_EQ(chats.size(), 1);
     }
+}
+
+// A page of the general channel that arrives after the player moved to the private tab is
+// not drawn into the lines, nor fed to the table list's preview.
+TEST(ChatBoxTest, APageOfAChannelNoLongerShownIsDropped)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    testsupport::ScriptedServer& server = world.server();
+    server.on(noticeCode("CHAT.SUBS"), testsupport::replySuccess());
+    server.on(noticeCode("CHAT.LOAD"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    server.onUnmatched(testsupport::replySuccess(chatPage({})));
+    ChatBox& box = chatBox();
+    engine::Node* list = world.engine().root().createChild(QStringLiteral("TableList"));
+    int previews = 0;
+    box.setLobbyPreview(list, [&previews](const QStringList&) { ++previews; });
+    box.showChatBox(kGeneral);
+    ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
+    ASSERT_TRUE(world.engine().input().clickNode(box.fields().chatTogList[ChatBox::PrivateTab]->node()));
+    ASSERT_EQ(box.currentChannel(), kPrivate);
+
+    server.push(testsupport::successReply(noticeCode("CHAT.LOAD"), chatPage({{QStringLiteral("an"), QStringLiteral("trễ")}})));
+    ASSERT_TRUE(roundTrip(world));
+    EXPECT_TRUE(shownLines(lineContainer()).isEmpty());
+    EXPECT_TRUE(box.lines().chatHistory().isEmpty());
+    EXPECT_EQ(previews, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -274,6 +275,106 @@ TEST(ChatPmTest, ThePrivateMessagePanelTakesItsTitle)
     EXPECT_FALSE(shell.loadingGojList[ChatBox::kPmPanelSlot]->activeSelf());
     box.showPmPanel(QStringLiteral("admin"), QString());
     EXPECT_EQ(shell.ldTextList[ChatBox::kPmTitleSlot]->text(), QStringLiteral("PHẢN HỒI, GÓP Ý")) << "an empty title keeps the last";
+}
+
+// The private tab's send goes to the partner shown, by name; with nobody shown the player
+// is told and nothing goes.
+TEST(ChatPmTest, SendingOnThePrivateTabGoesToTheShownPartner)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    AppState::instance().myName = QStringLiteral("me");
+    PmServer pm(world, {{7, QStringLiteral("lan"), 1, true}, {9, QStringLiteral("minh"), 2, false}},
+                {{7, {{QStringLiteral("lan"), QStringLiteral("alo")}}}, {9, {}}});
+    world.server().on(noticeCode("PM.CREATE"), testsupport::replySuccess());
+    ChatBox& box = chatBox();
+    box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.stepUntil([] { return shownLines(messageLines()) == QStringList{"lan: alo"}; }));
+    engine::InputField* input = box.fields().chatPanelIpfList[0];
+    engine::Button* send = box.layout().sendButtons[ChatBox::PrivateTab];
+
+    const struct {
+        int row;
+        const char* partner;
+        const char* typed;
+        QStringList shown; // after the server took it
+    } rows[] = {
+        {0, "lan", "tối nay chơi nhé", {"lan: alo", "me: tối nay chơi nhé"}},
+        {1, "minh", "<b>ok</b>", {"me: ok"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.partner);
+        if (r.row > 0) {
+            ASSERT_TRUE(world.engine().input().clickNode(row(r.row)));
+            ASSERT_TRUE(world.stepUntil([] { return messageLines()->childCount() == 1; }));
+            ASSERT_TRUE(roundTrip(world));
+        }
+        input->setText(QString::fromUtf8(r.typed));
+        send->invoke();
+        const auto frame = world.nextFrame("PM.CREATE");
+        ASSERT_TRUE(frame);
+        net::InPacket in = fieldsOf(*frame);
+        EXPECT_EQ(in.ReadAsciiString(), QString::fromUtf8(r.partner));
+        EXPECT_EQ(in.ReadString(), QString::fromUtf8(r.typed));
+        EXPECT_EQ(in.Remaining(), 0);
+        EXPECT_TRUE(input->text().isEmpty());
+        ASSERT_TRUE(roundTrip(world));
+        EXPECT_EQ(shownLines(messageLines()), r.shown) << "the newest at the bottom, without its tags";
+        EXPECT_EQ(lineColour(messageLines(), r.shown.last()), box.fields().colorList[2]);
+    }
+    EXPECT_EQ(world.framesOf("CHAT.SEND"), 0);
+}
+
+TEST(ChatPmTest, SendingWithNoConversationShownTellsThePlayer)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    PmServer pm(world, {}, {});
+    ChatBox& box = chatBox();
+    box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.nextFrame("PM.LIST"));
+    ASSERT_TRUE(roundTrip(world));
+    box.fields().chatPanelIpfList[0]->setText(QStringLiteral("có ai không"));
+    box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
+    world.step(0.3);
+    EXPECT_EQ(world.errorShown(), PmConversations::kNoPartnerText);
+    EXPECT_EQ(box.fields().chatPanelIpfList[0]->text(), QStringLiteral("có ai không")) << "the text is kept";
+    EXPECT_EQ(settledCount(world, "PM.CREATE") + world.framesOf("CHAT.SEND"), 0);
+}
+
+// A page still on the wire when the player picks another partner never lands in the new
+// partner's list; the new partner's page is asked for once it is in.
+TEST(ChatPmTest, APageOfTheLastPartnerIsDroppedAndTheNewOneFollows)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    testsupport::ScriptedServer& server = world.server();
+    server.on(noticeCode("PM.SUBS"), testsupport::replySuccess());
+    const QByteArray list =
+        conversations({{7, QStringLiteral("lan"), 1, true}, {9, QStringLiteral("minh"), 2, true}});
+    // Conversations are answered at once; message pages wait for the test.
+    server.on(noticeCode("PM.LIST"), [list](const testsupport::ReceivedFrame& frame, testsupport::Session& s) {
+        if (fieldsOf(frame).ReadByte() == 2)
+            s.send(testsupport::successReply(frame.code, list));
+    });
+    const auto release = [&](const QList<ChatLine>& page) {
+        server.push(testsupport::successReply(noticeCode("PM.LIST"), messages(page)));
+    };
+    ChatBox& box = chatBox();
+    box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("PM.LIST") == 2; }));
+    ASSERT_TRUE(world.engine().input().clickNode(row(1)));
+    EXPECT_EQ(settledCount(world, "PM.LIST"), 2) << "one page on the wire at a time";
+    EXPECT_EQ(box.privateMessages().currentPmPartnerId(), 9);
+
+    release({{QStringLiteral("lan"), QStringLiteral("của lan")}});
+    ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("PM.LIST") == 3; }));
+    EXPECT_EQ(readMessagesAsked(*lastFrame(world, "PM.LIST")), (MessagesAsked{9, 0, 15}));
+    EXPECT_TRUE(shownLines(messageLines()).isEmpty()) << "the late page went nowhere";
+
+    release({{QStringLiteral("minh"), QStringLiteral("của minh")}});
+    ASSERT_TRUE(world.stepUntil([] { return !shownLines(messageLines()).isEmpty(); }));
+    EXPECT_EQ(shownLines(messageLines()), QStringList{"minh: của minh"});
 }
 
 } // namespace
