@@ -15,8 +15,9 @@ class LoadingControl;
 namespace ChatShortcut {
 
 // Where it sits, from the right edge and the middle of the screen.
-constexpr double kFromRight = 93;
-constexpr double kY = 305;
+// Right of the table list's bet tiles and above the lobby's events column.
+constexpr double kFromRight = 58;
+constexpr double kY = 315;
 constexpr double kDiameter = 90;
 
 // Builds it under `parent`, hidden, and registers it in slot 21.

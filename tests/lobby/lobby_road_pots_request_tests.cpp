@@ -45,7 +45,8 @@ protected:
 TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
 {
     const quint16 code = wire::code("MINIGAME.GET_POT_ALL");
-    world.server().on(code, testsupport::replySuccess(onePot(4242)));
+    // The reply waits until one asker has gone, then comes.
+    world.server().on(code, [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
     auto first = std::make_shared<qint32>(0);
     auto second = std::make_shared<qint32>(0);
     engine::Node* gone = world.engine().root().createChild(QStringLiteral("GoneAsker"));
@@ -59,6 +60,10 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
     PotsAllRequest::ask(world.engine().root().createChild(QStringLiteral("Asker")), reader(second));
     PotsAllRequest::ask(gone, reader(third));
     gone->destroy();
+    ASSERT_TRUE(world.server().pumpForFrame(code, 5000).has_value());
+    world.step(1.0 / 30);
+    ASSERT_EQ(world.engine().root().findChild(u"GoneAsker"), nullptr);
+    world.server().push(testsupport::successReply(code, onePot(4242)));
     ASSERT_TRUE(world.stepUntil([&] { return *first != 0 && *second != 0; }));
     EXPECT_EQ(*first, 4242);
     EXPECT_EQ(*second, 4242);
@@ -68,6 +73,7 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
 
     // Once answered, the next ask sends a request of its own, even one made while the answer
     // is still being handed out.
+    world.server().on(code, testsupport::replySuccess(onePot(4242)));
     auto later = std::make_shared<qint32>(0);
     PotsAllRequest::ask(nullptr, [this, later](net::InPacket&) { PotsAllRequest::ask(nullptr, reader(later)); });
     ASSERT_TRUE(world.stepUntil([&] { return *later != 0; }));

@@ -266,7 +266,9 @@ TEST_F(TableListScreen, BalancesFollowTheAppStateUntilTheWayBack)
     list->layout().backButton->invoke();
     EXPECT_FALSE(AppState::instance().balanceChanged.isSubscribed(list));
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"Lobby"; }));
-    // Out of the zone, then out of the game's place.
+    // Out of the zone, then out of the game's place (nobody waits for those replies, so the
+    // lobby may show before the frames have reached the server).
+    ASSERT_TRUE(world.stepUntil([&] { return world.sent({"ENTER_PARENT_PLACE"}).size() >= 2; }));
     EXPECT_EQ(world.sent({"ENTER_PARENT_PLACE"}), (QList<QByteArray>{leaveOnce(), leaveOnce()}));
     EXPECT_EQ(AppState::instance().currentScreen, QStringLiteral("TableList"));
     EXPECT_EQ(AppState::instance().clientMode, 0);
