@@ -1,6 +1,7 @@
 #include "lobby/game_entry_download.h"
 
-#include <QCoreApplication>
+#include "core/net/http_fetch.h"
+
 #include <QDebug>
 #include <QHash>
 #include <QNetworkAccessManager>
@@ -12,14 +13,6 @@
 namespace lobby {
 
 namespace {
-QNetworkAccessManager* manager()
-{
-    static QPointer<QNetworkAccessManager> shared;
-    if (!shared)
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
-    return shared;
-}
-
 // The running download of each target file.
 QHash<QString, BundleDownload*>& running()
 {
@@ -58,7 +51,7 @@ BundleDownload::BundleDownload(const QUrl& address, const QString& targetPath) :
     QNetworkRequest request(address);
     request.setTransferTimeout(kTransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_reply = manager()->get(request);
+    m_reply = net::networkAccess()->get(request);
     m_meta = QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply, [this] { onMetaData(); });
     m_read = QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { onReadyRead(); });
     m_finish = QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); });

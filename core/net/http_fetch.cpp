@@ -7,18 +7,13 @@
 
 namespace net {
 
-namespace {
-
-// One manager for the process, owned by the application object so it goes before Qt does.
-QNetworkAccessManager* manager()
+QNetworkAccessManager* networkAccess()
 {
     static QPointer<QNetworkAccessManager> shared;
     if (!shared)
         shared = new QNetworkAccessManager(QCoreApplication::instance());
     return shared;
 }
-
-} // namespace
 
 bool HttpFetch::isWebAddress(const QUrl& address)
 {
@@ -36,7 +31,7 @@ HttpFetch::HttpFetch(const QUrl& address, qint64 maxBytes) : m_maxBytes(maxBytes
     QNetworkRequest request(address);
     request.setTransferTimeout(kTransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_reply = manager()->get(request);
+    m_reply = networkAccess()->get(request);
     m_metaConnection = QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply, [this] { onMetaData(); });
     m_readConnection = QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { onReadyRead(); });
     m_finishConnection = QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); });

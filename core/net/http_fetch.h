@@ -6,9 +6,14 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace net {
+
+// The process's one network access manager, owned by the application object so it goes
+// before Qt does. Main thread only.
+QNetworkAccessManager* networkAccess();
 
 // One HTTP GET of a small file, polled from a timed routine on the main thread. Only http and
 // https addresses are fetched; redirects never go to a less safe scheme; the transfer gives up

@@ -8,32 +8,18 @@
 #include "tests/entry/chat_box_fixture.h"
 #include "tools/scripted_server/frames.h"
 
+#include "tests/support/screen_check.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <cstdlib>
 #include <functional>
 
 namespace entry::test {
 namespace {
 
-// The node's rect on the reference screen, y down.
-QRectF onScreen(const engine::Node* node)
-{
-    const QRectF r = node->rect();
-    const QPointF a = node->localToWorld(r.topLeft());
-    const QPointF b = node->localToWorld(r.bottomRight());
-    const double h = engine::Engine::kReferenceHeight;
-    return QRectF(QPointF(std::min(a.x(), b.x()), h - std::max(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), h - std::min(a.y(), b.y())));
-}
-
-void keep(const QImage& picture, const char* file)
-{
-    if (const char* dir = std::getenv("PORTAL_SCREENSHOT_DIR"))
-        picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(file)));
-}
+using testsupport::keepScreenshot;
+using testsupport::onScreen;
 
 const QList<ChatLine> kLines = {
     {QStringLiteral("me"), QStringLiteral("Tối nay ai vào bàn Tiến lên 10K không?")},
@@ -137,7 +123,7 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
         world.step(0.5);
         const QImage picture = engine::renderImage(world.engine());
         ASSERT_EQ(picture.size(), screen.size().toSize());
-        keep(picture, s.file);
+        keepScreenshot(picture, s.file);
 
         engine::Node* panel = s.pmPanel ? box.layout().pmPanel : box.fields().chatBox.get();
         ASSERT_TRUE(panel->activeInHierarchy());

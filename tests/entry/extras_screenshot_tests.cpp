@@ -7,32 +7,18 @@
 #include "entry/openers/window_openers.h"
 #include "tests/entry/extras_world.h"
 
+#include "tests/support/screen_check.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <cstdlib>
 #include <functional>
 
 namespace entry::test {
 namespace {
 
-// The node's rect on the reference screen, y down.
-QRectF onScreen(const engine::Node* node)
-{
-    const QRectF r = node->rect();
-    const QPointF a = node->localToWorld(r.topLeft());
-    const QPointF b = node->localToWorld(r.bottomRight());
-    const double h = engine::Engine::kReferenceHeight;
-    return QRectF(QPointF(std::min(a.x(), b.x()), h - std::max(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), h - std::min(a.y(), b.y())));
-}
-
-void keep(const QImage& picture, const char* file)
-{
-    if (const char* dir = std::getenv("PORTAL_SCREENSHOT_DIR"))
-        picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(file)));
-}
+using testsupport::keepScreenshot;
+using testsupport::onScreen;
 
 TEST(ExtrasScreens, PanelsAndWindowsShowTheirTextsInside)
 {
@@ -64,13 +50,13 @@ TEST(ExtrasScreens, PanelsAndWindowsShowTheirTextsInside)
         world.step(0.4);
         const QImage picture = engine::renderImage(world.engine());
         ASSERT_EQ(picture.size(), screen.size().toSize());
-        keep(picture, s.file);
+        keepScreenshot(picture, s.file);
 
         engine::Node* panel = world.shell().loadingGojList[s.slot];
         ASSERT_TRUE(panel && panel->activeInHierarchy());
         // The panel's own box: its body where it has one.
         engine::Node* box = panel->findChild(u"Body") ? panel->findChild(u"Body") : panel;
-        const QRectF area = onScreen(box);
+        const QRect area = onScreen(box);
         EXPECT_TRUE(screen.contains(area));
         const auto texts = box->getComponentsInChildren<engine::Text>();
         ASSERT_FALSE(texts.empty());
