@@ -161,6 +161,7 @@ void LoadingControl::readSoundSwitches()
             engine::Preferences::getInt(QString::fromLatin1(services::SoundSwitches::kMuteBackgroundKey), 0) == 1};
     // A stored 2 is not "muted" above, yet switches the sound off: each is on only at 0.
     services::SoundSwitches::load(services::SoundManager::instance());
+    services::SoundManager::playButtonClicks();
 }
 
 void LoadingControl::onDestroy()

@@ -12,7 +12,8 @@ enum class SoundButtonKind {
     PlayAndAutoPlay = 1, // the spin sound, for spin buttons
 };
 
-// Put on a button: a tap plays its sound through the sound service.
+// Put on a button: chooses the sound its press plays (the spin sound for spin buttons). On a
+// node without a button, a tap plays the sound through the sound service itself.
 class SoundButton : public engine::Cloneable<SoundButton>, public engine::PointerClickHandler {
 public:
     SoundButton() = default;
@@ -23,6 +24,9 @@ public:
     void onPointerClick(const engine::PointerEvent& event) override;
 
     SoundButtonKind kindButton = SoundButtonKind::Normal;
+
+protected:
+    void awake() override;
 };
 
 } // namespace services

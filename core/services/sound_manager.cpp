@@ -1,5 +1,7 @@
 #include "core/services/sound_manager.h"
 
+#include "engine/widgets/button.h"
+
 #include "core/services/default_clips.h"
 
 #include "engine/sound.h"
@@ -18,6 +20,11 @@ SoundManager::SoundManager()
 {
     for (int i = 0; i < kSoundSourceCount; ++i)
         m_lists[i].setNames(defaultClips(SoundSource(i)));
+}
+
+void SoundManager::playButtonClicks()
+{
+    engine::Button::setClickSoundPlayer([](const QString& clip) { instance().PlayUISound(clip); });
 }
 
 SoundManager::SoundManager(engine::Sound& sound) : SoundManager()

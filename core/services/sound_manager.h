@@ -22,6 +22,9 @@ namespace services {
 class SoundManager {
 public:
     // The application's service, on the application's sound layer.
+    // Every button's press plays its click sound through this service (so the switches
+    // apply). The shell turns it on at start-up.
+    static void playButtonClicks();
     static SoundManager& instance();
 
     // A service on the application's sound layer, or on one of its own (tests).

@@ -5,6 +5,19 @@
 
 namespace engine {
 
+namespace {
+std::function<void(const QString&)>& clickSoundPlayer()
+{
+    static std::function<void(const QString&)> play;
+    return play;
+}
+} // namespace
+
+void Button::setClickSoundPlayer(std::function<void(const QString& clip)> play)
+{
+    clickSoundPlayer() = std::move(play);
+}
+
 void Button::invoke()
 {
     if (interactable() && isActiveAndEnabled())
@@ -24,6 +37,10 @@ void Button::setCaption(const QString& text)
 
 void Button::onPointerClick(const PointerEvent&)
 {
+    // The player's own press sounds; a call of invoke() from code does not.
+    if (interactable() && isActiveAndEnabled() && !m_clickSound.isEmpty())
+        if (const auto& play = clickSoundPlayer())
+            play(m_clickSound);
     invoke();
 }
 

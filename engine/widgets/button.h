@@ -21,9 +21,12 @@ public:
     // Runs the click callbacks as if the player had clicked (when interactable).
     void invoke();
 
-    // Name of the sound the sound layer plays on a click; empty for none.
+    // Name of the sound a click plays ("button_click" unless set); empty for none.
     const QString& clickSound() const { return m_clickSound; }
     void setClickSound(const QString& name) { m_clickSound = name; }
+    // Who plays click sounds: the sound service installs itself, so its switches apply.
+    // Unset, clicks are silent.
+    static void setClickSoundPlayer(std::function<void(const QString& clip)> play);
 
     // The first text on the button's node or below it, for its caption.
     Text* caption() const;
@@ -37,7 +40,7 @@ protected:
 
 private:
     Listeners<> m_onClick;
-    QString m_clickSound;
+    QString m_clickSound = QStringLiteral("button_click");
 };
 
 } // namespace engine

@@ -274,30 +274,47 @@ TEST_F(SoundManagerTest, SwitchesLoadFromAndStoreToPreferences)
     engine::Preferences::useFile({});
 }
 
-// A tap on a sound button plays its kind's clip through the application's service.
-TEST_F(SoundManagerTest, SoundButtonPlaysItsKindsClip)
+// Every button's press plays its clip through the application's service once the shell has
+// turned that on; a sound button chooses the clip, and plays it itself on a node without a
+// button. A click from code is silent.
+TEST_F(SoundManagerTest, PressesPlayTheirButtonsClip)
 {
     engine::Sound& appSound = engine::Sound::instance();
     appSound.clips().setCacheFolder(dir.filePath("app-cache"));
     SoundManager::instance().setIsEnableMusic(true);
+    SoundManager::playButtonClicks();
     engine::Engine eng;
     const struct {
-        SoundButtonKind kind;
+        const char* name;
+        bool button;
+        std::optional<SoundButtonKind> kind;
         const char* clip;
-    } cases[] = {{SoundButtonKind::Normal, "button_click"}, {SoundButtonKind::PlayAndAutoPlay, "spin"}};
+    } cases[] = {
+        {"plain button", true, std::nullopt, "button_click"},
+        {"sound button on a button", true, SoundButtonKind::Normal, "button_click"},
+        {"spin button", true, SoundButtonKind::PlayAndAutoPlay, "spin"},
+        {"sound button alone", false, SoundButtonKind::PlayAndAutoPlay, "spin"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::Node* n = eng.root().createChild("sound button");
         n->setSize(200, 80);
         n->addComponent<engine::Image>();
-        n->addComponent<engine::Button>();
-        n->addComponent<SoundButton>(c.kind);
+        engine::Button* button = c.button ? n->addComponent<engine::Button>() : nullptr;
+        if (c.kind)
+            n->addComponent<SoundButton>(*c.kind);
         const int before = appSound.playCount();
         ASSERT_TRUE(eng.input().clickNode(n));
         EXPECT_EQ(appSound.playCount(), before + 1);
         EXPECT_EQ(appSound.lastPlayed(), c.clip);
+        if (button) {
+            button->invoke();
+            EXPECT_EQ(appSound.playCount(), before + 1);
+        }
         n->destroy();
         eng.step(0.1);
     }
+    engine::Button::setClickSoundPlayer({});
 }
 
 } // namespace
