@@ -44,7 +44,6 @@ constexpr int kErrorText2 = 12;
 constexpr int kQuestionText = 11;
 constexpr int kCheckVerText = 15;
 constexpr int kCheckVerText2 = 16;
-constexpr int kLoadingText = 10; // the cover's text; the lobby names the content game loading
 constexpr int kQuestionButton = 1;
 } // namespace
 
@@ -114,7 +113,7 @@ void LoadingControl::fillSlots()
     ldTextList.set(kQuestionText, l.questionText);
     ldTextList.set(kCheckVerText, l.checkVerText);
     ldTextList.set(kCheckVerText2, l.checkVerText2);
-    ldTextList.set(kLoadingText, l.loadingText);
+    ldTextList.set(shellslot::kLoadingText, l.loadingText);
     ldBtns.set(kQuestionButton, l.questionButton);
     ldColorList.set(0, style::kErrorLabel);
     ldSpriteList.set(0, AvatarArt::loadingSprite());

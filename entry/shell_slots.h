@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "entry/shell_slot_numbers.h"
 
 #include <QColor>
 #include <QDebug>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/shell_slot_numbers.h"
+
 namespace net {
 class InPacket;
 }
@@ -12,7 +14,7 @@ class LuckyStatus {
 public:
     LuckyStatus() = delete;
 
-    static constexpr int kSpinTextSlot = 14;
+    static constexpr int kSpinTextSlot = entry::shellslot::kSpinCountText;
 
     // "MINIGAME.LUCKY_STATUS" with the reply onLuckyStatus.
     static void request();

@@ -26,7 +26,7 @@ namespace {
 QString g_firstAddress;
 QString g_fallbackAddress;
 
-constexpr int kLoadingTextSlot = 10;
+constexpr int kLoadingTextSlot = entry::shellslot::kLoadingText;
 const char* const kNotReady = "Tính năng đang phát triển.";
 
 bool openLoginWhenLoggedOut()

@@ -32,7 +32,7 @@ namespace {
 
 engine::SingleLive<LobbyControl> s_instance;
 
-constexpr int kEventsButton = 29;
+constexpr int kEventsButton = entry::shellslot::kEventsButton;
 constexpr int kStartPanel = 30;
 constexpr int kStartLayer = 31;
 

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "entry/shell_slot_numbers.h"
 
 #include <QPointF>
 #include <QString>
@@ -28,11 +29,11 @@ public:
     };
     static constexpr double kSlideSeconds = 0.5;
     // Shell slots of `loadingGojList`.
-    static constexpr int kShortcutSlot = 21;
-    static constexpr int kEventsButtonSlot = 29;
-    static constexpr int kRechargeSlot = 7;
+    static constexpr int kShortcutSlot = entry::shellslot::kFloatingShortcut;
+    static constexpr int kEventsButtonSlot = entry::shellslot::kEventsButton;
+    static constexpr int kRechargeSlot = entry::shellslot::kRechargeWindow;
     static constexpr int kExchangeSlot = 12;
-    static constexpr int kSettingsSlot = 17;
+    static constexpr int kSettingsSlot = entry::shellslot::kSettingsPanel;
     static constexpr int kChartSlot = 24;
     static constexpr int kMoneyTransferSlot = 28;
 

@@ -7,6 +7,7 @@
 #include "entry/chat/chat_lines.h"
 #include "entry/chat/chat_fields.h"
 #include "entry/chat/pm_conversations.h"
+#include "entry/shell_slot_numbers.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
     // The shell's fields used here: the private-message panel, its title, the lobby shortcut.
     static constexpr int kPmPanelSlot = 11;
     static constexpr int kPmTitleSlot = 8;
-    static constexpr int kShortcutSlot = 21;
+    static constexpr int kShortcutSlot = shellslot::kFloatingShortcut;
 
     static ChatBox* instance();
 

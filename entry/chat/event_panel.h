@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "entry/chat/event_layout.h"
+#include "entry/shell_slot_numbers.h"
 
 #include <QString>
 #include <array>
@@ -27,8 +28,8 @@ public:
     static constexpr int kTitleLength = 20;
     static constexpr int kSummaryLength = 45;
     // The shell panels hidden while the event panel is open.
-    static constexpr int kFloatingShortcut = 21;
-    static constexpr int kEventsButton = 29;
+    static constexpr int kFloatingShortcut = shellslot::kFloatingShortcut;
+    static constexpr int kEventsButton = shellslot::kEventsButton;
 
     struct EventLink {
         QString summary;

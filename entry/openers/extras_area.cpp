@@ -45,7 +45,6 @@ void buildVipButton(engine::Layout& layer, LoadingControl& shell)
 // own buttons.
 void buildEventsButton(engine::Layout& layer, LoadingControl& shell)
 {
-    constexpr int kSpinCountText = 14;
     engine::Layout button = layer.add(QStringLiteral("EventsButton"));
     button.anchor(0, 1).pos(115, -160).size(180, 40).rect(QColor(200, 120, 40), 20).active(false);
     button.component<engine::Button>()->addOnClick([] {
@@ -55,7 +54,7 @@ void buildEventsButton(engine::Layout& layer, LoadingControl& shell)
     engine::Layout count = button.add(QStringLiteral("SpinCount"));
     count.stretch().plainText(QStringLiteral("Sự kiện"), 22, Qt::white);
     shell.loadingGojList.set(WindowOpeners::EventsButton, button);
-    shell.ldTextList.set(kSpinCountText, count.node()->getComponent<engine::Text>());
+    shell.ldTextList.set(shellslot::kSpinCountText, count.node()->getComponent<engine::Text>());
 }
 
 void buildCoinLayer(engine::Layout& layer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "entry/shell_slot_numbers.h"
 
 namespace entry {
 
@@ -12,10 +13,10 @@ class RechargeEntry : public engine::Component {
 public:
     // The `loadingGojList` slots this touches.
     enum Slot {
-        RechargeWindow = 7,
+        RechargeWindow = shellslot::kRechargeWindow,
         RechargeBackdrop = 8,
-        FloatingShortcut = 21,
-        EventsButton = 29,
+        FloatingShortcut = shellslot::kFloatingShortcut,
+        EventsButton = shellslot::kEventsButton,
     };
     static constexpr double kFadeSeconds = 0.25;
 

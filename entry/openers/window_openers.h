@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "entry/shell_slot_numbers.h"
 
 namespace engine {
 class Node;
@@ -21,7 +22,7 @@ public:
         UpDown = 22,
         EggBreak = 25,
         TaiXiu = 27,
-        EventsButton = 29,
+        EventsButton = shellslot::kEventsButton,
         MiniPoker = 33,
         ZombieSlot = 36,
         Feast = 37,

@@ -26,7 +26,7 @@ namespace lobby {
 
 namespace {
 
-constexpr int kFloatingShortcut = 21;
+constexpr int kFloatingShortcut = entry::shellslot::kFloatingShortcut;
 const char* const kCaptchaSuccess = "LOGIN_CAPTCHA.SUCCESS";
 
 void showSpinner(bool show)

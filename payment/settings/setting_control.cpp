@@ -21,8 +21,8 @@ namespace payment {
 namespace {
 
 const QString kInviteKey = QStringLiteral("invite");
-constexpr int kFloatingShortcut = 21;
-constexpr int kEventsButton = 29;
+constexpr int kFloatingShortcut = entry::shellslot::kFloatingShortcut;
+constexpr int kEventsButton = entry::shellslot::kEventsButton;
 
 bool isSet(const char* key)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "entry/shell_slot_numbers.h"
 #include "payment/settings/setting_layout.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace payment {
 // switches act at once on the sound service and the shell, and Close stores them.
 class SettingControl : public engine::Component {
 public:
-    static constexpr int kSlot = 17;
+    static constexpr int kSlot = entry::shellslot::kSettingsPanel;
     static constexpr double kSlideSeconds = 0.25;
     // DoAction's number for the feedback box.
     static constexpr int kFeedbackAction = 10;
