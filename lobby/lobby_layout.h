@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/pots_table.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -37,7 +39,7 @@ struct LobbyLayout {
     // Content games' progress pictures (chest 15, fish 17, bird 19); the entry after each is
     // the not-yet-downloaded mark inside the download button.
     static constexpr int kFirstContentImg = 15;
-    static constexpr int kXpotGames = 7; // the pot table's game positions
+    static constexpr int kXpotGames = PotTable::kGameCount; // the pot table's game positions
 
     struct ContentTile {
         QString key;

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "lobby/pots_table.h"
 
 #include <QStringList>
 #include <array>
@@ -22,7 +23,7 @@ namespace lobby {
 // exists (as soon as its socket is open) and again by the profile reply.
 class XpotLights : public engine::Component {
 public:
-    static constexpr int kGames = 7;
+    static constexpr int kGames = PotTable::kGameCount;
     static constexpr double kTurnSeconds = 5;
 
     using Row = std::array<engine::Node*, kGames>;
