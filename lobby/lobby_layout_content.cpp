@@ -2,6 +2,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "entry/shell_style.h"
+#include "lobby/game_entry_table.h"
 #include "lobby/lobby_layout.h"
 #include "lobby/lobby_style.h"
 
@@ -13,15 +14,14 @@ namespace {
 
 struct Content {
     const char* key;
-    const char* title;
     const char* mark;
 };
 
 // In the order of their pictures in lobbyImgList (15, 17, 19).
 constexpr std::array<Content, 3> kContent{{
-    {"chest", "Rương báu", "RB"},
-    {"fish", "Bắn cá", "BC"},
-    {"bird", "Săn chim", "SC"},
+    {"chest", "RB"},
+    {"fish", "BC"},
+    {"bird", "SC"},
 }};
 
 constexpr double kWidth = 380;
@@ -51,7 +51,8 @@ void buildLobbyContentGames(engine::Node& list, LobbyLayout& l)
                 m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(c.mark)), 32,
                                                 entry::style::kTitle);
             });
-            b.add("Title").pos(57, 42).size(240, 40).text(QString::fromUtf8(c.title), 28, entry::style::kBody);
+            const QString title = contentGameOf(QString::fromLatin1(c.key))->title;
+            b.add("Title").pos(57, 42).size(240, 40).text(title, 28, entry::style::kBody);
             tile.enter = addButton(b, "Enter", "Chơi", -3, -8, entry::style::kOkButton, 120);
             tile.download = addButton(b, "Download", "Tải về", 117, -8, look::kLogin, 120);
             tile.enter->node()->setSize(110, 56);

@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "entry/loading_control.h"
 #include "entry/shell_style.h"
+#include "lobby/game_entry_table.h"
 
 namespace lobby {
 
@@ -17,12 +18,8 @@ const QColor kBackground{16, 30, 52};
 // scene's name only.
 QString titleOf(const QString& scene)
 {
-    if (scene == u"Chest")
-        return QStringLiteral("Rương báu");
-    if (scene == u"Fish")
-        return QStringLiteral("Bắn cá");
-    if (scene == u"Bird")
-        return QStringLiteral("Săn chim");
+    if (const auto content = contentGameOfScene(scene))
+        return content->title;
     const QString title = services::AppState::instance().currentGameTitle;
     return title.isEmpty() ? scene : title;
 }
