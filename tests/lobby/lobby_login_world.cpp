@@ -107,12 +107,6 @@ bool LoginWorld::settleStartup()
     }) && waitFor("APP.NEW_VERSION").has_value();
 }
 
-std::optional<QByteArray> LoginWorld::waitFor(const char* command, int timeoutMs)
-{
-    const std::optional<testsupport::ReceivedFrame> frame = nextFrame(command, timeoutMs);
-    return frame ? std::optional<QByteArray>(frame->body()) : std::nullopt;
-}
-
 QList<quint16> LoginWorld::codes()
 {
     QList<quint16> out;

@@ -48,8 +48,6 @@ public:
     // Steps until the lobby's socket is open and the start-up checks are answered.
     bool settleStartup();
 
-    // Pumps until a frame of the command arrived (and was handled); its body after the code.
-    std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
     // The codes received so far, in order.
     QList<quint16> codes();
     int count(const char* command);

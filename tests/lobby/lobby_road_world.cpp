@@ -67,12 +67,6 @@ RoadWorld::RoadWorld(Lobby lobby)
     loadScene(QStringLiteral("Main"));
 }
 
-std::optional<QByteArray> RoadWorld::waitFor(const char* command, int timeoutMs)
-{
-    const std::optional<testsupport::ReceivedFrame> frame = nextFrame(command, timeoutMs);
-    return frame ? std::optional<QByteArray>(frame->body()) : std::nullopt;
-}
-
 int RoadWorld::registrations()
 {
     return g_registrations;

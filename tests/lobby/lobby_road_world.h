@@ -68,8 +68,6 @@ public:
     static int registrations();
     // The commands received so far, in order, keeping only those named.
     QStringList received(const QStringList& only) { return receivedCommands(only); }
-    // Pumps until a frame of the command has arrived and been answered; its fields.
-    std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
 };
 
 } // namespace lobby::test

@@ -134,6 +134,12 @@ std::optional<ReceivedFrame> ShellTestWorld::nextFrame(const char* command, int 
     return frame;
 }
 
+std::optional<QByteArray> ShellTestWorld::waitFor(const char* command, int timeoutMs)
+{
+    const std::optional<ReceivedFrame> frame = nextFrame(command, timeoutMs);
+    return frame ? std::optional<QByteArray>(frame->body()) : std::nullopt;
+}
+
 QStringList ShellTestWorld::receivedCommands(const QStringList& only)
 {
     QStringList names;

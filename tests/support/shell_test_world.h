@@ -61,6 +61,8 @@ public:
     void push(const char* command, const std::function<void(net::OutPacket&)>& write = {});
     // The next frame of this command the client sent, waited for while stepping.
     std::optional<ReceivedFrame> nextFrame(const char* command, int timeoutMs = 5000);
+    // The same frame's fields, after the code.
+    std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
     // The names of the commands the server received so far, in order; with `only`, just those.
     QStringList receivedCommands(const QStringList& only = {});
 
