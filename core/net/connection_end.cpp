@@ -2,13 +2,14 @@
 
 #include "core/net/game_socket.h"
 #include "core/net/log_hook.h"
+#include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/net/shell_calls.h"
 #include "core/net/shell_dialogs.h"
 
 namespace net {
 
-void EndConnection(const std::shared_ptr<SocketState>& state, const QString& why)
+void EndConnection(const std::shared_ptr<SocketState>& state, HandlerTables& tables, const QString& why)
 {
     if (state->retired.exchange(true))
         return;
@@ -17,15 +18,32 @@ void EndConnection(const std::shared_ptr<SocketState>& state, const QString& why
     ServerConnection* current = ServerConnection::Current();
     if (!current || current->GetSocket().State() == state)
         ServerConnection::setConnected(false);
+    FailWaitingReplies(tables);
     Utils::ShowError(why, true);
 }
 
-void ConnectionClosed(const std::shared_ptr<SocketState>& state)
+void ConnectionClosed(const std::shared_ptr<SocketState>& state, HandlerTables& tables)
 {
     // Close() and replaced sockets end quietly.
     if (state->retired || state->closedByClient)
         return;
-    EndConnection(state, QStringLiteral("CONNECT FAILED! FROM WS CL"));
+    EndConnection(state, tables, QStringLiteral("CONNECT FAILED! FROM WS CL"));
+}
+
+void FailWaitingReplies(HandlerTables& tables)
+{
+    for (HandlerRef& entry : tables.TakeAllOneShots())
+        FailReply(std::move(entry));
+}
+
+void FailReply(HandlerRef entry)
+{
+    if (!entry)
+        return;
+    Loom::QueueOnMainThread([entry = std::move(entry)] {
+        if (entry->onError && !entry->ownerGone())
+            entry->onError(kConnectionLostText);
+    });
 }
 
 } // namespace net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/handler_tables.h"
 #include "core/net/socket_state.h"
 
 #include <QString>
@@ -7,13 +8,23 @@
 
 namespace net {
 
+// What a request still waiting for its reply hears when its connection ends.
+inline const QString kConnectionLostText = QStringLiteral("Mất kết nối, vui lòng thử lại.");
+
 // Main thread: gives the connection of this socket up (the error step, a malformed frame,
 // an unexpected close). Stops the silence counter, clears `connected` unless another
-// connection is current, and opens the disconnect panel. A socket that is already retired
-// is stale: it must not touch the current connection's flag or panel, so nothing happens.
-void EndConnection(const std::shared_ptr<SocketState>& state, const QString& why);
+// connection is current, fails the requests still waiting and opens the disconnect panel. A
+// socket that is already retired is stale: it must not touch the current connection's flag or
+// panel, so nothing happens.
+void EndConnection(const std::shared_ptr<SocketState>& state, HandlerTables& tables, const QString& why);
 
 // Main thread: the closed step, for a close the client reported.
-void ConnectionClosed(const std::shared_ptr<SocketState>& state);
+void ConnectionClosed(const std::shared_ptr<SocketState>& state, HandlerTables& tables);
+
+// Main thread: every request still waiting for a reply on this connection gets its error
+// handler called once (queued, so it runs after the caller's own step); none will get a reply.
+void FailWaitingReplies(HandlerTables& tables);
+// The same for one request whose reply can no longer come.
+void FailReply(HandlerRef entry);
 
 } // namespace net

@@ -1,6 +1,7 @@
 #include "core/net/frame_dispatcher.h"
 
 #include "core/net/command_key.h"
+#include "core/net/connection_end.h"
 #include "core/net/error_reply.h"
 #include "core/net/log_hook.h"
 #include "core/net/loom.h"
@@ -67,9 +68,9 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
     } catch (const std::exception& ex) {
         if (failure)
             *failure = QString::fromUtf8(ex.what());
-        // Whatever the entry captured belongs to the main thread; let it die there.
-        if (entry)
-            Loom::QueueOnMainThread([dropped = std::move(entry)] {});
+        // The connection is given up over this frame: its request hears so on the main thread,
+        // where whatever the entry captured belongs.
+        FailReply(std::move(entry));
         return false;
     }
 }
@@ -77,8 +78,11 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
 void FrameDispatcher::QueueReply(const QString& key, InPacket packet, HandlerRef entry) const
 {
     Loom::QueueOnMainThread([state = m_state, key, packet, entry = std::move(entry)]() mutable {
-        if (state->retired)
+        // Received, but the connection ended before its turn came: the request hears of the end.
+        if (state->retired) {
+            FailReply(std::move(entry));
             return;
+        }
         try {
             // Checked again here: the owner may have gone between receipt and this frame.
             if (entry && entry->handler && !entry->ownerGone())
@@ -93,9 +97,11 @@ void FrameDispatcher::QueueReply(const QString& key, InPacket packet, HandlerRef
 
 void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorText, HandlerRef entry) const
 {
-    Loom::QueueOnMainThread([state = m_state, key, errorText, entry = std::move(entry)] {
-        if (state->retired)
+    Loom::QueueOnMainThread([state = m_state, key, errorText, entry = std::move(entry)]() mutable {
+        if (state->retired) {
+            FailReply(std::move(entry));
             return;
+        }
         HandleErrorReply(key, errorText);
         if (entry && entry->onError && !entry->ownerGone())
             entry->onError(errorText);

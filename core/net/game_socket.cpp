@@ -83,13 +83,15 @@ SocketWorker::Events GameSocket::MakeEvents()
     };
     events.malformed = [this](const QString& why) { QueueGiveUp(why); };
     events.error = [this](const QString& why) { QueueGiveUp("client error: " + why); };
-    events.closed = [state = m_state] { Loom::QueueOnMainThread([state] { ConnectionClosed(state); }); };
+    events.closed = [state = m_state, tables = m_tables] {
+        Loom::QueueOnMainThread([state, tables] { ConnectionClosed(state, *tables); });
+    };
     return events;
 }
 
 void GameSocket::QueueGiveUp(const QString& why) const
 {
-    Loom::QueueOnMainThread([state = m_state, why] { EndConnection(state, why); });
+    Loom::QueueOnMainThread([state = m_state, tables = m_tables, why] { EndConnection(state, *tables, why); });
 }
 
 engine::Routine GameSocket::Connect(std::function<void()> onConnected)
@@ -123,8 +125,15 @@ void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, boo
                              const engine::Object* owner, ErrorHandler onError)
 {
     const QString key = CommandKey(frame);
+    if (m_state->retired) {
+        // No reply can come on a connection that has ended; the request hears so at once.
+        Utils::Log("[NOT SENT, CONNECTION ENDED] " + key, QStringLiteral("red"));
+        if (registerHandler)
+            FailReply(MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
+        return;
+    }
     if (registerHandler)
-        m_tables->SetOneShot(key, MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
+        m_tables->AddOneShot(key, MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
     // The tracking step is queued before the frame leaves: on loopback the reply can be
     // received and queued before this thread gets back here, and it must find the key set.
     if (track == 1) {
@@ -157,6 +166,7 @@ void GameSocket::Close()
     m_state->isOpen = false;
     const bool wasCurrent = !m_state->retired.exchange(true);
     m_thread->post([](SocketWorker& worker) { worker.close(); });
+    FailWaitingReplies(*m_tables);
     if (!wasCurrent)
         return;
     SetSilenceCounterIfShell(-1);
@@ -169,6 +179,7 @@ void GameSocket::Retire()
 {
     m_state->retired = true;
     m_thread->post([](SocketWorker& worker) { worker.abandon(); });
+    FailWaitingReplies(*m_tables);
 }
 
 } // namespace net

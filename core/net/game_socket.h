@@ -45,9 +45,11 @@ public:
 
     bool IsOpen() const;
 
-    // Registers the reply handler under the frame's key (replacing an earlier one), sends the
-    // frame, and with track 1 queues the step that starts the silence counter and remembers
-    // the key as the last tracked one. Throws ProtocolError for a frame without a code.
+    // Queues the reply handler under the frame's key behind the requests of that command still
+    // waiting, sends the frame, and with track 1 queues the step that starts the silence
+    // counter and remembers the key as the last tracked one. On a connection that has ended
+    // nothing is sent and the error handler hears so. Throws ProtocolError for a frame without
+    // a code.
     void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
                      const engine::Object* owner = nullptr, ErrorHandler onError = {});
     // The lasting handler for pushes of the frame's command (the frame is its header alone).
@@ -55,11 +57,12 @@ public:
                               const engine::Object* owner = nullptr);
     void RemovePersistentHandler(const QByteArray& frame);
 
-    // Closes the connection on purpose: clears `connected`, stops the silence counter and
-    // shows nothing, now or when the client reports the close.
+    // Closes the connection on purpose: clears `connected`, stops the silence counter, fails
+    // the requests still waiting and shows nothing, now or when the client reports the close.
     void Close();
-    // This is no longer the current connection: closes the client; whatever it still
-    // reports, and every action it queued that has not run yet, is ignored.
+    // This is no longer the current connection: closes the client and fails the requests still
+    // waiting; whatever it still reports, and every action it queued that has not run yet, is
+    // ignored.
     void Retire();
     bool IsRetired() const;
 

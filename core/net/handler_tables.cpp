@@ -1,5 +1,7 @@
 #include "core/net/handler_tables.h"
 
+#include <iterator>
+
 namespace net {
 
 HandlerRef MakeHandlerEntry(PacketHandler handler, const engine::Object* owner, ErrorHandler onError)
@@ -12,23 +14,41 @@ HandlerRef MakeHandlerEntry(PacketHandler handler, const engine::Object* owner, 
     return entry;
 }
 
-void HandlerTables::SetOneShot(const QString& key, HandlerRef entry)
+void HandlerTables::AddOneShot(const QString& key, HandlerRef entry)
 {
-    HandlerRef previous;
     std::lock_guard lock(m_lock);
-    previous = std::exchange(m_oneShot[key], std::move(entry));
+    m_oneShot[key].push_back(std::move(entry));
 }
 
 HandlerRef HandlerTables::TakeOneShot(const QString& key, bool* held)
 {
     std::lock_guard lock(m_lock);
     const auto it = m_oneShot.find(key);
-    *held = it != m_oneShot.end();
+    *held = it != m_oneShot.end() && !it.value().empty();
     if (!*held)
         return nullptr;
-    HandlerRef entry = std::move(it.value());
-    m_oneShot.erase(it);
+    HandlerRef entry = std::move(it.value().front());
+    it.value().pop_front();
+    if (it.value().empty())
+        m_oneShot.erase(it);
     return entry;
+}
+
+std::vector<HandlerRef> HandlerTables::TakeAllOneShots()
+{
+    std::vector<HandlerRef> all;
+    std::lock_guard lock(m_lock);
+    for (auto& waiting : m_oneShot)
+        std::move(waiting.begin(), waiting.end(), std::back_inserter(all));
+    m_oneShot.clear();
+    return all;
+}
+
+int HandlerTables::WaitingOneShots(const QString& key) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_oneShot.constFind(key);
+    return it == m_oneShot.constEnd() ? 0 : int(it.value().size());
 }
 
 void HandlerTables::SetLasting(const QString& key, HandlerRef entry)
@@ -61,8 +81,7 @@ HandlerRef HandlerTables::FindLasting(const QString& key) const
 
 bool HandlerTables::HasOneShot(const QString& key) const
 {
-    std::lock_guard lock(m_lock);
-    return m_oneShot.contains(key);
+    return WaitingOneShots(key) > 0;
 }
 
 bool HandlerTables::HasLasting(const QString& key) const

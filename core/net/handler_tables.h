@@ -4,22 +4,28 @@
 
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <mutex>
 #include <vector>
 
 namespace net {
 
-// The one-shot and lasting handler tables of a connection, keyed by command key, at most one
-// handler per key in each. Registration runs on the main thread and lookups on the socket
+// The one-shot and lasting handler tables of a connection, keyed by command key. One-shot
+// handlers wait in a queue per key, in send order: the server answers a command's requests in
+// the order they came, so each reply belongs to the oldest request still waiting. A key has at
+// most one lasting handler. Registration runs on the main thread and lookups on the socket
 // thread; one lock makes each registration, removal and lookup-and-remove atomic.
 class HandlerTables {
 public:
-    // Replaces any one-shot handler under the key (a second request before the first reply
-    // takes the reply over).
-    void SetOneShot(const QString& key, HandlerRef entry);
-    // Removes and returns the one-shot entry; `held` tells whether the key was registered at
-    // all (its owner may be gone: the frame is still a reply with a status byte).
+    // Queues the handler behind the ones already waiting under the key.
+    void AddOneShot(const QString& key, HandlerRef entry);
+    // Removes and returns the oldest one-shot entry of the key; `held` tells whether one was
+    // waiting at all (its owner may be gone: the frame is still a reply with a status byte).
     HandlerRef TakeOneShot(const QString& key, bool* held);
+    // Removes every waiting one-shot entry, oldest first per key: the connection has ended and
+    // no reply will come for them.
+    std::vector<HandlerRef> TakeAllOneShots();
+    int WaitingOneShots(const QString& key) const;
 
     void SetLasting(const QString& key, HandlerRef entry);
     void RemoveLasting(const QString& key);
@@ -35,7 +41,7 @@ private:
     void TakeDeadLasting(std::vector<HandlerRef>* dead);
 
     mutable std::mutex m_lock;
-    QHash<QString, HandlerRef> m_oneShot;
+    QHash<QString, std::deque<HandlerRef>> m_oneShot;
     QHash<QString, HandlerRef> m_lasting;
 };
 

@@ -171,18 +171,26 @@ void EventPanel::showEventDetail(std::int32_t id)
     } else {
         button->node()->setActive(false);
     }
+    m_detailAskedId = id;
     sendNoticeRequest(
         QStringLiteral("EVENT.DETAIL"), [id](net::OutPacket& request) { request.WriteInt(id); },
-        [this](net::InPacket& reply) { onEventDetail(reply); }, this);
+        [this, id](net::InPacket& reply) { onEventDetail(reply, id); }, this);
 }
 
-void EventPanel::onEventDetail(net::InPacket& reply)
+void EventPanel::onEventDetail(net::InPacket& reply, std::int32_t askedId)
 {
     net::Utils::Log(QStringLiteral("[RECV] EVENT.DETAIL"), QStringLiteral("yellow"));
-    reply.ReadInt();
+    const std::int32_t id = reply.ReadInt();
     reply.ReadString();
     reply.ReadString();
     const QString body = reply.ReadString();
+    if (askedId != m_detailAskedId || id != askedId) {
+        net::Utils::Log(QStringLiteral("EVENT.DETAIL: body of event %1 dropped, event %2 is shown")
+                            .arg(id)
+                            .arg(m_detailAskedId),
+                        QStringLiteral("yellow"));
+        return;
+    }
     m_layout.bodyText->setText(body);
     if (m_layout.bodyScroll)
         m_layout.bodyScroll->scrollToTop();

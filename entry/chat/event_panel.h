@@ -58,7 +58,8 @@ private:
     void onEventList(net::InPacket& reply);
     void onEventRowClicked(engine::Node* row, std::int32_t id);
     void showEventDetail(std::int32_t id);
-    void onEventDetail(net::InPacket& reply);
+    // Shows the body only when it answers the event asked last (the player may have clicked on).
+    void onEventDetail(net::InPacket& reply, std::int32_t askedId);
     void setShortcutsShown(bool shown);
 
     EventLayout m_layout;
@@ -67,6 +68,7 @@ private:
     // The texts (title, summary) of the highlighted row.
     std::array<engine::Weak<engine::Text>, 2> m_selectedEventTexts;
     QString m_eventUrl;
+    std::int32_t m_detailAskedId = 0;
 };
 
 } // namespace entry

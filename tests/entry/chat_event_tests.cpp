@@ -37,19 +37,22 @@ QByteArray eventList(const std::vector<Event>& events)
     });
 }
 
-// The detail reply: three fields the client skips, then the body.
+// The detail reply: the event's id, two fields the client skips, then the body.
+QByteArray detailFields(qint32 id)
+{
+    return noticeFields([id](net::OutPacket& p) {
+        p.WriteInt(id);
+        p.WriteString(QStringLiteral("skipped"));
+        p.WriteString(QStringLiteral("skipped too"));
+        p.WriteString(QStringLiteral("Nội dung sự kiện %1").arg(id));
+    });
+}
+
 testsupport::Handler detailReply()
 {
     return [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         net::InPacket asked(frame.bytes);
-        const qint32 id = asked.ReadInt();
-        const QByteArray fields = noticeFields([id](net::OutPacket& p) {
-            p.WriteInt(id);
-            p.WriteString(QStringLiteral("skipped"));
-            p.WriteString(QStringLiteral("skipped too"));
-            p.WriteString(QStringLiteral("Nội dung sự kiện %1").arg(id));
-        });
-        testsupport::replySuccess(fields)(frame, session);
+        testsupport::replySuccess(detailFields(asked.ReadInt()))(frame, session);
     };
 }
 
@@ -180,6 +183,51 @@ TEST_F(ChatEventTest, OpeningListsTheEventsAndShowsTheFirst)
     EXPECT_EQ(l.detailHalf->position(), QPointF(1500, -40));
     EXPECT_EQ(l.listHalf->position(), QPointF(-500, -40));
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join(u'\n').toStdString();
+}
+
+// The player clicks on before the first body arrives: whatever order and ids the bodies come
+// with, only the body of the row now highlighted is shown under it.
+TEST_F(ChatEventTest, ABodyShowsOnlyUnderTheEventItAnswers)
+{
+    struct Case {
+        const char* name;
+        qint32 firstReplyId;  // the reply to the first row's request
+        qint32 secondReplyId; // the reply to the clicked row's request
+        QString shown;
+    };
+    const Case cases[] = {
+        {"both answered in order", 7, 9, QStringLiteral("Nội dung sự kiện 9")},
+        {"the second answered with another event's id", 7, 7, QStringLiteral("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.server().removeRule(noticeCode("EVENT.DETAIL"));
+        world.server().expect(noticeCode("EVENT.LIST"),
+                              testsupport::replySuccess(eventList({{7, kTitle25, kSummary50, QString()},
+                                                                   {9, kTitle20, QStringLiteral("Ngắn"), QString()}})));
+        world.server().expect(noticeCode("EVENT.DETAIL"));
+        world.server().expect(noticeCode("EVENT.DETAIL"),
+                              [c](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+                                  testsupport::replySuccess(detailFields(c.firstReplyId))(frame, session);
+                                  testsupport::replySuccess(detailFields(c.secondReplyId))(frame, session);
+                              });
+        panel().layout().bodyText->setText(QString());
+        panel().OpenNoti(true);
+        ASSERT_TRUE(world.nextFrame("EVENT.LIST"));
+        EXPECT_EQ(detailAsked(world), 7);
+        rows()[1]->getComponent<engine::Button>()->invoke();
+        EXPECT_EQ(detailAsked(world), 9);
+        QStringList bodies;
+        for (int i = 0; i < 40; ++i) {
+            world.step(1.0 / 60);
+            if (bodies.isEmpty() || bodies.last() != panel().layout().bodyText->text())
+                bodies << panel().layout().bodyText->text();
+        }
+        world.settle();
+        EXPECT_EQ(panel().layout().bodyText->text(), c.shown);
+        EXPECT_FALSE(bodies.contains(QStringLiteral("Nội dung sự kiện 7"))) << bodies.join(u'|').toStdString();
+        EXPECT_TRUE(highlighted(rows()[1]));
+    }
 }
 
 TEST_F(ChatEventTest, EmptyListLeavesTheOldTextAndLinkButton)

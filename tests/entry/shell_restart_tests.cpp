@@ -73,7 +73,8 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
         old->asbs[size_t(slot)] = std::make_unique<NotedBundle>(slot, notes);
     engine::Node* lobbyThing = world.engine().root().createChild(QStringLiteral("Moving"));
     bool tweenCompleted = false;
-    engine::tween::move(lobbyThing, QPointF(500, 0), 5).onComplete([&] { tweenCompleted = true; });
+    // Long enough that no wait for the drop, however slow, lets it finish.
+    engine::tween::move(lobbyThing, QPointF(500, 0), 3600).onComplete([&] { tweenCompleted = true; });
     int ticks = 0;
     world.engine().routines().start(old, countFrames(ticks));
 

@@ -42,7 +42,7 @@ TEST_F(DispatchTest, UnreadableFramesQueueNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int calls = 0;
-        m_tables->SetOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
+        m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
         QString failure;
         EXPECT_FALSE(m_dispatcher.Dispatch(c.frame, &failure));
         EXPECT_FALSE(failure.isEmpty());
@@ -56,7 +56,7 @@ TEST_F(DispatchTest, UnreadableFramesQueueNothing)
 TEST_F(DispatchTest, ReadableFramesReachTheirHandlersInOrderOnTheNextFrame)
 {
     QStringList seen;
-    m_tables->SetOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket& p) { seen << "reply " + QString::number(p.ReadByte()); }));
+    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket& p) { seen << "reply " + QString::number(p.ReadByte()); }));
     m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](InPacket& p) { seen << "push " + QString::number(p.ReadByte()); }));
     QString failure;
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 175, 3}), &failure));
@@ -88,7 +88,7 @@ TEST_F(DispatchTest, TheTwoServerCodesBecomeVietnameseOnlyAsWholeTexts)
 TEST_F(DispatchTest, ARetiredSocketsQueuedActionsDoNothing)
 {
     int calls = 0;
-    m_tables->SetOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
+    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
     m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
     QString failure;
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 46, 0}), &failure));

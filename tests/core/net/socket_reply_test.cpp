@@ -135,26 +135,6 @@ TEST_P(ReplyTest, AOneShotHandlerGoesBeforeTheLastingOneOfTheSameKey)
     EXPECT_EQ(seen.size(), 2);
 }
 
-TEST_P(ReplyTest, TwoRequestsThenTwoRepliesTheSecondHandlerTakesTheFirstReply)
-{
-    // Both replies go out once both requests are in.
-    server().expect(kLogin);
-    server().expect(kLogin, [](const testsupport::ReceivedFrame&, testsupport::Session& session) {
-        session.send(successReply(kLogin, QByteArray(1, char(1))));
-        session.send(successReply(kLogin, QByteArray(1, char(2))));
-    });
-    ASSERT_TRUE(connect());
-    ServerConnection* connection = ServerConnection::Current();
-    QStringList seen;
-    LogCatcher log;
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                [&](InPacket& p) { seen << "first " + QString::number(p.ReadByte()); });
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                [&](InPacket& p) { seen << "second " + QString::number(p.ReadByte()); });
-    ASSERT_TRUE(StepUntil(m_engine, [&] { return log.contains(QStringLiteral("No Handler or Mess with cmd = 146")); }));
-    EXPECT_EQ(seen, QStringList({"second 1"}));
-}
-
 TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply)
 {
     server().expect(kLogin, replySuccess());
