@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 3)
         keys << QString::number(data[1]) + QString::number(data[2]);
     for (const QString& key : keys) {
-        tables->SetOneShot(key, net::MakeHandlerEntry(ReadFields, nullptr, [](const QString& text) { (void)text.size(); }));
+        tables->AddOneShot(key, net::MakeHandlerEntry(ReadFields, nullptr, [](const QString& text) { (void)text.size(); }));
         tables->SetLasting(key, net::MakeHandlerEntry(ReadFields));
     }
 
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break; // the connection is given up: no further frames
         // A frame's own key gets a fresh one-shot handler, so later frames are replies too.
         if (frame.size() >= 2)
-            tables->SetOneShot(QString::number(quint8(frame[0])) + QString::number(quint8(frame[1])),
+            tables->AddOneShot(QString::number(quint8(frame[0])) + QString::number(quint8(frame[1])),
                                net::MakeHandlerEntry(ReadFields));
     }
     g_world->engine.step(0.016);
