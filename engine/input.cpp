@@ -1,10 +1,12 @@
 #include "engine/input.h"
 
 #include "engine/engine.h"
+#include "engine/modal.h"
 #include "engine/node.h"
 
 #include <QDebug>
 #include <QLineF>
+#include <algorithm>
 
 namespace engine {
 
@@ -73,6 +75,39 @@ Node* hit(const Node* n, QPointF world, const QTransform& parentWorld)
     return inside && isHitTarget(n) ? const_cast<Node*>(n) : nullptr;
 }
 
+// The nodes from the root down to `n`.
+std::vector<const Node*> lineage(const Node* n)
+{
+    std::vector<const Node*> out;
+    for (; n; n = n->parent())
+        out.push_back(n);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// Whether `a` is drawn after (above) `b`: a child after its parent, a later sibling's subtree
+// after an earlier one's.
+bool drawnAfter(const Node* a, const Node* b)
+{
+    const std::vector<const Node*> la = lineage(a);
+    const std::vector<const Node*> lb = lineage(b);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i])
+        ++i;
+    if (i == la.size() || i == lb.size())
+        return la.size() > lb.size();
+    return la[i]->siblingIndex() > lb[i]->siblingIndex();
+}
+
+const Node* ownerNode(const Object* owner)
+{
+    if (const auto* n = dynamic_cast<const Node*>(owner))
+        return n;
+    if (const auto* c = dynamic_cast<const Component*>(owner))
+        return c->node();
+    return nullptr;
+}
+
 } // namespace
 
 QPointF Input::fromScreen(QPointF yDown)
@@ -82,6 +117,10 @@ QPointF Input::fromScreen(QPointF yDown)
 
 Node* Input::hitTest(QPointF world) const
 {
+    if (const Node* layer = modalRoot()) {
+        const Node* above = layer->parent();
+        return hit(layer, world, above ? above->worldTransform() : QTransform());
+    }
     const Node& root = m_engine.root();
     const QTransform parent; // the root has no parent
     return hit(&root, world, parent);
@@ -98,7 +137,7 @@ void Input::pointerDown(int pointerId, QPointF world)
     const PointerEvent ev{pointerId, world, world, {}};
 
     Component* focused = m_focus.get();
-    if (focused && (!target || !(target == focused->node() || focused->node()->isAncestorOf(target))))
+    if (focused && (!target || !reachable(focused->node()) || !(target == focused->node() || focused->node()->isAncestorOf(target))))
         setFocus(nullptr);
 
     if (Node* down = firstHandler<PointerDownHandler>(target)) {
@@ -122,6 +161,9 @@ void Input::pointerMove(int pointerId, QPointF world)
     Pointer& p = it->second;
     const PointerEvent ev{pointerId, world, p.pressPosition, world - p.lastPosition};
     p.lastPosition = world;
+    // A modal layer that came up during the press keeps what lies beneath it from moving.
+    if (!reachable(p.dragNode.get()))
+        return;
     if (!p.dragging && p.dragNode && QLineF(p.pressPosition, world).length() >= m_dragThreshold) {
         p.dragging = true;
         if (p.pressNode && p.pressNode.get() != p.dragNode.get()) {
@@ -148,7 +190,7 @@ void Input::pointerUp(int pointerId, QPointF world)
     if (Node* press = p.pressNode.get()) {
         send<PointerUpHandler>(press, [&](auto& h) { h.onPointerUp(ev); });
         Node* over = hitTest(world);
-        if (p.pressNode && over && (over == press || press->isAncestorOf(over)))
+        if (p.pressNode && over && reachable(press) && (over == press || press->isAncestorOf(over)))
             send<PointerClickHandler>(p.pressNode.get(), [&](auto& h) { h.onPointerClick(ev); });
     }
     if (p.dragging)
@@ -163,13 +205,16 @@ void Input::scroll(QPointF world, QPointF delta)
 
 void Input::key(const KeyEvent& event)
 {
-    if (Component* c = m_focus.get()) {
+    if (Component* c = m_focus.get(); c && reachable(c->node())) {
         if (auto* k = dynamic_cast<KeyHandler*>(c); k && c->isActiveAndEnabled() && k->onKey(event))
             return;
     }
+    const bool underModal = modalRoot() != nullptr;
     auto listeners = m_keyListeners;
     for (auto& l : listeners) {
         if (l.hasOwner && !l.owner)
+            continue;
+        if (underModal && !reachable(ownerNode(l.owner.get())))
             continue;
         if (l.call(event))
             break;
@@ -194,7 +239,7 @@ void Input::drag(QPointF from, QPointF to, int steps, int pointerId)
 
 bool Input::clickNode(const Node* node)
 {
-    if (!node || !node->activeInHierarchy())
+    if (!node || !node->activeInHierarchy() || !reachable(node))
         return false;
     const QPointF centre = node->localToWorld(node->rect().center());
     Node* over = hitTest(centre);
@@ -217,6 +262,28 @@ void Input::setFocus(Component* keyTarget)
 void Input::addKeyListener(const Object* owner, std::function<bool(const KeyEvent&)> listener)
 {
     m_keyListeners.push_back({owner != nullptr, Weak<Object>(const_cast<Object*>(owner)), std::move(listener)});
+}
+
+void Input::addModal(Modal* layer)
+{
+    if (layer && std::find(m_modals.begin(), m_modals.end(), layer) == m_modals.end())
+        m_modals.emplace_back(layer);
+}
+
+Node* Input::modalRoot() const
+{
+    std::erase_if(m_modals, [](const Weak<Modal>& m) { return !m || !m->isActiveAndEnabled(); });
+    Node* top = nullptr;
+    for (const Weak<Modal>& m : m_modals)
+        if (Node* n = m->node(); !top || drawnAfter(n, top))
+            top = n;
+    return top;
+}
+
+bool Input::reachable(const Node* node) const
+{
+    const Node* layer = modalRoot();
+    return !layer || (node && (node == layer || layer->isAncestorOf(node)));
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 class Engine;
 class Node;
 class Component;
+class Modal;
 
 struct PointerEvent {
     int pointerId = -1;     // -1 the mouse, 0.. touch points
@@ -43,6 +44,7 @@ class KeyHandler { public: virtual ~KeyHandler() = default; virtual bool onKey(c
 
 // Pointer and key input, delivered at once on the main thread. Positions are world points on
 // the reference screen (y-up); fromScreen converts a y-down window point on that screen.
+// While a modal layer is up (see Modal), every event is routed inside the topmost one only.
 class Input {
 public:
     static constexpr double kDragThreshold = 10;
@@ -62,6 +64,7 @@ public:
     void drag(QPointF from, QPointF to, int steps = 5, int pointerId = -1);
     bool clickNode(const Node* node); // at the centre of its rect; false if it cannot be hit there
 
+    // The topmost hit target at the point that input can reach (inside the modal layer, if any).
     Node* hitTest(QPointF world) const;
     bool isPressed(int pointerId) const { return m_pointers.count(pointerId) > 0; }
     // How far a pointer moves before a press becomes a drag (screen density may raise it).
@@ -71,7 +74,15 @@ public:
     void setFocus(Component* keyTarget);
     Component* focus() const { return m_focus.get(); }
     // Keys nobody focused used; a listener returning true stops the rest.
+    // Under a modal layer only listeners owned by a node (or a node's component) inside it hear keys.
     void addKeyListener(const Object* owner, std::function<bool(const KeyEvent&)> listener);
+
+    // Modal layers register themselves when they come up; one that is no longer live is dropped.
+    void addModal(Modal* layer);
+    // The node of the topmost live modal layer, or null when none is up.
+    Node* modalRoot() const;
+    // Whether input may reach the node: no modal layer is up, or the node is inside the topmost.
+    bool reachable(const Node* node) const;
 
 private:
     struct Pointer {
@@ -92,6 +103,7 @@ private:
     std::map<int, Pointer> m_pointers;
     Weak<Component> m_focus;
     std::vector<KeyListener> m_keyListeners;
+    mutable std::vector<Weak<Modal>> m_modals;
 };
 
 } // namespace engine

@@ -110,7 +110,10 @@ bool ScriptRunner::runLine(const QString& line, QString* error)
         return true;
     }
     // type: focus the node by clicking it, then send the characters.
-    e->input().clickNode(target);
+    if (!e->input().clickNode(target)) {
+        *error = "the node cannot be clicked to type into (covered or not a target)";
+        return false;
+    }
     const QString typed = line.section(u' ', 2);
     for (QChar c : typed)
         e->input().key(KeyEvent{0, QString(c), 0});
