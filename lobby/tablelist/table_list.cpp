@@ -30,6 +30,10 @@ const char* const kNotEnoughChip = "Bạn không đủ Gold để chơi tiếp. 
 void onCurrentPath(net::InPacket& reply)
 {
     const int count = reply.ReadByte();
+    if (count < 0) {
+        qWarning() << "table list: GET_CURRENT_PATH with a negative count" << count;
+        return;
+    }
     QString kind = reply.ReadAsciiString();
     for (int i = 0; i < count; ++i) {
         const QString name = reply.ReadAsciiString();
@@ -137,7 +141,8 @@ void TableList::update(double dt)
     if (!m_registered)
         return;
     m_transitionTime += dt;
-    if (m_transitionTime > transitionTimeout) {
+    // The guard holds at least 2 s, and for as long as a join waits for the server.
+    if (m_transitionTime > transitionTimeout && !m_joinWaiting && !m_enteringTable) {
         m_readyForInput = true;
         if (m_layout.transPanel && m_layout.transPanel->activeSelf())
             m_layout.transPanel->setActive(false);
@@ -154,7 +159,8 @@ void TableList::beginTransition()
 
 bool TableList::transitionBlocked() const
 {
-    return !m_readyForInput || (m_layout.transPanel && m_layout.transPanel->activeSelf());
+    return m_joinWaiting || m_enteringTable || !m_readyForInput
+           || (m_layout.transPanel && m_layout.transPanel->activeSelf());
 }
 
 void TableList::send(net::OutPacket& request, void (TableList::*handler)(net::InPacket&))
@@ -166,6 +172,24 @@ void TableList::send(net::OutPacket& request, void (TableList::*handler)(net::In
     }
     connection->SendWithHandler(
         request.ToBytes(), [this, handler](net::InPacket& reply) { (this->*handler)(reply); }, true, 1, this);
+}
+
+void TableList::sendStep(net::OutPacket& request, const JoinChain& chain, JoinStep step)
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection) {
+        qWarning() << "table list: no connection for" << request.Code();
+        return;
+    }
+    m_joinWaiting = true;
+    // Cleared before the step runs: a step that sends nothing further (or fails) ends the join.
+    connection->SendWithHandler(
+        request.ToBytes(),
+        [this, chain, step](net::InPacket& reply) {
+            m_joinWaiting = false;
+            (this->*step)(chain, reply);
+        },
+        true, 1, this, [this](const QString&) { m_joinWaiting = false; });
 }
 
 void TableList::onDestroy()

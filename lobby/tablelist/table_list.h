@@ -62,13 +62,13 @@ public:
     // --- joining (table_list_join.cpp) ---
     // A bet-level button: number = zone * 10 + position.
     void enterTable(int buttonNumber);
-    void getTableData(int level);
-    void getTableData(const TableEntry& table, const QString& password);
-    void requestEnterPlace(const QString& path, const QString& password);
     // An invitation pushed to the lobby's lasting handler; dropped when it cannot be shown.
     void beInvited(int level, int zone, int tableId, const QString& password);
-    void toGameScene();
+    // The level of the join started last.
     int chosenLevel() const { return m_chosenLevel; }
+    // A join's request is waiting for its reply: the bet buttons, the create button and
+    // invitations wait for it, however long the server takes.
+    bool joinWaiting() const { return m_joinWaiting; }
 
     // --- create-table panel (table_list_create.cpp) ---
     void showCreateTablePanels(bool show);
@@ -86,6 +86,16 @@ protected:
     void onDestroy() override;
 
 private:
+    // One join on its way to a table, carried from reply to reply, so that nothing pressed
+    // meanwhile changes the zone or level it lists and enters.
+    struct JoinChain {
+        int zone = 0;
+        int level = 0;
+        TableEntry table; // the table whose data was asked for
+        QString password;
+    };
+    using JoinStep = void (TableList::*)(const JoinChain&, net::InPacket&);
+
     // table_list.cpp
     bool registerInstance();
     void showHeader();
@@ -96,6 +106,9 @@ private:
     engine::Routine BackToLobbyRoutine();
     // Sends a request with a one-shot reply handler owned by this table list.
     void send(net::OutPacket& request, void (TableList::*handler)(net::InPacket&));
+    // Sends a join's next request; the join waits until its reply, a refusal or the end of the
+    // connection, and is over when a step sends nothing further.
+    void sendStep(net::OutPacket& request, const JoinChain& chain, JoinStep step);
 
     // table_list_bet_levels.cpp
     void enterFirstChild(net::InPacket& reply);
@@ -105,18 +118,26 @@ private:
     void sendEnterChild(const QString& name, void (TableList::*handler)(net::InPacket&));
 
     // table_list_join.cpp
-    void onSiblingEntered(net::InPacket& reply);
-    void onTableList(net::InPacket& reply);
-    void onAutoCreated(net::InPacket& reply);
-    void onEnteredTable(net::InPacket& reply);
-    void onTableData(net::InPacket& reply);
-    void createDefaultTable(); // "CREATE_RULE" with the game's default rules
+    void onSiblingEntered(const JoinChain& chain, net::InPacket& reply);
+    // "LIST_ZONE_TABLE" for the chain's zone and level.
+    void getTableData(const JoinChain& chain);
+    void onTableList(const JoinChain& chain, net::InPacket& reply);
+    void createDefaultTable(const JoinChain& chain); // "CREATE_RULE" with the game's default rules
+    void onAutoCreated(const JoinChain& chain, net::InPacket& reply);
+    // "GET_TABLE_DATA" for the chain's table.
+    void getTableData(const JoinChain& chain, const TableEntry& table, const QString& password);
+    void onTableData(const JoinChain& chain, net::InPacket& reply);
+    void requestEnterPlace(const JoinChain& chain, const QString& path);
+    void onEnteredTable(const JoinChain& chain, net::InPacket& reply);
+    // The chain's zone, level and table, for the table game to find in the app state.
+    void recordTable(const JoinChain& chain, const QString& tableId, const QString& bet);
+    void toGameScene();
     void InvitationAccept(TableEntry table, QString password, int level, int zone);
     engine::Routine SceneLoadRoutine(QString scene);
 
     // table_list_create.cpp
-    void onCreateZoneEntered(net::InPacket& reply);
-    void onTableCreated(net::InPacket& reply);
+    void onCreateZoneEntered(const JoinChain& chain, net::InPacket& reply);
+    void onTableCreated(const JoinChain& chain, net::InPacket& reply);
     void hideMaxBetSlider();
 
     TableListLayout m_layout;
@@ -124,9 +145,8 @@ private:
     bool m_balanceSubscribed = false;
     std::vector<std::int32_t> m_betAmounts;
     int m_chosenLevel = 0;
-    TableEntry m_joiningTable; // the table whose data was asked for, and its password
-    QString m_joiningPassword;
-    int m_createLevel = 0; // the level of the table the panel asked for
+    bool m_joinWaiting = false;
+    bool m_enteringTable = false; // the table scene is on its way
     bool m_readyForInput = true;
     double m_transitionTime = 0;
 };

@@ -107,19 +107,21 @@ void TableList::createTalbe()
         return;
     }
     beginTransition();
-    m_createLevel = level;
+    JoinChain chain;
+    chain.zone = level / 4;
+    chain.level = level;
     services::AppState& state = services::AppState::instance();
-    state.currentZoneId = level / 4;
+    state.currentZoneId = chain.zone;
     state.clientMode = 0;
     net::OutPacket request(QStringLiteral("ENTER_SIBLING_PLACE"));
     request.WriteHeader();
-    request.WriteAsciiString(QString::number(state.currentZoneId));
+    request.WriteAsciiString(QString::number(chain.zone));
     request.WriteString(QString());
     request.WriteByte(0);
-    send(request, &TableList::onCreateZoneEntered);
+    sendStep(request, chain, &TableList::onCreateZoneEntered);
 }
 
-void TableList::onCreateZoneEntered(net::InPacket&)
+void TableList::onCreateZoneEntered(const JoinChain& chain, net::InPacket&)
 {
     services::AppState& state = services::AppState::instance();
     const QString& game = state.currentGameKey;
@@ -131,15 +133,15 @@ void TableList::onCreateZoneEntered(net::InPacket&)
     const bool fourPlayers = !m_layout.tog[0] || m_layout.tog[0]->isOn();
     net::OutPacket request(QStringLiteral("CREATE_RULE"));
     request.WriteHeader();
-    request.WriteByte(m_createLevel);
+    request.WriteByte(chain.level);
     writePanelCreateRules(request, game, maxBet, fourPlayers);
     // This table's own values: nothing of the last table may reach the next one.
-    state.currentTableLevel = m_createLevel;
+    state.currentTableLevel = chain.level;
     state.tableMaxBet = sendsMaxBet(game) ? maxBet : 0;
-    send(request, &TableList::onTableCreated);
+    sendStep(request, chain, &TableList::onTableCreated);
 }
 
-void TableList::onTableCreated(net::InPacket& reply)
+void TableList::onTableCreated(const JoinChain& chain, net::InPacket& reply)
 {
     services::AppState& state = services::AppState::instance();
     const QString number = reply.ReadAsciiString();
@@ -150,10 +152,9 @@ void TableList::onTableCreated(net::InPacket& reply)
     if (number.isEmpty())
         return;
     std::int32_t amount = 0;
-    if (!betAmountAt(m_createLevel, amount))
+    if (!betAmountAt(chain.level, amount))
         return;
-    state.currentTableId = number;
-    state.currentTableBet = QString::number(amount);
+    recordTable(chain, number, QString::number(amount));
     toGameScene();
 }
 

@@ -30,11 +30,10 @@ void log(const QString& text, const char* colour = "yellow")
 }
 
 // "Lobby.<game>.<zone>.<table>": where the server keeps a table.
-QString placePath(std::int32_t tableId)
+QString placePath(int zone, std::int32_t tableId)
 {
-    const services::AppState& state = services::AppState::instance();
-    return QStringLiteral("Lobby.") + state.currentGameKey + u'.' + QString::number(state.currentZoneId) + u'.'
-           + QString::number(tableId);
+    return QStringLiteral("Lobby.") + services::AppState::instance().currentGameKey + u'.' + QString::number(zone)
+           + u'.' + QString::number(tableId);
 }
 
 net::OutPacket request(const char* command)
@@ -42,6 +41,15 @@ net::OutPacket request(const char* command)
     net::OutPacket packet{QString::fromLatin1(command)};
     packet.WriteHeader();
     return packet;
+}
+
+// A count the reply cannot carry: logged, and the join goes no further.
+bool badCount(const char* what, int count)
+{
+    if (count >= 0)
+        return false;
+    log(QStringLiteral("table list: %1 with a negative count %2").arg(QLatin1String(what)).arg(count), "red");
+    return true;
 }
 } // namespace
 
@@ -62,41 +70,45 @@ void TableList::enterTable(int buttonNumber)
     state.currentZoneId = zone;
     m_chosenLevel = level;
     state.clientMode = 0;
+    JoinChain chain;
+    chain.zone = zone;
+    chain.level = level;
     net::OutPacket sibling = request("ENTER_SIBLING_PLACE");
     sibling.WriteAsciiString(QString::number(zone));
     sibling.WriteString(QString());
     sibling.WriteByte(0);
-    send(sibling, &TableList::onSiblingEntered);
+    sendStep(sibling, chain, &TableList::onSiblingEntered);
 }
 
-void TableList::onSiblingEntered(net::InPacket&)
+void TableList::onSiblingEntered(const JoinChain& chain, net::InPacket&)
 {
     // A join starts from nothing: no maximum bet unless this table turns out to carry one.
     services::AppState& state = services::AppState::instance();
-    state.currentTableLevel = m_chosenLevel;
+    state.currentTableLevel = chain.level;
     state.tableMaxBet = 0;
-    getTableData(m_chosenLevel);
+    getTableData(chain);
 }
 
-void TableList::getTableData(int level)
+void TableList::getTableData(const JoinChain& chain)
 {
     std::int32_t amount = 0;
-    if (!betAmountAt(level, amount)) {
-        log(QStringLiteral("table list: no level %1 to list tables for").arg(level), "red");
+    if (!betAmountAt(chain.level, amount)) {
+        log(QStringLiteral("table list: no level %1 to list tables for").arg(chain.level), "red");
         return;
     }
-    m_chosenLevel = level;
     net::OutPacket list = request("LIST_ZONE_TABLE");
     list.WriteByte(1);
-    list.WriteAsciiString(QString::number(services::AppState::instance().currentZoneId));
-    send(list, &TableList::onTableList);
+    list.WriteAsciiString(QString::number(chain.zone));
+    sendStep(list, chain, &TableList::onTableList);
 }
 
-void TableList::onTableList(net::InPacket& reply)
+void TableList::onTableList(const JoinChain& chain, net::InPacket& reply)
 {
     log(QStringLiteral("START GET LIST TABLE DONE!"));
     const int capacity = tableCapacity(services::AppState::instance().currentGameKey);
     const std::int32_t count = reply.ReadInt();
+    if (badCount("LIST_ZONE_TABLE", count))
+        return;
     std::vector<TableEntry> fits;
     for (std::int32_t i = 0; i < count; ++i) {
         TableEntry table;
@@ -109,7 +121,7 @@ void TableList::onTableList(net::InPacket& reply)
         const int skip = reply.ReadByte();
         log(QString::number(i) + QStringLiteral("|tableName = ") + table.tableName + QStringLiteral("|slotCOunt = ")
             + QString::number(table.slotCount) + QStringLiteral("|betAmtId = ") + QString::number(level));
-        if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || level != m_chosenLevel
+        if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || level != chain.level
             || !betAmountAt(level, table.betAmount))
             continue;
         log(QStringLiteral("tableType = ") + QString::number(table.tableType) + QStringLiteral("|slotCOunt = ")
@@ -117,59 +129,60 @@ void TableList::onTableList(net::InPacket& reply)
         fits.push_back(table);
     }
     if (fits.empty()) {
-        createDefaultTable();
+        createDefaultTable(chain);
         return;
     }
     const int pick = platform::services().random().integer(0, int(fits.size()));
-    getTableData(fits[size_t(std::clamp(pick, 0, int(fits.size()) - 1))], QString());
+    getTableData(chain, fits[size_t(std::clamp(pick, 0, int(fits.size()) - 1))], QString());
 }
 
-void TableList::createDefaultTable()
+void TableList::createDefaultTable(const JoinChain& chain)
 {
     services::AppState& state = services::AppState::instance();
     int maxBetIndex = m_layout.slider[1] ? int(m_layout.slider[1]->value()) : 0;
     maxBetIndex = std::clamp(maxBetIndex, 0, int(maxBetValues.size()) - 1);
     const std::int32_t maxBet = maxBetValues[size_t(maxBetIndex)];
     net::OutPacket create = request("CREATE_RULE");
-    create.WriteByte(m_chosenLevel);
+    create.WriteByte(chain.level);
     if (writeDefaultCreateRules(create, state.currentGameKey, maxBet))
         state.tableMaxBet = maxBet;
-    send(create, &TableList::onAutoCreated);
+    sendStep(create, chain, &TableList::onAutoCreated);
 }
 
-void TableList::onAutoCreated(net::InPacket& reply)
+void TableList::onAutoCreated(const JoinChain& chain, net::InPacket& reply)
 {
     const QString tableId = reply.ReadAsciiString();
     std::int32_t amount = 0;
-    if (tableId.isEmpty() || !betAmountAt(m_chosenLevel, amount)) {
+    if (tableId.isEmpty() || !betAmountAt(chain.level, amount)) {
         log(QStringLiteral("table list: the server created no table"), "red");
         return;
     }
-    services::AppState& state = services::AppState::instance();
-    state.currentTableId = tableId;
-    state.currentTableBet = QString::number(amount);
+    recordTable(chain, tableId, QString::number(amount));
     toGameScene();
 }
 
-void TableList::getTableData(const TableEntry& table, const QString& password)
+void TableList::getTableData(const JoinChain& chain, const TableEntry& table, const QString& password)
 {
-    const QString path = placePath(table.tableId);
+    const QString path = placePath(chain.zone, table.tableId);
     if (!net::OutPacket::IsAscii(path) || path.size() > net::OutPacket::kMaxAsciiLength) {
         log(QStringLiteral("table list: no place path for game ") + services::AppState::instance().currentGameKey,
             "red");
         return;
     }
-    m_joiningTable = table;
-    m_joiningPassword = password;
+    JoinChain next = chain;
+    next.table = table;
+    next.password = password;
     net::OutPacket data = request("GET_TABLE_DATA");
     data.WriteAsciiString(path);
-    send(data, &TableList::onTableData);
+    sendStep(data, next, &TableList::onTableData);
 }
 
-void TableList::onTableData(net::InPacket& reply)
+void TableList::onTableData(const JoinChain& chain, net::InPacket& reply)
 {
     reply.ReadAsciiString();
     const int players = reply.ReadByte();
+    if (badCount("GET_TABLE_DATA players", players))
+        return;
     for (int i = 0; i < players; ++i) {
         reply.ReadLong();
         reply.ReadAsciiString();
@@ -182,6 +195,8 @@ void TableList::onTableData(net::InPacket& reply)
     }
     std::int32_t maxBet = 0;
     const int attributes = reply.ReadByte();
+    if (badCount("GET_TABLE_DATA attributes", attributes))
+        return;
     for (int i = 0; i < attributes; ++i) {
         const QString name = reply.ReadAsciiString();
         const QString value = reply.ReadString();
@@ -194,27 +209,34 @@ void TableList::onTableData(net::InPacket& reply)
     }
     reply.ReadByte();
     reply.ReadByte();
-    services::AppState& state = services::AppState::instance();
-    state.tableMaxBet = maxBet;
-    state.currentTableId = QString::number(m_joiningTable.tableId);
-    state.currentTableBet = QString::number(m_joiningTable.betAmount);
-    requestEnterPlace(placePath(m_joiningTable.tableId), m_joiningPassword);
+    services::AppState::instance().tableMaxBet = maxBet;
+    recordTable(chain, QString::number(chain.table.tableId), QString::number(chain.table.betAmount));
+    requestEnterPlace(chain, placePath(chain.zone, chain.table.tableId));
 }
 
-void TableList::requestEnterPlace(const QString& path, const QString& password)
+void TableList::requestEnterPlace(const JoinChain& chain, const QString& path)
 {
     services::AppState::instance().requestedClientMode = enterMode;
     net::OutPacket enter = request("ENTER_PLACE");
     enter.WriteAsciiString(path);
-    enter.WriteString(password);
+    enter.WriteString(chain.password);
     enter.WriteByte(enterMode);
-    send(enter, &TableList::onEnteredTable);
+    sendStep(enter, chain, &TableList::onEnteredTable);
 }
 
-void TableList::onEnteredTable(net::InPacket&)
+void TableList::onEnteredTable(const JoinChain&, net::InPacket&)
 {
     log(QStringLiteral("[ENTERED TABLE]"));
     toGameScene();
+}
+
+void TableList::recordTable(const JoinChain& chain, const QString& tableId, const QString& bet)
+{
+    services::AppState& state = services::AppState::instance();
+    state.currentZoneId = chain.zone;
+    state.currentTableLevel = chain.level;
+    state.currentTableId = tableId;
+    state.currentTableBet = bet;
 }
 
 void TableList::toGameScene()
@@ -228,6 +250,7 @@ void TableList::toGameScene()
     }
     // Only now does the table list stop showing balances: the server has seated the player.
     unsubscribeBalance();
+    m_enteringTable = true;
     eng->routines().start(this, SceneLoadRoutine(scene));
 }
 
@@ -280,7 +303,10 @@ void TableList::InvitationAccept(TableEntry table, QString password, int level, 
     state.currentZoneId = zone;
     state.currentTableLevel = level;
     state.tableMaxBet = 0;
-    getTableData(table, password);
+    JoinChain chain;
+    chain.zone = zone;
+    chain.level = level;
+    getTableData(chain, table, password);
 }
 
 } // namespace lobby::tablelist

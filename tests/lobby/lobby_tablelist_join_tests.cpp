@@ -451,5 +451,79 @@ INSTANTIATE_TEST_SUITE_P(Steps, RefusedJoin, ::testing::Values("ENTER_PLACE", "L
                              return QString::fromLatin1(info.param).remove(u'_').toStdString();
                          });
 
+// A join whose zone list is slow to come: the bet buttons wait for it past the 2 s, and the
+// join enters a table of the zone it listed.
+TEST_F(JoinTest, ASecondPressWaitsUntilTheSlowJoinIsOver)
+{
+    TableList* list = open(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    serveJoin({{7, 1, 1}});
+    world.server().removeRule(code("LIST_ZONE_TABLE"));
+    list->enterTable(1); // zone 0, level 1
+    ASSERT_TRUE(waitFor("LIST_ZONE_TABLE"));
+    world.step(2.5);
+    EXPECT_TRUE(list->joinWaiting());
+    EXPECT_TRUE(list->transitionBlocked());
+    ASSERT_TRUE(list->layout().transPanel);
+    EXPECT_TRUE(list->layout().transPanel->activeSelf());
+    list->enterTable(12); // zone 1, level 6
+    world.step(0.3);
+    EXPECT_EQ(sent("ENTER_SIBLING_PLACE").size(), 1);
+
+    world.server().push(TableListWorld::reply("LIST_ZONE_TABLE", [](net::OutPacket& p) {
+        p.WriteInt(1);
+        p.WriteShort(7);
+        p.WriteString(QStringLiteral("Bàn 7"));
+        p.WriteByte(0);
+        p.WriteByte(1);
+        p.WriteByte(1);
+        p.WriteByte(1);
+        p.WriteByte(0);
+    }));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TLMN"; }));
+    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [](net::OutPacket& p) {
+                  p.WriteAsciiString(QStringLiteral("Lobby.1.0.7"));
+              }));
+    EXPECT_TRUE(sent("CREATE_RULE").isEmpty());
+    const services::AppState& state = services::AppState::instance();
+    EXPECT_EQ(state.currentZoneId, 0);
+    EXPECT_EQ(state.currentTableLevel, 1);
+    EXPECT_EQ(state.currentTableId, QStringLiteral("7"));
+}
+
+// A join that waits when the connection goes ends with it: the buttons work again.
+TEST_F(JoinTest, ALostConnectionEndsTheWaitingJoin)
+{
+    TableList* list = open(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    serveJoin({{7, 1, 1}});
+    world.server().removeRule(code("LIST_ZONE_TABLE"));
+    list->enterTable(1);
+    ASSERT_TRUE(waitFor("LIST_ZONE_TABLE"));
+    ASSERT_TRUE(list->joinWaiting());
+    world.server().dropClients();
+    ASSERT_TRUE(world.stepUntil([&] { return !list->joinWaiting(); }));
+    world.step(2.1);
+    EXPECT_FALSE(list->transitionBlocked());
+    EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));
+}
+
+// A zone list with a negative count is not an empty zone: no table is created for it.
+TEST_F(JoinTest, ANegativeTableCountEndsTheJoinWithoutCreatingATable)
+{
+    TableList* list = open(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    serveJoin({});
+    world.server().on(code("LIST_ZONE_TABLE"), testsupport::replySuccess(fields([](net::OutPacket& p) {
+                          p.WriteInt(-1);
+                      })));
+    list->enterTable(1);
+    ASSERT_TRUE(waitFor("LIST_ZONE_TABLE"));
+    ASSERT_TRUE(world.stepUntil([&] { return !list->joinWaiting(); }));
+    world.step(2.1);
+    EXPECT_TRUE(sent("CREATE_RULE").isEmpty());
+    EXPECT_FALSE(list->transitionBlocked());
+}
+
 } // namespace
 } // namespace lobby::tablelist::test

@@ -282,12 +282,18 @@ TEST_F(TableListScreen, TheTransitionGuardLiftsTwoSecondsAfterAPress)
     ASSERT_NE(list, nullptr);
     engine::Node* trans = list->layout().transPanel;
     EXPECT_FALSE(trans->activeSelf());
-    // The create button starts a transition as a bet button does; its zone request stays unanswered.
+    // The create button starts a transition as a bet button does; its zone request is refused
+    // at once, which ends the join (a join still waiting holds the guard past the 2 s).
+    world.server().on(TableListWorld::codeOf("ENTER_SIBLING_PLACE"),
+                      testsupport::replyWith(TableListWorld::errorReply("ENTER_SIBLING_PLACE", QStringLiteral("Lỗi"))));
     list->showCreateTablePanels(true);
+    const double pressed = world.engine().clock().time();
     list->createTalbe();
     EXPECT_TRUE(trans->activeSelf());
     EXPECT_TRUE(list->transitionBlocked());
-    world.step(1.8);
+    ASSERT_TRUE(world.stepUntil([&] { return !list->joinWaiting(); }));
+    ASSERT_LT(world.engine().clock().time(), pressed + 1.8) << "the refusal took too long to test the guard";
+    world.step(pressed + 1.8 - world.engine().clock().time());
     EXPECT_TRUE(trans->activeSelf());
     world.step(0.4);
     EXPECT_FALSE(trans->activeSelf());
