@@ -291,6 +291,12 @@ void LoadingControl::showDisconnectPanel(bool show)
         popPanel(loadingGojList[kDisconnectPanel], true);
 }
 
+void LoadingControl::setDisconnectText(const QString& text)
+{
+    if (m_layout.disconnectText)
+        m_layout.disconnectText->setText(text);
+}
+
 void LoadingControl::restart()
 {
     // Everything starts again from the scene "Main", which builds a new shell.

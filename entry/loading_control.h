@@ -75,6 +75,7 @@ public:
     void showError(const QString& text) override;
     void showError2(const QString& text) override;
     void showDisconnectPanel(bool show) override;
+    void setDisconnectText(const QString& text) override;
     void hideLoadingCover() override;
     void showConfirmDialog(const QString& text, std::function<void()> onConfirm) override;
     void closeConfirmDialog() override;

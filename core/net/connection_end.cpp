@@ -19,7 +19,7 @@ void EndConnection(const std::shared_ptr<SocketState>& state, HandlerTables& tab
     if (!current || current->GetSocket().State() == state)
         ServerConnection::setConnected(false);
     FailWaitingReplies(tables);
-    Utils::ShowError(why, true);
+    Utils::ShowDisconnect(state->insecure ? kInsecureConnectionText : kConnectionLostText);
 }
 
 void ConnectionClosed(const std::shared_ptr<SocketState>& state, HandlerTables& tables)

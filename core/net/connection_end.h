@@ -10,6 +10,8 @@ namespace net {
 
 // What a request still waiting for its reply hears when its connection ends.
 inline const QString kConnectionLostText = QStringLiteral("Mất kết nối, vui lòng thử lại.");
+// What the disconnect panel says when the server's certificate was refused.
+inline const QString kInsecureConnectionText = QStringLiteral("Kết nối không an toàn, vui lòng thử lại sau.");
 
 // Main thread: gives the connection of this socket up (the error step, a malformed frame,
 // an unexpected close). Stops the silence counter, clears `connected` unless another

@@ -61,7 +61,9 @@ GameSocket::GameSocket(const QUrl& address)
 
 GameSocket::~GameSocket()
 {
-    m_state->retired = true;
+    // A connection still in use when the process quits says goodbye with a close frame.
+    if (!m_state->retired.exchange(true))
+        m_thread->post([](SocketWorker& worker) { worker.closeForQuit(); });
     m_thread.reset();
 }
 
@@ -82,7 +84,11 @@ SocketWorker::Events GameSocket::MakeEvents()
         return false;
     };
     events.malformed = [this](const QString& why) { QueueGiveUp(why); };
-    events.error = [this](const QString& why) { QueueGiveUp("client error: " + why); };
+    events.error = [this](const QString& why, bool tlsRefused) {
+        if (tlsRefused)
+            m_state->insecure = true;
+        QueueGiveUp("client error: " + why);
+    };
     events.closed = [state = m_state, tables = m_tables] {
         Loom::QueueOnMainThread([state, tables] { ConnectionClosed(state, *tables); });
     };

@@ -22,6 +22,18 @@ void ShowError(const QString& text, bool disconnect)
         shell->showError2(text);
 }
 
+void ShowDisconnect(const QString& shownText)
+{
+    ShellPort* shell = shellPort();
+    if (!shell) {
+        Log(QStringLiteral("[NO SHELL] disconnect panel: ") + shownText, QStringLiteral("red"));
+        return;
+    }
+    shell->showProcessing(false);
+    shell->setDisconnectText(shownText);
+    shell->showDisconnectPanel(true);
+}
+
 void ShowQuestion(const QString& text, std::function<void()> action)
 {
     ShellPort* shell = shellPort();

@@ -11,6 +11,9 @@ namespace net::Utils {
 // on that path) or shows the text in the error dialog of the screen's orientation.
 void ShowError(const QString& text, bool disconnect = false);
 
+// Hides the processing spinner and opens the disconnect panel saying `shownText`.
+void ShowDisconnect(const QString& shownText);
+
 // The question dialog: its action button runs `action` and nothing else.
 void ShowQuestion(const QString& text, std::function<void()> action);
 

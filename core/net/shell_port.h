@@ -21,6 +21,8 @@ public:
     virtual void showError(const QString& text) = 0;
     virtual void showError2(const QString& text) = 0;
     virtual void showDisconnectPanel(bool on) = 0;
+    // The sentence the disconnect panel shows the next time it opens.
+    virtual void setDisconnectText(const QString& text) = 0;
     virtual void hideLoadingCover() = 0;
     // The confirm dialog with its backdrop; the confirm button runs only `onConfirm`.
     virtual void showConfirmDialog(const QString& text, std::function<void()> onConfirm) = 0;

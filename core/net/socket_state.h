@@ -15,6 +15,9 @@ struct SocketState {
     // No longer the current connection (closed, given up, replaced, or the watchdog fired):
     // whatever its client still reports, and every action it queued, is ignored.
     std::atomic<bool> retired{false};
+    // The server's certificate was refused: the player is told the connection is not secure
+    // rather than that it was lost.
+    std::atomic<bool> insecure{false};
     // Counts the clients Connect made; notifications of an older client are ignored.
     std::atomic<std::uint64_t> clientGeneration{0};
 };

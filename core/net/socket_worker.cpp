@@ -2,6 +2,7 @@
 
 #include "core/net/log_hook.h"
 
+#include <QDebug>
 #include <QSslError>
 #include <QWebSocket>
 
@@ -20,6 +21,7 @@ void SocketWorker::open(const QUrl& url, std::uint64_t generation, const QSslCon
 {
     cutOff();
     m_abandoned.reset(); // not inside its own notification: we run from a posted call
+    m_tlsRefused = false;
     m_client = std::make_unique<QWebSocket>();
     QWebSocket* c = m_client.get();
     c->setMaxAllowedIncomingFrameSize(kMaxIncomingBytes);
@@ -37,16 +39,21 @@ void SocketWorker::open(const QUrl& url, std::uint64_t generation, const QSslCon
         m_events.malformed(QStringLiteral("a text message: the game protocol is binary only"));
     });
     connect(c, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, c](QAbstractSocket::SocketError) {
+            [this, c](QAbstractSocket::SocketError error) {
                 const QString why = c->errorString();
+                const bool tlsRefused = m_tlsRefused || error == QAbstractSocket::SslHandshakeFailedError;
                 abandon();
-                m_events.error(why);
+                m_events.error(why, tlsRefused);
             });
     // Certificate problems are reported and never ignored: the handshake fails, and the
-    // error notification above gives the connection up.
-    connect(c, &QWebSocket::sslErrors, this, [](const QList<QSslError>& errors) {
-        for (const QSslError& e : errors)
+    // error notification above gives the connection up. The reason is written in every build:
+    // a player's report of an insecure connection needs it.
+    connect(c, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+        m_tlsRefused = true;
+        for (const QSslError& e : errors) {
+            qWarning().noquote() << "game connection: certificate refused:" << e.errorString();
             Utils::Log("TLS: " + e.errorString(), QStringLiteral("red"));
+        }
     });
     connect(c, &QWebSocket::disconnected, this, &SocketWorker::onDisconnected);
     c->open(url);
@@ -67,6 +74,16 @@ void SocketWorker::close()
     QWebSocket* c = m_client.get();
     c->disconnect(this);
     c->close();
+}
+
+void SocketWorker::closeForQuit()
+{
+    if (!m_client)
+        return;
+    QWebSocket* c = m_client.get();
+    c->disconnect(this);
+    c->close(QWebSocketProtocol::CloseCodeGoingAway);
+    c->flush();
 }
 
 void SocketWorker::abandon()

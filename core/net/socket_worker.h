@@ -29,7 +29,8 @@ public:
         std::function<bool(const QByteArray& frame)> binary;
         // The client is already abandoned when these three are called.
         std::function<void(const QString& why)> malformed;
-        std::function<void(const QString& why)> error;
+        // `tlsRefused`: the server's certificate (or the TLS handshake) was refused.
+        std::function<void(const QString& why, bool tlsRefused)> error;
         std::function<void()> closed;
     };
 
@@ -43,6 +44,9 @@ public:
     void close();
     // Cuts the client off and aborts its connection.
     void abandon();
+    // The process is quitting: a close handshake is started and its frame written out now,
+    // since the thread stops right after.
+    void closeForQuit();
 
 private:
     void onDisconnected();
@@ -51,6 +55,7 @@ private:
     Events m_events;
     std::unique_ptr<QWebSocket> m_client;
     std::unique_ptr<QWebSocket> m_abandoned;
+    bool m_tlsRefused = false;
 };
 
 } // namespace net

@@ -3,6 +3,7 @@
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
+#include "engine/widgets/button.h"
 #include "entry/forms/lobby_link.h"
 #include "lobby/login/login_settings.h"
 #include "tests/lobby/lobby_login_world.h"
@@ -98,6 +99,35 @@ TEST(LobbyLogin, CaptchaFrameAndItsHandlerIsUsedOnce)
     world.server().push(testsupport::frameWithCode(code("LOGIN_CAPTCHA.SUCCESS"), byte(0)));
     world.step(0.5);
     EXPECT_EQ(world.count("LOGIN_NOW"), 1) << "the handler is removed after use";
+}
+
+// "Chơi ngay" asks for the country, then (no captcha needed) asks again for the quick login;
+// "Đăng nhập" pressed meanwhile asks a third time, and the three replies come back together.
+// Each reply goes to its own request, so the quick login still goes out.
+TEST(LobbyLogin, AQuickLoginSurvivesTheLoginFormsLookupInFlight)
+{
+    LoginWorld world;
+    world.server().on(code("LOGIN_NOW.CAPTCHA"), replySuccess(int32(0) + str(QString())));
+    world.server().on(code("LOGIN_NOW"), replySuccess(kQuickReply));
+    ASSERT_TRUE(world.startLobby());
+    ASSERT_TRUE(world.settleStartup());
+    const QByteArray lookupReply =
+        testsupport::successReply(code("IP_LOOKUP.URL"), str(QStringLiteral("http://127.0.0.1:1/ip")));
+    world.server().expect(code("IP_LOOKUP.URL"));
+    world.server().expect(code("IP_LOOKUP.URL"));
+    world.server().expect(code("IP_LOOKUP.URL"),
+                          [lookupReply](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+                              for (int i = 0; i < 3; ++i)
+                                  session.send(lookupReply);
+                          });
+    const int lookups = world.count("IP_LOOKUP.URL");
+    world.lobby().PlayNow();
+    ASSERT_TRUE(world.stepUntil([&] { return world.count("IP_LOOKUP.URL") >= lookups + 2; }));
+    EXPECT_EQ(world.count("LOGIN_NOW"), 0);
+    world.lobby().layout().button_Loggin->invoke();
+    ASSERT_TRUE(world.stepUntil([&] { return world.count("IP_LOOKUP.URL") >= lookups + 3; }));
+    ASSERT_TRUE(world.waitFor("LOGIN_NOW").has_value());
+    EXPECT_TRUE(world.stepUntil([] { return services::AppState::instance().isLoggedIn; }));
 }
 
 TEST(LobbyLogin, ErrorReplyEndsTheChain)

@@ -164,12 +164,20 @@ void ScriptState::connectionOpened(const QString& path)
     m_changed.notify_all();
 }
 
-void ScriptState::connectionClosed()
+void ScriptState::connectionClosed(std::optional<int> clientCloseCode)
 {
     std::lock_guard lock(m_mutex);
     if (m_connections > 0)
         --m_connections;
+    if (clientCloseCode)
+        m_clientCloseCodes.append(*clientCloseCode);
     m_changed.notify_all();
+}
+
+QList<int> ScriptState::clientCloseCodes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_clientCloseCodes;
 }
 
 int ScriptState::connectionCount() const

@@ -48,7 +48,10 @@ public:
     void clearFailures();
 
     void connectionOpened(const QString& path);
-    void connectionClosed();
+    // `clientCloseCode`: the code the client's close frame carried (the normal code also when
+    // it sent none), or none when the line was lost.
+    void connectionClosed(std::optional<int> clientCloseCode = std::nullopt);
+    QList<int> clientCloseCodes() const;
     int connectionCount() const;
     int acceptedCount() const;
     QStringList requestPaths() const;
@@ -80,6 +83,7 @@ private:
     QStringList m_failures;
     int m_connections = 0;
     QStringList m_paths;
+    QList<int> m_clientCloseCodes;
 };
 
 } // namespace testsupport

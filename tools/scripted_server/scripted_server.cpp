@@ -234,6 +234,11 @@ int ScriptedServer::acceptedConnectionCount() const
     return m_state.acceptedCount();
 }
 
+QList<int> ScriptedServer::clientCloseCodes() const
+{
+    return m_state.clientCloseCodes();
+}
+
 QStringList ScriptedServer::requestPaths() const
 {
     return m_state.requestPaths();

@@ -100,6 +100,8 @@ public:
     // Connections accepted since construction, and the path each asked for.
     int acceptedConnectionCount() const;
     QStringList requestPaths() const;
+    // The codes of the close frames clients sent before they went, in order.
+    QList<int> clientCloseCodes() const;
     // Until exactly `count` clients are connected.
     bool waitForConnections(int count, int timeoutMs);
     bool pumpForConnections(int count, int timeoutMs);

@@ -174,18 +174,22 @@ void ServerWorker::onDisconnected(quint64 clientId)
 {
     if (QWebSocket* socket = client(clientId)) {
         socket->disconnect(this);
-        forget(clientId);
+        // Qt reports the normal code also for a client that sent no close frame; a client that
+        // says it is going away sent one.
+        const int code = int(socket->closeCode());
+        forget(clientId, code == QWebSocketProtocol::CloseCodeAbnormalDisconnection ? std::nullopt
+                                                                                    : std::optional<int>(code));
     }
 }
 
-void ServerWorker::forget(quint64 clientId)
+void ServerWorker::forget(quint64 clientId, std::optional<int> clientCloseCode)
 {
     const auto found = m_clients.find(clientId);
     if (found == m_clients.end())
         return;
     found->second->deleteLater();
     m_clients.erase(found);
-    m_state.connectionClosed();
+    m_state.connectionClosed(clientCloseCode);
 }
 
 QWebSocket* ServerWorker::client(quint64 clientId)

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QWebSocket;
 class QWebSocketServer;
@@ -44,7 +45,7 @@ private:
     void onBinary(quint64 clientId, const QByteArray& bytes);
     void onText(quint64 clientId, const QString& text);
     void onDisconnected(quint64 clientId);
-    void forget(quint64 clientId);
+    void forget(quint64 clientId, std::optional<int> clientCloseCode = std::nullopt);
     QWebSocket* client(quint64 clientId);
 
     ScriptState& m_state;

@@ -1,4 +1,5 @@
 // When the connection is given up, and when it ends quietly.
+#include "core/net/connection_end.h"
 #include "core/net/game_socket.h"
 #include "core/net/loom.h"
 #include "core/net/out_packet.h"
@@ -79,6 +80,7 @@ TEST_P(GiveUpTest, TheServerEndingTheConnectionGivesItUp)
         ASSERT_TRUE(StepUntil(m_engine, [&] { return m_shell->disconnectPanels > 0; }));
         EXPECT_FALSE(ServerConnection::connected());
         EXPECT_EQ(m_shell->silence, -1);
+        EXPECT_EQ(m_shell->disconnectTexts, QStringList{kConnectionLostText});
         Settle(m_engine);
         EXPECT_EQ(m_shell->disconnectPanels, 1);
     }
@@ -100,6 +102,17 @@ TEST_P(GiveUpTest, CloseStaysQuiet)
     Settle(m_engine);
     EXPECT_EQ(m_shell->disconnectPanels, 0);
     EXPECT_FALSE(log.contains(QStringLiteral("CONNECT FAILED! FROM WS CL")));
+}
+
+// Quitting with the connection in use: the server hears a close frame, not a cut line.
+TEST_P(GiveUpTest, QuittingSendsACloseFrame)
+{
+    ASSERT_TRUE(connect());
+    ServerConnection::Reset();
+    ASSERT_TRUE(server().pumpForConnections(0, 5000));
+    EXPECT_EQ(server().clientCloseCodes(), QList<int>{QWebSocketProtocol::CloseCodeGoingAway});
+    Settle(m_engine);
+    EXPECT_EQ(m_shell->disconnectPanels, 0);
 }
 
 TEST_P(GiveUpTest, AConnectionThatNeverOpensEndsInTheDisconnectPanel)

@@ -31,6 +31,7 @@ public:
     void showError(const QString& text) override { errors.append(text); }
     void showError2(const QString& text) override { errors.append(text); }
     void showDisconnectPanel(bool on) override { if (on) ++disconnectPanels; }
+    void setDisconnectText(const QString& text) override { disconnectTexts.append(text); }
     void hideLoadingCover() override { ++coverHidden; }
     void showConfirmDialog(const QString& text, std::function<void()>) override { confirms.append(text); }
     void closeConfirmDialog() override {}
@@ -46,6 +47,7 @@ public:
     QStringList errors;
     QStringList confirms;
     int disconnectPanels = 0;
+    QStringList disconnectTexts;
     int coverHidden = 0;
 };
 

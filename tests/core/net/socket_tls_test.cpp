@@ -1,5 +1,6 @@
 // The game connection verifies the server's certificate: a bad one is refused and ends in the
 // disconnect panel; the good one passes only through a trusted authority.
+#include "core/net/connection_end.h"
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
 #include "core/net/tls_trust.h"
@@ -57,6 +58,8 @@ TEST_F(TlsRefusalTest, EachBadCertificateIsRefusedAndEndsInTheDisconnectPanel)
         EXPECT_FALSE(ServerConnection::connected());
         EXPECT_EQ(server.acceptedConnectionCount(), 0);
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << log.text();
+        // The player is told why: not a lost line but one that could not be trusted.
+        EXPECT_EQ(shell.disconnectTexts, QStringList{kInsecureConnectionText});
         Settle(m_engine, 50);
         EXPECT_EQ(shell.disconnectPanels, 1);
     }

@@ -24,6 +24,7 @@ public:
     void showError(const QString& text) override { calls << "showError(" + text + ")"; }
     void showError2(const QString& text) override { calls << "showError2(" + text + ")"; }
     void showDisconnectPanel(bool on) override { calls << QStringLiteral("showDisconnectPanel(%1)").arg(int(on)); }
+    void setDisconnectText(const QString& text) override { calls << "setDisconnectText(" + text + ")"; }
     void hideLoadingCover() override { calls << QStringLiteral("hideLoadingCover"); }
     void showConfirmDialog(const QString& text, std::function<void()>) override { calls << "confirm(" + text + ")"; }
     void closeConfirmDialog() override {}
