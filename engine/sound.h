@@ -15,8 +15,9 @@ class SoundBackend;
 // Everything that can go wrong (a missing clip, no audio device, a backend failure) stays
 // silent: it is logged once per clip name and the game goes on. The state below is what was
 // asked for, whether or not a speaker exists; PORTAL_NO_AUDIO=1 keeps the Qt backend off
-// entirely while still tracking it. The backend starts on the first sound actually played.
-// Main thread only.
+// entirely while still tracking it. The backend starts on the first sound actually played,
+// on a thread of its own: nothing here waits on it but the teardown, and that only for a
+// bounded time. Main thread only.
 class Sound {
 public:
     Sound();

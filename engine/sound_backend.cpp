@@ -1,102 +1,102 @@
 #include "engine/sound_backend.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QSoundEffect>
-#include <QUrl>
+#include "engine/sound_music.h"
+#include "engine/sound_thread.h"
+#include "engine/sound_voices.h"
+
+#include <optional>
 
 namespace engine {
 
-SoundBackend::SoundBackend(Report report) : m_report(std::move(report)) {}
+// What the sound thread holds; each part is made there on its first use.
+struct SoundWorker {
+    SoundReport report;
+    SoundMusic::Ended ended;
+    std::optional<SoundVoices> voices;
+    std::optional<SoundMusic> music;
+
+    SoundVoices& effects()
+    {
+        if (!voices)
+            voices.emplace(report);
+        return *voices;
+    }
+    SoundMusic& tune()
+    {
+        if (!music)
+            music.emplace(report, ended);
+        return *music;
+    }
+};
+
+SoundBackend::SoundBackend(SoundReport report) : m_thread(std::make_unique<SoundThread>())
+{
+    const SoundThread::Reply reply = m_thread->reply();
+    m_worker = new SoundWorker{
+        .report = [reply, report = std::move(report)](const QString& name, const QString& problem) {
+            reply([report, name, problem] { report(name, problem); });
+        },
+        .ended = [reply, this](quint64 generation) { reply([this, generation] { musicEnded(generation); }); },
+        .voices = {},
+        .music = {},
+    };
+}
 
 SoundBackend::~SoundBackend()
 {
-    // No late status signal may reach a half torn-down backend.
-    for (auto& [name, pool] : m_pools)
-        for (auto& voice : pool.voices)
-            voice->disconnect();
-    if (m_player)
-        m_player->disconnect();
+    post([](SoundWorker& worker) { delete &worker; });
 }
 
-QSoundEffect* SoundBackend::voiceFor(const QString& name, const QString& path)
+void SoundBackend::post(std::function<void(SoundWorker&)> command)
 {
-    Pool& pool = m_pools[name];
-    const QUrl source = QUrl::fromLocalFile(path);
-    for (auto& voice : pool.voices)
-        if (!voice->isPlaying() && voice->source() == source)
-            return voice.get();
-    if (pool.voices.size() < kVoicesPerClip) {
-        auto voice = std::make_unique<QSoundEffect>();
-        QSoundEffect* raw = voice.get();
-        QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw, name] {
-            if (raw->status() == QSoundEffect::Error)
-                m_report(name, "could not be loaded or played");
-        });
-        raw->setSource(source);
-        pool.voices.push_back(std::move(voice));
-        return raw;
-    }
-    // Every voice is busy: cut the oldest.
-    QSoundEffect* voice = pool.voices[pool.next].get();
-    pool.next = (pool.next + 1) % pool.voices.size();
-    voice->stop();
-    if (voice->source() != source)
-        voice->setSource(source);
-    return voice;
+    m_thread->post([worker = m_worker, command = std::move(command)] { command(*worker); });
+}
+
+void SoundBackend::runOnSoundThread(std::function<void()> task)
+{
+    m_thread->post(std::move(task));
 }
 
 void SoundBackend::playEffect(const QString& name, const QString& path, double volume)
 {
-    QSoundEffect* voice = voiceFor(name, path);
-    voice->setVolume(float(volume));
-    voice->play(); // while the clip still loads, Qt queues the play
+    post([name, path, volume](SoundWorker& w) { w.effects().play(name, path, volume); });
 }
 
 void SoundBackend::stopEffects()
 {
-    for (auto& [name, pool] : m_pools)
-        for (auto& voice : pool.voices)
-            voice->stop();
-}
-
-void SoundBackend::createPlayer()
-{
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                     [this](QMediaPlayer::Error, const QString& text) { m_report(m_musicName, text); });
-    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
-                     [this](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia && m_player->loops() != QMediaPlayer::Infinite &&
-                             onMusicEnded)
-                             onMusicEnded();
-                     });
+    post([](SoundWorker& w) {
+        if (w.voices)
+            w.voices->stopAll();
+    });
 }
 
 void SoundBackend::startMusic(const QString& name, const QString& path, bool loop, double volume)
 {
-    if (!m_player)
-        createPlayer();
-    m_musicName = name;
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->setLoops(loop ? QMediaPlayer::Infinite : 1);
-    m_output->setVolume(float(volume));
-    m_player->play();
+    const quint64 generation = ++m_musicGeneration;
+    post([=](SoundWorker& w) { w.tune().start(name, path, loop, volume, generation); });
 }
 
 void SoundBackend::stopMusic()
 {
-    if (m_player)
-        m_player->stop();
+    ++m_musicGeneration;
+    post([](SoundWorker& w) {
+        if (w.music)
+            w.music->stop();
+    });
 }
 
 void SoundBackend::setMusicVolume(double volume)
 {
-    if (m_output)
-        m_output->setVolume(float(volume));
+    post([volume](SoundWorker& w) {
+        if (w.music)
+            w.music->setVolume(volume);
+    });
+}
+
+void SoundBackend::musicEnded(quint64 generation)
+{
+    if (generation == m_musicGeneration && onMusicEnded)
+        onMusicEnded();
 }
 
 } // namespace engine

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-#include <map>
-#include <memory>
-#include <vector>
+#include "engine/sound_report.h"
 
-class QAudioOutput;
-class QMediaPlayer;
-class QSoundEffect;
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
 
 namespace engine {
 
-// The Qt side of Sound: short clips through a few QSoundEffect voices per clip, music through
-// one media player. Failures come back through `report` and are otherwise silent.
+class SoundThread;
+struct SoundWorker;
+
+// The Qt side of Sound. Every Qt Multimedia object is made, used and destroyed on a sound
+// thread of its own, on first use; each call here only posts a command and returns at once.
+// Failures come back through `report`, on the calling thread, and are otherwise silent.
 class SoundBackend {
 public:
-    using Report = std::function<void(const QString& name, const QString& problem)>;
-
-    explicit SoundBackend(Report report);
+    explicit SoundBackend(SoundReport report);
+    // Waits a bounded time for the sound thread; see SoundThread.
     ~SoundBackend();
     SoundBackend(const SoundBackend&) = delete;
     SoundBackend& operator=(const SoundBackend&) = delete;
@@ -29,24 +29,20 @@ public:
     void startMusic(const QString& name, const QString& path, bool loop, double volume);
     void stopMusic();
     void setMusicVolume(double volume);
-    // Called when a tune that does not loop reaches its end.
+    // Called when a tune that does not loop reaches its end, unless another was asked for
+    // since.
     std::function<void()> onMusicEnded;
 
-    static constexpr size_t kVoicesPerClip = 4;
+    // Runs `task` on the sound thread after every command given before it.
+    void runOnSoundThread(std::function<void()> task);
 
 private:
-    struct Pool {
-        std::vector<std::unique_ptr<QSoundEffect>> voices;
-        size_t next = 0;
-    };
-    QSoundEffect* voiceFor(const QString& name, const QString& path);
-    void createPlayer();
+    void post(std::function<void(SoundWorker&)> command);
+    void musicEnded(quint64 generation);
 
-    Report m_report;
-    std::map<QString, Pool> m_pools;
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
-    QString m_musicName;
+    std::unique_ptr<SoundThread> m_thread;
+    SoundWorker* m_worker; // used on the sound thread only, destroyed there
+    quint64 m_musicGeneration = 0;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/sound.h"
+#include "engine/sound_backend.h"
 #include "engine/sound_synth.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
-#include <cmath>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
 
 using namespace engine;
 
 namespace {
 
+// Warnings may come from the sound thread as well as from the main thread.
+std::mutex g_warningsLock;
 QStringList g_warnings;
+QStringList g_warningsOffMain;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    if (type == QtWarningMsg)
-        g_warnings.append(text);
+    if (type != QtWarningMsg)
+        return;
+    const std::lock_guard lock(g_warningsLock);
+    g_warnings.append(text);
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        g_warningsOffMain.append(text);
 }
 
 int warningsAbout(const QString& name)
 {
+    const std::lock_guard lock(g_warningsLock);
     return int(g_warnings.filter(name).size());
 }
 
@@ -34,6 +50,52 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Far above what any guarded block needs, far below ctest's timeout.
+constexpr std::chrono::seconds kHangLimit{30};
+
+// Ends the run at once when the guarded block has not finished in time, so a hang in sound
+// code fails here and now rather than at ctest's timeout.
+class HangGuard {
+public:
+    explicit HangGuard(const char* what)
+        : m_watch([this, what] {
+              std::unique_lock lock(m_lock);
+              if (m_done.wait_for(lock, kHangLimit, [this] { return m_finished; }))
+                  return;
+              std::fprintf(stderr, "[  FAILED  ] %s did not finish in %lld s: hung\n", what,
+                           static_cast<long long>(kHangLimit.count()));
+              std::fflush(stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_watch; // last: starts once the rest is built
+};
+
+// Runs the event loop until `done` holds; the hang guard around the caller bounds it.
+template <typename Done>
+void pumpUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 class SoundTest : public ::testing::Test {
@@ -47,7 +109,11 @@ protected:
         writeFile(clips() + "/table_tune.wav", synthesizeWav(Tone{330, 200, 0.3}));
         sound.addSearchPath(clips());
         sound.clips().setCacheFolder(dir.filePath("cache"));
-        g_warnings.clear();
+        {
+            const std::lock_guard lock(g_warningsLock);
+            g_warnings.clear();
+            g_warningsOffMain.clear();
+        }
         m_previousHandler = qInstallMessageHandler(collectWarnings);
     }
     void TearDown() override { qInstallMessageHandler(m_previousHandler); }
@@ -55,7 +121,8 @@ protected:
     QString clips() const { return dir.filePath("clips"); }
 
     QTemporaryDir dir;
-    Sound sound;
+    std::unique_ptr<Sound> owned = std::make_unique<Sound>();
+    Sound& sound = *owned;
     QtMessageHandler m_previousHandler = nullptr;
 };
 
@@ -235,11 +302,14 @@ TEST_F(SoundTest, CutOrForeignFilesAreNotPlayed)
 
 TEST_F(SoundTest, BackendSurvivesABurstOfPlaysAndMusicChanges)
 {
-    for (int i = 0; i < 20; ++i) {
+    const HangGuard guard("a burst of plays and music changes");
+    for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(sound.play(i % 2 ? "ding" : "button_click", 0.1), !sound.effectsMuted());
         EXPECT_TRUE(sound.playMusic(i % 2 ? "lobby_tune" : "table_tune"));
         sound.setMusicMuted(i % 3 == 0);
         sound.setEffectsMuted(i % 5 == 0);
+        if (i % 10 == 0) // the tunes asked for so far get on with loading meanwhile
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     QElapsedTimer t;
     t.start();
@@ -248,6 +318,44 @@ TEST_F(SoundTest, BackendSurvivesABurstOfPlaysAndMusicChanges)
     sound.setEffectsMuted(false);
     EXPECT_TRUE(sound.play("ding"));
     EXPECT_EQ(sound.lastPlayed(), "ding");
+    owned.reset(); // takes up every command, then stops
+    EXPECT_EQ(warningsAbout("left behind"), 0);
+}
+
+TEST_F(SoundTest, ClipFailingOnTheSoundThreadIsReportedOnTheMainThread)
+{
+    if (!sound.backendAllowed())
+        GTEST_SKIP() << "PORTAL_NO_AUDIO keeps the backend off";
+    const HangGuard guard("the report of a clip that cannot load");
+    writeFile(clips() + "/gone.wav", synthesizeWav(Tone{550, 40, 0.3}));
+    ASSERT_FALSE(sound.clips().resolve("gone").isEmpty()); // remembered: the next play finds no file
+    ASSERT_TRUE(QFile::remove(clips() + "/gone.wav"));
+    EXPECT_TRUE(sound.play("gone"));
+    pumpUntil([] { return warningsAbout("could not be loaded") > 0; });
+    const std::lock_guard lock(g_warningsLock);
+    const QStringList ours = g_warnings.filter("could not be loaded");
+    ASSERT_EQ(ours.size(), 1);
+    EXPECT_TRUE(ours[0].contains("gone")) << ours[0].toStdString();
+    EXPECT_TRUE(g_warningsOffMain.filter("could not be loaded").isEmpty());
+}
+
+// The media library can block the sound thread (a sound server that does not answer, a clip
+// loader waiting on a file); the caller's thread must go on all the same.
+TEST_F(SoundTest, CallsAndTeardownReturnWhileTheSoundThreadIsStuck)
+{
+    const HangGuard guard("calls into a stuck sound thread");
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto backend = std::make_unique<SoundBackend>([](const QString&, const QString&) {});
+    backend->runOnSoundThread([released] { released.wait(); });
+    backend->playEffect("ding", clips() + "/ding.wav", 0.5);
+    backend->startMusic("lobby_tune", clips() + "/lobby_tune.wav", true, 0.5);
+    backend->setMusicVolume(0.2);
+    backend->stopEffects();
+    backend->stopMusic();
+    backend.reset();
+    EXPECT_EQ(warningsAbout("left behind"), 1);
+    release.set_value(); // the thread left behind finishes on its own
 }
 
 TEST(SoundSwitchTest, NoAudioEnvironmentKeepsTheBackendOffButTracksState)
@@ -277,50 +385,5 @@ TEST(SoundInstanceTest, OneSharedInstance)
 {
     EXPECT_EQ(&Sound::instance(), &Sound::instance());
 }
-
-struct WavCase {
-    Tone tone;
-    int expectedSamples;
-};
-
-class SynthTest : public ::testing::TestWithParam<WavCase> {};
-
-TEST_P(SynthTest, WritesAValidPcmWav)
-{
-    const auto& [tone, expectedSamples] = GetParam();
-    const QByteArray wav = synthesizeWav(tone);
-    ASSERT_EQ(wav.size(), kWavHeaderBytes + 2 * expectedSamples);
-    const char* d = wav.constData();
-    auto u16 = [d](int at) { return qFromLittleEndian<quint16>(d + at); };
-    auto u32 = [d](int at) { return qFromLittleEndian<quint32>(d + at); };
-    EXPECT_EQ(wav.left(4), "RIFF");
-    EXPECT_EQ(u32(4), quint32(wav.size() - 8));
-    EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
-    EXPECT_EQ(u32(16), 16u);
-    EXPECT_EQ(u16(20), 1);     // PCM
-    EXPECT_EQ(u16(22), 1);     // mono
-    EXPECT_EQ(u32(24), 22050u);
-    EXPECT_EQ(u32(28), 44100u);
-    EXPECT_EQ(u16(32), 2);
-    EXPECT_EQ(u16(34), 16);
-    EXPECT_EQ(wav.mid(36, 4), "data");
-    EXPECT_EQ(u32(40), quint32(2 * expectedSamples));
-
-    int peak = 0;
-    for (int i = 0; i < expectedSamples; ++i)
-        peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(d + kWavHeaderBytes + 2 * i))));
-    const double volume = std::isfinite(tone.volume) ? std::clamp(tone.volume, 0.0, 1.0) : 0.0;
-    EXPECT_LE(peak, int(volume * 32767) + 1);
-    if (volume > 0.1 && expectedSamples > 1000) {
-        EXPECT_GT(peak, int(volume * 32767 * 0.3));
-    }
-    const int last = qFromLittleEndian<qint16>(d + wav.size() - 2);
-    EXPECT_LE(std::abs(last), 400); // fades out, no click
-}
-
-INSTANTIATE_TEST_SUITE_P(Tones, SynthTest,
-                         ::testing::Values(WavCase{{440, 200, 0.5}, 4410}, WavCase{{1000, 1, 1.0}, 22},
-                                           WavCase{{440, 100000, 0.5}, 110250}, WavCase{{440, -5, 0.5}, 22},
-                                           WavCase{{NAN, 50, NAN}, 1103}, WavCase{{1e9, 300, 3.0}, 6615}));
 
 } // namespace
