@@ -8,10 +8,8 @@ class Object;
 
 namespace lobby {
 
-// "MINIGAME.GET_POT_ALL" for every part of the lobby that shows pots. The connection keeps
-// one reply handler per command, so a second request sent before the first reply would take
-// that reply over and one asker would never hear back; everyone who asks while a request is
-// out gets the same reply instead.
+// "MINIGAME.GET_POT_ALL" for every part of the lobby that shows pots. Everyone who asks while a
+// request is out gets the same reply, so the parts of one lobby cost one request.
 class PotsAllRequest {
 public:
     PotsAllRequest() = delete;

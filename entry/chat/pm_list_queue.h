@@ -15,11 +15,9 @@ class ServerConnection;
 
 namespace entry {
 
-// "PM.LIST" asks for both the conversations and a partner's messages, and a connection keeps
-// one reply handler per command: a second request before the first reply would hand the
-// first reply to the second's handler (another partner's page in this partner's list, or
-// messages read as conversations). So one "PM.LIST" is on the wire at a time; the latest ask
-// made meanwhile waits and goes when the reply (or its error) comes.
+// "PM.LIST" asks for both the conversations and a partner's messages. One is on the wire at a
+// time and only the latest ask made meanwhile goes when the reply (or its error) comes: quick
+// clicks through partners cost one request each, not a page for every partner passed.
 class PmListQueue {
 public:
     // The conversations outrank a page: a waiting conversation list is not replaced by one.

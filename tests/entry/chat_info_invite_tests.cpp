@@ -1,5 +1,7 @@
 // Table invitations over the real socket: a batch invites the first players of the zone list,
 // and a second batch waits 10 s of the engine's clock.
+#include "core/net/out_packet.h"
+#include "core/net/server_connection.h"
 #include "entry/chat/invite_sender.h"
 #include "tests/entry/chat_info_world.h"
 #include "tools/scripted_server/frames.h"
@@ -92,6 +94,32 @@ TEST(ChatInviteTest, BatchInvitesTheFirstPlayersOfTheZoneWithinItsBudget)
         EXPECT_EQ(invitedNames(world), expected);
         EXPECT_TRUE(world.server().failures().isEmpty());
     }
+}
+
+// The replies of a batch come back together, while the lobby listens for invitations of the
+// same command: every reply is its own request's, none is read as an invitation to the player.
+TEST(ChatInviteTest, ABatchsRepliesAreNeverReadAsInvitations)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    world.random().value = 7;
+    const quint16 invite = noticeCode("INVITE");
+    world.server().on(noticeCode("LIST_ZONE_PLAYER"), testsupport::replySuccess(zoneList(3)));
+    world.server().expect(invite);
+    world.server().expect(invite);
+    world.server().expect(invite, [invite](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        for (int i = 0; i < 3; ++i)
+            session.send(testsupport::successReply(invite));
+    });
+    int pushed = 0;
+    net::ServerConnection::Current()->AddPersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("INVITE")),
+                                                          [&](net::InPacket&) { ++pushed; }, QString());
+    invites().sendInvite();
+    ASSERT_TRUE(world.stepUntil([&] { return world.errorShown() == QStringLiteral("Gửi lời mời thành công"); }));
+    world.settle();
+    EXPECT_EQ(invitedNames(world), (QStringList{playerName(0), playerName(1), playerName(2)}));
+    EXPECT_EQ(pushed, 0);
+    EXPECT_EQ(world.server().pendingExpectations(), 0);
 }
 
 TEST(ChatInviteTest, AtMostOneBatchEveryTenSeconds)

@@ -325,6 +325,33 @@ TEST(ChatPmTest, SendingOnThePrivateTabGoesToTheShownPartner)
     EXPECT_EQ(world.framesOf("CHAT.SEND"), 0);
 }
 
+// Two messages sent before the server answers the first: both replies come together, and each
+// message shows once, in the order typed.
+TEST(ChatPmTest, TwoMessagesSentQuicklyBothShow)
+{
+    NoticeWorld world;
+    ASSERT_TRUE(world.connected());
+    AppState::instance().myName = QStringLiteral("me");
+    PmServer pm(world, {{7, QStringLiteral("lan"), 1, true}}, {{7, {{QStringLiteral("lan"), QStringLiteral("alo")}}}});
+    const quint16 create = noticeCode("PM.CREATE");
+    world.server().expect(create);
+    world.server().expect(create, [create](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        session.send(testsupport::successReply(create));
+        session.send(testsupport::successReply(create));
+    });
+    ChatBox& box = chatBox();
+    box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+    ASSERT_TRUE(world.stepUntil([] { return shownLines(messageLines()) == QStringList{"lan: alo"}; }));
+    engine::InputField* input = box.fields().chatPanelIpfList[0];
+    for (const char* typed : {"một", "hai"}) {
+        input->setText(QString::fromUtf8(typed));
+        box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
+    }
+    ASSERT_TRUE(world.stepUntil([] { return messageLines()->childCount() >= 4; }));
+    ASSERT_TRUE(roundTrip(world));
+    EXPECT_EQ(shownLines(messageLines()), (QStringList{"lan: alo", "me: một", "me: hai"}));
+}
+
 TEST(ChatPmTest, SendingWithNoConversationShownTellsThePlayer)
 {
     NoticeWorld world;
