@@ -1,6 +1,8 @@
 #include "entry/dialog_layouts.h"
 
 #include "engine/layout.h"
+#include "engine/modal.h"
+#include "engine/widgets/list_layout.h"
 #include "entry/dialog_anim.h"
 #include "entry/shell_layout.h"
 #include "entry/shell_style.h"
@@ -11,18 +13,36 @@ namespace {
 
 const QString kNotice = QStringLiteral("Thông báo");
 const QString kConfirmTitle = QStringLiteral("Xác nhận");
+constexpr double kButtonGap = 80;
 
 struct MessagePanel {
     engine::Node* panel;
     engine::Text* text;
 };
 
-// A titled panel with a text filling its middle.
+// A titled panel with a text filling its middle. It is modal: while it is up, a dimming
+// backdrop covers the screen and nothing beneath takes input.
 MessagePanel addMessagePanel(engine::Layout& parent, const QString& name, double w, double h)
 {
+    engine::Layout backdrop = parent.add(name + QStringLiteral("Backdrop"));
+    backdrop.stretch().rect(style::kDim).active(false);
     engine::Layout panel = style::addTitledPanel(parent, name, w, h, kNotice);
+    panel.component<engine::Modal>(backdrop.node());
     engine::Text* text = style::addBodyText(panel, 10, w - 80, h - 230);
     return {panel, text};
+}
+
+// The row of a dialog's buttons: those shown sit side by side, centred on the dialog, so a
+// dialog left with one button shows it in the middle.
+engine::Layout addButtonRow(engine::Layout& dialog, double y)
+{
+    engine::Layout row = dialog.add(QStringLiteral("Buttons"));
+    row.pos(0, y).size(0, style::kButtonHeight);
+    auto* list = row.component<engine::ListLayout>(engine::ListLayout::Direction::Horizontal);
+    list->setSpacing(kButtonGap);
+    list->setFitToContent(true);
+    list->setExpandChildren(false);
+    return row;
 }
 
 } // namespace
@@ -50,17 +70,19 @@ void buildVersionDialogs(engine::Layout& parent, ShellLayout& out)
 
     MessagePanel wide = addMessagePanel(parent, QStringLiteral("CheckVerPanel"), 1000, 500);
     engine::Layout widePanel(wide.panel);
+    engine::Layout wideRow = addButtonRow(widePanel, -185);
     out.checkVerPanel = wide.panel;
     out.checkVerText = wide.text;
-    out.checkVerUpdate = style::addButton(widePanel, QStringLiteral("BtnUpdate"), update, -150, -185, style::kOkButton);
-    out.checkVerClose = style::addButton(widePanel, QStringLiteral("BtnClose"), close, 150, -185, style::kCancelButton);
+    out.checkVerUpdate = style::addButton(wideRow, QStringLiteral("BtnUpdate"), update, 0, 0, style::kOkButton);
+    out.checkVerClose = style::addButton(wideRow, QStringLiteral("BtnClose"), close, 0, 0, style::kCancelButton);
 
     MessagePanel tall = addMessagePanel(parent, QStringLiteral("CheckVerPanel2"), 680, 700);
     engine::Layout tallPanel(tall.panel);
+    engine::Layout tallRow = addButtonRow(tallPanel, -285);
     out.checkVerPanel2 = tall.panel;
     out.checkVerText2 = tall.text;
-    out.checkVerUpdate2 = style::addButton(tallPanel, QStringLiteral("BtnUpdate"), update, -150, -285, style::kOkButton);
-    out.checkVerClose2 = style::addButton(tallPanel, QStringLiteral("BtnClose"), close, 150, -285, style::kCancelButton);
+    out.checkVerUpdate2 = style::addButton(tallRow, QStringLiteral("BtnUpdate"), update, 0, 0, style::kOkButton);
+    out.checkVerClose2 = style::addButton(tallRow, QStringLiteral("BtnClose"), close, 0, 0, style::kCancelButton);
 }
 
 void buildConfirmDialog(engine::Layout& parent, ShellLayout& out)
@@ -69,11 +91,14 @@ void buildConfirmDialog(engine::Layout& parent, ShellLayout& out)
     engine::Layout dialog = style::addTitledPanel(parent, QStringLiteral("ConfirmDialog"), 1000, 520, kConfirmTitle);
     dialog.keep(out.confirmDialog);
     out.confirmDialogAnim = dialog.component<DialogAnim>();
+    // Its backdrop is the black panel, which its openers and closing switch themselves.
+    dialog.component<engine::Modal>();
     // The offers shown here are several lines of bullets: left aligned.
     out.confirmText = style::addBodyText(dialog, 20, 900, 300, int(Qt::AlignLeft | Qt::AlignVCenter));
-    out.btnDoConfirm = style::addButton(dialog, QStringLiteral("BtnDoConfirm"), QStringLiteral("Đồng ý"), -150, -185,
+    engine::Layout row = addButtonRow(dialog, -185);
+    out.btnDoConfirm = style::addButton(row, QStringLiteral("BtnDoConfirm"), QStringLiteral("Đồng ý"), 0, 0,
                                         style::kOkButton);
-    out.confirmClose = style::addButton(dialog, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 150, -185,
+    out.confirmClose = style::addButton(row, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 0, 0,
                                         style::kCancelButton);
 }
 
@@ -81,6 +106,7 @@ void buildQuestionDialog(engine::Layout& parent, ShellLayout& out)
 {
     engine::Layout dialog = parent.add(QStringLiteral("QuestionDialog"));
     dialog.stretch().rect(style::kDim).active(false).keep(out.questionDialog);
+    dialog.component<engine::Modal>();
     engine::Layout box = style::addTitledPanel(dialog, QStringLiteral("Box"), 900, 440, kConfirmTitle);
     box.active(true);
     out.questionText = style::addBodyText(box, 20, 800, 200);

@@ -8,7 +8,8 @@ namespace entry {
 
 struct ShellLayout;
 
-// The shared dialogs, each hidden, added under `parent` in this order of drawing.
+// The shared dialogs, each hidden and modal, added under `parent`; the caller picks the order
+// of drawing.
 void buildErrorPopups(engine::Layout& parent, ShellLayout& out);
 void buildVersionDialogs(engine::Layout& parent, ShellLayout& out);
 void buildConfirmDialog(engine::Layout& parent, ShellLayout& out);

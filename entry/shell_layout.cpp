@@ -25,10 +25,11 @@ ShellLayout buildShellLayout(engine::Node* shell)
     out.areas = addLayer(root, QStringLiteral("Areas"));
     engine::Layout dialogs = root.add(QStringLiteral("Dialogs"));
     dialogs.stretch();
-    buildErrorPopups(dialogs, out);
     buildVersionDialogs(dialogs, out);
     buildConfirmDialog(dialogs, out);
     buildQuestionDialog(dialogs, out);
+    // An error may answer anything another dialog started: it shows above them all.
+    buildErrorPopups(dialogs, out);
     buildProcessing(root, out);
     buildDisconnectPanel(root, out);
     return out;

@@ -1,6 +1,7 @@
 #include "entry/status_layouts.h"
 
 #include "engine/layout.h"
+#include "engine/modal.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/disconnect_control.h"
@@ -58,6 +59,8 @@ void buildDisconnectPanel(engine::Layout& root, ShellLayout& out)
 {
     engine::Layout panel = root.add(QStringLiteral("DisconnectPanel"));
     panel.stretch().rect(style::kDim).active(false).keep(out.disconnectPanel);
+    // Above every dialog: its one button is the only way on.
+    panel.component<engine::Modal>();
     engine::Layout box = panel.add(QStringLiteral("Content"));
     box.size(820, 420).rect(style::kPanel, 24).keep(out.disconnectContent);
     box.add(QStringLiteral("Title")).pos(0, 160).size(760, 60).text(QStringLiteral("Thông báo"), 34, style::kTitle);

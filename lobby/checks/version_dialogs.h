@@ -16,8 +16,11 @@ void showUpdate(const QString& text, const QString& address);
 void showRequiredUpdate(const QString& text, const QString& address);
 
 // Store pages open only on https or the store's own scheme; anything else the server sends
-// is refused and logged.
+// is refused and logged, and the update button then tells the player so.
 bool isStoreAddress(const QUrl& address);
+
+// Shown in the error pop-up when the update button cannot open the store.
+inline constexpr const char* kStoreUnavailable = "Không thể mở cửa hàng, vui lòng cập nhật sau.";
 
 } // namespace VersionDialogs
 

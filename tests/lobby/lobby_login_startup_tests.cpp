@@ -2,15 +2,23 @@
 // lobby appears, then the version check, and the dialogs they open.
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
+#include "core/services/app_state.h"
+#include "engine/input.h"
 #include "engine/node.h"
+#include "engine/script_runner.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/loading_control.h"
 #include "entry/screen_orientation.h"
+#include "lobby/checks/version_dialogs.h"
 #include "tests/lobby/lobby_login_world.h"
+#include "tests/support/screen_check.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <numeric>
 
 namespace lobby::test {
 namespace {
@@ -98,7 +106,13 @@ struct DialogCase {
     bool updateShown;
     bool closeShown;
     const char* store; // what the update button opens ("" nothing)
+    bool storeRefused = false; // the update button tells the player the store cannot open
 };
+
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LobbyVersionDialog : public ::testing::TestWithParam<DialogCase> {};
 
@@ -124,12 +138,38 @@ TEST_P(LobbyVersionDialog, SetsBothButtonsAndOneStoreAction)
     world.step(0.1);
     EXPECT_EQ(update->activeSelf(), c.updateShown) << c.name;
     EXPECT_EQ(close->activeSelf(), c.closeShown) << c.name;
+    // The buttons shown sit side by side, apart, centred as a row on the dialog.
+    QList<QRect> shown;
+    for (engine::Node* button : {update, close})
+        if (button->activeSelf())
+            shown.append(testsupport::onScreen(button));
+    if (!shown.isEmpty()) {
+        const QRect row = std::accumulate(shown.begin(), shown.end(), QRect(), [](QRect a, QRect b) { return a | b; });
+        EXPECT_LE(std::abs(row.center().x() - testsupport::onScreen(panel).center().x()), 1) << c.name;
+    }
+    if (shown.size() == 2) {
+        EXPECT_FALSE(shown[0].intersects(shown[1])) << c.name;
+    }
     update->getComponent<engine::Button>()->invoke();
     QStringList opened;
     for (const QUrl& u : world.opener().opened())
         opened.append(u.toString());
     EXPECT_EQ(opened, QString::fromLatin1(c.store).isEmpty() ? QStringList() : QStringList{QString::fromLatin1(c.store)})
         << c.name;
+
+    // A refused store address is told in the error pop-up, above the dialog, whose OK answers.
+    engine::Node* error = landscape ? shell->layout().errorPanel : shell->layout().errorPanel2;
+    world.step(0.5);
+    EXPECT_EQ(error->activeSelf(), c.storeRefused) << c.name;
+    if (c.storeRefused) {
+        engine::Text* text = landscape ? shell->layout().errorText : shell->layout().errorText2;
+        EXPECT_EQ(text->text(), QString::fromUtf8(VersionDialogs::kStoreUnavailable));
+        engine::Button* ok = landscape ? shell->layout().errorOk : shell->layout().errorOk2;
+        EXPECT_TRUE(world.engine().input().clickNode(ok->node())) << c.name;
+        world.step(0.5);
+        EXPECT_FALSE(error->activeSelf()) << c.name;
+        EXPECT_TRUE(panel->activeSelf()) << c.name;
+    }
 }
 
 const QByteArray kNothing = str("0") + str("0") + str(QString());
@@ -150,8 +190,77 @@ INSTANTIATE_TEST_SUITE_P(
                    true, false, "market://details?id=x"},
         DialogCase{"update to an unsafe address opens nothing", entry::ScreenOrientation::LandscapeLeft, kNothing,
                    str("1") + str("0") + str(QStringLiteral("Có bản mới")) + str(QStringLiteral("http://store.example/app")),
-                   true, true, ""}),
+                   true, true, "", true},
+        DialogCase{"required update to a page address, portrait", entry::ScreenOrientation::Portrait, kNothing,
+                   str("1") + str("1") + str(QStringLiteral("Cần cập nhật")) + str(QStringLiteral("javascript:alert(1)")),
+                   true, false, "", true}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return "case" + std::to_string(info.index); });
+
+struct RequiredCase {
+    const char* name;
+    entry::ScreenOrientation orientation;
+    QByteArray maintain;
+    QByteArray version;
+};
+
+void PrintTo(const RequiredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LobbyRequiredDialog : public ::testing::TestWithParam<RequiredCase> {};
+
+// Nothing the player, a script or a test does beneath a required dialog reaches the lobby:
+// "Chơi ngay" stays out of reach and not one request of the quick login goes out.
+TEST_P(LobbyRequiredDialog, KeepsEveryInputFromTheLobbyBeneath)
+{
+    const RequiredCase& c = GetParam();
+    LoginWorld world;
+    world.server().on(code("APP.MAINTAIN"), replySuccess(c.maintain));
+    world.server().on(code("APP.NEW_VERSION"), replySuccess(c.version));
+    ASSERT_TRUE(world.startLobby());
+    entry::screen::setOrientation(c.orientation);
+    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    const bool landscape = c.orientation == entry::ScreenOrientation::LandscapeLeft;
+    engine::Node* panel = landscape ? shell->layout().checkVerPanel : shell->layout().checkVerPanel2;
+    ASSERT_TRUE(world.stepUntil([&] { return panel->activeSelf(); })) << c.name;
+    world.step(0.5); // the dialog has popped open
+
+    const QStringList quickLogin{"IP_LOOKUP.URL", "LOST_PWD.URL", "LOGIN_NOW.CAPTCHA", "LOGIN_NOW"};
+    const QStringList before = world.receivedCommands(quickLogin);
+    engine::Input& input = world.engine().input();
+    engine::Node* playNow = world.lobby().layout().button_PlayNow->node();
+    ASSERT_TRUE(playNow->activeInHierarchy());
+    EXPECT_FALSE(input.clickNode(playNow));
+    input.click(playNow->localToWorld(playNow->rect().center()));
+    input.key(engine::KeyEvent{Qt::Key_Return, QStringLiteral("\r"), 0});
+
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(engine::ScriptRunner::parse(QStringLiteral("click ") + playNow->path(), &lines, &error));
+    auto* script = world.engine().root().createChild(QStringLiteral("Script"))->addComponent<engine::ScriptRunner>();
+    script->setScript(lines);
+    std::optional<engine::ScriptRunner::Result> result;
+    script->setFinished([&result](const engine::ScriptRunner::Result& r) { result = r; });
+    ASSERT_TRUE(world.stepUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->ok) << c.name;
+
+    world.step(1.5);
+    EXPECT_FALSE(world.server().pumpForFrame(code("LOGIN_NOW.CAPTCHA"), 300).has_value()) << c.name;
+    EXPECT_EQ(world.receivedCommands(quickLogin), before) << c.name;
+    EXPECT_FALSE(services::AppState::instance().isLoggedIn);
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, LobbyRequiredDialog,
+    ::testing::Values(
+        RequiredCase{"required maintenance", entry::ScreenOrientation::LandscapeLeft,
+                     str("1") + str("1") + str(QStringLiteral("Đang bảo trì")), kCurrent},
+        RequiredCase{"required update, portrait", entry::ScreenOrientation::Portrait, kNothing,
+                     str("1") + str("1") + str(QStringLiteral("Cần cập nhật")) +
+                         str(QStringLiteral("https://store.example/app"))}),
+    [](const ::testing::TestParamInfo<RequiredCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
 } // namespace lobby::test
