@@ -1,6 +1,6 @@
 #include "core/net/identification.h"
 
-#include <QCoreApplication>
+#include "platform/services.h"
 
 namespace net::Utils {
 
@@ -11,7 +11,7 @@ QString ProductVersionTag()
 
 QString AppVersion()
 {
-    return QCoreApplication::applicationVersion();
+    return platform::services().deviceInfo().applicationVersion();
 }
 
 QString PlatformName()

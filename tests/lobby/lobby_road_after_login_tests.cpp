@@ -18,7 +18,6 @@
 #include "tests/support/screen_check.h"
 #include "tools/scripted_server/frames.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace lobby::test {
@@ -49,16 +48,13 @@ entry::LoadingControl& shell()
     return *entry::LoadingControl::instance();
 }
 
+// The build's own version: nothing in these tests sets one.
+const QString kVersion = QStringLiteral(PORTAL_EXPECTED_VERSION);
+
 class AfterLogin : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_version = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(QStringLiteral("2.4.1"));
-    }
     void TearDown() override
     {
-        QCoreApplication::setApplicationVersion(m_version);
         AppState& state = AppState::instance();
         state.isLoggedIn = false;
         state.eventInfoReceived = false;
@@ -119,9 +115,6 @@ protected:
     const LobbyLayout& layout() { return LobbyControl::instance()->layout(); }
 
     RoadWorld world{RoadWorld::Lobby::Real};
-
-private:
-    QString m_version;
 };
 
 TEST_F(AfterLogin, TheProfileReplyAsksInOrderByteForByte)
@@ -157,8 +150,8 @@ TEST_F(AfterLogin, TheProfileReplyAsksInOrderByteForByte)
     };
     const Frame frames[] = {
         {"PLAYER_PROFILE", int64(kUserId) + byte(15) + ascii("")},
-        {"BONUS_BUTTON.SHOW", str("ZUDUZUD2") + str("2.4.1") + str("VN")},
-        {"UTIL.STORE_REVIEW_BYPASS_EX", ascii("android") + ascii("2.4.1") + ascii("ZUDUZUD2")},
+        {"BONUS_BUTTON.SHOW", str("ZUDUZUD2") + str(kVersion) + str("VN")},
+        {"UTIL.STORE_REVIEW_BYPASS_EX", ascii("android") + ascii(kVersion.toLatin1()) + ascii("ZUDUZUD2")},
         {"HONOUR", {}},
         {"UTIL.GET_HEADLINES", {}},
     };
@@ -175,6 +168,17 @@ TEST_F(AfterLogin, TheProfileReplyAsksInOrderByteForByte)
     world.step(1.0);
     ASSERT_TRUE(roundTrip());
     EXPECT_EQ(world.received({"MINIGAME.LUCKY_STATUS"}).size(), 1);
+}
+
+// The version check before login and the requests after it name the same, non-empty version.
+TEST_F(AfterLogin, EveryRequestNamesTheBuildsVersion)
+{
+    ASSERT_FALSE(kVersion.isEmpty());
+    ASSERT_TRUE(start());
+    const std::optional<QByteArray> check = world.waitFor("APP.NEW_VERSION");
+    ASSERT_TRUE(check.has_value());
+    EXPECT_TRUE(check->startsWith(str("android") + str("ZUDUZUD2"))) << check->toHex(' ').toStdString();
+    EXPECT_TRUE(check->endsWith(str(kVersion))) << check->toHex(' ').toStdString();
 }
 
 TEST_F(AfterLogin, TheHeaderShowsTheCutNameAndTheUnsignedAvatar)

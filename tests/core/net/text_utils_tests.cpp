@@ -3,6 +3,7 @@
 #include "core/net/identification.h"
 #include "core/net/log_hook.h"
 #include "core/net/text_utils.h"
+#include "platform/services.h"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,16 @@ TEST(TextUtilsTest, IdentificationTexts)
 {
     EXPECT_EQ(Utils::ProductVersionTag(), QStringLiteral("ZUDUZUD2"));
     EXPECT_EQ(Utils::PlatformName(), QStringLiteral("android"));
-    const QString previous = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    // The version follows the device layer, whatever the application object says.
+    platform::DeviceInfo& device = platform::services().deviceInfo();
+    const QString previous = device.applicationVersion();
+    EXPECT_FALSE(Utils::AppVersion().isEmpty());
+    EXPECT_EQ(Utils::AppVersion(), previous);
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.9.9"));
+    device.setApplicationVersion(QStringLiteral("1.2.3"));
     EXPECT_EQ(Utils::AppVersion(), QStringLiteral("1.2.3"));
-    QCoreApplication::setApplicationVersion(previous);
+    device.setApplicationVersion(previous);
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 QStringList g_logged;
