@@ -6,7 +6,9 @@
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
+#include "lobby/pots_reply.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -14,7 +16,7 @@
 namespace lobby {
 
 namespace {
-engine::Weak<PotsPanel> g_live;
+engine::SingleLive<PotsPanel> s_live;
 
 // Each pot event gets a reader of its own over the rest of the frame.
 using PotRaise = void (services::AppState::*)(const net::InPacket&);
@@ -29,19 +31,17 @@ constexpr PotRaise kPotRaises[] = {
 
 PotsPanel* PotsPanel::live()
 {
-    return g_live.get();
+    return s_live.get();
 }
 
 void PotsPanel::awake()
 {
-    if (!g_live)
-        g_live = this;
+    s_live.claim(this);
 }
 
 void PotsPanel::onDestroy()
 {
-    if (g_live.get() == this)
-        g_live.reset();
+    s_live.release(this);
 }
 
 void PotsPanel::setLobbyPotText(int slot, engine::Text* text)
@@ -68,19 +68,14 @@ std::int32_t PotsPanel::potValue(int slot) const
 
 void PotsPanel::onLobbyPots(net::InPacket& reply)
 {
-    const int games = reply.ReadByte();
-    for (int g = 0; g < games; ++g) {
-        const QString code = reply.ReadString();
-        const int pairs = reply.ReadByte();
-        for (int p = 0; p < pairs; ++p) {
-            const std::int32_t level = reply.ReadInt();
-            const std::int32_t value = reply.ReadInt();
-            const auto slot = PotTable::potSlotOf(code, level);
+    for (const PotGame& game : readPotGames(reply, "MINIGAME.GET_POT_ALL")) {
+        for (const PotGame::Pot& pot : game.pots) {
+            const auto slot = PotTable::potSlotOf(game.code, pot.betLevel);
             if (!slot)
                 continue;
             if (engine::Text* text = lobbyPotText(*slot))
-                text->setText(net::Utils::FormatThousands(qint64(value)));
-            m_potValues[size_t(*slot)] = value;
+                text->setText(net::Utils::FormatThousands(qint64(pot.value)));
+            m_potValues[size_t(*slot)] = pot.value;
         }
     }
 }
@@ -90,20 +85,24 @@ void PotsPanel::applyPotChange(int slot, std::int32_t value)
     if (!validSlot(slot))
         return;
     const std::int32_t recorded = m_potValues[size_t(slot)];
-    if (engine::Text* top = m_topPotTexts[size_t(slot)].get()) {
-        if (recorded < value)
-            rollPot(top, recorded, value, -1, false);
-        else
-            top->setText(net::Utils::FormatMoney(value, false));
-    }
-    if (engine::Text* text = lobbyPotText(slot)) {
-        if (recorded < value) {
-            rollPot(text, recorded, value, slot, false);
+    const bool rises = recorded < value;
+    engine::Text* text = lobbyPotText(slot);
+    engine::Text* top = m_topPotTexts[size_t(slot)].get();
+    // Every slot records its value, also one the pot panel has no text for (the top slide
+    // shows pots at every level): one count-up records it at its end, else it is recorded now.
+    int recordingSlot = slot;
+    for (engine::Text* shown : {text, top}) {
+        if (!shown)
+            continue;
+        if (rises) {
+            rollPot(shown, recorded, value, recordingSlot, false);
+            recordingSlot = -1;
         } else {
-            text->setText(net::Utils::FormatMoney(value, false));
-            m_potValues[size_t(slot)] = value;
+            shown->setText(net::Utils::FormatMoney(value, false));
         }
     }
+    if (recordingSlot >= 0)
+        m_potValues[size_t(slot)] = value;
 }
 
 void PotsPanel::onPotChanged(net::InPacket& frame)
@@ -120,17 +119,10 @@ void PotsPanel::onPotChanged(net::InPacket& frame)
     engine::Engine* engine = panel ? panel->engine() : nullptr;
     if (!panel || !engine || engine->scenes().activeScene() != u"Lobby")
         return;
-    const int games = frame.ReadByte();
-    for (int g = 0; g < games; ++g) {
-        const QString code = frame.ReadString();
-        const int pairs = frame.ReadByte();
-        for (int p = 0; p < pairs; ++p) {
-            const std::int32_t level = frame.ReadInt();
-            const std::int32_t value = frame.ReadInt();
-            if (const auto slot = PotTable::potSlotOf(code, level))
-                panel->applyPotChange(*slot, value);
-        }
-    }
+    for (const PotGame& game : readPotGames(frame, "MINIGAME.POT_CHANGED"))
+        for (const PotGame::Pot& pot : game.pots)
+            if (const auto slot = PotTable::potSlotOf(game.code, pot.betLevel))
+                panel->applyPotChange(*slot, pot.value);
 }
 
 void PotsPanel::rollPot(engine::Text* text, std::int32_t from, std::int32_t to, int slot, bool quick)

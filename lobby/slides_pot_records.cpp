@@ -1,6 +1,7 @@
 #include "lobby/slides_pot_records.h"
 
 #include "core/net/in_packet.h"
+#include "lobby/pots_reply.h"
 #include "lobby/pots_table.h"
 
 #include <algorithm>
@@ -13,18 +14,13 @@ std::vector<PotRecord> readPotRecords(net::InPacket& reply, int level)
     if (level < 0 || level >= int(PotTable::kLevels.size()))
         return records;
     const std::int32_t wanted = PotTable::kLevels[size_t(level)];
-    const int games = reply.ReadByte();
-    records.reserve(size_t(games));
-    for (int g = 0; g < games; ++g) {
+    for (const PotGame& game : readPotGames(reply, "MINIGAME.GET_POT_ALL")) {
         PotRecord record;
-        record.gameCode = reply.ReadString();
-        record.levelCount = reply.ReadByte();
-        for (int p = 0; p < record.levelCount; ++p) {
-            const std::int32_t betLevel = reply.ReadInt();
-            const std::int32_t value = reply.ReadInt();
-            if (betLevel == wanted)
-                record.potByLevel[size_t(level)] = value;
-        }
+        record.gameCode = game.code;
+        record.levelCount = int(game.pots.size());
+        for (const PotGame::Pot& pot : game.pots)
+            if (pot.betLevel == wanted)
+                record.potByLevel[size_t(level)] = pot.value;
         records.push_back(std::move(record));
     }
     return records;

@@ -8,6 +8,7 @@
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_template.h"
 #include "entry/loading_control.h"
@@ -25,7 +26,7 @@
 namespace lobby {
 
 namespace {
-TopSlide* g_instance = nullptr;
+engine::SingleLive<TopSlide> s_instance;
 
 void setInteractable(engine::Node* node, bool on)
 {
@@ -59,18 +60,17 @@ TopSlide::TopSlide(const SlideParts& parts)
 
 TopSlide* TopSlide::instance()
 {
-    return g_instance;
+    return s_instance.get();
 }
 
 void TopSlide::awake()
 {
-    g_instance = this;
+    s_instance.claim(this);
 }
 
 void TopSlide::onDestroy()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    s_instance.release(this);
 }
 
 void TopSlide::bindButtons(const SlideParts& parts)
@@ -171,6 +171,8 @@ engine::Routine TopSlide::TopSlideAdvanceRoutine()
 
 void TopSlide::clearRows()
 {
+    // Rows asked for before are no longer wanted: their reply would add them to these.
+    ++m_rowsGeneration;
     m_topPotRows.clear();
     if (engine::Node* rows = m_rows.get())
         engine::clearExceptTemplate(rows, m_rowTemplate.get());
@@ -185,9 +187,16 @@ void TopSlide::GetValueTopPot(int level)
     clearRows();
     m_topPotLevel = level;
     engine::Weak<TopSlide> self(this);
-    PotsAllRequest::ask(this, [self, level](net::InPacket& reply) {
-        if (TopSlide* me = self.get())
-            me->PotListHandler(level, reply);
+    const int generation = m_rowsGeneration;
+    PotsAllRequest::ask(this, [self, level, generation](net::InPacket& reply) {
+        TopSlide* me = self.get();
+        if (!me)
+            return;
+        if (me->m_rowsGeneration != generation) {
+            qDebug() << "lobby: top pots of tab" << level << "dropped, another tab is shown";
+            return;
+        }
+        me->PotListHandler(level, reply);
     });
 }
 

@@ -75,6 +75,7 @@ private:
     int m_topSlideIndex = 3;
     int m_topPotLevel = 3;
     std::vector<engine::Weak<engine::Node>> m_topPotRows;
+    int m_rowsGeneration = 0; // one more each time the rows are cleared
     std::array<engine::Weak<engine::Text>, 7> m_fakeTopPotTexts;
     SlidePlaceholderPots m_placeholders;
     // The placeholder growth, the count-up it started last, the automatic advance.

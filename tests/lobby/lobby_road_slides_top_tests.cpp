@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "tests/lobby/lobby_road_slides_world.h"
+#include "tests/support/log_catcher.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "tools/scripted_server/handler.h"
@@ -161,6 +162,50 @@ TEST(LobbySlidesTop, ShortReplyBuildsNoRow)
     ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
     world.road().step(0.3);
     EXPECT_TRUE(world.rows().isEmpty());
+}
+
+// Two tab changes before the server answers: one request answers both, and only the tab
+// shown gets rows.
+TEST(LobbySlidesTop, AReplyForATabNoLongerShownIsDropped)
+{
+    SlidesWorld world;
+    ASSERT_TRUE(world.road().connect());
+    std::vector<Game> games;
+    for (const char* code : {"sieuanhhung", "mask", "season", "3consau", "antman", "heovang", "minipoker"})
+        games.push_back({code, {{100, 7000}, {10000, 9000}}});
+    world.road().server().on(potAllCode(), testsupport::replySuccess(potList(games)));
+    services::AppState::instance().isLoggedIn = true;
+    world.slide().ChangeTopSlide(0);
+    world.slide().ChangeTopSlide(3);
+    ASSERT_TRUE(world.road().stepUntil([&] { return !world.rows().isEmpty(); }));
+    world.road().step(0.3);
+    const QStringList rows = world.rows();
+    EXPECT_EQ(rows.size(), 7) << rows.join(u'|').toStdString();
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.endsWith(QStringLiteral(" 9,000"))) << row.toStdString();
+}
+
+// A negative game count is refused as it is read, never used as a size.
+TEST(LobbySlidesTop, ANegativeGameCountBuildsNoRowAndIsLogged)
+{
+    testsupport::LogCatcher log;
+    SlidesWorld world;
+    ASSERT_TRUE(world.road().connect());
+    net::OutPacket fields(QStringLiteral("PONG"));
+    fields.WriteByte(-1);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    world.road().server().on(potAllCode(), [answered, reply = fields.ToBytes()](const testsupport::ReceivedFrame& frame,
+                                                                                testsupport::Session& session) {
+        testsupport::replySuccess(reply)(frame, session);
+        *answered = true;
+    });
+    services::AppState::instance().isLoggedIn = true;
+    world.slide().ChangeTopSlide(3);
+    ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
+    world.road().step(0.3);
+    EXPECT_TRUE(world.rows().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("negative game count"))) << log.text();
+    EXPECT_FALSE(log.contains(QStringLiteral("reader failed"))) << log.text();
 }
 
 TEST(LobbySlidesTop, SeasonRowLoadsTheFishScene)
