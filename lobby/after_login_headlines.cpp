@@ -6,6 +6,7 @@
 #include "core/ui/loop_text.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "lobby/after_login_lucky.h"
 #include "lobby/after_login_send.h"
 #include "lobby/lobby_control.h"
@@ -15,23 +16,22 @@
 namespace lobby {
 
 namespace {
-engine::Weak<Headlines> g_live;
+engine::SingleLive<Headlines> s_live;
 } // namespace
 
 Headlines* Headlines::live()
 {
-    return g_live.get();
+    return s_live.get();
 }
 
 void Headlines::awake()
 {
-    g_live = this;
+    s_live.claim(this);
 }
 
 void Headlines::onDestroy()
 {
-    if (g_live.get() == this)
-        g_live.reset();
+    s_live.release(this);
 }
 
 QString Headlines::welcomeLine()

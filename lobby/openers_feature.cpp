@@ -3,6 +3,7 @@
 #include "core/services/app_state.h"
 #include "core/ui/link_opener.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "entry/chat/chat_box.h"
 #include "entry/chat/event_panel.h"
@@ -18,7 +19,7 @@
 namespace lobby {
 
 namespace {
-FeatureOpeners* g_instance = nullptr;
+engine::SingleLive<FeatureOpeners> s_instance;
 
 const QPointF kOpenPlace(-2700, 0);
 const QPointF kClosedPlace(0, 0);
@@ -66,18 +67,17 @@ FeatureOpeners::FeatureOpeners(const Parts& parts)
 
 FeatureOpeners* FeatureOpeners::instance()
 {
-    return g_instance;
+    return s_instance.get();
 }
 
 void FeatureOpeners::awake()
 {
-    g_instance = this;
+    s_instance.claim(this);
 }
 
 void FeatureOpeners::onDestroy()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    s_instance.release(this);
 }
 
 bool FeatureOpeners::requireLogin()

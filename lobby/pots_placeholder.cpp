@@ -4,6 +4,7 @@
 #include "core/net/money_format.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "lobby/pots_panel.h"
 #include "lobby/slides_top_slide.h"
@@ -15,7 +16,7 @@
 namespace lobby {
 
 namespace {
-engine::Weak<PotsPlaceholder> g_live;
+engine::SingleLive<PotsPlaceholder> s_live;
 
 // The top slide's level at creation, when there is no slide to ask.
 constexpr int kDefaultTopPotLevel = 3;
@@ -31,19 +32,17 @@ PotsPlaceholder::PotsPlaceholder(PotsPanel* panel) : m_panel(panel) {}
 
 PotsPlaceholder* PotsPlaceholder::live()
 {
-    return g_live.get();
+    return s_live.get();
 }
 
 void PotsPlaceholder::awake()
 {
-    if (!g_live)
-        g_live = this;
+    s_live.claim(this);
 }
 
 void PotsPlaceholder::onDestroy()
 {
-    if (g_live.get() == this)
-        g_live.reset();
+    s_live.release(this);
 }
 
 std::int32_t PotsPlaceholder::step(int topPotLevel)

@@ -5,6 +5,7 @@
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "lobby/after_login_send.h"
 #include "lobby/pots_table.h"
 
@@ -13,7 +14,7 @@
 namespace lobby {
 
 namespace {
-engine::Weak<XpotLights> g_live;
+engine::SingleLive<XpotLights> s_live;
 // Codes beyond this many are not read: the list names a handful of games at most.
 constexpr qint32 kMaxCodes = 256;
 } // namespace
@@ -28,13 +29,12 @@ XpotLights::XpotLights(const Row& events, const Row& lights)
 
 XpotLights* XpotLights::live()
 {
-    return g_live.get();
+    return s_live.get();
 }
 
 void XpotLights::awake()
 {
-    g_live = this;
-    if (node()->isDestroying())
+    if (!s_live.claim(this) || node()->isDestroying())
         return;
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (connection && connection->GetSocket().IsOpen())
@@ -45,8 +45,7 @@ void XpotLights::awake()
 
 void XpotLights::onDestroy()
 {
-    if (g_live.get() == this)
-        g_live.reset();
+    s_live.release(this);
 }
 
 engine::Routine XpotLights::askWhenOpen()

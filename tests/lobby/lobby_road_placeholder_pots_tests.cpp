@@ -1,22 +1,29 @@
 // The made-up pots of the lobby's pot panel before login: what is shown, how it grows, and
-// how the login hands the panel to the server's pots.
+// how the login hands the panel to the server's pots; pushed pots after login; the live
+// lobby's parts when a second lobby comes.
 #include "core/net/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "entry/loading_control.h"
+#include "lobby/after_login_headlines.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/openers_feature.h"
 #include "lobby/pots_panel.h"
 #include "lobby/pots_placeholder.h"
 #include "lobby/slides_top_slide.h"
+#include "lobby/xpot_lights.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "tests/lobby/lobby_road_world.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace lobby::test {
 namespace {
@@ -212,6 +219,86 @@ TEST_F(LobbyPots, LoggedInLobbyShowsNoPlaceholders)
     ASSERT_TRUE(start());
     EXPECT_FALSE(PotsPlaceholder::live()->growing());
     EXPECT_NE(layout().potTexts[2]->text(), QString::fromLatin1(kShown[2]));
+}
+
+// The value text of the top slide's row of a game, when that row is shown.
+engine::Text* topRowValue(const QString& title)
+{
+    TopSlide* slide = TopSlide::instance();
+    engine::Node* rows = slide ? slide->rowsParent() : nullptr;
+    if (!rows)
+        return nullptr;
+    for (const auto& row : rows->children()) {
+        engine::Node* name = row->findChild(u"Title");
+        engine::Node* value = row->findChild(u"Value");
+        if (row->activeSelf() && !row->isDestroying() && name && value
+            && name->getComponent<engine::Text>()->text() == title)
+            return value->getComponent<engine::Text>();
+    }
+    return nullptr;
+}
+
+qint64 shownNumber(const engine::Text* text)
+{
+    return text ? QString(text->text()).remove(u',').toLongLong() : -1;
+}
+
+// The pot panel shows the 1K pots only; the top slide's 10000 tab shows another slot of each
+// game. A pushed rise there is recorded too, so the next rise counts on from it.
+TEST_F(LobbyPots, APushedPotWithoutAPanelTextCountsOnFromTheLastPush)
+{
+    ASSERT_TRUE(start());
+    answerLogin();
+    AppState::instance().isLoggedIn = true;
+    AppState::instance().myUserId = 5;
+    LobbyControl::instance()->afterLogin();
+    TopSlide::instance()->ChangeTopSlide(3);
+    const int slot = 7; // "mask" at 10000
+    ASSERT_EQ(PotsPanel::live()->lobbyPotText(slot), nullptr);
+    ASSERT_TRUE(world.stepUntil([] { return topRowValue(QStringLiteral("MASK")) != nullptr; }));
+    const auto pushMask = [&](qint32 value) {
+        world.push("MINIGAME.POT_CHANGED", [value](net::OutPacket& p) {
+            p.WriteByte(0);
+            p.WriteByte(1);
+            p.WriteString(QStringLiteral("mask"));
+            p.WriteByte(1);
+            p.WriteInt(10000);
+            p.WriteInt(value);
+        });
+    };
+    pushMask(2000000);
+    ASSERT_TRUE(world.stepUntil([&] { return PotsPanel::live()->potValue(slot) == 2000000; }));
+    EXPECT_EQ(topRowValue(QStringLiteral("MASK"))->text(), QStringLiteral("2,000,000"));
+
+    pushMask(2500000);
+    qint64 lowest = 2500000;
+    ASSERT_TRUE(world.stepUntil([&] {
+        const engine::Text* text = topRowValue(QStringLiteral("MASK"));
+        lowest = std::min(lowest, shownNumber(text));
+        return text && text->text() == u"2,500,000";
+    }));
+    EXPECT_GE(lowest, 2000000) << "the count starts from the last pushed value";
+    EXPECT_TRUE(world.stepUntil([&] { return PotsPanel::live()->potValue(slot) == 2500000; }));
+}
+
+// A second lobby built while one lives destroys itself; on its way out it takes none of the
+// live lobby's parts with it.
+TEST_F(LobbyPots, ASecondLobbyLeavesTheLiveLobbysPartsInPlace)
+{
+    ASSERT_TRUE(start());
+    const std::vector<const engine::Object*> live{LobbyControl::instance(), TopSlide::instance(),
+                                                  FeatureOpeners::instance(), Headlines::live(), PotsPanel::live(),
+                                                  PotsPlaceholder::live(), XpotLights::live()};
+    for (const engine::Object* part : live)
+        ASSERT_NE(part, nullptr);
+    buildLobbyScene(world.engine().root());
+    world.step(0.1);
+    const std::vector<const engine::Object*> after{LobbyControl::instance(), TopSlide::instance(),
+                                                   FeatureOpeners::instance(), Headlines::live(), PotsPanel::live(),
+                                                   PotsPlaceholder::live(), XpotLights::live()};
+    ASSERT_EQ(after, live);
+    TopSlide::instance()->ChangeTopSlide(1);
+    EXPECT_EQ(TopSlide::instance()->topSlideIndex(), 1);
 }
 
 } // namespace
