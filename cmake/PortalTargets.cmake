@@ -3,6 +3,13 @@
 if(PORTAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' settings belong to the tests themselves, so a plain ctest run reports
+  # what scripts/run-tests.sh reports. They go in front of the caller's own: the later
+  # setting of a flag wins, so options set in the caller's environment still have their say.
+  set(PORTAL_SANITIZER_ENV
+    "ASAN_OPTIONS=string_prepend:detect_leaks=1:abort_on_error=0:strict_string_checks=1:"
+    "LSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:"
+    "UBSAN_OPTIONS=string_prepend:print_stacktrace=1:halt_on_error=1:")
 endif()
 
 # Warnings are errors in our own code only; Qt and the test frameworks come in as system headers.
@@ -30,5 +37,6 @@ function(portal_test name)
   add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PORTAL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata"
+    ENVIRONMENT_MODIFICATION "${PORTAL_SANITIZER_ENV}"
     TIMEOUT 300)
 endfunction()
