@@ -30,8 +30,8 @@ void AppState::raisePot(Event<>& event, std::optional<net::InPacket>& field, con
 {
     if (!event.hasListeners())
         return;
-    field = reader;
-    event.raise();
+    // Each listener reads the pots from the first field; the field keeps the last one's place.
+    event.raiseEach([&field, &reader] { field = reader; });
 }
 
 void AppState::resetAppState()

@@ -120,8 +120,9 @@ public:
 
     // Stores a "chip" or "man" balance (listened to or not), then tells the listeners.
     void raiseBalanceChanged(const QString& name, std::int64_t value);
-    // Each pot raise stores the reader and runs the listeners, when the event has any;
-    // with none the stored reader stays as it was.
+    // Each pot raise runs the listeners, when the event has any, storing before each a copy
+    // of the reader at its start, so every listener reads the whole data; with none the stored
+    // reader stays as it was.
     void raiseSlotPotChanged(const net::InPacket& reader) { raisePot(slotPotChanged, slotPotPacket, reader); }
     void raiseBetPickPotChanged(const net::InPacket& reader) { raisePot(betPickPotChanged, betPickPotPacket, reader); }
     void raiseCaoThapPotChanged(const net::InPacket& reader) { raisePot(caoThapPotChanged, caoThapPotPacket, reader); }

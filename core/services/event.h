@@ -74,7 +74,11 @@ public:
 
     // Calls the listeners in the order they subscribed. One that unsubscribes or is destroyed
     // by an earlier listener is skipped; one added meanwhile waits for the next raise.
-    void raise(const Args&... args)
+    void raise(const Args&... args) { raiseEach({}, args...); }
+
+    // The same, running `beforeEach` ahead of every listener called (to hand each listener
+    // data of its own).
+    void raiseEach(const std::function<void()>& beforeEach, const Args&... args)
     {
         std::vector<std::shared_ptr<Entry>> calls;
         {
@@ -86,6 +90,8 @@ public:
             if (!e->live())
                 continue;
             try {
+                if (beforeEach)
+                    beforeEach();
                 e->call(args...);
             } catch (const std::exception& ex) {
                 qWarning() << "services: event listener failed:" << ex.what();

@@ -186,6 +186,24 @@ TEST(AppStateTest, PotEventsReachLiveListenersOnce)
     }
 }
 
+// Two screens listening to one pot event each read the pot data from its first field.
+TEST(AppStateTest, EveryPotListenerReadsTheWholeData)
+{
+    for (const PotEvent& e : kPotEvents) {
+        SCOPED_TRACE(e.name);
+        AppState state;
+        engine::Object first;
+        engine::Object second;
+        QList<qint32> read;
+        const auto listen = [&] { read << (state.*e.field)->ReadInt(); };
+        (state.*e.event).subscribe(&first, listen);
+        (state.*e.event).subscribe(&second, listen);
+        (state.*e.raise)(potReader(5));
+        EXPECT_EQ(read, (QList<qint32>{5, 5}));
+        EXPECT_EQ((state.*e.field)->Remaining(), 0); // where the last listener left it
+    }
+}
+
 TEST(AppStateTest, SlotNoticeCarriesBothValues)
 {
     AppState state;
