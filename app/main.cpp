@@ -1,7 +1,9 @@
 #include "app/app_options.h"
 #include "app/scenes.h"
 #include "core/net/server_connection.h"
+#include "core/ui/drag_threshold_util.h"
 #include "engine/engine.h"
+#include "engine/node.h"
 #include "engine/renderer.h"
 #include "engine/script_runner.h"
 #include "engine/sound.h"
@@ -89,6 +91,10 @@ int main(int argc, char** argv)
     }
 
     engine::Engine engine;
+    // Once a run, kept over every scene: on a dense screen a press must move further to drag.
+    engine::Node* input = engine.root().createChild("InputTuning");
+    input->setKeepOnLoad(true);
+    input->addComponent<ui::DragThresholdUtil>();
     engine::Sprites::addSearchPath(assetFolder("sprites"));
     engine::Sound::instance().addSearchPath(assetFolder("sounds"));
     // The command line beats the config file's "server/host".

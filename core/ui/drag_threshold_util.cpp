@@ -1,6 +1,8 @@
 #include "core/ui/drag_threshold_util.h"
 
 #include "core/ui/screen_density.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,12 @@ int DragThresholdUtil::thresholdFor(int threshold, double dpi)
 
 void DragThresholdUtil::start()
 {
-    m_threshold = thresholdFor(m_threshold, m_dpi.value_or(screenDpi()));
+    engine::Engine* eng = engine();
+    if (!eng)
+        return;
+    engine::Input& input = eng->input();
+    m_threshold = thresholdFor(int(input.dragThreshold()), m_dpi.value_or(screenDpi()));
+    input.setDragThreshold(m_threshold);
 }
 
 } // namespace ui

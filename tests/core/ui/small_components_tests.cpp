@@ -99,18 +99,48 @@ TEST_P(Density, ThresholdsFollowTheScreen)
     Node* n = engine.root().createChild("EventSystem");
     auto* corrector = n->addComponent<ui::DragCorrector>();
     corrector->setScreenDpi(c.dpi);
+    engine.input().setDragThreshold(c.start);
     auto* util = n->addComponent<ui::DragThresholdUtil>();
-    util->setThreshold(c.start);
     util->setScreenDpi(c.dpi);
     engine.step(0.01);
     EXPECT_EQ(corrector->dragTH(), c.correctorTH);
     EXPECT_EQ(util->threshold(), c.raised);
+    EXPECT_EQ(engine.input().dragThreshold(), c.raised) << "the engine's input uses it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Density,
                          ::testing::Values(DensityCase{420, 12, 10, 26}, DensityCase{200, 5, 10, 12},
                                            DensityCase{210, 6, 10, 13}, DensityCase{120, 3, 10, 10},
                                            DensityCase{160.9, 4, 7, 7}, DensityCase{0, 6, 10, 10}));
+
+// On a 420 dpi screen the threshold of 10 becomes 26: a button in a scroll list keeps its
+// click for a press that moves less, and the list scrolls only past it.
+TEST(DragThreshold, TheRaisedThresholdDecidesBetweenClickAndDrag)
+{
+    const struct {
+        double travel;
+        bool clicked;
+        bool scrolled;
+    } cases[] = {{0, true, false}, {20, true, false}, {25, true, false}, {27, false, true}, {60, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.travel);
+        Engine engine;
+        engine.input().setDragThreshold(10);
+        engine.root().createChild("EventSystem")->addComponent<ui::DragThresholdUtil>()->setScreenDpi(420);
+        engine.step(0.01);
+        Layout view(&engine.root(), "List");
+        view.size(300, 300).clip();
+        Layout content = view.add("Content").anchor(0.5, 1).pivot(0.5, 1).size(300, 900);
+        view.component<ScrollView>();
+        int clicks = 0;
+        Layout row = content.add("Row").anchor(0.5, 1).pivot(0.5, 1).size(300, 100).rect(Qt::blue);
+        row.component<Button>()->addOnClick([&] { ++clicks; });
+        const QPointF on = row.node()->localToWorld(row.node()->rect().center());
+        engine.input().drag(on, on + QPointF(0, c.travel), 6);
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        EXPECT_EQ(content.node()->position().y() != 0, c.scrolled) << content.node()->position().y();
+    }
+}
 
 TEST(Timed, DestroyAfterFiveSecondsAndHideTheHighlightAfterThree)
 {
