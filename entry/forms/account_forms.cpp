@@ -38,9 +38,14 @@ AccountForms* AccountForms::instance()
     return g_instance.get();
 }
 
+const QString AccountForms::kPasswordNotKept = QStringLiteral("Không thể lưu mật khẩu trên máy này.");
+
 void AccountForms::awake()
 {
     g_instance = this;
+    for (int slot = 0; slot < int(m_labelTexts.size()); ++slot)
+        if (engine::Text* text = label(slot))
+            m_labelTexts[size_t(slot)] = text->text();
     bindButtons();
 }
 
@@ -62,6 +67,13 @@ void AccountForms::bindButtons()
     });
     l.loginForgot->addOnClick([this] { openPassLostPanel(); });
     l.loginFacebook->addOnClick([this] { DoLoginFB(); });
+    // The form's own fill changes them quietly: these hear the player.
+    for (engine::InputField* field : {l.loginName, l.loginPassword})
+        field->addOnValueChanged([this](const QString&) { m_loginTouched = true; });
+    l.rememberToggle->addOnValueChanged([this](bool) {
+        m_loginTouched = true;
+        showRememberNotice();
+    });
     l.regButton->addOnClick([this] { DoReg(); });
     l.regRepeated->addOnSubmit([this](const QString&) { DoReg(); });
     l.regClose->addOnClick([this] { showRegPanel(false); });
@@ -100,7 +112,10 @@ engine::Text* AccountForms::label(int slot) const
 
 void AccountForms::showError(const FormError& error)
 {
-    showFormError(label(error.label), error.fadeId, m_layout.errorColor, error.text);
+    // A label another check wrote into gets its own text back.
+    const bool known = error.label >= 0 && error.label < int(m_labelTexts.size());
+    const QString text = !error.text.isEmpty() || !known ? error.text : m_labelTexts[size_t(error.label)];
+    showFormError(label(error.label), error.fadeId, m_layout.errorColor, text);
 }
 
 void AccountForms::showLogPanel(bool show)
@@ -123,16 +138,40 @@ void AccountForms::fillLoginForm()
     // The password comes back from the protected storage a moment later; only the newest
     // request fills the form.
     const int request = ++m_fillRequest;
+    m_loginTouched = false;
     engine::Weak<AccountForms> self(this);
     RememberedLogin::load([self, request](const RememberedLogin::Values& values) {
         AccountForms* forms = self.get();
         if (!forms || forms->m_fillRequest != request)
             return;
+        if (forms->m_loginTouched) {
+            net::Utils::Log(QStringLiteral("account forms: the player typed first; the remembered login is not filled in"),
+                            QStringLiteral("yellow"));
+            return;
+        }
         const FormsLayout& l = forms->m_layout;
-        l.rememberToggle->setIsOn(false);
-        l.rememberToggle->setIsOn(values.remember);
-        l.loginName->setText(values.user);
-        l.loginPassword->setText(values.password);
+        l.rememberToggle->setIsOn(false, false);
+        l.rememberToggle->setIsOn(values.remember, false);
+        l.loginName->setText(values.user, false);
+        l.loginPassword->setText(values.password, false);
+        forms->showRememberNotice();
+    });
+}
+
+void AccountForms::showRememberNotice()
+{
+    engine::Text* notice = m_layout.rememberNotice;
+    if (!notice)
+        return;
+    if (!m_layout.rememberToggle->isOn()) {
+        notice->node()->setActive(false);
+        return;
+    }
+    engine::Weak<AccountForms> self(this);
+    platform::services().credentials().checkAvailable([self](bool available) {
+        if (AccountForms* forms = self.get())
+            if (engine::Text* shown = forms->m_layout.rememberNotice)
+                shown->node()->setActive(!available && forms->m_layout.rememberToggle->isOn());
     });
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/component.h"
+#include "entry/forms/form_rules.h"
 #include "entry/forms/forms_layout.h"
 
 #include <QString>
 #include <QUrl>
+#include <array>
 
 namespace engine {
 class Text;
 }
 
 namespace entry {
-
-struct FormError;
 
 // The login and registration forms, the password recovery panel and the phone-activation
 // panel of the shell: they check what the player typed, show the form errors and hand valid
@@ -46,6 +46,9 @@ public:
     // The text message of the password recovery.
     static QUrl passLostMessage(const QString& account);
 
+    // Shown under "Nhớ mật khẩu" while it is ticked on a device that cannot keep a password.
+    static const QString kPasswordNotKept;
+
 protected:
     void awake() override;
     void onDestroy() override;
@@ -56,9 +59,17 @@ private:
     engine::Text* label(int slot) const;
     void pop(engine::Node* panel, bool show);
     void fillLoginForm();
+    // Shows kPasswordNotKept when the toggle is on and the protected storage cannot keep the
+    // password, hides it otherwise.
+    void showRememberNotice();
 
     FormsLayout m_layout;
     int m_fillRequest = 0;
+    // The player changed the login form since it was last asked to be filled: a late answer
+    // of the protected storage must not replace what was typed.
+    bool m_loginTouched = false;
+    // The error labels' own texts (from the scene), by slot, for the checks that name none.
+    std::array<QString, formlabel::kRegMismatch + 1> m_labelTexts;
 };
 
 } // namespace entry

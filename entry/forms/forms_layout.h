@@ -23,6 +23,7 @@ struct FormsLayout {
     engine::Toggle* rememberToggle = nullptr;
     engine::Text* loginNameError = nullptr;
     engine::Text* loginPasswordError = nullptr;
+    engine::Text* rememberNotice = nullptr; // shown while the password cannot be remembered
     engine::Button* loginButton = nullptr;
     engine::Button* loginToRegister = nullptr;
     engine::Button* loginForgot = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "entry/forms/account_forms.h"
 #include "entry/forms/form_widgets.h"
 #include "entry/forms/forms_layout.h"
 
@@ -22,6 +23,7 @@ void buildLoginForm(engine::Node* root, FormsLayout& out)
     out.loginPasswordError =
         addErrorLabel(form, QStringLiteral("ErrorPassword"), QStringLiteral("Vui lòng nhập mật khẩu"), -10);
     out.rememberToggle = addToggle(form, QStringLiteral("ToggleRemember"), QStringLiteral("Nhớ mật khẩu"), -268, -70);
+    out.rememberNotice = addErrorLabel(form, QStringLiteral("RememberNotice"), AccountForms::kPasswordNotKept, -110);
     out.loginForgot =
         addButton(form, QStringLiteral("BtnForgot"), QStringLiteral("Quên mật khẩu?"), 170, -70, 260, 48, QColor(0, 0, 0, 0));
     out.loginForgot->caption()->setFontSize(24);

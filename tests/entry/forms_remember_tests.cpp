@@ -1,7 +1,9 @@
 // The remembered credentials: the name and the choice in the preference file, the password only
 // in the protected storage, and the login form filled from them.
+#include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "entry/forms/remembered_login.h"
 #include "tests/entry/forms_world.h"
@@ -128,6 +130,87 @@ TEST(FormsRememberTest, UnreachableStorageRemembersOnlyTheName)
     ASSERT_TRUE(world.stepUntil([&] { return l.loginName->text() == u"player5"; }));
     EXPECT_TRUE(l.loginPassword->text().isEmpty());
     EXPECT_FALSE(engine::Preferences::hasKey(QStringLiteral("pass")));
+}
+
+// The protected storage answers a moment after the form opens; what the player typed in
+// that moment stays, or a login could go to the remembered account instead.
+TEST(FormsRememberTest, ALateAnswerKeepsWhatThePlayerTyped)
+{
+    const struct {
+        const char* name;
+        bool typeName;
+        bool typePassword;
+        bool untick;
+    } cases[] = {
+        {"name and password typed", true, true, false},
+        {"only the name typed", true, false, false},
+        {"only the password typed", false, true, false},
+        {"only the toggle changed", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormsWorld world;
+        bool saved = false;
+        RememberedLogin::save(QStringLiteral("remembered"), QStringLiteral("kept-pass"), true,
+                              [&saved](bool) { saved = true; });
+        ASSERT_TRUE(world.stepUntil([&] { return saved; }));
+        const FormsLayout& l = world.layout();
+        l.loginName->setText(QString());
+        l.loginPassword->setText(QString());
+        l.rememberToggle->setIsOn(true);
+        world.forms().showLogPanel(true);
+        if (c.typeName)
+            l.loginName->setText(QStringLiteral("other"));
+        if (c.typePassword)
+            l.loginPassword->setText(QStringLiteral("other-pass"));
+        if (c.untick)
+            l.rememberToggle->setIsOn(false);
+        world.settle();
+        world.settle();
+        EXPECT_EQ(l.loginName->text(), c.typeName ? QStringLiteral("other") : QString());
+        EXPECT_EQ(l.loginPassword->text(), c.typePassword ? QStringLiteral("other-pass") : QString());
+        EXPECT_EQ(l.rememberToggle->isOn(), !c.untick);
+
+        // Opened again without typing, the form is filled as usual.
+        world.forms().showLogPanel(true);
+        ASSERT_TRUE(world.stepUntil([&] { return l.loginName->text() == u"remembered"; }));
+        EXPECT_EQ(l.loginPassword->text(), QStringLiteral("kept-pass"));
+        EXPECT_TRUE(l.rememberToggle->isOn());
+    }
+}
+
+// Without a protected storage the toggle cannot keep its promise: the player is told while it
+// is on, and the password is never written in clear instead.
+TEST(FormsRememberTest, RememberingWithoutAStorageTellsThePlayer)
+{
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available ? "storage" : "no storage");
+        FormsWorld world;
+        world.credentials().setAvailable(available);
+        const FormsLayout& l = world.layout();
+        ASSERT_NE(l.rememberNotice, nullptr);
+        EXPECT_EQ(l.rememberNotice->text(), QStringLiteral("Không thể lưu mật khẩu trên máy này."));
+        world.forms().showLogPanel(true);
+        world.settle();
+        world.settle();
+        ASSERT_TRUE(l.rememberToggle->isOn()); // nothing saved yet: remembering is the default
+        EXPECT_EQ(l.rememberNotice->node()->activeSelf(), !available);
+
+        l.rememberToggle->setIsOn(false); // the player unticks
+        world.settle();
+        EXPECT_FALSE(l.rememberNotice->node()->activeSelf());
+        l.rememberToggle->setIsOn(true); // and ticks again
+        world.settle();
+        EXPECT_EQ(l.rememberNotice->node()->activeSelf(), !available);
+
+        bool saved = false;
+        RememberedLogin::save(QStringLiteral("player6"), QStringLiteral("clear-secret6"), true,
+                              [&saved](bool) { saved = true; });
+        ASSERT_TRUE(world.stepUntil([&] { return saved; }));
+        ASSERT_TRUE(engine::Preferences::save());
+        EXPECT_FALSE(fileBytes(world.prefsFile()).contains("clear-secret6"));
+        EXPECT_EQ(world.credentials().contains(QStringLiteral("pass")), available);
+    }
 }
 
 } // namespace

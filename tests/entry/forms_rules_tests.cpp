@@ -115,6 +115,37 @@ TEST(FormsRulesTest, EachCheckShowsItsLabelAndText)
     }
 }
 
+// One label, several checks in a row: each shows its own text, not the one before.
+TEST(FormsRulesTest, ALabelShowsEachChecksOwnTextAfterAnother)
+{
+    const struct {
+        QString user;
+        QString password;
+        int label;
+        QString text;
+    } steps[] = {
+        {"người1", "secret1", 1, kNameNotAscii},
+        {"", "secret1", 1, "Vui lòng nhập tên tài khoản"},
+        {kLong, "secret1", 1, kNameLong},
+        {"", "secret1", 1, "Vui lòng nhập tên tài khoản"},
+        {"player1", "mậtkhẩu1", 2, kPassNotAscii},
+        {"player1", "", 2, "Vui lòng nhập mật khẩu"},
+    };
+    FormsWorld world;
+    world.forms().showLogPanel(true);
+    world.settle();
+    LoadingControl& shell = world.shell();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.user.left(10).toStdString() + " / " + step.password.toStdString());
+        shell.ldIpfList[0]->setText(step.user);
+        shell.ldIpfList[1]->setText(step.password);
+        world.layout().loginButton->invoke();
+        EXPECT_TRUE(shell.ldTextList[step.label]->node()->activeSelf());
+        EXPECT_EQ(shell.ldTextList[step.label]->text(), step.text);
+    }
+    EXPECT_TRUE(world.lobby().calls.isEmpty());
+}
+
 TEST(FormsRulesTest, AnErrorFadesOutInTwoSecondsAndARepeatRestartsIt)
 {
     FormsWorld world;
