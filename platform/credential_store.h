@@ -23,6 +23,9 @@ public:
     virtual void read(const QString& key, ReadCallback done) = 0;
     virtual void write(const QString& key, const QString& secret, DoneCallback done) = 0;
     virtual void remove(const QString& key, DoneCallback done) = 0;
+    // True when this device's storage can keep a secret at all; false where none answers,
+    // so the player can be told a password will not be remembered.
+    virtual void checkAvailable(DoneCallback done) = 0;
 };
 
 } // namespace platform

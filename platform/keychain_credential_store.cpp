@@ -74,4 +74,17 @@ void KeychainCredentialStore::remove(const QString& key, DoneCallback done)
     job->start();
 }
 
+void KeychainCredentialStore::checkAvailable(DoneCallback done)
+{
+    auto* job = makeJob<QKeychain::ReadPasswordJob>(m_serviceName, QStringLiteral("availability-check"));
+    QObject::connect(job, &QKeychain::Job::finished, &m_context, [job, done = std::move(done)] {
+        const bool ok = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+        if (!ok)
+            qInfo().nospace().noquote() << "Credential storage: none available (" << job->errorString() << ")";
+        if (done)
+            done(ok);
+    });
+    job->start();
+}
+
 } // namespace platform

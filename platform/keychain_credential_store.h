@@ -20,6 +20,9 @@ public:
     void read(const QString& key, ReadCallback done) override;
     void write(const QString& key, const QString& secret, DoneCallback done) override;
     void remove(const QString& key, DoneCallback done) override;
+    // Asks the secret service for a key that is never written: an answer, found or not, means
+    // the service is there.
+    void checkAvailable(DoneCallback done) override;
 
 private:
     QString m_serviceName;

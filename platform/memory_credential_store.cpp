@@ -47,4 +47,12 @@ void MemoryCredentialStore::remove(const QString& key, DoneCallback done)
     });
 }
 
+void MemoryCredentialStore::checkAvailable(DoneCallback done)
+{
+    later([done = std::move(done), ok = m_available] {
+        if (done)
+            done(ok);
+    });
+}
+
 } // namespace platform

@@ -13,6 +13,7 @@ public:
     void read(const QString& key, ReadCallback done) override;
     void write(const QString& key, const QString& secret, DoneCallback done) override;
     void remove(const QString& key, DoneCallback done) override;
+    void checkAvailable(DoneCallback done) override;
 
     // False plays a device without a reachable storage: nothing is kept, reads give nothing.
     void setAvailable(bool available) { m_available = available; }

@@ -42,6 +42,11 @@ bool removeNow(CredentialStore& store, const QString& key)
     return runToAnswer<bool>([&](CredentialStore::DoneCallback done) { store.remove(key, std::move(done)); }, false);
 }
 
+bool availableNow(CredentialStore& store)
+{
+    return runToAnswer<bool>([&](CredentialStore::DoneCallback done) { store.checkAvailable(std::move(done)); }, false);
+}
+
 QStringList filesHolding(const QString& root, const QString& secret)
 {
     const QByteArray utf8 = secret.toUtf8();

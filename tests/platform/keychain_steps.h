@@ -14,6 +14,7 @@ namespace platform::test {
 bool writeNow(CredentialStore& store, const QString& key, const QString& secret);
 std::optional<QString> readNow(CredentialStore& store, const QString& key);
 bool removeNow(CredentialStore& store, const QString& key);
+bool availableNow(CredentialStore& store);
 
 // Files under root (hidden ones too) that hold the secret in clear, as UTF-8 or UTF-16.
 QStringList filesHolding(const QString& root, const QString& secret);

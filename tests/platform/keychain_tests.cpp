@@ -38,6 +38,7 @@ TEST_F(RealSecretService, KeepsOverwritesAndRemovesASecret)
     const QString first = "Mật khẩu " + QUuid::createUuid().toString();
     const QString second = "second-" + QUuid::createUuid().toString();
 
+    EXPECT_TRUE(availableNow(store));
     EXPECT_EQ(readNow(store, key), std::nullopt);
     ASSERT_TRUE(writeNow(store, key, first));
     EXPECT_EQ(readNow(store, key), first);

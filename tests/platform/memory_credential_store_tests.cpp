@@ -80,7 +80,13 @@ TEST(MemoryCredentialStore, UnavailableStorageKeepsNothing)
         removeOk = ok;
         ++answers;
     });
-    ASSERT_TRUE(waitUntil([&] { return answers == 3; }));
+    bool available = true;
+    store.checkAvailable([&](bool ok) {
+        available = ok;
+        ++answers;
+    });
+    ASSERT_TRUE(waitUntil([&] { return answers == 4; }));
+    EXPECT_FALSE(available);
     EXPECT_FALSE(writeOk);
     EXPECT_FALSE(removeOk);
     EXPECT_EQ(got, std::nullopt);

@@ -70,6 +70,7 @@ TEST(NoSecretServiceChild, DISABLED_WriteReadRemoveWithoutService)
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
 
     KeychainCredentialStore store;
+    EXPECT_FALSE(availableNow(store));
     const bool written = writeNow(store, "pass", secret);
     const std::optional<QString> read = readNow(store, "pass");
     const bool removed = removeNow(store, "pass");
