@@ -72,4 +72,14 @@ struct ShellLayout {
 // Builds the overlay under `shell`; behaviour is bound by the controller.
 ShellLayout buildShellLayout(engine::Node* shell);
 
+// Where the shell's VIP button sits in the top bar of every screen, from the screen's top-left
+// corner (y down). Screens keep their own top-bar parts clear of this place.
+namespace shellplace {
+inline constexpr double kVipLeft = 420;
+inline constexpr double kVipTop = 28;
+inline constexpr double kVipWidth = 160;
+inline constexpr double kVipHeight = 64;
+inline constexpr double kVipRight = kVipLeft + kVipWidth;
+} // namespace shellplace
+
 } // namespace entry

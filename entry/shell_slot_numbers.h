@@ -9,6 +9,7 @@ inline constexpr int kRechargeWindow = 7;
 inline constexpr int kSettingsPanel = 17;
 inline constexpr int kFloatingShortcut = 21;
 inline constexpr int kEventsButton = 29;
+inline constexpr int kVipButton = 46;
 // ldTextList
 inline constexpr int kLoadingText = 10;   // the loading cover's text
 inline constexpr int kSpinCountText = 14; // the events button's spins left

@@ -26,9 +26,10 @@ void buildLobbyTopBar(engine::Node& screen, LobbyLayout& l)
             name.pos(50, 0).size(280, 60).plainText(QString(), 30, entry::style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
             l.lobbyTxtList[LobbyLayout::kNameTxt] = name.node()->getComponent<engine::Text>();
         });
-        b.add("Logo").pos(0, 12).size(560, 70).text("<b>Cổng game bài</b>", 44, entry::style::kTitle);
+        // The name and the logo leave the shell's VIP button its place between them.
+        b.add("Logo").pos(0, 12).size(440, 70).text("<b>Cổng game bài</b>", 44, entry::style::kTitle);
         engine::Layout notice = b.add("Notice");
-        notice.pos(0, -38).size(640, 30).plainText(QString(), 18, look::kMuted);
+        notice.pos(0, -38).size(480, 30).plainText(QString(), 18, look::kMuted);
         l.lobbyTxtList[LobbyLayout::kNoticeTxt] = notice.node()->getComponent<engine::Text>();
 
         b.add("Balance").pos(600, 10).size(400, 70).rect(entry::style::kPanel, 35).inside([&](engine::Layout& m) {

@@ -14,11 +14,11 @@ class LoadingControl;
 // channel (ChatBox::OpenChat), and closing the box brings it back (ChatBox::CloseChat).
 namespace ChatShortcut {
 
-// Where it sits, from the right edge and the middle of the screen.
-// Right of the table list's bet tiles and above the lobby's events column.
-constexpr double kFromRight = 58;
+// Where it sits, from the right edge and the middle of the screen: right of the table list's
+// bet panel, above the lobby's events column, below both top bars.
+constexpr double kFromRight = 52;
 constexpr double kY = 315;
-constexpr double kDiameter = 90;
+constexpr double kDiameter = 84;
 
 // Builds it under `parent`, hidden, and registers it in slot 21.
 engine::Node* build(engine::Node& parent, LoadingControl& shell);

@@ -11,6 +11,7 @@
 #include "entry/openers/settings_entry.h"
 #include "entry/openers/shell_windows.h"
 #include "entry/openers/window_openers.h"
+#include "entry/shell_layout.h"
 #include "entry/shell_style.h"
 #include "entry/store/iap_purchases.h"
 
@@ -32,7 +33,12 @@ void buildVipButton(engine::Layout& layer, LoadingControl& shell)
     engine::Layout vip = layer.add(QStringLiteral("VipButton"));
     // In the top bar between the player's name and the screen's title, where no screen puts
     // anything of its own.
-    vip.anchor(0, 1).pos(500, -60).size(200, 64).rect(style::kOkButton, 14).active(false);
+    vip.anchor(0, 1)
+        .pivot(0, 1)
+        .pos(shellplace::kVipLeft, -shellplace::kVipTop)
+        .size(shellplace::kVipWidth, shellplace::kVipHeight)
+        .rect(style::kOkButton, 14)
+        .active(false);
     vip.component<engine::Button>();
     // The caption comes from the server: drawn as it is.
     vip.add(QStringLiteral("Caption")).stretch().plainText(QStringLiteral("VIP"), 28, Qt::white);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "entry/shell_slot_numbers.h"
 
 namespace net {
 class InPacket;
@@ -16,7 +17,7 @@ class SettingsEntry : public engine::Component {
 public:
     enum Slot {
         SettingPanel = 17,
-        VipButton = 46,
+        VipButton = shellslot::kVipButton,
     };
     // `ldTextList` slot of the VIP button's caption.
     static constexpr int kVipCaption = 17;

@@ -5,6 +5,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_style.h"
 #include "lobby/tablelist/table_list_layout.h"
@@ -124,6 +125,9 @@ void buildCreatePanel(engine::Layout& screen, TableListLayout& l)
 {
     engine::Layout panel = screen.add("CreatePanel");
     panel.stretch().rect(entry::style::kDim).active(false);
+    // The shell's floating buttons lie above the scene: they step aside rather than shine
+    // through the dimming.
+    panel.component<entry::FloatingCover>();
     engine::Layout content = panel.add("Content");
     content.size(900, 620).rect(entry::style::kPanel, 28).keep(l.sliderRtf[1]);
     content.inside([&](engine::Layout& c) {

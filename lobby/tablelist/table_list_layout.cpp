@@ -4,6 +4,7 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "entry/shell_layout.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_style.h"
 #include "lobby/tablelist/create_panel_layout.h"
@@ -16,6 +17,20 @@ constexpr int kZones = 2;
 constexpr int kPositions = 4;
 const QColor kBetTile{32, 92, 150};
 const QColor kIconButton{40, 70, 120};
+
+// The top bar from the screen's left edge: the shell's VIP button sits between the player's
+// name and the game's title, which keep clear of it and of the balances (from 1093).
+constexpr double kHalfWidth = engine::Engine::kReferenceWidth / 2;
+constexpr double kNameLeft = 226;
+constexpr double kNameRight = entry::shellplace::kVipLeft - 8;
+constexpr double kTitleLeft = entry::shellplace::kVipRight + 10;
+constexpr double kTitleRight = 1083;
+
+// The bet tiles, four a row, inside a panel that leaves the shell's chat shortcut room at
+// the right edge.
+constexpr double kPanelWidth = 1500;
+constexpr double kTileWidth = 330;
+constexpr double kTileStep = 370;
 
 engine::Text* textOf(engine::Layout& l)
 {
@@ -44,10 +59,14 @@ void buildTopBar(engine::Layout& screen, TableListLayout& l)
             });
         });
         engine::Layout name = b.add("Name");
-        name.pos(-500, 0).size(240, 60).plainText(QString(), 28, entry::style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
+        name.pos((kNameLeft + kNameRight) / 2 - kHalfWidth, 0)
+            .size(kNameRight - kNameLeft, 60)
+            .plainText(QString(), 26, entry::style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
         l.userNameText = textOf(name);
         engine::Layout title = b.add("GameName");
-        title.pos(-20, 0).size(560, 70).plainText(QString(), 40, entry::style::kTitle);
+        title.pos((kTitleLeft + kTitleRight) / 2 - kHalfWidth, 0)
+            .size(kTitleRight - kTitleLeft, 70)
+            .plainText(QString(), 40, entry::style::kTitle);
         l.gameNameFull = textOf(title);
         b.add("Balances").pos(390, 0).size(300, 96).rect(entry::style::kPanel, 20).inside([&](engine::Layout& m) {
             m.add("ChipMark").pos(-125, 20).size(36, 36).rect(look::kBalance, 18);
@@ -73,13 +92,15 @@ void buildBetButtons(engine::Layout& screen, TableListLayout& l)
     l.betAmtTextList.assign(kZones * kPositions, nullptr);
     l.betAmtButtonList.assign(kZones * kPositions, nullptr);
     engine::Layout tabs = screen.add("TabList");
-    tabs.pos(0, 60).size(1520, 540).keep(l.TabList);
+    tabs.pos(0, 60).size(kPanelWidth - 20, 540).keep(l.TabList);
     tabs.inside([&](engine::Layout& t) {
         for (int zone = 0; zone < kZones; ++zone) {
             for (int position = 0; position < kPositions; ++position) {
                 const int level = zone * kPositions + position;
                 engine::Layout tile = t.add(QStringLiteral("Bet%1").arg(zone * 10 + position));
-                tile.pos(-570 + position * 380, 135 - zone * 270).size(340, 230).rect(kBetTile, 26);
+                tile.pos((position - (kPositions - 1) / 2.0) * kTileStep, 135 - zone * 270)
+                    .size(kTileWidth, 230)
+                    .rect(kBetTile, 26);
                 l.betAmtButtonList[size_t(level)] = tile.component<engine::Button>();
                 tile.add("Edge").pos(0, -95).size(300, 8).rect(look::kTileEdge, 4);
                 tile.add("Label").pos(0, 60).size(300, 44).text("Mức cược", 26, look::kMuted);
@@ -116,7 +137,7 @@ TableListLayout buildTableListLayout(engine::Node& screenNode)
     l.root = &screenNode;
     engine::Layout screen(&screenNode);
     screen.add("Background").stretch().rect(look::kBackground);
-    screen.add("Glow").pos(0, 60).size(1640, 600).rect(look::kGlow, 40);
+    screen.add("Glow").pos(0, 60).size(kPanelWidth, 600).rect(look::kGlow, 40);
     buildTopBar(screen, l);
     buildBetButtons(screen, l);
     buildChatPreview(screen, l);
