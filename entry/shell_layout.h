@@ -14,8 +14,8 @@ class DialogAnim;
 // shell's own node, hidden until asked for. Later siblings draw on top: the loading cover,
 // the start layer, the table bonus panels, the mini-game windows, the other areas' panels,
 // then the dialogs (the version check, confirm, question, then the error pop-ups), the
-// spinner and the disconnect panel above everything. Every dialog and the disconnect panel
-// is modal: while one is up, nothing beneath it takes input.
+// spinner and the disconnect panel above everything. Every dialog, the spinner and the
+// disconnect panel are modal: while one is up, nothing beneath it takes input.
 // Texts that can come from the server are plain text, never markup.
 struct ShellLayout {
     engine::Node* loadingCover = nullptr; // carries LoadingUIPanel

@@ -46,6 +46,8 @@ void buildProcessing(engine::Layout& root, ShellLayout& out)
 {
     engine::Layout processing = root.add(QStringLiteral("PanelProcessing"));
     processing.stretch().rect(QColor(0, 0, 0, 110)).keep(out.processing);
+    // While a request is on its way nothing takes input, not even a dialog beneath.
+    processing.component<engine::Modal>();
     engine::Layout ring = processing.add(QStringLiteral("Spinner"));
     ring.size(110, 110).rect(QColor(0, 0, 0, 0), 55).keep(out.spinner);
     ring.node()->getComponent<engine::Image>()->setBorder(style::kTitle, 10);
