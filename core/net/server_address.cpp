@@ -1,7 +1,11 @@
 // The game server address of ServerConnection: a host setting turned into the wss address.
+#include "core/net/log_hook.h"
+#include "core/net/protocol_error.h"
 #include "core/net/server_connection.h"
+#include "core/net/shell_dialogs.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QSettings>
 #include <QStandardPaths>
 #include <mutex>
@@ -23,6 +27,15 @@ HostSetting& hostSetting()
 {
     static HostSetting s;
     return s;
+}
+
+// This machine only: no network between the client and the server.
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace
@@ -55,8 +68,8 @@ QString ServerConnection::gameServerHost()
 QUrl ServerConnection::gameServerAddress()
 {
     const QString host = gameServerHost();
-    // A full address (the local demo server, the tests) is used as it is; the socket refuses
-    // any scheme but ws and wss.
+    // A full address (the local demo server, the tests) is used as it is; whyRefused says
+    // whether the client will use it.
     if (host.contains(QLatin1String("://")))
         return QUrl(host, QUrl::StrictMode);
     QUrl url;
@@ -67,6 +80,32 @@ QUrl ServerConnection::gameServerAddress()
     if (host.contains(u'/') || host.contains(u'?') || host.contains(u'#') || host.contains(u'@'))
         return QUrl();
     return url;
+}
+
+QString ServerConnection::whyRefused(const QUrl& address)
+{
+    if (address.isEmpty() || !address.isValid() || address.host().isEmpty())
+        return QStringLiteral("not a game server address: ") + address.toDisplayString();
+    const QString scheme = address.scheme();
+    if (scheme == QLatin1String("wss"))
+        return {};
+    if (scheme != QLatin1String("ws"))
+        return QStringLiteral("unsupported protocol: ") + scheme;
+    if (!isLoopbackHost(address.host()))
+        return QStringLiteral("plain ws is for this machine only, not for ") + address.host()
+               + QStringLiteral(": use a wss address");
+    return {};
+}
+
+QUrl ServerConnection::connectableAddress()
+{
+    const QUrl address = gameServerAddress();
+    const QString why = whyRefused(address);
+    if (why.isEmpty())
+        return address;
+    Utils::Log(QStringLiteral("game server refused: ") + why, QStringLiteral("red"));
+    Utils::ShowError(kRefusedAddressText);
+    throw ProtocolError(why.toStdString());
 }
 
 } // namespace net

@@ -12,7 +12,7 @@ std::unique_ptr<ServerConnection> g_current;
 std::atomic<bool> g_connected{false};
 } // namespace
 
-ServerConnection::ServerConnection() : m_socket(std::make_unique<GameSocket>(gameServerAddress())) {}
+ServerConnection::ServerConnection() : m_socket(std::make_unique<GameSocket>(connectableAddress())) {}
 
 ServerConnection::~ServerConnection() = default;
 

@@ -23,7 +23,8 @@ public:
     // socket: whatever it still reports is ignored from then on.
     static void setConnected(bool on);
     // Replaces the current connection (closing the previous socket) and sets `connected`.
-    // Throws ProtocolError when the configured address is not a ws or wss address.
+    // Throws ProtocolError, after telling the player, when the configured address is refused
+    // (see whyRefused).
     static ServerConnection* CreateConnection();
     // Drops the current connection (tests, shutdown).
     static void Reset();
@@ -33,6 +34,13 @@ public:
     // The host comes from setGameServerHost (the command line), else from "server/host" in
     // configFilePath(), else the local demo server.
     static QUrl gameServerAddress();
+    // Why the client will not connect to `address`, or empty when it will: only ws and wss
+    // addresses, and plain ws only to this machine (127.0.0.0/8, ::1, localhost), so that a
+    // password never crosses a network unencrypted.
+    static QString whyRefused(const QUrl& address);
+    // The player is told this when the configured address is refused.
+    static inline const QString kRefusedAddressText =
+        QStringLiteral("Địa chỉ máy chủ không an toàn hoặc không hợp lệ, không thể kết nối.");
     static void setGameServerHost(const QString& hostOrAddress);
     static QString gameServerHost();
     // "portal.ini" in the application's config folder.
@@ -50,6 +58,9 @@ public:
 
 private:
     ServerConnection();
+    // gameServerAddress(), or, when it is refused, the reason logged, the player told and a
+    // ProtocolError thrown.
+    static QUrl connectableAddress();
     std::unique_ptr<GameSocket> m_socket;
 };
 

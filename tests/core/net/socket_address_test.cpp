@@ -4,6 +4,7 @@
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "tests/qt_print.h"
+#include "tests/support/log_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,61 @@ TEST_F(AddressTest, OnlyWsAndWssAreAccepted)
             EXPECT_STREQ(e.what(), c.error);
         }
     }
+}
+
+// Plain ws carries the password in the clear: only to this machine (the demo server, tests).
+TEST_F(AddressTest, PlainWsIsOnlyForThisMachine)
+{
+    struct Case {
+        QString setting;
+        const char* refusal; // a fragment of the reason; empty: used
+    };
+    const Case cases[] = {
+        {QStringLiteral("ws://127.0.0.1:8765/ws/gameServer"), ""},
+        {QStringLiteral("ws://127.5.6.7:1/ws/gameServer"), ""},
+        {QStringLiteral("ws://[::1]:8765/ws/gameServer"), ""},
+        {QStringLiteral("ws://localhost:8765/ws/gameServer"), ""},
+        {QStringLiteral("ws://LOCALHOST/ws/gameServer"), ""},
+        {QStringLiteral("wss://game.example.vn/ws/gameServer"), ""},
+        {QStringLiteral("wss://10.1.2.3:8443/ws/gameServer"), ""},
+        {QStringLiteral("game.example.vn"), ""},
+        {QStringLiteral("ws://game.example.vn/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://10.0.0.5:8765/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://192.168.1.20/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://0.0.0.0:8765/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://[2001:db8::1]/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://localhost.example.vn/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("ws://127.0.0.1.example.vn/ws/gameServer"), "plain ws is for this machine only"},
+        {QStringLiteral("http://localhost/ws/gameServer"), "unsupported protocol: http"},
+        {QStringLiteral("evil.example.vn/steal?x"), "not a game server address"},
+        {QStringLiteral("ws:///ws/gameServer"), "not a game server address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        ServerConnection::setGameServerHost(c.setting);
+        const QString why = ServerConnection::whyRefused(ServerConnection::gameServerAddress());
+        if (*c.refusal == '\0')
+            EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+        else
+            EXPECT_TRUE(why.contains(QString::fromLatin1(c.refusal))) << why.toStdString();
+    }
+}
+
+TEST_F(AddressTest, APlainWsAddressOfAnotherMachineIsNotConnectedAndSaysWhy)
+{
+    testsupport::LogCatcher log;
+    ServerConnection::setGameServerHost(QStringLiteral("ws://game.example.vn/ws/gameServer"));
+    try {
+        ServerConnection::CreateConnection();
+        ADD_FAILURE() << "connected over plain ws to another machine";
+    } catch (const ProtocolError& e) {
+        EXPECT_NE(std::string(e.what()).find("plain ws is for this machine only"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ServerConnection::Current(), nullptr);
+    EXPECT_FALSE(ServerConnection::connected());
+    EXPECT_TRUE(log.contains(QStringLiteral("game server refused: plain ws"))) << log.text();
+    // With no shell the player's error only reaches the log; ui tests see the dialog.
+    EXPECT_TRUE(log.contains(ServerConnection::kRefusedAddressText)) << log.text();
 }
 
 TEST_F(AddressTest, AConnectionOnABadAddressIsNotCreated)
