@@ -2,6 +2,18 @@
 
 namespace engine {
 
+namespace {
+
+bool listed(const QStringList& hosts, const QString& host)
+{
+    for (const QString& h : hosts)
+        if (const QString trimmed = h.trimmed(); !trimmed.isEmpty() && host.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool WebPolicy::isWebAddress(const QUrl& address)
 {
     const QString scheme = address.scheme();
@@ -9,20 +21,30 @@ bool WebPolicy::isWebAddress(const QUrl& address)
            && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
+bool WebPolicy::isSecurePage(const QUrl& address)
+{
+    // A user name or password in the address could make a listed host a decoy.
+    return isWebAddress(address) && address.scheme() == QLatin1String("https") && address.userInfo().isEmpty();
+}
+
 bool WebPolicy::allows(const QUrl& address) const
 {
-    if (!isWebAddress(address))
+    if (!isWebAddress(address) || !address.userInfo().isEmpty())
         return false;
-    if (httpsOnly && address.scheme() != QLatin1String("https"))
-        return false;
-    // A user name or password in the address could make a listed host a decoy.
-    if (!address.userInfo().isEmpty())
+    if (httpsOnly && !isSecurePage(address))
         return false;
     const QString host = address.host();
-    for (const QString& allowed : hosts)
-        if (!allowed.isEmpty() && host.compare(allowed.trimmed(), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return listed(hosts, host) || listed(handedOut, host);
+}
+
+WebPolicy::Verdict WebPolicy::judge(const QUrl& address, Navigation how, bool mainFrame, bool byUser) const
+{
+    // The empty page a frame starts with carries nothing.
+    if (allows(address) || address == QUrl(QStringLiteral("about:blank")))
+        return Verdict::Load;
+    if (mainFrame && byUser && how == Navigation::LinkClicked && isWebAddress(address))
+        return Verdict::OpenOutside;
+    return Verdict::Refuse;
 }
 
 } // namespace engine

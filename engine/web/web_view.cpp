@@ -65,10 +65,22 @@ void WebView::applyCookie(const Cookie& c)
     m_parts->profile->cookieStore()->setCookie(cookie, c.origin);
 }
 
+void WebView::setPolicy(WebPolicy policy)
+{
+    m_policy = std::move(policy);
+    if (m_parts)
+        m_parts->gate->setPolicy(m_policy);
+}
+
+int WebView::blockedCount() const
+{
+    return m_parts ? m_parts->gate->blockedCount() : 0;
+}
+
 bool WebView::load(const QUrl& address)
 {
     if (!m_policy.allows(address)) {
-        refuse(address, true);
+        refuse(address);
         return false;
     }
     if (!launch())
@@ -115,17 +127,19 @@ bool WebView::isOverWindow() const
     return isStarted() && !m_parts->topLevel;
 }
 
-void WebView::refuse(const QUrl& address, bool mainFrame)
+void WebView::refuse(const QUrl& address)
 {
     ++m_refusedCount;
     qInfo() << "web view: refused" << address.toDisplayString();
-    if (!mainFrame || !WebPolicy::isWebAddress(address))
-        return;
+}
+
+void WebView::openOutside(const QUrl& address)
+{
     // Handed over after the browser's own call has returned, never from inside it.
     Weak<WebView> self(this);
     QTimer::singleShot(0, [self, address] {
-        if (WebView* view = self.get(); view && view->m_onRefused)
-            view->m_onRefused(address);
+        if (WebView* view = self.get(); view && view->m_onOpenOutside)
+            view->m_onOpenOutside(address);
     });
 }
 

@@ -18,20 +18,23 @@ struct WebViewParts;
 // An embedded web page, placed where its node's rect is: over the engine's window as a child
 // of it, or, with no window (tests), as an offscreen view of the rect's size. It is locked
 // down: an off-the-record profile of its own, no access from local content to files or the
-// network, no insecure content, no windows opened by scripts, no bridge from scripts into
-// our code, and only the addresses its policy allows. A refused web address goes to the
-// refused-address handler (the device's browser) instead. Main thread only.
+// network, no insecure content, no windows or dialogs opened by scripts, no files handed to
+// pages, no bridge from scripts into our code, and only the pages and requests its policy
+// allows. A link to another web address that the player clicks goes to the open-outside
+// handler (the device's browser); a script's navigation there is only refused. Main thread
+// only; the browser parts are made on the first load, never at start-up.
 class WebView : public Component {
 public:
     using LoadFinished = std::function<void(bool ok, const QString& error)>;
     using Message = std::function<void(const QString& text)>;
-    using Refused = std::function<void(const QUrl& address)>;
+    using OpenOutside = std::function<void(const QUrl& address)>;
     using Failed = std::function<void(const QString& reason)>;
 
     WebView();
     ~WebView() override;
 
-    void setPolicy(WebPolicy policy) { m_policy = std::move(policy); }
+    // Applies at once, to the page shown and every request it makes from then on.
+    void setPolicy(WebPolicy policy);
     const WebPolicy& policy() const { return m_policy; }
 
     // Set on the view's own cookie store for `origin`'s host, before its first page if the
@@ -43,8 +46,8 @@ public:
     // this device. load() does it when needed.
     bool launch();
     bool isStarted() const;
-    // Loads an allowed address; a refused one is not loaded and goes to the refused-address
-    // handler when it is a web address. False when refused or the view cannot start.
+    // Loads an allowed address; a refused one is not loaded (nor handed to the device's
+    // browser). False when refused or the view cannot start.
     bool load(const QUrl& address);
     // The last address load() took, and the page's own address (empty until it commits).
     QUrl requestedAddress() const { return m_requested; }
@@ -66,12 +69,15 @@ public:
     void setOnMessage(Message callback) { m_onMessage = std::move(callback); }
     // A page script asked to close its window.
     void setOnCloseRequested(std::function<void()> callback) { m_onCloseRequested = std::move(callback); }
-    void setOnRefused(Refused callback) { m_onRefused = std::move(callback); }
+    // The player clicked a link to a web address the view does not show.
+    void setOnOpenOutside(OpenOutside callback) { m_onOpenOutside = std::move(callback); }
     // The browser parts could not start, or the page's process ended abnormally.
     void setOnFailed(Failed callback) { m_onFailed = std::move(callback); }
 
-    // How many addresses the view refused so far (main frames and sub-frames).
+    // How many addresses the view refused to show so far (main frames and sub-frames).
     int refusedCount() const { return m_refusedCount; }
+    // How many requests of its pages were blocked so far.
+    int blockedCount() const;
 
 protected:
     void onEnable() override;
@@ -81,7 +87,8 @@ protected:
 
 private:
     friend struct WebViewParts;
-    void refuse(const QUrl& address, bool mainFrame);
+    void refuse(const QUrl& address);
+    void openOutside(const QUrl& address);
     void fail(const QString& reason);
     struct Cookie {
         QUrl origin;
@@ -104,7 +111,7 @@ private:
     LoadFinished m_onLoadFinished;
     Message m_onMessage;
     std::function<void()> m_onCloseRequested;
-    Refused m_onRefused;
+    OpenOutside m_onOpenOutside;
     Failed m_onFailed;
 };
 

@@ -28,24 +28,30 @@ void lockDown(QWebEngineSettings* s)
 std::unique_ptr<WebViewParts> WebViewParts::make(WebView& owner, QWidget* host)
 {
     auto parts = std::make_unique<WebViewParts>();
+    parts->gate = std::make_unique<RequestGate>(owner.m_policy);
     // A profile without a storage name is off the record: cookies, cache and storage live in
     // memory and die with it.
     parts->profile = std::make_unique<QWebEngineProfile>();
     parts->profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     parts->profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     lockDown(parts->profile->settings());
+    parts->profile->setUrlRequestInterceptor(parts->gate.get());
     QObject::connect(parts->profile.get(), &QWebEngineProfile::downloadRequested, parts->profile.get(),
                      [](QWebEngineDownloadRequest* download) { download->cancel(); });
 
     Weak<WebView> self(&owner);
     LockedPage::Hooks hooks;
-    hooks.navigate = [self](const QUrl& address, bool mainFrame) {
+    hooks.navigate = [self](const QUrl& address, WebPolicy::Navigation how, bool mainFrame) {
         WebView* view = self.get();
-        if (!view)
+        if (!view || !view->m_parts)
             return false;
-        if (view->m_policy.allows(address) || address == QUrl(QStringLiteral("about:blank")))
+        const bool byUser = view->m_parts->input && view->m_parts->input->recent();
+        const WebPolicy::Verdict verdict = view->m_policy.judge(address, how, mainFrame, byUser);
+        if (verdict == WebPolicy::Verdict::Load)
             return true;
-        view->refuse(address, mainFrame);
+        view->refuse(address);
+        if (verdict == WebPolicy::Verdict::OpenOutside)
+            view->openOutside(address);
         return false;
     };
     hooks.message = [self](const QString& text) {
@@ -80,14 +86,17 @@ std::unique_ptr<WebViewParts> WebViewParts::make(WebView& owner, QWidget* host)
     parts->view->setPage(page);
     parts->view->setContextMenuPolicy(Qt::NoContextMenu);
     parts->view->hide();
+    parts->input = std::make_unique<UserInputWatch>(parts->view.data());
     return parts;
 }
 
 WebViewParts::~WebViewParts()
 {
     delete view.data();
+    input.reset();
     page.reset();
     profile.reset();
+    gate.reset();
 }
 
 } // namespace engine

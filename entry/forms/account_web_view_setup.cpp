@@ -7,10 +7,10 @@
 
 namespace entry {
 
-void configureAccountWebView(engine::WebView& view)
+void configureAccountWebView(engine::WebView& view, const QStringList& handedOutHosts)
 {
-    view.setPolicy(engine::WebPolicy{AccountSettings::webHosts(), true});
-    view.setOnRefused([](const QUrl& address) {
+    view.setPolicy(engine::WebPolicy{AccountSettings::webHosts(), true, handedOutHosts});
+    view.setOnOpenOutside([](const QUrl& address) {
         if (!platform::services().addressOpener().open(address))
             net::Utils::Log(QStringLiteral("cannot open ") + address.toString(), QStringLiteral("red"));
     });

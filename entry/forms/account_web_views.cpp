@@ -2,11 +2,12 @@
 
 #include "core/net/log_hook.h"
 #include "core/net/shell_dialogs.h"
+#include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "entry/forms/account_requests.h"
-#include "entry/forms/account_settings.h"
 #include "entry/forms/account_web_view_setup.h"
 #include "entry/forms/lobby_link.h"
 #include "entry/loading_control.h"
@@ -43,14 +44,24 @@ void AccountWebViews::onDestroy()
         g_instance.reset();
 }
 
+void AccountWebViews::update(double)
+{
+    // A refusal shown before the player logged in is stale once the login went through.
+    if (m_refusal == Refusal::ShownLoggedOut && services::AppState::instance().isLoggedIn)
+        clearRefusal();
+}
+
 void AccountWebViews::openWebview(const QString& address, bool recovery)
 {
+    // Every address that comes here is one the game server handed out.
     const QUrl url(address, QUrl::StrictMode);
-    if (!AccountSettings::isOperatorPage(url)) {
+    if (!m_hosts.remember(url)) {
         log(QStringLiteral("refused to open ") + address);
         net::Utils::ShowError(kRefusedAddressText);
+        m_refusal = services::AppState::instance().isLoggedIn ? Refusal::ShownLoggedIn : Refusal::ShownLoggedOut;
         return;
     }
+    clearRefusal();
     if (LoadingControl* shell = LoadingControl::instance())
         shell->node()->setAsLastSibling();
     (recovery ? m_layout.webFrameLostPass : m_layout.webFrame)->setActive(true);
@@ -58,6 +69,8 @@ void AccountWebViews::openWebview(const QString& address, bool recovery)
     engine::WebView* view = m_webView.get();
     if (!view)
         view = makeView();
+    // Again on every page: its host is now one the view may show and fetch from.
+    configureAccountWebView(*view, m_hosts.handedOut());
     m_webViewError.clear();
     if (!view->load(url))
         return;
@@ -68,7 +81,6 @@ engine::WebView* AccountWebViews::makeView()
 {
     engine::Node* node = makeWebViewNode(m_layout.webViewHost);
     auto* view = node->addComponent<engine::WebView>();
-    configureAccountWebView(*view);
     m_webView = view;
     engine::Weak<AccountWebViews> self(this);
     engine::Weak<engine::WebView> weakView(view);
@@ -122,8 +134,25 @@ void AccountWebViews::CloseWebViewLostPass()
     startClose(true);
 }
 
+void AccountWebViews::clearRefusal()
+{
+    if (m_refusal == Refusal::None)
+        return;
+    m_refusal = Refusal::None;
+    LoadingControl* shell = LoadingControl::instance();
+    if (!shell)
+        return;
+    // Only while the dialog still says it: a later error in the same dialog stays.
+    const ShellLayout& l = shell->layout();
+    if (l.errorPanel->activeSelf() && l.errorText->text() == kRefusedAddressText)
+        shell->showErrorPanel(false);
+    if (l.errorPanel2->activeSelf() && l.errorText2->text() == kRefusedAddressText)
+        shell->showErrorPanel2(false);
+}
+
 void AccountWebViews::startClose(bool recovery)
 {
+    clearRefusal();
     if (engine::Engine* e = engine())
         e->routines().start(this, closeRoutine(m_webView, recovery));
 }

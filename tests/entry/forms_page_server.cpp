@@ -7,9 +7,9 @@
 
 namespace entry::test {
 
-PageServer::PageServer()
+PageServer::PageServer(const QHostAddress& address)
 {
-    m_server.listen(QHostAddress::LocalHost);
+    m_server.listen(address);
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { onConnection(); });
 }
 
@@ -21,7 +21,7 @@ void PageServer::page(const QString& path, const QByteArray& html)
 
 QUrl PageServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    return QUrl(QStringLiteral("http://%1:%2%3").arg(m_server.serverAddress().toString()).arg(m_server.serverPort()).arg(path));
 }
 
 QStringList PageServer::paths() const

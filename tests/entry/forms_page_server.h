@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QTcpServer>
@@ -9,9 +10,9 @@
 
 namespace entry::test {
 
-// A tiny HTTP server on 127.0.0.1 that serves the web view's test pages by path and records
-// every request it gets with its Cookie header. Lives on the test's thread: the test must
-// process events while a page loads.
+// A tiny HTTP server on a loopback address (127.0.0.1 unless told) that serves the web view's
+// test pages by path and records every request it gets with its Cookie header. Lives on the
+// test's thread: the test must process events while a page loads.
 class PageServer {
 public:
     struct Request {
@@ -19,7 +20,7 @@ public:
         QByteArray cookie;
     };
 
-    PageServer();
+    explicit PageServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
 
     // An HTML page; "PORT" in it is replaced by the server's port.
     void page(const QString& path, const QByteArray& html);

@@ -1,5 +1,8 @@
-// The shell's account pages: which addresses the server may open, the frames, the closing
-// routines, and a browser that cannot start.
+// The shell's account pages: which addresses the server may open, the hosts it handed out, the
+// refusal's error, the frames, the closing routines, and a browser that cannot start.
+#include "core/net/server_connection.h"
+#include "core/net/shell_dialogs.h"
+#include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <functional>
 
 namespace entry::test {
 namespace {
@@ -22,8 +26,39 @@ QString deadOperatorPage(const QString& path)
     return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
 }
 
-// Addresses from the server open only when they are https pages on the operator's hosts.
-TEST(FormsWebPagesTest, OnlyHttpsPagesOnTheOperatorsHostsOpen)
+// Every https page the server hands out opens, whatever its host: the captcha, activation and
+// lost-password pages may live on hosts of their own. Its host becomes one the view may show.
+TEST(FormsWebPagesTest, HttpsPagesTheServerHandsOutOpen)
+{
+    struct Case {
+        const char* name;
+        QString address;
+        QString host;
+    };
+    const QList<Case> opened = {
+        {"on the operator's host", QStringLiteral("https://account.portal.invalid/activate"),
+         QStringLiteral("account.portal.invalid")},
+        {"on a captcha host", QStringLiteral("https://captcha.example.invalid/page?id=7"),
+         QStringLiteral("captcha.example.invalid")},
+        {"on a sub-domain, a host of its own", QStringLiteral("https://Lost.Account.Portal.Invalid/"),
+         QStringLiteral("lost.account.portal.invalid")},
+    };
+    for (const Case& c : opened) {
+        SCOPED_TRACE(c.name);
+        FormsWorld world;
+        world.views().openWebview(c.address, false);
+        EXPECT_TRUE(openDialogs(world.shell()).isEmpty());
+        engine::WebView* view = world.views().webView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(world.layout().webFrame->activeSelf());
+        EXPECT_EQ(view->requestedAddress(), QUrl(c.address));
+        EXPECT_TRUE(view->policy().handedOut.contains(c.host)) << view->policy().handedOut.join(u' ').toStdString();
+        EXPECT_TRUE(view->policy().hosts.contains(QStringLiteral("account.portal.invalid")));
+        EXPECT_TRUE(world.opener().opened().isEmpty());
+    }
+}
+
+TEST(FormsWebPagesTest, AnythingButAnHttpsPageIsRefused)
 {
     struct Case {
         const char* name;
@@ -31,8 +66,7 @@ TEST(FormsWebPagesTest, OnlyHttpsPagesOnTheOperatorsHostsOpen)
     };
     const QList<Case> refused = {
         {"plain http on the operator's host", QStringLiteral("http://account.portal.invalid/activate")},
-        {"https on another host", QStringLiteral("https://elsewhere.invalid/activate")},
-        {"a sub-domain is another host", QStringLiteral("https://evil.account.portal.invalid/")},
+        {"plain http elsewhere", QStringLiteral("http://captcha.example.invalid/page")},
         {"a user name in front of the host", QStringLiteral("https://account.portal.invalid@elsewhere.invalid/")},
         {"a file", QStringLiteral("file:///etc/passwd")},
         {"a script", QStringLiteral("javascript:alert(1)")},
@@ -47,7 +81,72 @@ TEST(FormsWebPagesTest, OnlyHttpsPagesOnTheOperatorsHostsOpen)
         EXPECT_EQ(world.views().webView(), nullptr);
         EXPECT_FALSE(world.layout().webFrame->activeSelf());
         EXPECT_TRUE(world.opener().opened().isEmpty());
+        EXPECT_TRUE(world.views().handedOutHosts().isEmpty());
     }
+}
+
+// The hosts handed out belong to the connection they came on; the next one starts afresh.
+TEST(FormsWebPagesTest, HandedOutHostsGoWithTheirConnection)
+{
+    FormsWorld world;
+    AccountWebViews& views = world.views();
+    views.openWebview(QStringLiteral("https://captcha.example.invalid/page"), false);
+    EXPECT_EQ(views.handedOutHosts(), QStringList{QStringLiteral("captcha.example.invalid")});
+
+    ASSERT_TRUE(world.connect());
+    EXPECT_TRUE(views.handedOutHosts().isEmpty());
+    views.openWebview(QStringLiteral("https://lost.example.invalid/"), true);
+    views.openWebview(QStringLiteral("https://lost.example.invalid/again"), true);
+    EXPECT_EQ(views.handedOutHosts(), QStringList{QStringLiteral("lost.example.invalid")});
+    ASSERT_NE(views.webView(), nullptr);
+    EXPECT_EQ(views.webView()->policy().handedOut, QStringList{QStringLiteral("lost.example.invalid")});
+
+    net::ServerConnection::setConnected(false);
+    EXPECT_TRUE(views.handedOutHosts().isEmpty());
+}
+
+// The refusal's error is taken away when the road moves on, and only then.
+TEST(FormsWebPagesTest, TheRefusalGoesWhenTheRoadMovesOn)
+{
+    struct Case {
+        const char* name;
+        bool loggedInBefore;
+        std::function<void(FormsWorld&)> moveOn;
+        bool errorStays;
+    };
+    const QList<Case> cases = {
+        {"the player logs in", false, [](FormsWorld&) { services::AppState::instance().isLoggedIn = true; }, false},
+        {"a page opens", false,
+         [](FormsWorld& w) { w.views().openWebview(deadOperatorPage(QStringLiteral("/page")), false); }, false},
+        {"the activation frame closes", false, [](FormsWorld& w) { w.views().CloseWebViewAuthen(); }, false},
+        {"the recovery frame closes", false, [](FormsWorld& w) { w.views().CloseWebViewLostPass(); }, false},
+        {"nothing happens", false, [](FormsWorld&) {}, true},
+        {"logged in already: still logged in", true, [](FormsWorld&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormsWorld world;
+        services::AppState::instance().isLoggedIn = c.loggedInBefore;
+        world.views().openWebview(QStringLiteral("http://captcha.example.invalid/page"), false);
+        world.step(0.5);
+        ASSERT_EQ(openDialogs(world.shell()), QStringList{"error: " + AccountWebViews::kRefusedAddressText});
+        c.moveOn(world);
+        world.step(1.0);
+        EXPECT_EQ(openDialogs(world.shell()).isEmpty(), !c.errorStays);
+        services::AppState::instance().isLoggedIn = false;
+    }
+}
+
+// Another error that took the dialog's place is the player's to close.
+TEST(FormsWebPagesTest, ALaterErrorInTheDialogStays)
+{
+    FormsWorld world;
+    world.views().openWebview(QStringLiteral("javascript:alert(1)"), false);
+    net::Utils::ShowError(QStringLiteral("Sai mật khẩu"));
+    services::AppState::instance().isLoggedIn = true;
+    world.step(1.0);
+    EXPECT_EQ(openDialogs(world.shell()), QStringList{QStringLiteral("error: Sai mật khẩu")});
+    services::AppState::instance().isLoggedIn = false;
 }
 
 TEST(FormsWebPagesTest, AnOperatorPageOpensInItsFrameAndKeepsItsLoadError)

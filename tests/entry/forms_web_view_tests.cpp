@@ -1,5 +1,6 @@
 // The embedded web view, for real: pages served on loopback, their cookies, and the lock-down
-// (no script windows, no other hosts, no files), as the account pages configure it.
+// (no script windows, no other hosts, no files), as the account pages configure it. Requests,
+// links and dialogs of pages: forms_web_lockdown_tests.
 #include "engine/node.h"
 #include "engine/view/window.h"
 #include "engine/web/web_runtime.h"
@@ -113,42 +114,29 @@ TEST(FormsWebViewTest, ScriptsCannotOpenWindows)
     EXPECT_TRUE(f.world.opener().opened().isEmpty());
 }
 
-TEST(FormsWebViewTest, ALinkToAnotherHostGoesToTheBrowserNotTheView)
-{
-    ViewFixture f;
-    f.pages.page(QStringLiteral("/link"),
-                 "<html><body><a id='out' href='https://elsewhere.invalid/offer?x=1'>out</a><script>"
-                 "document.getElementById('out').click();"
-                 "setTimeout(function () { document.title = 'link:stayed'; }, 200);"
-                 "</script></body></html>");
-    EXPECT_EQ(f.titleAfter(QStringLiteral("/link"), QStringLiteral("link:")), QStringLiteral("link:stayed"));
-    ASSERT_TRUE(f.world.stepUntil([&] { return !f.world.opener().opened().isEmpty(); }));
-    EXPECT_EQ(f.world.opener().opened(), QList<QUrl>{QUrl(QStringLiteral("https://elsewhere.invalid/offer?x=1"))});
-    EXPECT_EQ(f.view->url(), f.pages.url(QStringLiteral("/link")));
-    EXPECT_GE(f.view->refusedCount(), 1);
-}
-
+// Refused addresses are neither loaded nor handed to the device's browser: only the player's
+// own click on a link does that.
 TEST(FormsWebViewTest, FilesScriptsAndOtherHostsAreNotLoaded)
 {
     struct Case {
         const char* name;
         QUrl address;
-        bool handedToBrowser;
     };
     ViewFixture f;
     const QList<Case> cases = {
-        {"a file", QUrl(QStringLiteral("file:///etc/hostname")), false},
-        {"a script address", QUrl(QStringLiteral("javascript:alert(1)")), false},
-        {"a data page", QUrl(QStringLiteral("data:text/html,<b>x</b>")), false},
-        {"another host", QUrl(QStringLiteral("http://elsewhere.invalid/")), true},
-        {"a user name before the host", QUrl(QStringLiteral("http://127.0.0.1@elsewhere.invalid/")), true},
+        {"a file", QUrl(QStringLiteral("file:///etc/hostname"))},
+        {"a script address", QUrl(QStringLiteral("javascript:alert(1)"))},
+        {"a data page", QUrl(QStringLiteral("data:text/html,<b>x</b>"))},
+        {"another host", QUrl(QStringLiteral("http://elsewhere.invalid/"))},
+        {"a user name before the host", QUrl(QStringLiteral("http://127.0.0.1@elsewhere.invalid/"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.world.opener().clear();
+        const int refused = f.view->refusedCount();
         EXPECT_FALSE(f.view->load(c.address));
         f.world.step(0.05);
-        EXPECT_EQ(f.world.opener().opened().size(), c.handedToBrowser ? 1 : 0);
+        EXPECT_EQ(f.view->refusedCount(), refused + 1);
+        EXPECT_TRUE(f.world.opener().opened().isEmpty());
     }
     EXPECT_TRUE(f.pages.requests().isEmpty());
 }
@@ -159,8 +147,8 @@ TEST(FormsWebViewTest, AccountPagesAreHttpsOnly)
     configureAccountWebView(*f.view); // back to the account pages' own policy
     EXPECT_FALSE(f.view->load(f.pages.url(QStringLiteral("/cookies"))));
     f.world.step(0.05);
-    // Plain http on the operator's host is not shown; it is a web address, so the browser may.
-    EXPECT_EQ(f.world.opener().opened().size(), 1);
+    // Plain http on the operator's host is not shown, nor handed to the browser unasked.
+    EXPECT_TRUE(f.world.opener().opened().isEmpty());
     EXPECT_TRUE(f.pages.requests().isEmpty());
 }
 

@@ -1,0 +1,47 @@
+#include "engine/web/user_input_watch.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QWidget>
+
+namespace engine {
+
+UserInputWatch::UserInputWatch(QWidget* view)
+{
+    watch(view);
+}
+
+void UserInputWatch::watch(QObject* object)
+{
+    if (!object->isWidgetType())
+        return;
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watch(child);
+}
+
+bool UserInputWatch::recent() const
+{
+    return m_lastInput.isValid() && m_lastInput.elapsed() < kWindowMs;
+}
+
+bool UserInputWatch::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        watch(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+        m_lastInput.start();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace engine
