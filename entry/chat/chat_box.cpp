@@ -73,6 +73,7 @@ void ChatBox::bindControls()
     m_layout.pmPanelClose->addOnClick([this] { m_layout.pmPanel->setActive(false); });
     m_layout.pmPanelOpenChat->addOnClick([this] {
         m_layout.pmPanel->setActive(false);
+        m_pm.openWith(m_pmPanelPartner);
         showChatBox(LoadingControl::CHANNEL_PRIVATE);
     });
     // Enter in the main input sends, like the button.
@@ -320,11 +321,12 @@ void ChatBox::chatPmScrollViewChanged()
     m_pm.chatPmScrollViewChanged();
 }
 
-void ChatBox::showPmPanel(const QString&, const QString& title)
+void ChatBox::showPmPanel(const QString& partner, const QString& title)
 {
     LoadingControl* shell = m_shell.get();
     if (!shell)
         return;
+    m_pmPanelPartner = partner;
     if (!title.isEmpty())
         if (engine::Text* label = shell->ldTextList[kPmTitleSlot])
             label->setText(title);

@@ -72,7 +72,8 @@ public:
     void chatScrollViewChanged();
     void chatPmScrollViewChanged();
 
-    // Shows the separate private-message panel, titled `title` unless it is empty.
+    // Shows the separate private-message panel, titled `title` unless it is empty; its button
+    // opens the private tab on a conversation with `partner` (when not empty).
     void showPmPanel(const QString& partner, const QString& title);
 
     // --- state ---
@@ -120,6 +121,7 @@ private:
     bool m_lobbyPreviewOn = true;
     int m_currentChatTab = GeneralTab;
     bool m_openedFromLobby = false;
+    QString m_pmPanelPartner;
     Hook<std::function<void(const QString&)>> m_miniGameChats;
     Hook<std::function<void(const QStringList&)>> m_lobbyPreview;
 };

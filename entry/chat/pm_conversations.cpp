@@ -19,6 +19,7 @@
 #include "entry/chat/pm_frames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace entry {
 
@@ -64,6 +65,11 @@ void PmConversations::open()
     loadPmConversations();
 }
 
+void PmConversations::openWith(const QString& partnerName)
+{
+    m_wantedPartner = partnerName;
+}
+
 void PmConversations::loadPmConversations(int count, int offset)
 {
     if (count < 0)
@@ -81,7 +87,19 @@ void PmConversations::loadPmConversations(int count, int offset)
 
 void PmConversations::onPmConversations(net::InPacket& reply)
 {
-    const std::vector<PmFrames::Conversation> conversations = PmFrames::readConversations(reply);
+    std::vector<PmFrames::Conversation> conversations = PmFrames::readConversations(reply);
+    // Ids below 0 are none the server gives out: -1 marks a conversation started here.
+    std::erase_if(conversations, [](const PmFrames::Conversation& c) {
+        if (c.partnerId >= 0)
+            return false;
+        net::Utils::Log(QStringLiteral("PM.LIST: conversation with a bad partner id %1 skipped").arg(c.partnerId),
+                        QStringLiteral("red"));
+        return true;
+    });
+    const QString wanted = std::exchange(m_wantedPartner, QString());
+    const auto named = [&wanted](const PmFrames::Conversation& c) { return c.partnerName == wanted; };
+    if (!wanted.isEmpty() && std::none_of(conversations.begin(), conversations.end(), named))
+        conversations.insert(conversations.begin(), PmFrames::Conversation{kNewConversation, wanted, 0, false});
     m_pmConversationToggles.clear();
     m_pmConversationIds.clear();
     m_pmConversationNames.clear();
@@ -106,11 +124,13 @@ void PmConversations::onPmConversations(net::InPacket& reply)
             name->setRichText(false);
             name->setText(c.partnerName);
         }
+        // A conversation started here has no state or picture from the server yet.
+        const bool known = c.partnerId != kNewConversation;
         if (auto* state = nth<engine::Text>(row, 1))
-            state->setText(c.online ? QStringLiteral("Online") : QStringLiteral("Offline"));
+            state->setText(!known ? QString() : c.online ? QStringLiteral("Online") : QStringLiteral("Offline"));
         if (auto* dot = nth<engine::Image>(row, 3))
             dot->setSprite(m_box.fields().chatSpritesList[c.online ? 0 : 1]);
-        if (auto* avatar = nth<engine::Image>(row, 1))
+        if (auto* avatar = nth<engine::Image>(row, 1); avatar && known)
             m_box.engine()->routines().start(
                 &m_box, net::Utils::LoadImageRoutine(avatar, net::Utils::FakeName(QString(), c.avatar), false, false));
         const int index = int(m_pmConversationIds.size());
@@ -124,10 +144,17 @@ void PmConversations::onPmConversations(net::InPacket& reply)
     }
     if (m_pmConversationToggles.empty())
         return;
-    // Turned on quietly: the call below is the one selection, so one page is asked for.
-    if (engine::Toggle* first = m_pmConversationToggles.front().get())
-        first->setIsOn(true, false);
-    selectPmConversation(0, m_pmConversationIds.front());
+    // The wanted partner's row, else the first; turned on quietly: the call below is the one
+    // selection, so one page is asked for.
+    size_t chosen = 0;
+    for (size_t i = 0; i < m_pmConversationNames.size() && !wanted.isEmpty(); ++i)
+        if (m_pmConversationNames[i] == wanted) {
+            chosen = i;
+            break;
+        }
+    if (engine::Toggle* toggle = m_pmConversationToggles[chosen].get())
+        toggle->setIsOn(true, false);
+    selectPmConversation(int(chosen), m_pmConversationIds[chosen]);
 }
 
 void PmConversations::selectPmConversation(int row, qint64 partnerId)
@@ -146,7 +173,10 @@ void PmConversations::selectPmConversation(int row, qint64 partnerId)
     }
     selected->setInteractable(false);
     clearMessages();
-    loadPmMessages(partnerId);
+    if (partnerId == kNewConversation)
+        m_currentPmPartnerId = partnerId; // nothing written yet: no page to ask for
+    else
+        loadPmMessages(partnerId);
     if (engine::ScrollView* list = m_box.fields().chatScrollView[1])
         list->setNormalizedPosition(QPointF(0, 0));
 }

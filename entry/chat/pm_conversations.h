@@ -30,6 +30,9 @@ public:
 
     // Subscribes to private messages and loads the first conversations.
     void open();
+    // The next conversation list shows `partnerName`'s conversation, started anew at the top
+    // when the list has none with them (the feedback box writes to the operator this way).
+    void openWith(const QString& partnerName);
     // A negative count asks for 15; a negative offset starts after the rows shown.
     void loadPmConversations(int count = -1, int offset = -1);
     void onPmConversations(net::InPacket& reply);
@@ -55,6 +58,8 @@ public:
 
     // Told when the private tab sends with no conversation shown.
     static const QString kNoPartnerText;
+    // The partner id of a conversation started here, which the server has no id for yet.
+    static constexpr qint64 kNewConversation = -1;
 
 private:
     void clearMessages();
@@ -68,6 +73,7 @@ private:
     std::vector<qint64> m_pmConversationIds;
     std::vector<QString> m_pmConversationNames; // same order
     qint64 m_currentPmPartnerId = -1;
+    QString m_wantedPartner; // for the next conversation list
     int m_messageListSerial = 0; // one more each time the message lines are cleared
 };
 

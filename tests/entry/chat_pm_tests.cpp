@@ -404,5 +404,55 @@ TEST(ChatPmTest, APageOfTheLastPartnerIsDroppedAndTheNewOneFollows)
     EXPECT_EQ(shownLines(messageLines()), QStringList{"minh: của minh"});
 }
 
+// The feedback box writes to "admin": its button opens the private tab on a conversation with
+// "admin", one started at the top when the list has none, the listed one when it has.
+TEST(ChatPmTest, TheFeedbackBoxOpensAConversationWithAdmin)
+{
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "admin listed" : "admin not listed");
+        NoticeWorld world;
+        ASSERT_TRUE(world.connected());
+        AppState::instance().myName = QStringLiteral("me");
+        QList<Partner> partners{{7, QStringLiteral("lan"), 1, true}};
+        if (listed)
+            partners << Partner{9, QStringLiteral("admin"), 2, true};
+        PmServer pm(world, partners,
+                    {{7, {{QStringLiteral("lan"), QStringLiteral("alo")}}},
+                     {9, {{QStringLiteral("admin"), QStringLiteral("chào bạn")}}}});
+        world.server().on(noticeCode("PM.CREATE"), testsupport::replySuccess());
+        ChatBox& box = chatBox();
+        box.showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+        box.layout().pmPanelOpenChat->invoke();
+        ASSERT_TRUE(world.stepUntil([&] { return !box.privateMessages().currentPmPartnerName().isEmpty(); }));
+        ASSERT_TRUE(roundTrip(world));
+        PmConversations& privateTab = box.privateMessages();
+        EXPECT_EQ(privateTab.currentPmPartnerName(), QStringLiteral("admin"));
+        const int adminRow = listed ? 1 : 0;
+        ASSERT_NE(row(1), nullptr) << "a row for admin and one for lan";
+        EXPECT_EQ(rowText(adminRow, 0), QStringLiteral("admin"));
+        EXPECT_TRUE(row(adminRow)->getComponent<engine::Toggle>()->isOn());
+        EXPECT_EQ(rowText(listed ? 0 : 1, 0), QStringLiteral("lan"));
+        EXPECT_EQ(shownLines(messageLines()), listed ? QStringList{"admin: chào bạn"} : QStringList{});
+        EXPECT_EQ(settledCount(world, "PM.LIST"), listed ? 2 : 1) << "the list, and admin's page only when listed";
+
+        box.fields().chatPanelIpfList[0]->setText(QStringLiteral("góp ý"));
+        box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
+        const auto frame = world.nextFrame("PM.CREATE");
+        ASSERT_TRUE(frame);
+        net::InPacket in = fieldsOf(*frame);
+        EXPECT_EQ(in.ReadAsciiString(), QStringLiteral("admin"));
+        EXPECT_EQ(in.ReadString(), QStringLiteral("góp ý"));
+        ASSERT_TRUE(roundTrip(world));
+        EXPECT_EQ(shownLines(messageLines()).value(shownLines(messageLines()).size() - 1), QStringLiteral("me: góp ý"));
+        EXPECT_TRUE(world.errorShown().isEmpty()) << world.errorShown().toStdString();
+
+        // Opened as usual afterwards, the tab starts from its first conversation again.
+        box.showChatBox(LoadingControl::CHANNEL_GENERAL);
+        box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+        ASSERT_TRUE(world.stepUntil([&] { return privateTab.currentPmPartnerName() == u"lan"; }));
+        ASSERT_TRUE(roundTrip(world)); // lan's page is answered while the server script lives
+    }
+}
+
 } // namespace
 } // namespace entry::test
