@@ -1,7 +1,6 @@
 #include "entry/forms/account_settings.h"
 
 #include "engine/preferences.h"
-#include "engine/web/web_policy.h"
 
 namespace entry {
 
@@ -32,11 +31,6 @@ QStringList AccountSettings::webHosts()
 void AccountSettings::setWebHosts(const QStringList& hosts)
 {
     write(kWebHostsKey, hosts.join(u','));
-}
-
-bool AccountSettings::isOperatorPage(const QUrl& address)
-{
-    return engine::WebPolicy{webHosts(), true}.allows(address);
 }
 
 QString AccountSettings::recoveryShortNumber()

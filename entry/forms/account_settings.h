@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 namespace entry {
 
@@ -21,11 +20,10 @@ public:
     static constexpr const char* kDefaultRecoveryShortNumber = "0000";
     static constexpr const char* kDefaultRecoveryKeyword = "MATKHAU";
 
-    // The hosts whose pages the web view shows (stored separated by commas).
+    // The hosts whose https pages the web view shows, and its pages may fetch from, besides
+    // those the server hands out pages on (stored separated by commas).
     static QStringList webHosts();
     static void setWebHosts(const QStringList& hosts);
-    // True for an https address on one of those hosts: the only pages the server may open.
-    static bool isOperatorPage(const QUrl& address);
 
     // The text message that asks for a new password.
     static QString recoveryShortNumber();
