@@ -117,7 +117,8 @@ TEST(FormsWebLockdownTest, RequestsToAnotherHostNeverLeave)
 {
     LockdownFixture f;
     f.elsewhere.page(QStringLiteral("/fetch"), "{}");
-    const QByteArray other = "http://127.0.0.2:" + QByteArray::number(f.elsewhere.url({}).port());
+    const QByteArray port = QByteArray::number(f.elsewhere.url({}).port());
+    const QByteArray other = "http://127.0.0.2:" + port;
     f.pages.page(QStringLiteral("/own.css"), "body{}");
     f.pages.page(QStringLiteral("/page"),
                  "<html><head>"
@@ -126,6 +127,7 @@ TEST(FormsWebLockdownTest, RequestsToAnotherHostNeverLeave)
                  "<script src='" + other + "/script.js'></script>"
                  "</head><body><img src='" + other + "/picture.png'><iframe src='" + other + "/frame'></iframe>"
                  "<script>"
+                 "try { new WebSocket('ws://127.0.0.2:" + port + "/socket'); } catch (e) {}"
                  "window.addEventListener('load', function () {"
                  "  var done = function (what) {"
                  "    var x = new XMLHttpRequest();"
@@ -142,7 +144,7 @@ TEST(FormsWebLockdownTest, RequestsToAnotherHostNeverLeave)
     EXPECT_TRUE(f.elsewhere.paths().isEmpty()) << f.elsewhere.paths().join(u' ').toStdString();
     // The page's own host still serves it: the gate is not simply shut.
     EXPECT_TRUE(f.pages.paths().contains(QStringLiteral("/own.css"))) << f.pages.paths().join(u' ').toStdString();
-    EXPECT_GE(f.view->blockedCount(), 5);
+    EXPECT_GE(f.view->blockedCount(), 6); // style, script, picture, socket, fetch, request
 
     // Hosts added to the policy later are let through from then on.
     f.view->setPolicy(engine::WebPolicy{{QStringLiteral("127.0.0.1")}, false, {QStringLiteral("127.0.0.2")}});
