@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace engine {
@@ -35,8 +36,13 @@ bool UserInputWatch::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
-    case QEvent::KeyPress:
         m_lastInput.start();
+        break;
+    case QEvent::KeyPress:
+        // Only the keys that follow a link: typing into a page's field opens nothing.
+        if (const int key = static_cast<QKeyEvent*>(event)->key();
+            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            m_lastInput.start();
         break;
     default:
         break;

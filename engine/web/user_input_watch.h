@@ -7,8 +7,9 @@ class QWidget;
 
 namespace engine {
 
-// Notes when the player last clicked, touched or typed on a web view, so that a navigation the
-// player started can be told from one a script started: scripts cannot make input events.
+// Notes when the player last clicked, touched or pressed a key that follows a link (Enter,
+// Space) on a web view, so that a navigation the player started can be told from one a script
+// started: scripts cannot make input events.
 // Watches the view and every widget the browser puts inside it later (the page's own input
 // widget comes with the page).
 class UserInputWatch : public QObject {

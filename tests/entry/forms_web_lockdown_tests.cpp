@@ -78,19 +78,20 @@ struct LockdownFixture {
             15000);
     }
 
-    // The player presses Enter on the focused element: the view's own input, as a click would
-    // be (offscreen, the browser takes key presses reliably, mouse presses not).
-    bool pressEnter()
+    // The player presses a key on the focused element: Enter is the view's own input, as a
+    // click would be (offscreen, the browser takes key presses reliably, mouse presses not).
+    bool pressKey(Qt::Key key, const QString& text)
     {
         QWidget* input = pageInput();
         if (!input)
             return false;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(input, &press);
         QApplication::sendEvent(input, &release);
         return true;
     }
+    bool pressEnter() { return pressKey(Qt::Key_Return, QStringLiteral("\r")); }
 };
 
 // Counts (and closes) every modal dialog that comes up while it lives.
@@ -184,6 +185,23 @@ TEST(FormsWebLockdownTest, ALinkThePlayerFollowsGoesToTheBrowser)
     ASSERT_TRUE(f.world.stepUntil([&] { return !f.world.opener().opened().isEmpty(); }, 15000));
     EXPECT_EQ(f.world.opener().opened(), QList<QUrl>{QUrl(QStringLiteral("https://elsewhere.invalid/offer?x=1"))});
     EXPECT_EQ(f.view->url(), f.pages.url(QStringLiteral("/link")));
+}
+
+// A letter typed on the page is no click: a script that navigates on it stays refused.
+TEST(FormsWebLockdownTest, TypingALetterSendsNothingToTheBrowser)
+{
+    LockdownFixture f;
+    ASSERT_TRUE(f.focusedPage(QStringLiteral("/typing"),
+                              "<div id='pad' tabindex='0'>pad</div><script>"
+                              "document.getElementById('pad').addEventListener('keydown', function () {"
+                              "  location.href = 'https://elsewhere.invalid/typed';"
+                              "});</script>",
+                              "pad"));
+    const int refused = f.view->refusedCount();
+    ASSERT_TRUE(f.pressKey(Qt::Key_A, QStringLiteral("a")));
+    ASSERT_TRUE(f.world.stepUntil([&] { return f.view->refusedCount() > refused; }, 15000));
+    f.world.step(0.1);
+    EXPECT_TRUE(f.world.opener().opened().isEmpty());
 }
 
 TEST(FormsWebLockdownTest, ScriptDialogsAreAnsweredWithNothing)
