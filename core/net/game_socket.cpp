@@ -138,8 +138,11 @@ void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, boo
             FailReply(MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
         return;
     }
-    if (registerHandler)
-        m_tables->AddOneShot(key, MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
+    HandlerRef entry;
+    if (registerHandler) {
+        entry = MakeHandlerEntry(std::move(handler), owner, std::move(onError));
+        m_tables->AddOneShot(key, entry);
+    }
     // The tracking step is queued before the frame leaves: on loopback the reply can be
     // received and queued before this thread gets back here, and it must find the key set.
     if (track == 1) {
@@ -149,7 +152,19 @@ void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, boo
             Utils::Log("[SEND MESS = " + key + "]", QStringLiteral("white"));
         });
     }
-    m_thread->post([frame](SocketWorker& worker) { worker.send(frame); });
+    // A frame the client could not take has no reply coming: its handler must not wait in the
+    // queue, where it would take the reply of the next request of that command. Only a weak
+    // reference travels, so the entry never dies on the socket thread.
+    m_thread->post([frame, key, tables = m_tables, weakEntry = std::weak_ptr<const HandlerEntry>(entry)](
+                       SocketWorker& worker) {
+        if (worker.send(frame) || weakEntry.expired())
+            return;
+        Loom::QueueOnMainThread([tables, key, weakEntry] {
+            HandlerRef unsent = weakEntry.lock();
+            if (unsent && tables->RemoveOneShot(key, unsent))
+                FailReply(std::move(unsent));
+        });
+    });
 }
 
 void GameSocket::AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,

@@ -47,8 +47,9 @@ public:
 
     // Queues the reply handler under the frame's key behind the requests of that command still
     // waiting, sends the frame, and with track 1 queues the step that starts the silence
-    // counter and remembers the key as the last tracked one. On a connection that has ended
-    // nothing is sent and the error handler hears so. Throws ProtocolError for a frame without
+    // counter and remembers the key as the last tracked one. On a connection that has ended,
+    // or one not open yet (the client drops the frame), the error handler hears that no reply
+    // will come. Throws ProtocolError for a frame without
     // a code.
     void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
                      const engine::Object* owner = nullptr, ErrorHandler onError = {});

@@ -1,5 +1,6 @@
 #include "core/net/handler_tables.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace net {
@@ -42,6 +43,22 @@ std::vector<HandlerRef> HandlerTables::TakeAllOneShots()
         std::move(waiting.begin(), waiting.end(), std::back_inserter(all));
     m_oneShot.clear();
     return all;
+}
+
+bool HandlerTables::RemoveOneShot(const QString& key, const HandlerRef& entry)
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_oneShot.find(key);
+    if (it == m_oneShot.end())
+        return false;
+    auto& waiting = it.value();
+    const auto found = std::find(waiting.begin(), waiting.end(), entry);
+    if (found == waiting.end())
+        return false;
+    waiting.erase(found);
+    if (waiting.empty())
+        m_oneShot.erase(it);
+    return true;
 }
 
 int HandlerTables::WaitingOneShots(const QString& key) const

@@ -25,6 +25,8 @@ public:
     // Removes every waiting one-shot entry, oldest first per key: the connection has ended and
     // no reply will come for them.
     std::vector<HandlerRef> TakeAllOneShots();
+    // Removes this one entry wherever it waits under the key; false when it is no longer there.
+    bool RemoveOneShot(const QString& key, const HandlerRef& entry);
     int WaitingOneShots(const QString& key) const;
 
     void SetLasting(const QString& key, HandlerRef entry);

@@ -59,12 +59,14 @@ void SocketWorker::open(const QUrl& url, std::uint64_t generation, const QSslCon
     c->open(url);
 }
 
-void SocketWorker::send(const QByteArray& frame)
+bool SocketWorker::send(const QByteArray& frame)
 {
-    if (m_client)
+    if (m_client && m_client->state() == QAbstractSocket::ConnectedState) {
         m_client->sendBinaryMessage(frame);
-    else
-        Utils::Log(QStringLiteral("a frame sent before Connect was dropped"), QStringLiteral("red"));
+        return true;
+    }
+    Utils::Log(QStringLiteral("a frame sent before the connection was open was dropped"), QStringLiteral("red"));
+    return false;
 }
 
 void SocketWorker::close()

@@ -39,7 +39,8 @@ public:
 
     // Replaces any previous client with a new one and asks it to open.
     void open(const QUrl& url, std::uint64_t generation, const QSslConfiguration& tls);
-    void send(const QByteArray& frame);
+    // False when no open client took the frame: it is lost, and no reply will come for it.
+    bool send(const QByteArray& frame);
     // A close handshake; the client is cut off first, so the close reports nothing.
     void close();
     // Cuts the client off and aborts its connection.

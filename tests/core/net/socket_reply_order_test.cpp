@@ -172,6 +172,25 @@ TEST_P(ReplyOrderTest, EveryWaitingRequestHearsOnceWhenTheConnectionEnds)
     }
 }
 
+// A request sent before the connection opened is lost with its frame; its handler must not wait
+// for a reply and take the next request's.
+TEST_P(ReplyOrderTest, ARequestSentBeforeTheConnectionOpenedHearsSoAndTakesNoLaterReply)
+{
+    const quint16 code = Code("PM.CREATE");
+    server().expect(code, testsupport::replySuccess(OneByte(1)));
+    ServerConnection* connection = ServerConnection::CreateConnection();
+    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("early"), true, 1,
+                                nullptr, ErrorRecorder("early"));
+    ASSERT_TRUE(StepUntil(m_engine, [&] { return !seen.isEmpty(); }));
+    bool opened = false;
+    connection->GetSocket().Connect(screen(QStringLiteral("Lobby")), [&] { opened = true; });
+    ASSERT_TRUE(StepUntil(m_engine, [&] { return opened; }));
+    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("later"));
+    ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, QStringList({"early error " + kConnectionLostText, "later 1"}));
+    EXPECT_TRUE(ServerConnection::connected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, ReplyOrderTest, ::testing::Values(Transport::Plain, Transport::Tls),
                          TransportName);
 
