@@ -3,9 +3,7 @@
 // and script dialogs and file choosers get nothing.
 #include "engine/node.h"
 #include "engine/web/web_view.h"
-#include "entry/forms/account_web_view_setup.h"
-#include "tests/entry/forms_page_server.h"
-#include "tests/entry/forms_world.h"
+#include "tests/entry/forms_web_fixture.h"
 #include "tests/support/log_catcher.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +16,9 @@
 namespace entry::test {
 namespace {
 
-// A web view with the account pages' lock-down on the loopback host 127.0.0.1 (over plain
-// http, for the test pages), next to a second host, 127.0.0.2, that no page may reach.
-struct LockdownFixture {
-    FormsWorld world;
-    PageServer pages;
+// The locked-down view on 127.0.0.1, next to a second host, 127.0.0.2, that no page may reach.
+struct LockdownFixture : WebViewFixture {
     PageServer elsewhere{QHostAddress(QStringLiteral("127.0.0.2"))};
-    engine::WebView* view = nullptr;
-
-    LockdownFixture()
-    {
-        engine::Node* node = world.engine().root().createChild(QStringLiteral("View"));
-        node->setSize(800, 600);
-        view = node->addComponent<engine::WebView>();
-        configureAccountWebView(*view);
-        view->setPolicy(engine::WebPolicy{{QStringLiteral("127.0.0.1")}, false});
-    }
-
-    // Loads a page and waits until its script has written a title starting with `prefix`.
-    QString titleAfter(const QString& path, const QString& prefix)
-    {
-        if (!view->load(pages.url(path)))
-            return QStringLiteral("not loaded");
-        world.stepUntil([&] { return view->title().startsWith(prefix); }, 15000);
-        return view->title();
-    }
 
     // The widget the page takes its input through, once the page is shown.
     QWidget* pageInput() const

@@ -6,8 +6,7 @@
 #include "engine/web/web_runtime.h"
 #include "engine/web/web_view.h"
 #include "entry/forms/account_web_view_setup.h"
-#include "tests/entry/forms_page_server.h"
-#include "tests/entry/forms_world.h"
+#include "tests/entry/forms_web_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,31 +19,7 @@
 namespace entry::test {
 namespace {
 
-// A web view with the account pages' lock-down, except that the test pages come over plain
-// http from the loopback host.
-struct ViewFixture {
-    FormsWorld world;
-    PageServer pages;
-    engine::WebView* view = nullptr;
-
-    ViewFixture()
-    {
-        engine::Node* node = world.engine().root().createChild(QStringLiteral("View"));
-        node->setSize(800, 600);
-        view = node->addComponent<engine::WebView>();
-        configureAccountWebView(*view);
-        view->setPolicy(engine::WebPolicy{{QStringLiteral("127.0.0.1")}, false});
-    }
-
-    // Loads a page and waits until its script has written a title starting with `prefix`.
-    QString titleAfter(const QString& path, const QString& prefix)
-    {
-        if (!view->load(pages.url(path)))
-            return QStringLiteral("not loaded");
-        world.stepUntil([&] { return view->title().startsWith(prefix); }, 15000);
-        return view->title();
-    }
-};
+using ViewFixture = WebViewFixture;
 
 TEST(FormsWebViewTest, CookiesReachThePageAndItsRequests)
 {

@@ -98,6 +98,25 @@ TEST(LobbyStartup, MaintenanceNoticeSendsNoVersionCheck)
     EXPECT_EQ(world.count("APP.NEW_VERSION"), 0);
 }
 
+// Starts the lobby with these answers to the two start-up checks, turned to `orientation`.
+bool startWithChecks(LoginWorld& world, const QByteArray& maintain, const QByteArray& version,
+                     entry::ScreenOrientation orientation)
+{
+    world.server().on(code("APP.MAINTAIN"), replySuccess(maintain));
+    world.server().on(code("APP.NEW_VERSION"), replySuccess(version));
+    if (!world.startLobby())
+        return false;
+    entry::screen::setOrientation(orientation);
+    return true;
+}
+
+// The version dialog of that orientation.
+engine::Node* versionPanel(entry::ScreenOrientation orientation)
+{
+    const entry::ShellLayout& l = entry::LoadingControl::instance()->layout();
+    return orientation == entry::ScreenOrientation::LandscapeLeft ? l.checkVerPanel : l.checkVerPanel2;
+}
+
 struct DialogCase {
     const char* name;
     entry::ScreenOrientation orientation;
@@ -120,10 +139,7 @@ TEST_P(LobbyVersionDialog, SetsBothButtonsAndOneStoreAction)
 {
     const DialogCase& c = GetParam();
     LoginWorld world;
-    world.server().on(code("APP.MAINTAIN"), replySuccess(c.maintain));
-    world.server().on(code("APP.NEW_VERSION"), replySuccess(c.version));
-    ASSERT_TRUE(world.startLobby());
-    entry::screen::setOrientation(c.orientation);
+    ASSERT_TRUE(startWithChecks(world, c.maintain, c.version, c.orientation));
     entry::LoadingControl* shell = entry::LoadingControl::instance();
     // A button left hidden and an old action from an earlier showing must not carry over.
     const bool landscape = c.orientation == entry::ScreenOrientation::LandscapeLeft;
@@ -133,7 +149,7 @@ TEST_P(LobbyVersionDialog, SetsBothButtonsAndOneStoreAction)
     close->setActive(!c.closeShown);
     update->getComponent<engine::Button>()->addOnClick([&world] { world.opener().open(QUrl("https://old.invalid")); });
 
-    engine::Node* panel = landscape ? shell->layout().checkVerPanel : shell->layout().checkVerPanel2;
+    engine::Node* panel = versionPanel(c.orientation);
     ASSERT_TRUE(world.stepUntil([&] { return panel->activeSelf(); })) << c.name;
     world.step(0.1);
     EXPECT_EQ(update->activeSelf(), c.updateShown) << c.name;
@@ -216,13 +232,8 @@ TEST_P(LobbyRequiredDialog, KeepsEveryInputFromTheLobbyBeneath)
 {
     const RequiredCase& c = GetParam();
     LoginWorld world;
-    world.server().on(code("APP.MAINTAIN"), replySuccess(c.maintain));
-    world.server().on(code("APP.NEW_VERSION"), replySuccess(c.version));
-    ASSERT_TRUE(world.startLobby());
-    entry::screen::setOrientation(c.orientation);
-    entry::LoadingControl* shell = entry::LoadingControl::instance();
-    const bool landscape = c.orientation == entry::ScreenOrientation::LandscapeLeft;
-    engine::Node* panel = landscape ? shell->layout().checkVerPanel : shell->layout().checkVerPanel2;
+    ASSERT_TRUE(startWithChecks(world, c.maintain, c.version, c.orientation));
+    engine::Node* panel = versionPanel(c.orientation);
     ASSERT_TRUE(world.stepUntil([&] { return panel->activeSelf(); })) << c.name;
     world.step(0.5); // the dialog has popped open
 
