@@ -1,15 +1,22 @@
-// Feeds arbitrary frames through the receive dispatch of the game socket and through the
-// packet readers, as a hostile server could. Input: frames of one length byte and that many
-// bytes each; whatever is left at the end is one more frame.
-#include "core/net/frame_dispatcher.h"
+// Feeds arbitrary frames, as a hostile server could send them, through the receive dispatch
+// into the handlers of the client's real screens, built headless in a reader world (world/),
+// and through the packet readers straight. The input format is in world/frame_program.h.
+//
+// With PORTAL_FUZZ_SEEDS set to a folder, writes a seed input for every sample reply and push
+// of the areas there and exits. PORTAL_FUZZ_VERBOSE keeps the client's log on.
 #include "core/net/in_packet.h"
-#include "core/net/loom.h"
 #include "core/net/protocol_error.h"
-#include "engine/engine.h"
+#include "fuzz/world/frame_program.h"
+#include "fuzz/world/reader_world.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -41,20 +48,65 @@ void ReadFields(net::InPacket& p)
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-struct World {
-    World(int* argc, char*** argv) : app(*argc, *argv) { net::Loom::Current(); }
-    QCoreApplication app;
-    engine::Engine engine;
+struct Fuzzer {
+    Fuzzer(int* argc, char*** argv) : app(*argc, *argv) { world = std::make_unique<fuzzworld::ReaderWorld>(); }
+    ~Fuzzer()
+    {
+        const fuzzworld::ReplyVariants& replies = world->replies();
+        std::fprintf(stderr,
+                     "reader world: %lld inputs in the last world, %lld worlds rebuilt, %lld screens rebuilt; %lld of "
+                     "%lld asks answerable\n",
+                     world->inputs(), rebuilds, world->screensRebuilt(), replies.answerable(), replies.asks());
+        for (const QString& line : replies.unanswerable())
+            std::fprintf(stderr, "reader world: %s\n", qPrintable(line));
+        world.reset();
+    }
+
+    void rebuildWhenBroken()
+    {
+        if (world->intact())
+            return;
+        world.reset();
+        world = std::make_unique<fuzzworld::ReaderWorld>();
+        ++rebuilds;
+    }
+
+    QApplication app;
+    std::unique_ptr<fuzzworld::ReaderWorld> world;
+    long long rebuilds = 0;
 };
-World* g_world = nullptr;
+Fuzzer* g_fuzzer = nullptr;
+
+void writeSeeds(const QString& folder)
+{
+    QDir().mkpath(folder);
+    int n = 0;
+    for (const QByteArray& seed : g_fuzzer->world->seeds()) {
+        QFile file(QDir(folder).filePath(QStringLiteral("seed-%1").arg(++n, 3, 10, QLatin1Char('0'))));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(seed);
+    }
+    std::fprintf(stderr, "reader world: %d seeds written to %s\n", n, qPrintable(folder));
+    for (const QString& silent : g_fuzzer->world->silentRequesters())
+        std::fprintf(stderr, "reader world: %s sent no request\n", qPrintable(silent));
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qInstallMessageHandler(Quiet);
-    static World world(argc, argv);
-    g_world = &world;
+    if (qEnvironmentVariableIsEmpty("PORTAL_FUZZ_VERBOSE")) {
+        qInstallMessageHandler(Quiet);
+        QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static Fuzzer fuzzer(argc, argv);
+    g_fuzzer = &fuzzer;
+    if (const QString seeds = qEnvironmentVariable("PORTAL_FUZZ_SEEDS"); !seeds.isEmpty()) {
+        writeSeeds(seeds);
+        std::exit(0);
+    }
     return 0;
 }
 
@@ -69,32 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const net::ProtocolError&) {
     }
 
-    // The dispatch, with one-shot and lasting handlers on fixed keys and on the first frame's.
-    auto tables = std::make_shared<net::HandlerTables>();
-    auto state = std::make_shared<net::SocketState>();
-    const net::FrameDispatcher dispatcher(tables, state);
-    QStringList keys{QStringLiteral("146"), QStringLiteral("1175"), QStringLiteral("3140")};
-    if (size >= 3)
-        keys << QString::number(data[1]) + QString::number(data[2]);
-    for (const QString& key : keys) {
-        tables->AddOneShot(key, net::MakeHandlerEntry(ReadFields, nullptr, [](const QString& text) { (void)text.size(); }));
-        tables->SetLasting(key, net::MakeHandlerEntry(ReadFields));
-    }
-
-    qsizetype at = 0;
-    while (at < input.size()) {
-        const qsizetype length = quint8(input[at]);
-        const bool last = at + 1 + length >= input.size();
-        const QByteArray frame = last ? input.mid(at + 1) : input.mid(at + 1, length);
-        at = last ? input.size() : at + 1 + length;
-        QString failure;
-        if (!dispatcher.Dispatch(frame, &failure))
-            break; // the connection is given up: no further frames
-        // A frame's own key gets a fresh one-shot handler, so later frames are replies too.
-        if (frame.size() >= 2)
-            tables->AddOneShot(QString::number(quint8(frame[0])) + QString::number(quint8(frame[1])),
-                               net::MakeHandlerEntry(ReadFields));
-    }
-    g_world->engine.step(0.016);
+    g_fuzzer->rebuildWhenBroken();
+    g_fuzzer->world->run(fuzzworld::FrameProgram::parse(input));
     return 0;
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target with clang and runs it on the frame dispatch for a while.
-# Usage: scripts/run-fuzz.sh [seconds]   (default 30). Without clang it says so and exits 0.
+# Builds the libFuzzer target with clang and runs it on the readers of server frames for a
+# while, then prints how much it ran and how much of the protocol and reader code it reached.
+# Usage: scripts/run-fuzz.sh [seconds] [workers]   (default 30 s, one process; with workers,
+# that many processes fuzz side by side, each for the whole time). Without clang it says so
+# and exits 0. A crash or a sanitizer report fails the run; its input is in fuzz-run/artifacts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
+workers=${2:-1}
 build="$root/build/fuzz"
 work="$build/fuzz-run"
+fuzzer="$build/fuzz/frame_dispatch_fuzz"
 
 if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; then
   echo "run-fuzz: clang is not installed; skipping the fuzzer"
@@ -22,8 +27,54 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DPORTAL_FUZZ=ON -DPORTAL_TESTS=OFF >/dev/null
 cmake --build "$build" --target frame_dispatch_fuzz
 
-mkdir -p "$work/corpus" "$work/artifacts"
+rm -rf "$work/seeds" "$work/artifacts" "$work"/logs
+mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts" "$work/logs"
 export QT_QPA_PLATFORM=offscreen
-"$build/fuzz/frame_dispatch_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix="$work/artifacts/" "$work/corpus"
-echo "run-fuzz: no crash in ${seconds}s (corpus in $work/corpus)"
+# Leaks are looked for once, as each process ends: the screens keep their state from one input
+# to the next, so a check after every input would only cost time. A small quarantine and short
+# allocation stacks keep the address checks fast enough for the engine's frame per input.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1:thread_local_quarantine_size_kb=64:malloc_context_size=2:max_malloc_fill_size=0
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+PORTAL_FUZZ_SEEDS="$work/seeds" "$fuzzer" 2>"$work/logs/seeds.log" || { cat "$work/logs/seeds.log"; exit 1; }
+
+options=(-max_total_time="$seconds" -detect_leaks=0 -print_final_stats=1 -dict="$root/fuzz/frames.dict"
+         -artifact_prefix="$work/artifacts/")
+status=0
+if [ "$workers" -gt 1 ]; then
+  (cd "$work/logs" && "$fuzzer" "${options[@]}" -workers="$workers" -jobs="$workers" \
+     "$work/corpus" "$work/seeds" >"$work/logs/parent.log" 2>&1) || status=$?
+else
+  "$fuzzer" "${options[@]}" "$work/corpus" "$work/seeds" 2>"$work/logs/fuzz-0.log" || status=$?
+fi
+
+executions=$(cat "$work"/logs/fuzz-*.log | awk '/stat::number_of_executed_units/ { n += $2 } END { print n + 0 }')
+persecond=$(cat "$work"/logs/fuzz-*.log | awk '/stat::average_exec_per_sec/ { n += $2 } END { print n + 0 }')
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/artifacts")" ] \
+   || grep -q 'ERROR: \(AddressSanitizer\|LeakSanitizer\|UndefinedBehaviorSanitizer\|libFuzzer\)\|runtime error:' \
+        "$work"/logs/*.log; then
+  grep -h -A30 'ERROR:\|runtime error:' "$work"/logs/*.log | head -80 || true
+  echo "run-fuzz: FAILED after $executions executions; inputs in $work/artifacts"
+  exit 1
+fi
+
+# Coverage: the corpus replayed once, every function with its edges reached. The protocol is
+# the receive side of core/net; the readers are every function that takes an InPacket, and
+# the functions inside them.
+"$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" 2>"$work/logs/coverage.log" >/dev/null || true
+awk '
+  /COVERED_FUNC:/ {
+    match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
+    if ($0 ~ /core\/net\/(in_packet|frame_dispatcher|command_key|handler_tables|error_reply|packet_header)\.cpp/) {
+      pc += e[1]; pt += e[2] }
+    if ($0 ~ /InPacket/ && $0 ~ /(lobby|entry|core\/net)\//) {
+      rc += e[1]; rt += e[2]; rf++; if ($0 !~ /UNCOVERED_FUNC/) rr++ }
+  }
+  END {
+    printf "run-fuzz: protocol code: %d of %d edges (%.0f%%)\n", pc, pt, pt ? 100 * pc / pt : 0
+    printf "run-fuzz: readers of server frames: %d of %d edges (%.0f%%), %d of %d functions reached\n",
+           rc, rt, rt ? 100 * rc / rt : 0, rr, rf
+  }' "$work/logs/coverage.log"
+grep -h 'reader world:' "$work"/logs/fuzz-*.log | sed 's/^/run-fuzz: /' || true
+echo "run-fuzz: no crash in ${seconds}s on $workers worker(s): $executions executions, about $persecond a second" \
+     "(corpus in $work/corpus)"

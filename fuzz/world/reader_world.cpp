@@ -1,0 +1,311 @@
+#include "fuzz/world/reader_world.h"
+
+#include "core/net/command_key.h"
+#include "core/net/handler_tables.h"
+#include "core/net/command_table.h"
+#include "core/net/game_socket.h"
+#include "core/net/in_packet.h"
+#include "core/net/server_connection.h"
+#include "core/services/app_state.h"
+#include "engine/component.h"
+#include "engine/node.h"
+#include "engine/preferences.h"
+#include "entry/loading_control.h"
+#include "fuzz/world/reader_areas.h"
+#include "lobby/placeholder_game_scene.h"
+#include "lobby/tablelist/table_games.h"
+#include "platform/fixed_data_folder.h"
+#include "platform/fixed_device_info.h"
+#include "platform/memory_credential_store.h"
+#include "platform/recording_address_opener.h"
+#include "platform/recording_push_service.h"
+#include "platform/seeded_random.h"
+#include "platform/services.h"
+#include "platform/test_social_login.h"
+#include "platform/test_store.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QNetworkProxy>
+#include <exception>
+
+namespace fuzzworld {
+
+namespace {
+
+// Nothing listens there, and the socket is never opened anyway.
+const QString kNowhere = QStringLiteral("ws://127.0.0.1:9/ws/gameServer");
+constexpr double kFrameSeconds = 0.1;
+// The frame after each input: long enough for the screens' short guards and animations (the
+// table list's 2 s join guard among them) to end before the next input.
+constexpr double kInputFrameSeconds = 2.5;
+
+void installPlatform(const QString& folder)
+{
+    platform::Services& s = platform::services();
+    s.setAddressOpener(std::make_unique<platform::RecordingAddressOpener>());
+    s.setDeviceInfo(std::make_unique<platform::FixedDeviceInfo>());
+    s.setDataFolder(std::make_unique<platform::FixedDataFolder>(folder));
+    s.setRandom(std::make_unique<platform::SeededRandom>(7));
+    s.setCredentials(std::make_unique<platform::MemoryCredentialStore>());
+    s.setPush(std::make_unique<platform::RecordingPushService>());
+    s.setStore(std::make_unique<platform::TestStore>());
+    s.setSocialLogin(std::make_unique<platform::TestSocialLogin>());
+}
+
+void logIn()
+{
+    services::AppState& state = services::AppState::instance();
+    state.resetAppState();
+    state.isLoggedIn = true;
+    state.myUserId = 7;
+    state.myName = QStringLiteral("fuzzer");
+    state.currentGameKey = QStringLiteral("1");
+    state.currentScreen = QStringLiteral("Lobby");
+    state.eventOpen = true;
+}
+
+// A success reply or a push, handed straight to its handler.
+bool callWith(const net::HandlerRef& entry, const char* command, const QByteArray& fields)
+{
+    if (!entry || !entry->handler || entry->ownerGone())
+        return false;
+    net::InPacket packet(ReaderWorld::frameOf(command, fields, false));
+    try {
+        entry->handler(packet);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ReaderWorld::ReaderWorld()
+{
+    build();
+}
+
+ReaderWorld::~ReaderWorld()
+{
+    // Kept handlers capture the screens: they go first, while the screens still exist.
+    m_replies.clear();
+    // A world is rebuilt when its connection was replaced: that one's tables are gone.
+    if (net::ServerConnection::Current() == m_connection)
+        settle();
+    m_dispatcher.reset();
+    net::ServerConnection::Reset();
+    net::ServerConnection::setGameServerHost(QString());
+    m_engine.step(kFrameSeconds);
+    services::AppState::instance().resetAppState();
+    engine::Preferences::useFile(QString());
+    platform::services().restoreDefaults();
+}
+
+net::HandlerTables& ReaderWorld::tables()
+{
+    // The socket hands its tables out read-only; the world stands in for its receive thread,
+    // which takes replies out of them.
+    return const_cast<net::HandlerTables&>(m_connection->GetSocket().Tables());
+}
+
+void ReaderWorld::build()
+{
+    installPlatform(m_dir.filePath(QStringLiteral("data")));
+    // Pictures and files the frames name are fetched through a proxy that refuses at once:
+    // nothing leaves the machine, and no name is looked up.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
+    engine::Preferences::useFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+    logIn();
+
+    net::ServerConnection::setGameServerHost(kNowhere);
+    m_connection = net::ServerConnection::CreateConnection();
+    net::GameSocket& socket = m_connection->GetSocket();
+    // Open as far as the screens can tell; frames sent go nowhere.
+    socket.State()->isOpen = true;
+    // Not owning: the tables live as long as the socket, which outlives the dispatcher.
+    m_dispatcher = std::make_unique<net::FrameDispatcher>(
+        std::shared_ptr<net::HandlerTables>(std::shared_ptr<net::HandlerTables>(), &tables()), socket.State());
+
+    m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
+        root.createChild(QStringLiteral("Main"));
+        entry::LoadingControl::create(root);
+    });
+    m_engine.scenes().load(QStringLiteral("Main"));
+    step(2 * kFrameSeconds);
+    // From here on the scenes are names only: every screen lives on a node of its own that
+    // survives loads, loading "Main" again builds no second shell, and a frame that sends the
+    // client to a table or a game shows as the scene it loaded.
+    QStringList scenes = lobby::tablelist::tableSceneNames() + lobby::PlaceholderGame::sceneNames();
+    scenes << QStringLiteral("Main") << QStringLiteral("Lobby") << QStringLiteral("TableList");
+    for (const QString& name : scenes)
+        m_engine.scenes().registerScene(name, [](engine::Node&) {});
+    show(QStringLiteral("Lobby"));
+    for (const ReaderArea& area : readerAreas())
+        buildArea(area);
+    // The screens start and send what they send on their own (the start-up checks wait 1 s).
+    step(1.5);
+    m_replies.keepWaiting(tables());
+
+    for (const ReaderArea& area : readerAreas()) {
+        for (const Requester& r : area.requesters) {
+            if (!r.ask)
+                continue;
+            m_replies.addRequester(r);
+            r.ask(*this);
+            if (tables().WaitingOneShots(keyOf(r.command)) == 0)
+                m_silent << QString::fromLatin1(area.name) + u'/' + QString::fromLatin1(r.command);
+            m_replies.keepWaiting(tables());
+        }
+    }
+    watchScreens();
+}
+
+void ReaderWorld::buildArea(const ReaderArea& area)
+{
+    engine::Node* holder = m_engine.root().createChild(QString::fromLatin1(area.name));
+    holder->setKeepOnLoad(true);
+    area.build(*holder);
+}
+
+void ReaderWorld::rebuildAreasLeavingFor(const QString& scene)
+{
+    for (const ReaderArea& area : readerAreas()) {
+        if (!area.leavesFor || !area.leavesFor(scene))
+            continue;
+        if (engine::Node* holder = m_engine.root().findChild(QString::fromLatin1(area.name)))
+            holder->destroy();
+        m_engine.flushDestroyed();
+        // The old screen's kept handlers are dead; the new one's requests at start replace them.
+        m_replies.dropDead();
+        buildArea(area);
+        m_engine.step(kFrameSeconds);
+        m_replies.keepWaiting(tables());
+        watchScreens();
+        ++m_screensRebuilt;
+    }
+}
+
+// The shell's and every screen's controllers, each on a node at most one below its holder:
+// should one go, the world no longer stands for the client.
+void ReaderWorld::watchScreens()
+{
+    m_watched.clear();
+    const auto watch = [this](const engine::Node& node) {
+        for (const auto& component : node.components())
+            m_watched.emplace_back(component.get());
+        for (const auto& child : node.children())
+            for (const auto& component : child->components())
+                m_watched.emplace_back(component.get());
+    };
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        watch(*shell->node());
+    for (const auto& child : m_engine.root().children())
+        if (child->keepOnLoad())
+            watch(*child);
+}
+
+bool ReaderWorld::intact() const
+{
+    if (net::ServerConnection::Current() != m_connection || !net::ServerConnection::connected()
+        || m_connection->GetSocket().IsRetired())
+        return false;
+    for (const auto& component : m_watched)
+        if (!component)
+            return false;
+    return true;
+}
+
+void ReaderWorld::settle()
+{
+    // A failed request may send the next one that waited behind it; a few rounds end that.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<net::HandlerRef> waiting = tables().TakeAllOneShots();
+        if (waiting.empty())
+            return;
+        for (const net::HandlerRef& entry : waiting)
+            failRequest(entry);
+    }
+}
+
+void ReaderWorld::show(const QString& scene)
+{
+    m_shown = scene;
+    engine::SceneManager& scenes = m_engine.scenes();
+    if (scenes.activeScene() == scene)
+        return;
+    scenes.load(scene);
+    scenes.flush();
+}
+
+void ReaderWorld::run(const FrameProgram& program)
+{
+    ++m_inputs;
+    show(program.tableListShown ? QStringLiteral("TableList") : QStringLiteral("Lobby"));
+    bool handled = false;
+    for (const FrameStep& s : program.steps) {
+        if (s.reply && m_replies.arm(s.frame, s.variant, tables()))
+            handled = true;
+        if (s.frame.size() >= 2) {
+            const QString key = net::CommandKey(s.frame);
+            handled = handled || tables().WaitingOneShots(key) > 0 || tables().HasLasting(key);
+        }
+        QString failure;
+        if (!m_dispatcher->Dispatch(s.frame, &failure))
+            break; // the connection would be given up here: no further frames
+    }
+    // Frames that reached no handler only queued a log line each: it can wait for the next
+    // frame, and the engine's frame, the dearest part of an input, is saved.
+    if (!handled)
+        return;
+    m_engine.step(kInputFrameSeconds);
+    settle();
+    // A frame sent the client on to another scene: in the client the screen it left is gone.
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown)
+        rebuildAreasLeavingFor(loaded);
+    // The watchdog would end the connection after its silence limit of fuzzing time.
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        shell->setSilenceCounter(-1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ReaderWorld::answer(const char* command, const QByteArray& fields)
+{
+    bool held = false;
+    return callWith(tables().TakeOneShot(keyOf(command), &held), command, fields);
+}
+
+bool ReaderWorld::push(const char* command, const QByteArray& fields)
+{
+    return callWith(tables().FindLasting(keyOf(command)), command, fields);
+}
+
+void ReaderWorld::step(double seconds, double frame)
+{
+    for (double left = seconds; left > 1e-9; left -= frame) {
+        QCoreApplication::processEvents();
+        m_engine.step(std::min(left, frame));
+    }
+}
+
+QByteArray ReaderWorld::frameOf(const char* command, const QByteArray& fields, bool reply)
+{
+    const int code = net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command));
+    QByteArray frame;
+    frame.append(char((code >> 8) & 0xff)).append(char(code & 0xff));
+    if (reply)
+        frame.append(char(0));
+    return frame + fields;
+}
+
+std::vector<QByteArray> ReaderWorld::seeds() const
+{
+    std::vector<QByteArray> out = m_replies.seeds();
+    for (const ReaderArea& area : readerAreas())
+        for (const Push& p : area.pushes)
+            if (p.sample)
+                out.push_back(FrameProgram::single({false, 0, frameOf(p.command, p.sample(), false)}));
+    return out;
+}
+
+} // namespace fuzzworld
