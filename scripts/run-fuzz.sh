@@ -4,6 +4,8 @@
 # Usage: scripts/run-fuzz.sh [seconds] [workers]   (default 30 s, one process; with workers,
 # that many processes fuzz side by side, each for the whole time). Without clang it says so
 # and exits 0. A crash or a sanitizer report fails the run; its input is in fuzz-run/artifacts.
+# With PORTAL_FUZZ_LINES=1 the corpus is also replayed in a build for llvm-cov (build/fuzz/lines),
+# which adds the share of source lines reached.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
@@ -58,16 +60,17 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/artifacts")" ] \
   exit 1
 fi
 
-# Coverage: the corpus replayed once, every function with its edges reached. The protocol is
-# the receive side of core/net; the readers are every function that takes an InPacket, and
-# the functions inside them.
+# Coverage: the corpus replayed once, every function with its edges reached (the edges count
+# the sanitizers' own checks too, which a clean run never takes). The protocol is the receive
+# side of core/net; the readers are the functions of the screens (and of core/net) that take an
+# InPacket.
 "$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" 2>"$work/logs/coverage.log" >/dev/null || true
 awk '
   /COVERED_FUNC:/ {
     match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
     if ($0 ~ /core\/net\/(in_packet|frame_dispatcher|command_key|handler_tables|error_reply|packet_header)\.cpp/) {
       pc += e[1]; pt += e[2] }
-    if ($0 ~ /InPacket/ && $0 ~ /(lobby|entry|core\/net)\//) {
+    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::/ && $0 ~ /(lobby|entry|core\/net)\//) {
       rc += e[1]; rt += e[2]; rf++; if ($0 !~ /UNCOVERED_FUNC/) rr++ }
   }
   END {
@@ -75,6 +78,26 @@ awk '
     printf "run-fuzz: readers of server frames: %d of %d edges (%.0f%%), %d of %d functions reached\n",
            rc, rt, rt ? 100 * rc / rt : 0, rr, rf
   }' "$work/logs/coverage.log"
+if [ "${PORTAL_FUZZ_LINES:-0}" = 1 ]; then
+  lines="$build/lines"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$lines" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPORTAL_FUZZ=ON -DPORTAL_FUZZ_LINES=ON -DPORTAL_TESTS=OFF >/dev/null
+  cmake --build "$lines" --target frame_dispatch_fuzz
+  rm -rf "$work/lines" && mkdir -p "$work/lines"
+  LLVM_PROFILE_FILE="$work/lines/replay-%p.profraw" "$lines/fuzz/frame_dispatch_fuzz" -runs=0 "$work/corpus" \
+    >/dev/null 2>&1 || true
+  llvm-profdata merge -sparse "$work"/lines/*.profraw -o "$work/lines/replay.profdata"
+  report=(llvm-cov report -instr-profile="$work/lines/replay.profdata" "$lines/fuzz/frame_dispatch_fuzz")
+  (cd "$root" && "${report[@]}" core/net/in_packet.cpp core/net/frame_dispatcher.cpp core/net/command_key.cpp \
+     core/net/handler_tables.cpp core/net/error_reply.cpp) \
+    | awk '/^TOTAL/ { printf "run-fuzz: protocol code: %d of %d lines (%s)\n", $8 - $9, $8, $10 }'
+  (cd "$root" && "${report[@]}" --show-functions -Xdemangler=c++filt \
+     $(grep -rl 'InPacket&' lobby entry core/net/error_reply.cpp --include=*.cpp | sort)) \
+    | grep 'InPacket&' | grep -v 'function<void (net::InPacket&)>\|net::InPacket::' \
+    | awk '{ n = NF; all += $(n - 5); missed += $(n - 4); f++; if ($(n - 5) != $(n - 4)) reached++ }
+           END { printf "run-fuzz: readers of server frames: %d of %d lines (%.0f%%), %d of %d functions reached\n",
+                        all - missed, all, all ? 100 * (all - missed) / all : 0, reached, f }'
+fi
 grep -h 'reader world:' "$work"/logs/fuzz-*.log | sed 's/^/run-fuzz: /' || true
 echo "run-fuzz: no crash in ${seconds}s on $workers worker(s): $executions executions, about $persecond a second" \
      "(corpus in $work/corpus)"

@@ -11,6 +11,7 @@
 #include "lobby/checks/version_dialogs.h"
 #include "lobby/lobby_control.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/login/country_lookup.h"
 #include "lobby/login/login_road.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/slides_top_slide.h"
@@ -134,6 +135,13 @@ const Requester kRequesters[] = {
          world.step(lobby::LoginRoad::kRegisterDelaySeconds + 0.1, 1);
      },
      [] { return QByteArray(); }},
+    // The address it names is fetched next, through the world's refusing proxy.
+    {"IP_LOOKUP.URL",
+     [](ReaderWorld&) {
+         if (lobby::LobbyControl* l = lobbyControl())
+             l->country().getCountryCodeURL();
+     },
+     [] { return str(QStringLiteral("https://example.com/country")); }},
     {"LOST_PWD.URL",
      [](ReaderWorld&) {
          if (lobby::LobbyControl* l = lobbyControl())

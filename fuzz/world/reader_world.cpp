@@ -25,7 +25,6 @@
 #include "platform/test_store.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QNetworkProxy>
 #include <exception>
 
@@ -266,7 +265,8 @@ void ReaderWorld::run(const FrameProgram& program)
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->setSilenceCounter(-1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Fetches the frames started (pictures, addresses they name) end at the refusing proxy.
+    QCoreApplication::processEvents();
 }
 
 bool ReaderWorld::answer(const char* command, const QByteArray& fields)

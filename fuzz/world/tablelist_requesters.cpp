@@ -116,6 +116,12 @@ const Requester kRequesters[] = {
              l->getBetAmtList();
      },
      [] { return QByteArray(); }},
+    {"ENTER_CHILD_PLACE",
+     [](ReaderWorld&) {
+         if (TableList* l = list())
+             l->enterchild(QStringLiteral("0"));
+     },
+     [] { return QByteArray(); }},
     {"LIST_BET_AMT",
      [](ReaderWorld&) {
          cameFrom("TLMN");
