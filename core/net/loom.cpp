@@ -107,12 +107,9 @@ int Loom::PendingCount()
     return int(q.immediate.size() + q.delayed.size());
 }
 
-void Loom::update(double)
+void Loom::RunQueuedNow()
 {
     Queues& q = queues();
-    const double now = engine()->clock().time();
-    q.now = now;
-
     std::vector<Action> batch;
     {
         std::lock_guard lock(q.immediateLock);
@@ -120,6 +117,14 @@ void Loom::update(double)
     }
     for (const Action& a : batch)
         runGuarded(a);
+}
+
+void Loom::update(double)
+{
+    Queues& q = queues();
+    const double now = engine()->clock().time();
+    q.now = now;
+    RunQueuedNow();
 
     std::vector<Action> due;
     {

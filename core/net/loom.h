@@ -27,6 +27,9 @@ public:
     static void RunAsync(Action action);
 
     static int PendingCount();
+    // Main thread: runs the actions queued so far, as the next frame would, without waiting for
+    // it (the delayed ones stay for their frame). For a caller that drives frames itself.
+    static void RunQueuedNow();
 
 protected:
     void update(double dt) override;

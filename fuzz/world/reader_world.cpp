@@ -5,6 +5,7 @@
 #include "core/net/command_table.h"
 #include "core/net/game_socket.h"
 #include "core/net/in_packet.h"
+#include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/component.h"
@@ -38,6 +39,7 @@ constexpr double kFrameSeconds = 0.1;
 // The frame after each input: long enough for the screens' short guards and animations (the
 // table list's 2 s join guard among them) to end before the next input.
 constexpr double kInputFrameSeconds = 2.5;
+constexpr int kInputsPerFrame = 16;
 
 void installPlatform(const QString& folder)
 {
@@ -257,7 +259,13 @@ void ReaderWorld::run(const FrameProgram& program)
     // frame, and the engine's frame, the dearest part of an input, is saved.
     if (!handled)
         return;
-    m_engine.step(kInputFrameSeconds);
+    // The readers run from the dispatcher's queue; the whole frame (routines, tweens, scene
+    // loads) is needed only now and then, and whenever a scene is to change.
+    net::Loom::RunQueuedNow();
+    if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
+        m_inputsSinceFrame = 0;
+        m_engine.step(kInputFrameSeconds);
+    }
     settle();
     // A frame sent the client on to another scene: in the client the screen it left is gone.
     if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown)

@@ -85,6 +85,7 @@ private:
     QString m_shown;
     QStringList m_silent;
     long long m_inputs = 0;
+    int m_inputsSinceFrame = 0;
     long long m_screensRebuilt = 0;
 };
 
