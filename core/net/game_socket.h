@@ -49,8 +49,7 @@ public:
     // waiting, sends the frame, and with track 1 queues the step that starts the silence
     // counter and remembers the key as the last tracked one. On a connection that has ended,
     // or one not open yet (the client drops the frame), the error handler hears that no reply
-    // will come. Throws ProtocolError for a frame without
-    // a code.
+    // will come. Throws ProtocolError for a frame without a code.
     void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
                      const engine::Object* owner = nullptr, ErrorHandler onError = {});
     // The lasting handler for pushes of the frame's command (the frame is its header alone).

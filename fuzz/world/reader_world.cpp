@@ -1,6 +1,7 @@
 #include "fuzz/world/reader_world.h"
 
 #include "core/net/command_key.h"
+#include "core/net/connection_end.h"
 #include "core/net/handler_tables.h"
 #include "core/net/command_table.h"
 #include "core/net/game_socket.h"
@@ -224,8 +225,9 @@ void ReaderWorld::settle()
         std::vector<net::HandlerRef> waiting = tables().TakeAllOneShots();
         if (waiting.empty())
             return;
-        for (const net::HandlerRef& entry : waiting)
-            failRequest(entry);
+        for (net::HandlerRef& entry : waiting)
+            net::FailReply(std::move(entry));
+        net::Loom::RunQueuedNow();
     }
 }
 

@@ -9,23 +9,12 @@
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/reader_world.h"
 
-#include <exception>
 
 namespace fuzzworld {
 
 QString keyOf(const char* command)
 {
     return net::CommandKeyOfCode(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
-}
-
-void failRequest(const net::HandlerRef& entry)
-{
-    if (!entry || !entry->onError || entry->ownerGone())
-        return;
-    try {
-        entry->onError(net::kConnectionLostText);
-    } catch (const std::exception&) {
-    }
 }
 
 void ReplyVariants::addRequester(const Requester& requester)
@@ -43,7 +32,7 @@ void ReplyVariants::keepWaiting(net::HandlerTables& tables)
             if (entry && entry->handler && !entry->onError)
                 m_variants[key].push_back({std::move(entry), nullptr});
             else
-                failRequest(entry);
+                net::FailReply(std::move(entry));
         }
     }
 }

@@ -63,9 +63,6 @@ private:
     long long m_answerable = 0;
 };
 
-// What a request hears when its reply will not come.
-void failRequest(const net::HandlerRef& entry);
-
 // The command key of a command name.
 QString keyOf(const char* command);
 
