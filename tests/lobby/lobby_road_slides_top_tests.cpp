@@ -52,6 +52,18 @@ quint16 potAllCode()
     return quint16(net::CommandTable::GetInstance().CodeOf(QStringLiteral("MINIGAME.GET_POT_ALL")));
 }
 
+// Answers every pots request with `fields`; the flag is set on the server thread once it has.
+std::shared_ptr<std::atomic<bool>> answerPotsWith(SlidesWorld& world, const QByteArray& fields)
+{
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    world.road().server().on(potAllCode(), [answered, fields](const testsupport::ReceivedFrame& frame,
+                                                              testsupport::Session& session) {
+        testsupport::replySuccess(fields)(frame, session);
+        *answered = true;
+    });
+    return answered;
+}
+
 TEST(LobbySlidesTop, PlaceholderTab500HasThreeRowsGrowingBy50)
 {
     SlidesWorld world;
@@ -151,12 +163,7 @@ TEST(LobbySlidesTop, ShortReplyBuildsNoRow)
     ASSERT_TRUE(world.road().connect());
     QByteArray reply = potList({{"season", {{100, 4000}}}, {"mask", {{100, 9000}}}});
     reply.chop(3);
-    auto answered = std::make_shared<std::atomic<bool>>(false); // set on the server thread
-    world.road().server().on(potAllCode(), [answered, reply](const testsupport::ReceivedFrame& frame,
-                                                             testsupport::Session& session) {
-        testsupport::replySuccess(reply)(frame, session);
-        *answered = true;
-    });
+    const auto answered = answerPotsWith(world, reply);
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(0);
     ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
@@ -193,12 +200,7 @@ TEST(LobbySlidesTop, ANegativeGameCountBuildsNoRowAndIsLogged)
     ASSERT_TRUE(world.road().connect());
     net::OutPacket fields(QStringLiteral("PONG"));
     fields.WriteByte(-1);
-    auto answered = std::make_shared<std::atomic<bool>>(false);
-    world.road().server().on(potAllCode(), [answered, reply = fields.ToBytes()](const testsupport::ReceivedFrame& frame,
-                                                                                testsupport::Session& session) {
-        testsupport::replySuccess(reply)(frame, session);
-        *answered = true;
-    });
+    const auto answered = answerPotsWith(world, fields.ToBytes());
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(3);
     ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
