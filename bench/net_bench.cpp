@@ -1,8 +1,8 @@
 // Cost of the protocol layer: building and reading typical frames beside a plain memcpy of the
 // same bytes, and the latency of a request to its handler over loopback to the scripted server.
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "tools/scripted_server/handler.h"
@@ -28,7 +28,7 @@ QByteArray LoginRequest()
     static const QString password = QStringLiteral("mật khẩu bí mật");
     static const QString product = QStringLiteral("ZUDUZUD2");
     static const QString country = QStringLiteral("VN");
-    net::OutPacket p(QStringLiteral("LOGIN_EX"));
+    protocol::OutPacket p(QStringLiteral("LOGIN_EX"));
     p.WriteHeader();
     p.WriteAsciiString(clientTag);
     p.WriteAsciiString(locale);
@@ -84,7 +84,7 @@ TableState MakeTableState()
 // cards, the skipped slot values and the board; about 2 KB.
 QByteArray EncodeTableState(const TableState& t)
 {
-    net::OutPacket p(QStringLiteral("GET_TABLE_DATA_EX"));
+    protocol::OutPacket p(QStringLiteral("GET_TABLE_DATA_EX"));
     p.WriteHeader();
     p.WriteByte(0);
     p.WriteByte(int(t.stateNames.size()));
@@ -119,7 +119,7 @@ QByteArray EncodeTableState(const TableState& t)
 
 void DecodeLogin(const QByteArray& frame)
 {
-    net::InPacket p(frame);
+    protocol::InPacket p(frame);
     benchmark::DoNotOptimize(p.ReadAsciiString());
     benchmark::DoNotOptimize(p.ReadAsciiString());
     benchmark::DoNotOptimize(p.ReadByte());
@@ -131,7 +131,7 @@ void DecodeLogin(const QByteArray& frame)
 
 void DecodeTableState(const QByteArray& frame)
 {
-    net::InPacket p(frame);
+    protocol::InPacket p(frame);
     benchmark::DoNotOptimize(p.ReadByte());
     const int states = p.ReadByte();
     for (int s = 0; s < states; ++s) {
@@ -281,7 +281,7 @@ void BM_RoundTrip10k(benchmark::State& state)
         state.SkipWithError("no connection");
         return;
     }
-    const QByteArray request = net::OutPacket::HeaderOnly(QStringLiteral("LOGIN"));
+    const QByteArray request = protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN"));
     std::vector<double> micros;
     micros.reserve(kTrips);
     for (auto _ : state) {
@@ -290,7 +290,7 @@ void BM_RoundTrip10k(benchmark::State& state)
             bool done = false;
             const auto start = std::chrono::steady_clock::now();
             std::chrono::steady_clock::time_point end;
-            connection->SendWithHandler(request, [&](net::InPacket& p) {
+            connection->SendWithHandler(request, [&](protocol::InPacket& p) {
                 benchmark::DoNotOptimize(p.ReadLong());
                 end = std::chrono::steady_clock::now();
                 done = true;

@@ -26,12 +26,18 @@ function(portal_library name)
   portal_warnings(${name})
 endfunction()
 
-# portal_test(name SOURCES... LIBS ... [WRAPPER cmd...])
-# One GoogleTest executable registered as one ctest entry, run headless.
+# portal_test(name SOURCES... LIBS ... [WRAPPER cmd...] [CORE_ONLY])
+# One GoogleTest executable registered as one ctest entry, run headless. CORE_ONLY runs it
+# under a Qt Core application, for code that must not need a GUI.
 function(portal_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;WRAPPER" ${ARGN})
+  cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;LIBS;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock test_main)
+  if(ARG_CORE_ONLY)
+    set(main test_main_core)
+  else()
+    set(main test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   portal_warnings(${name})
   add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)

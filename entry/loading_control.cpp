@@ -2,7 +2,7 @@
 
 #include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
 #include "core/services/sound_switches.h"
@@ -141,7 +141,7 @@ void LoadingControl::start()
         layer->setActive(true);
     startPushService();
     if (!engine()->scenes().load(QStringLiteral("Lobby")))
-        net::Utils::Log(QStringLiteral("no scene Lobby to start in"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("no scene Lobby to start in"), QStringLiteral("red"));
     readSoundSwitches();
 }
 
@@ -190,8 +190,8 @@ void LoadingControl::watchSilence(double dt)
     // Clearing the flag also retires the socket, which closes it: whatever it still
     // delivers is ignored, and the next lobby builds a new connection.
     net::ServerConnection::setConnected(false);
-    net::Utils::Log(QStringLiteral("CONNECT FAILED!"), QStringLiteral("red"));
-    net::Utils::ShowError(QStringLiteral("Mất kết nối, vui lòng thử lại."), true);
+    Utils::Log(QStringLiteral("CONNECT FAILED!"), QStringLiteral("red"));
+    Utils::ShowError(QStringLiteral("Mất kết nối, vui lòng thử lại."), true);
 }
 
 void LoadingControl::bringToFront()
@@ -312,7 +312,7 @@ void LoadingControl::restart()
     if (net::shellPort() == this)
         net::setShellPort(nullptr);
     if (!e->scenes().load(QStringLiteral("Main")))
-        net::Utils::Log(QStringLiteral("no scene Main to restart in"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("no scene Main to restart in"), QStringLiteral("red"));
     node()->destroy();
 }
 
@@ -373,7 +373,7 @@ void LoadingControl::onNotEnoughMoneyConfirm()
     if (rechargeSceneOpener)
         rechargeSceneOpener(true);
     else
-        net::Utils::Log(QStringLiteral("no recharge screen to open"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("no recharge screen to open"), QStringLiteral("red"));
 }
 
 void LoadingControl::notEnoughChip(const QString& text)

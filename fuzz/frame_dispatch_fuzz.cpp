@@ -4,8 +4,8 @@
 //
 // With PORTAL_FUZZ_SEEDS set to a folder, writes a seed input for every sample reply and push
 // of the areas there and exits. PORTAL_FUZZ_VERBOSE keeps the client's log on.
-#include "core/net/in_packet.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/protocol_error.h"
 #include "fuzz/world/frame_program.h"
 #include "fuzz/world/reader_world.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 // A reader program taken from the packet itself: each step reads a selector byte, then one
 // field of the kind it selects.
-void ReadFields(net::InPacket& p)
+void ReadFields(protocol::InPacket& p)
 {
     for (int step = 0; step < 64 && p.Remaining() > 0; ++step) {
         switch (quint8(p.ReadByte()) % 11) {
@@ -38,7 +38,7 @@ void ReadFields(net::InPacket& p)
         case 8: p.ReadByteList(); break;
         case 9: p.ReadStringList(); break;
         default: {
-            net::InPacket rest(p.WithKeyPrefix());
+            protocol::InPacket rest(p.WithKeyPrefix());
             rest.ReadString();
             break;
         }
@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The readers straight on the input.
     try {
-        net::InPacket whole(input);
+        protocol::InPacket whole(input);
         ReadFields(whole);
-    } catch (const net::ProtocolError&) {
+    } catch (const protocol::ProtocolError&) {
     }
 
     g_fuzzer->rebuildWhenBroken();

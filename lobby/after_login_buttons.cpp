@@ -1,7 +1,7 @@
 #include "lobby/after_login_buttons.h"
 
 #include "core/net/identification.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/widgets/button.h"
@@ -17,14 +17,14 @@ namespace lobby {
 void AfterLoginButtons::checkShowButton()
 {
     const entry::LoadingControl* shell = entry::LoadingControl::instance();
-    net::OutPacket p = afterlogin::request("BONUS_BUTTON.SHOW");
-    p.WriteString(net::Utils::ProductVersionTag());
-    p.WriteString(net::Utils::AppVersion());
+    protocol::OutPacket p = afterlogin::request("BONUS_BUTTON.SHOW");
+    p.WriteString(Utils::ProductVersionTag());
+    p.WriteString(Utils::AppVersion());
     p.WriteString(shell ? shell->countryCode : QString());
     afterlogin::send(p, &AfterLoginButtons::onBonusButtons);
 }
 
-void AfterLoginButtons::onBonusButtons(net::InPacket& reply)
+void AfterLoginButtons::onBonusButtons(protocol::InPacket& reply)
 {
     const qint32 transfer = reply.ReadInt();
     const qint32 exchange = reply.ReadInt();

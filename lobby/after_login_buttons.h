@@ -1,6 +1,6 @@
 #pragma once
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -16,7 +16,7 @@ public:
     // country code.
     static void checkShowButton();
     // A 1 shows money transfer (first) or prize exchange (second); nothing is hidden here.
-    static void onBonusButtons(net::InPacket& reply);
+    static void onBonusButtons(protocol::InPacket& reply);
     // The shell asks whether to show its VIP button.
     static void checkVipButton();
     // The shell refuses table invitations when the preference "invite" is 1.

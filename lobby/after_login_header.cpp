@@ -1,7 +1,7 @@
 #include "lobby/after_login_header.h"
 
-#include "core/net/avatar_loader.h"
-#include "core/net/text_utils.h"
+#include "core/ui/avatar_loader.h"
+#include "core/services/text_utils.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -24,7 +24,7 @@ void ProfileHeader::show()
     const services::AppState& state = services::AppState::instance();
     const LobbyLayout& l = lobby->layout();
     if (engine::Text* name = l.lobbyTxtList[LobbyLayout::kNameTxt])
-        name->setText(net::Utils::CutText(state.myName, kNameLength));
+        name->setText(Utils::CutText(state.myName, kNameLength));
     engine::Image* avatar = l.lobbyImgList[LobbyLayout::kAvatarImg];
     if (!avatar)
         return;
@@ -32,7 +32,7 @@ void ProfileHeader::show()
     avatar->setColor(Qt::white);
     if (engine::Engine* eng = lobby->engine()) {
         const QString reference = avatarReference(state.myUserId);
-        eng->routines().start(lobby, net::Utils::LoadImageRoutine(avatar, reference, true, false));
+        eng->routines().start(lobby, Utils::LoadImageRoutine(avatar, reference, true, false));
     }
     engine::Node* frame = avatar->node()->parent();
     if (engine::Node* group = frame ? frame->parent() : nullptr)

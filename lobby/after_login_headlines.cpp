@@ -1,7 +1,7 @@
 #include "lobby/after_login_headlines.h"
 
 #include "core/net/identification.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
 #include "core/ui/loop_text.h"
 #include "engine/engine.h"
@@ -62,18 +62,18 @@ void Headlines::requestHeadlines()
     if (engine::Node* strip = m_strip.get())
         strip->setActive(true);
     engine::Weak<Headlines> self(this);
-    afterlogin::send(afterlogin::request("HONOUR"), [self](net::InPacket& reply) {
+    afterlogin::send(afterlogin::request("HONOUR"), [self](protocol::InPacket& reply) {
         if (Headlines* h = self.get())
             h->onHonour(reply);
     });
-    afterlogin::send(afterlogin::request("UTIL.GET_HEADLINES"), [self](net::InPacket& reply) {
+    afterlogin::send(afterlogin::request("UTIL.GET_HEADLINES"), [self](protocol::InPacket& reply) {
         if (Headlines* h = self.get())
             h->onHeadlines(reply);
     });
-    net::OutPacket review = afterlogin::request("UTIL.STORE_REVIEW_BYPASS_EX");
+    protocol::OutPacket review = afterlogin::request("UTIL.STORE_REVIEW_BYPASS_EX");
     review.WriteAsciiString(QStringLiteral("android"));
-    review.WriteAsciiString(net::Utils::AppVersion());
-    review.WriteAsciiString(net::Utils::ProductVersionTag());
+    review.WriteAsciiString(Utils::AppVersion());
+    review.WriteAsciiString(Utils::ProductVersionTag());
     afterlogin::send(review, &Headlines::onStoreReviewBypass);
 }
 
@@ -83,13 +83,13 @@ engine::Routine Headlines::luckyStatusLater()
     LuckyStatus::request();
 }
 
-void Headlines::onHonour(net::InPacket& reply)
+void Headlines::onHonour(protocol::InPacket& reply)
 {
     // Lines that come after the headlines are kept but not scrolled.
     m_headlineLines += reply.ReadStringList();
 }
 
-void Headlines::onHeadlines(net::InPacket& reply)
+void Headlines::onHeadlines(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     QStringList lines;
@@ -101,7 +101,7 @@ void Headlines::onHeadlines(net::InPacket& reply)
         ticker->OnLoginSuccess(QStringList(m_headlineLines));
 }
 
-void Headlines::onStoreReviewBypass(net::InPacket& reply)
+void Headlines::onStoreReviewBypass(protocol::InPacket& reply)
 {
     const bool flag = reply.ReadByte() == 1;
     services::AppState::instance().featureFlag = flag;

@@ -10,7 +10,7 @@
 namespace engine {
 class Node;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 namespace ui {
@@ -37,11 +37,11 @@ public:
     // The lucky status once after a moment (unless already known), the strip shown, then
     // "HONOUR", "UTIL.GET_HEADLINES" and "UTIL.STORE_REVIEW_BYPASS_EX".
     void requestHeadlines();
-    void onHonour(net::InPacket& reply);
+    void onHonour(protocol::InPacket& reply);
     // The joined headline is appended, the list reversed in place, and the ticker gets a copy.
-    void onHeadlines(net::InPacket& reply);
+    void onHeadlines(protocol::InPacket& reply);
     // A 1 sets the app state's feature flag and hides the lobby's two review-hidden entries.
-    static void onStoreReviewBypass(net::InPacket& reply);
+    static void onStoreReviewBypass(protocol::InPacket& reply);
 
     const QStringList& headlineLines() const { return m_headlineLines; }
 

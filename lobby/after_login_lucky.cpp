@@ -1,6 +1,6 @@
 #include "lobby/after_login_lucky.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/text.h"
 #include "entry/loading_control.h"
@@ -13,7 +13,7 @@ void LuckyStatus::request()
     afterlogin::send(afterlogin::request("MINIGAME.LUCKY_STATUS"), &LuckyStatus::onLuckyStatus);
 }
 
-void LuckyStatus::onLuckyStatus(net::InPacket& reply)
+void LuckyStatus::onLuckyStatus(protocol::InPacket& reply)
 {
     const int open = reply.ReadByte();
     const qint32 spins = reply.ReadInt();

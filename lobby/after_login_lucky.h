@@ -2,7 +2,7 @@
 
 #include "entry/shell_slot_numbers.h"
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -20,7 +20,7 @@ public:
     static void request();
     // Stores the event's title, text and flags in the app state; while the event is open the
     // shell's spin-count text shows "QUAY : " and the spins left.
-    static void onLuckyStatus(net::InPacket& reply);
+    static void onLuckyStatus(protocol::InPacket& reply);
 };
 
 } // namespace lobby

@@ -1,6 +1,6 @@
 #include "lobby/after_login_requests.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "lobby/after_login_buttons.h"
@@ -36,7 +36,7 @@ void showBadge(engine::Text* text, bool show)
 
 } // namespace
 
-void AfterLoginRequests::onPlayerProfile(net::InPacket& reply)
+void AfterLoginRequests::onPlayerProfile(protocol::InPacket& reply)
 {
     PlayerProfileReply::store(reply);
     AfterLoginButtons::checkShowButton();
@@ -52,7 +52,7 @@ void AfterLoginRequests::onPlayerProfile(net::InPacket& reply)
 
 void AfterLoginRequests::requestLobbyPots()
 {
-    PotsAllRequest::ask(nullptr, [](net::InPacket& reply) {
+    PotsAllRequest::ask(nullptr, [](protocol::InPacket& reply) {
         // A reply after the lobby has gone has no texts to write.
         if (PotsPanel* pots = PotsPanel::live())
             pots->onLobbyPots(reply);
@@ -65,7 +65,7 @@ void AfterLoginRequests::registerUnreadAndEvents()
     afterlogin::send(afterlogin::request("EVENT.LIST"), &AfterLoginRequests::onEventCount);
 }
 
-void AfterLoginRequests::onEventCount(net::InPacket& reply)
+void AfterLoginRequests::onEventCount(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     if (count < 1)

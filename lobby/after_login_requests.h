@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -16,12 +16,12 @@ public:
     AfterLoginRequests() = delete;
 
     // The reply handler of "PLAYER_PROFILE".
-    static void onPlayerProfile(net::InPacket& reply);
+    static void onPlayerProfile(protocol::InPacket& reply);
     // "MINIGAME.GET_POT_ALL", answered into the live pot panel.
     static void requestLobbyPots();
     // "PM.UNREAD" replaced, then "EVENT.LIST" sent.
     static void registerUnreadAndEvents();
-    static void onEventCount(net::InPacket& reply);
+    static void onEventCount(protocol::InPacket& reply);
     // Below 1 hides the live lobby's unread badge; otherwise it reads "1+".
     static void showUnreadBadge(std::int32_t count);
 };

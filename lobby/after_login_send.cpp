@@ -7,14 +7,14 @@
 
 namespace lobby::afterlogin {
 
-net::OutPacket request(const char* command)
+protocol::OutPacket request(const char* command)
 {
-    net::OutPacket packet(QString::fromLatin1(command));
+    protocol::OutPacket packet(QString::fromLatin1(command));
     packet.WriteHeader();
     return packet;
 }
 
-void send(const net::OutPacket& request, net::PacketHandler handler)
+void send(const protocol::OutPacket& request, net::PacketHandler handler)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {

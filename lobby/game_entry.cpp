@@ -2,7 +2,7 @@
 
 #include "core/net/content_bundle.h"
 #include "core/net/operator_settings.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -51,12 +51,12 @@ void GameEntry::setContentAddresses(const QString& first, const QString& fallbac
 QString GameEntry::contentAddress(bool fallback)
 {
     const QString& set = fallback ? g_fallbackAddress : g_firstAddress;
-    return set.isEmpty() ? net::Utils::GameDataAddress() : set;
+    return set.isEmpty() ? Utils::GameDataAddress() : set;
 }
 
 QString GameEntry::bundlePath(const QString& key)
 {
-    const QString file = net::Utils::AssetBundleFileName(key);
+    const QString file = Utils::AssetBundleFileName(key);
     if (file.isEmpty())
         return {};
     const QString folder = platform::services().dataFolder().subfolderPath(QStringLiteral("DLC"));
@@ -68,7 +68,7 @@ void GameEntry::enterZone(const QString& key)
     if (openLoginWhenLoggedOut())
         return;
     if (key.isEmpty()) {
-        net::Utils::ShowError(QStringLiteral("Coming soon"));
+        Utils::ShowError(QStringLiteral("Coming soon"));
         return;
     }
     const auto game = zoneGameOf(key);
@@ -110,7 +110,7 @@ engine::Routine GameEntry::sceneAfterDelayRoutine(QString scene)
 void GameEntry::EnterGame(const QString& key)
 {
     if (key == u"FACE") {
-        net::Utils::ShowError(QString::fromUtf8(kNotReady));
+        Utils::ShowError(QString::fromUtf8(kNotReady));
         return;
     }
     if (openLoginWhenLoggedOut())
@@ -119,7 +119,7 @@ void GameEntry::EnterGame(const QString& key)
     const auto game = contentGameOf(key);
     engine::Engine* eng = engine();
     if (!game || !eng) {
-        net::Utils::ShowError(QString::fromUtf8(kNotReady));
+        Utils::ShowError(QString::fromUtf8(kNotReady));
         return;
     }
     eng->tweens().killById(QStringLiteral("texttween"), false);
@@ -222,7 +222,7 @@ engine::Routine GameEntry::contentLoadRoutine(QString key, bool fallback)
     showParentOf(picture, true);
 
     const QString target = bundlePath(key);
-    const QUrl address(contentAddress(fallback) + net::Utils::AssetBundleFileName(key));
+    const QUrl address(contentAddress(fallback) + Utils::AssetBundleFileName(key));
     // A fallback transfer of the same bundle aborts the first one.
     m_downloads[size_t(slot)] = std::make_unique<BundleDownload>(address, target);
     BundleDownload* download = m_downloads[size_t(slot)].get();
@@ -249,7 +249,7 @@ engine::Routine GameEntry::contentLoadRoutine(QString key, bool fallback)
     }
     if (!download->succeeded()) {
         // downloadBusy stays set: this lobby starts no other download.
-        net::Utils::ShowError(QStringLiteral("Đã xảy ra lỗi từ máy chủ."));
+        Utils::ShowError(QStringLiteral("Đã xảy ra lỗi từ máy chủ."));
         co_return;
     }
     if (engine::Image* image = lobbyImage(picture))

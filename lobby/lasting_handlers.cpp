@@ -1,10 +1,10 @@
 #include "lobby/lasting_handlers.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
-#include "core/net/text_utils.h"
+#include "core/services/shell_dialogs.h"
+#include "core/services/text_utils.h"
 #include "core/services/app_state.h"
 #include "entry/chat/notice_banner.h"
 #include "entry/chat/chat_box.h"
@@ -26,7 +26,7 @@ LastingHandlers::ProfileBalanceSink g_profileBalance;
 void replace(net::ServerConnection& connection, const QString& command, net::PacketHandler handler,
              const QString& logName = {}, bool removeFirst = true)
 {
-    const QByteArray header = net::OutPacket::HeaderOnly(command);
+    const QByteArray header = protocol::OutPacket::HeaderOnly(command);
     if (removeFirst)
         connection.RemovePersistentHandler(header);
     connection.AddPersistentHandler(header, std::move(handler), logName);
@@ -67,7 +67,7 @@ void LastingHandlers::setInviteSink(InviteSink sink) { g_invite = std::move(sink
 void LastingHandlers::setUnreadSink(UnreadSink sink) { g_unread = std::move(sink); }
 void LastingHandlers::setProfileBalanceSink(ProfileBalanceSink sink) { g_profileBalance = std::move(sink); }
 
-void LastingHandlers::onBalanceChanged(net::InPacket& frame)
+void LastingHandlers::onBalanceChanged(protocol::InPacket& frame)
 {
     const int slotId = frame.ReadByte();
     const std::int64_t chip = frame.ReadLong();
@@ -87,7 +87,7 @@ void LastingHandlers::onBalanceChanged(net::InPacket& frame)
         key, [&](entry::TableInterface& table) { table.balanceChanged(slotId, chip, second); });
 }
 
-void LastingHandlers::onGameExit(net::InPacket& frame)
+void LastingHandlers::onGameExit(protocol::InPacket& frame)
 {
     frame.ReadByte();
     const std::int64_t number = frame.ReadLong();
@@ -95,13 +95,13 @@ void LastingHandlers::onGameExit(net::InPacket& frame)
     services::AppState::instance().raiseSlotNotice(code, std::int32_t(quint32(quint64(number) & 0xffffffffu)));
 }
 
-void LastingHandlers::onNotifyAll(net::InPacket& frame)
+void LastingHandlers::onNotifyAll(protocol::InPacket& frame)
 {
     if (entry::NoticeBanner* banner = entry::NoticeBanner::instance())
         banner->onNotifyAll(frame);
 }
 
-void LastingHandlers::onChatMessage(net::InPacket& frame)
+void LastingHandlers::onChatMessage(protocol::InPacket& frame)
 {
     frame.ReadByte();
     const QString sender = frame.ReadAsciiString();
@@ -110,14 +110,14 @@ void LastingHandlers::onChatMessage(net::InPacket& frame)
         chat->chatMSGRecv(entry::LoadingControl::CHANNEL_GENERAL, sender, content);
 }
 
-void LastingHandlers::onAlert(net::InPacket& frame)
+void LastingHandlers::onAlert(protocol::InPacket& frame)
 {
     const QString text = frame.ReadString();
     frame.ReadByte();
-    net::Utils::ShowError(net::Utils::StripRichText(text));
+    Utils::ShowError(Utils::StripRichText(text));
 }
 
-void LastingHandlers::onInvite(net::InPacket& frame)
+void LastingHandlers::onInvite(protocol::InPacket& frame)
 {
     // A bad invitation is dropped without a message.
     try {
@@ -136,7 +136,7 @@ void LastingHandlers::onInvite(net::InPacket& frame)
     }
 }
 
-void LastingHandlers::onUnreadMessages(net::InPacket& frame)
+void LastingHandlers::onUnreadMessages(protocol::InPacket& frame)
 {
     const std::int32_t count = frame.ReadInt();
     if (g_unread)

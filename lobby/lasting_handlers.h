@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -39,13 +39,13 @@ public:
     // The profile screen sets it while it exists.
     static void setProfileBalanceSink(ProfileBalanceSink sink);
 
-    static void onBalanceChanged(net::InPacket& frame);
-    static void onGameExit(net::InPacket& frame);
-    static void onNotifyAll(net::InPacket& frame);
-    static void onChatMessage(net::InPacket& frame);
-    static void onAlert(net::InPacket& frame);
-    static void onInvite(net::InPacket& frame);
-    static void onUnreadMessages(net::InPacket& frame);
+    static void onBalanceChanged(protocol::InPacket& frame);
+    static void onGameExit(protocol::InPacket& frame);
+    static void onNotifyAll(protocol::InPacket& frame);
+    static void onChatMessage(protocol::InPacket& frame);
+    static void onAlert(protocol::InPacket& frame);
+    static void onInvite(protocol::InPacket& frame);
+    static void onUnreadMessages(protocol::InPacket& frame);
 };
 
 } // namespace lobby

@@ -2,7 +2,7 @@
 
 #include "core/net/game_socket.h"
 #include "core/net/operator_settings.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/services/money_manager.h"
@@ -70,7 +70,7 @@ void LobbyControl::awake()
         return;
     connectServer();
     engine()->routines().start(this, m_checks->startupCheckRoutine());
-    versionFileUrl = net::Utils::GameDataAddress()
+    versionFileUrl = Utils::GameDataAddress()
                      + (platform::services().deviceInfo().platformKind() == platform::PlatformKind::IPhone
                             ? QStringLiteral("version_ios.txt")
                             : QStringLiteral("version.txt"));
@@ -91,7 +91,7 @@ void LobbyControl::connectServer()
             if (LobbyControl* lobby = self.get())
                 lobby->afterConnect();
         });
-    } catch (const net::ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         qWarning() << "lobby: no connection:" << error.what();
     }
 }

@@ -5,7 +5,7 @@
 
 namespace lobby {
 
-void PlayerProfileReply::store(net::InPacket& reply)
+void PlayerProfileReply::store(protocol::InPacket& reply)
 {
     // The one reader of the profile reply (shared with the shell's profile reload).
     entry::accountrequests::applyProfile(reply);

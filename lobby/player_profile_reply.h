@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 
 namespace lobby {
 
@@ -10,7 +10,7 @@ public:
     PlayerProfileReply() = delete;
 
     // Reads every field first, then stores them and shows the balance at once.
-    static void store(net::InPacket& reply);
+    static void store(protocol::InPacket& reply);
 };
 
 } // namespace lobby

@@ -1,7 +1,7 @@
 #include "lobby/pots_all_request.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/object.h"
 
@@ -43,14 +43,14 @@ std::vector<Asker> takeAskers()
     return askers;
 }
 
-void answer(net::InPacket& reply)
+void answer(protocol::InPacket& reply)
 {
     for (const Asker& asker : takeAskers()) {
         if (asker.owned && !asker.owner.get())
             continue;
         // Each reader starts at the first field, and one that fails does not cost the others
         // their reply.
-        net::InPacket copy = reply;
+        protocol::InPacket copy = reply;
         try {
             asker.read(copy);
         } catch (const std::exception& error) {
@@ -77,10 +77,10 @@ void PotsAllRequest::ask(const engine::Object* owner, net::PacketHandler read)
         return;
     auto request = std::make_shared<const int>(0);
     p.request = request;
-    net::OutPacket frame(QStringLiteral("MINIGAME.GET_POT_ALL"));
+    protocol::OutPacket frame(QStringLiteral("MINIGAME.GET_POT_ALL"));
     frame.WriteHeader();
     connection->SendWithHandler(
-        frame.ToBytes(), [request](net::InPacket& reply) { answer(reply); }, true, 1, nullptr,
+        frame.ToBytes(), [request](protocol::InPacket& reply) { answer(reply); }, true, 1, nullptr,
         [request](const QString&) { takeAskers(); });
 }
 

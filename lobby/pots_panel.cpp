@@ -1,8 +1,8 @@
 #include "lobby/pots_panel.h"
 
-#include "core/net/count_up.h"
-#include "core/net/in_packet.h"
-#include "core/net/money_format.h"
+#include "core/ui/count_up.h"
+#include "core/protocol/in_packet.h"
+#include "core/services/money_format.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -19,7 +19,7 @@ namespace {
 engine::SingleLive<PotsPanel> s_live;
 
 // Each pot event gets a reader of its own over the rest of the frame.
-using PotRaise = void (services::AppState::*)(const net::InPacket&);
+using PotRaise = void (services::AppState::*)(const protocol::InPacket&);
 constexpr PotRaise kPotRaises[] = {
     &services::AppState::raiseBetPickPotChanged,   &services::AppState::raiseSlotPotChanged,
     &services::AppState::raiseCaoThapPotChanged,   &services::AppState::raiseEggBreakPotChanged,
@@ -66,7 +66,7 @@ std::int32_t PotsPanel::potValue(int slot) const
     return validSlot(slot) ? m_potValues[size_t(slot)] : 0;
 }
 
-void PotsPanel::onLobbyPots(net::InPacket& reply)
+void PotsPanel::onLobbyPots(protocol::InPacket& reply)
 {
     for (const PotGame& game : readPotGames(reply, "MINIGAME.GET_POT_ALL")) {
         for (const PotGame::Pot& pot : game.pots) {
@@ -74,7 +74,7 @@ void PotsPanel::onLobbyPots(net::InPacket& reply)
             if (!slot)
                 continue;
             if (engine::Text* text = lobbyPotText(*slot))
-                text->setText(net::Utils::FormatThousands(qint64(pot.value)));
+                text->setText(Utils::FormatThousands(qint64(pot.value)));
             m_potValues[size_t(*slot)] = pot.value;
         }
     }
@@ -98,21 +98,21 @@ void PotsPanel::applyPotChange(int slot, std::int32_t value)
             rollPot(shown, recorded, value, recordingSlot, false);
             recordingSlot = -1;
         } else {
-            shown->setText(net::Utils::FormatMoney(value, false));
+            shown->setText(Utils::FormatMoney(value, false));
         }
     }
     if (recordingSlot >= 0)
         m_potValues[size_t(slot)] = value;
 }
 
-void PotsPanel::onPotChanged(net::InPacket& frame)
+void PotsPanel::onPotChanged(protocol::InPacket& frame)
 {
     const int first = frame.ReadByte();
     qDebug().noquote() << "[RECV] SLOT_MACHINE.POT_CHANGED " << first;
     const QByteArray rest = frame.WithKeyPrefix();
     services::AppState& state = services::AppState::instance();
     for (PotRaise raise : kPotRaises)
-        (state.*raise)(net::InPacket(rest));
+        (state.*raise)(protocol::InPacket(rest));
 
     // Only the live lobby's texts, and only while its scene is the one shown.
     PotsPanel* panel = live();
@@ -140,10 +140,10 @@ engine::Routine PotsPanel::rollRoutine(engine::Weak<engine::Text> text, std::int
 {
     // A count of 0.5 s inside a one-second scale-up to 1.2 (the shared count-up's pace).
     if (engine::Text* shown = text.get())
-        co_await net::Utils::CountUpRoutine(shown, from, to, 1.0, 1.2, delay);
+        co_await Utils::CountUpRoutine(shown, from, to, 1.0, 1.2, delay);
     if (validSlot(slot))
         m_potValues[size_t(slot)] = to;
-    net::Utils::EndCountUpSwell(text.get());
+    Utils::EndCountUpSwell(text.get());
 }
 
 } // namespace lobby

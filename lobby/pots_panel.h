@@ -12,7 +12,7 @@
 namespace engine {
 class Text;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -31,14 +31,14 @@ public:
     std::int32_t potValue(int slot) const;
 
     // The "MINIGAME.GET_POT_ALL" reply: every known pair writes its slot's text and value.
-    void onLobbyPots(net::InPacket& reply);
+    void onLobbyPots(protocol::InPacket& reply);
     // One pushed pot: a rise counts up, anything else is written at once.
     void applyPotChange(int slot, std::int32_t value);
 
     // The lasting handler of "MINIGAME.POT_CHANGED": forwards the rest of the frame to every
     // pot event of the app state, then, only in the scene "Lobby" with a live panel, updates
     // the panel's texts.
-    static void onPotChanged(net::InPacket& frame);
+    static void onPotChanged(protocol::InPacket& frame);
 
     // Starts a count-up of `text` on this panel; with a slot (0..23) its value is recorded
     // at the end. Quick: a random wait of 0.5 to 1 s, else 0 to 3 s.

@@ -1,7 +1,7 @@
 #include "lobby/pots_placeholder.h"
 
-#include "core/net/count_up.h"
-#include "core/net/money_format.h"
+#include "core/ui/count_up.h"
+#include "core/services/money_format.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/single_live.h"
@@ -65,7 +65,7 @@ void PotsPlaceholder::show()
     if (PotsPanel* panel = m_panel.get())
         for (int slot = 0; slot < PotTable::kSlotCount; ++slot)
             if (engine::Text* text = panel->lobbyPotText(slot))
-                text->setText(net::Utils::FormatMoney(m_values[std::size_t(slot)], false));
+                text->setText(Utils::FormatMoney(m_values[std::size_t(slot)], false));
     if (engine())
         m_growth = engine()->routines().start(this, PlaceholderPotRoutine());
 }
@@ -87,8 +87,8 @@ void PotsPlaceholder::stop()
         m_rolling[std::size_t(slot)] = 0;
         // A count cut short would otherwise leave its text mid-way and enlarged.
         if (engine::Text* text = panel ? panel->lobbyPotText(slot) : nullptr) {
-            net::Utils::EndCountUpSwell(text);
-            text->setText(net::Utils::FormatMoney(m_values[std::size_t(slot)], false));
+            Utils::EndCountUpSwell(text);
+            text->setText(Utils::FormatMoney(m_values[std::size_t(slot)], false));
         }
     }
 }
@@ -123,9 +123,9 @@ engine::Routine PotsPlaceholder::rollRoutine(engine::Weak<engine::Text> text, st
                                              int slot, double delay)
 {
     if (engine::Text* shown = text.get())
-        co_await net::Utils::CountUpRoutine(shown, from, to, 1.0, 1.2, delay);
+        co_await Utils::CountUpRoutine(shown, from, to, 1.0, 1.2, delay);
     // The swell outlasts the count: end it with the count, as the next one starts its own.
-    net::Utils::EndCountUpSwell(text.get());
+    Utils::EndCountUpSwell(text.get());
     endRoll(slot);
 }
 

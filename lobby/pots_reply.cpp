@@ -1,6 +1,6 @@
 #include "lobby/pots_reply.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 
 #include <QDebug>
 
@@ -18,7 +18,7 @@ bool badCount(const char* what, const char* which, int count)
 
 } // namespace
 
-std::vector<PotGame> readPotGames(net::InPacket& in, const char* what)
+std::vector<PotGame> readPotGames(protocol::InPacket& in, const char* what)
 {
     std::vector<PotGame> games;
     const int count = in.ReadByte();

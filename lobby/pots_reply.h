@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -25,6 +25,6 @@ struct PotGame {
 // Reads the list whole; `what` names it in the log. A negative count is logged and ends the
 // list there (what follows cannot be told apart), keeping the games read before it. A list
 // cut short throws, like every read.
-std::vector<PotGame> readPotGames(net::InPacket& in, const char* what);
+std::vector<PotGame> readPotGames(protocol::InPacket& in, const char* what);
 
 } // namespace lobby

@@ -1,6 +1,6 @@
 #include "lobby/slides_pot_records.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "lobby/pots_reply.h"
 #include "lobby/pots_table.h"
 
@@ -8,7 +8,7 @@
 
 namespace lobby {
 
-std::vector<PotRecord> readPotRecords(net::InPacket& reply, int level)
+std::vector<PotRecord> readPotRecords(protocol::InPacket& reply, int level)
 {
     std::vector<PotRecord> records;
     if (level < 0 || level >= int(PotTable::kLevels.size()))

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -22,7 +22,7 @@ struct PotRecord {
 
 // Reads the reply's records, keeping of each only the pot at `level` (position 0..3).
 // Throws on a short frame, like every read.
-std::vector<PotRecord> readPotRecords(net::InPacket& reply, int level);
+std::vector<PotRecord> readPotRecords(protocol::InPacket& reply, int level);
 // Falling order of the pot at `level` (0..3).
 void sortPotRecords(std::vector<PotRecord>& records, int level);
 

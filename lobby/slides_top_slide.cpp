@@ -1,9 +1,9 @@
 #include "lobby/slides_top_slide.h"
 
-#include "core/net/count_up.h"
-#include "core/net/in_packet.h"
-#include "core/net/money_format.h"
-#include "core/net/out_packet.h"
+#include "core/ui/count_up.h"
+#include "core/protocol/in_packet.h"
+#include "core/services/money_format.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
@@ -188,7 +188,7 @@ void TopSlide::GetValueTopPot(int level)
     m_topPotLevel = level;
     engine::Weak<TopSlide> self(this);
     const int generation = m_rowsGeneration;
-    PotsAllRequest::ask(this, [self, level, generation](net::InPacket& reply) {
+    PotsAllRequest::ask(this, [self, level, generation](protocol::InPacket& reply) {
         TopSlide* me = self.get();
         if (!me)
             return;
@@ -214,7 +214,7 @@ engine::Node* TopSlide::makeRow(int gamePosition, std::int32_t value)
                 image->setSprite(QString::fromLatin1(game.picture));
     }
     if (engine::Text* text = rowText(row, "Value"))
-        text->setText(net::Utils::FormatThousands(qint64(value)));
+        text->setText(Utils::FormatThousands(qint64(value)));
     return row;
 }
 
@@ -258,7 +258,7 @@ void TopSlide::setRowAction(engine::Node* row, int gamePosition)
     });
 }
 
-void TopSlide::PotListHandler(int level, net::InPacket& reply)
+void TopSlide::PotListHandler(int level, protocol::InPacket& reply)
 {
     if (level < 0 || level >= int(PotTable::kLevels.size())) {
         qWarning() << "lobby: top pots for a bad level" << level;
@@ -335,7 +335,7 @@ engine::Routine TopSlide::PlaceholderTopPotRoutine(int level)
                 // Quick: a random wait of 0.5 to 1 s; the count ends with its row.
                 const double delay = platform::services().random().real(0.5, 1.0);
                 m_lastRoll = engine()->routines().start(
-                    text->node(), net::Utils::CountUpRoutine(text, *value, qint64(*value) + step, 1.0, 1.2, delay));
+                    text->node(), Utils::CountUpRoutine(text, *value, qint64(*value) + step, 1.0, 1.2, delay));
             }
             *value += step;
         }

@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -40,7 +40,7 @@ public:
     // The slide buttons: "events", "fanpage", "authen"; other names do nothing.
     void OpenSlideControl(const QString& name);
     // The reply of "MINIGAME.GET_POT_ALL" asked for `level`.
-    void PotListHandler(int level, net::InPacket& reply);
+    void PotListHandler(int level, protocol::InPacket& reply);
     // Stops the placeholder growth (after login).
     void stopPlaceholderGrowth();
 

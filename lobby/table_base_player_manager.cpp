@@ -1,8 +1,8 @@
 #include "lobby/table_base_player_manager.h"
 
-#include "core/net/avatar_loader.h"
-#include "core/net/money_format.h"
-#include "core/net/text_utils.h"
+#include "core/ui/avatar_loader.h"
+#include "core/services/money_format.h"
+#include "core/services/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/markup.h"
@@ -42,15 +42,15 @@ QString PlayerManager::avatarReference(std::int64_t userId)
 
 QString PlayerManager::balanceText(const SeatPlayer& player)
 {
-    return player.seatIndex == 0 ? net::Utils::FormatThousands(qint64(player.balance))
-                                 : net::Utils::FormatShortMoneyB(player.balance, false);
+    return player.seatIndex == 0 ? Utils::FormatThousands(qint64(player.balance))
+                                 : Utils::FormatShortMoneyB(player.balance, false);
 }
 
 void PlayerManager::setInfo(const SeatPlayer& player, engine::Image* avatar, engine::Node* marker,
                             engine::Text* balance, engine::Text* name, engine::Node* ownerMark, bool loader)
 {
     if (avatar && engine())
-        engine()->routines().start(this, net::Utils::LoadImageRoutine(avatar, avatarReference(player.userId), loader,
+        engine()->routines().start(this, Utils::LoadImageRoutine(avatar, avatarReference(player.userId), loader,
                                                                        false));
     if (marker)
         marker->setActive(true);
@@ -58,7 +58,7 @@ void PlayerManager::setInfo(const SeatPlayer& player, engine::Image* avatar, eng
         balance->setText(balanceText(player));
     if (name) {
         // A player's name is shown as written, whatever text the table hands in.
-        const QString shown = net::Utils::CutText(player.name, kNameLength);
+        const QString shown = Utils::CutText(player.name, kNameLength);
         name->setText(name->richText() ? engine::escapeMarkup(shown) : shown);
     }
     if (ownerMark)

@@ -1,7 +1,7 @@
 #include "lobby/xpot_lights.h"
 
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -61,13 +61,13 @@ engine::Routine XpotLights::askWhenOpen()
 
 void XpotLights::getXpot()
 {
-    afterlogin::send(afterlogin::request("XPOT.INFO"), [](net::InPacket& reply) {
+    afterlogin::send(afterlogin::request("XPOT.INFO"), [](protocol::InPacket& reply) {
         if (XpotLights* lights = live())
             lights->onXpotInfo(reply);
     });
 }
 
-void XpotLights::onXpotInfo(net::InPacket& reply)
+void XpotLights::onXpotInfo(protocol::InPacket& reply)
 {
     reply.ReadInt();
     const qint32 count = reply.ReadInt();

@@ -12,7 +12,7 @@
 namespace engine {
 class Node;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -32,7 +32,7 @@ public:
     static XpotLights* live();
     // "XPOT.INFO", answered into the live lobby's lights.
     static void getXpot();
-    void onXpotInfo(net::InPacket& reply);
+    void onXpotInfo(protocol::InPacket& reply);
 
     const QStringList& xpotGameCodes() const { return m_xpotGameCodes; }
     bool lightTurning(int position) const;

@@ -88,7 +88,7 @@ if [ "${PORTAL_FUZZ_LINES:-0}" = 1 ]; then
     >/dev/null 2>&1 || true
   llvm-profdata merge -sparse "$work"/lines/*.profraw -o "$work/lines/replay.profdata"
   report=(llvm-cov report -instr-profile="$work/lines/replay.profdata" "$lines/fuzz/frame_dispatch_fuzz")
-  (cd "$root" && "${report[@]}" core/net/in_packet.cpp core/net/frame_dispatcher.cpp core/net/command_key.cpp \
+  (cd "$root" && "${report[@]}" core/protocol/in_packet.cpp core/net/frame_dispatcher.cpp core/protocol/command_key.cpp \
      core/net/handler_tables.cpp core/net/error_reply.cpp) \
     | awk '/^TOTAL/ { printf "run-fuzz: protocol code: %d of %d lines (%s)\n", $8 - $9, $8, $10 }'
   (cd "$root" && "${report[@]}" --show-functions -Xdemangler=c++filt \

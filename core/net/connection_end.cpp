@@ -5,7 +5,7 @@
 #include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/net/shell_calls.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 
 namespace net {
 

@@ -2,7 +2,7 @@
 
 #include <QLatin1StringView>
 
-namespace net::Utils {
+namespace Utils {
 
 namespace {
 
@@ -37,4 +37,4 @@ QString AssetBundleFileName(const QString& gameKey)
     return QString();
 }
 
-} // namespace net::Utils
+} // namespace Utils

@@ -1,16 +1,16 @@
 #include "core/net/error_reply.h"
 
-#include "core/net/command_key.h"
-#include "core/net/command_table.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_table.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/phone_verification.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/net/shell_port.h"
-#include "core/net/text_utils.h"
+#include "core/services/text_utils.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 
@@ -41,7 +41,7 @@ QString verificationOffer()
 }
 
 // The reply of "GET_CURRENT_PATH": a count, then (type, id, name) per entry, each shown in turn.
-void ShowCurrentPath(InPacket& packet)
+void ShowCurrentPath(protocol::InPacket& packet)
 {
     try {
         const int count = packet.ReadByte();
@@ -56,7 +56,7 @@ void ShowCurrentPath(InPacket& packet)
             Utils::ShowError(QStringLiteral("[NotInRoom] type = ") + type + QStringLiteral("|id= ") + id
                              + QStringLiteral("|name = ") + name);
         }
-    } catch (const ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         // The entries read so far stay shown.
         Utils::Log(QStringLiteral("[NotInRoom] short path reply: ") + QString::fromUtf8(error.what()),
                    QStringLiteral("red"));
@@ -70,7 +70,7 @@ void AskCurrentPath()
         Utils::Log(QStringLiteral("[NotInRoom] no connection to ask the current path on"), QStringLiteral("red"));
         return;
     }
-    OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
+    protocol::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
     request.WriteHeader();
     connection->SendWithHandler(request.ToBytes(), ShowCurrentPath, true, 1);
 }
@@ -87,7 +87,7 @@ void OfferPhoneVerification(ShellPort* shell)
 
 bool IsInviteReply(const QString& commandKey)
 {
-    static const QString inviteKey = CommandKeyOfCode(CommandTable::GetInstance().CodeOf(QStringLiteral("INVITE")));
+    static const QString inviteKey = protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QStringLiteral("INVITE")));
     return commandKey == inviteKey;
 }
 

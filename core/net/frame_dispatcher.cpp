@@ -1,6 +1,6 @@
 #include "core/net/frame_dispatcher.h"
 
-#include "core/net/command_key.h"
+#include "core/protocol/command_key.h"
 #include "core/net/connection_end.h"
 #include "core/net/error_reply.h"
 #include "core/net/log_hook.h"
@@ -41,8 +41,8 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
 {
     HandlerRef entry;
     try {
-        const QString key = CommandKey(frame);
-        InPacket packet(frame);
+        const QString key = protocol::CommandKey(frame);
+        protocol::InPacket packet(frame);
         bool reply = false;
         entry = m_tables->TakeOneShot(key, &reply);
         if (reply) {
@@ -75,7 +75,7 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
     }
 }
 
-void FrameDispatcher::QueueReply(const QString& key, InPacket packet, HandlerRef entry) const
+void FrameDispatcher::QueueReply(const QString& key, protocol::InPacket packet, HandlerRef entry) const
 {
     Loom::QueueOnMainThread([state = m_state, key, packet, entry = std::move(entry)]() mutable {
         // Received, but the connection ended before its turn came: the request hears of the end.
@@ -108,7 +108,7 @@ void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorTe
     });
 }
 
-void FrameDispatcher::QueuePush(InPacket packet, HandlerRef entry) const
+void FrameDispatcher::QueuePush(protocol::InPacket packet, HandlerRef entry) const
 {
     Loom::QueueOnMainThread([state = m_state, packet, entry = std::move(entry)]() mutable {
         if (state->retired)

@@ -25,9 +25,9 @@ public:
     static QString ReplaceServerCode(const QString& errorText);
 
 private:
-    void QueueReply(const QString& key, InPacket packet, HandlerRef entry) const;
+    void QueueReply(const QString& key, protocol::InPacket packet, HandlerRef entry) const;
     void QueueErrorReply(const QString& key, const QString& errorText, HandlerRef entry) const;
-    void QueuePush(InPacket packet, HandlerRef entry) const;
+    void QueuePush(protocol::InPacket packet, HandlerRef entry) const;
 
     std::shared_ptr<HandlerTables> m_tables;
     std::shared_ptr<const SocketState> m_state;

@@ -1,10 +1,10 @@
 #include "core/net/game_socket.h"
 
-#include "core/net/command_key.h"
+#include "core/protocol/command_key.h"
 #include "core/net/connection_end.h"
 #include "core/net/log_hook.h"
 #include "core/net/loom.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/net/shell_calls.h"
 #include "core/net/socket_thread.h"
@@ -51,10 +51,10 @@ GameSocket::GameSocket(const QUrl& address)
     , m_dispatcher(m_tables, m_state)
 {
     if (address.isEmpty() || !address.isValid())
-        throw ProtocolError("Not a game server address: " + address.toString().toStdString());
+        throw protocol::ProtocolError("Not a game server address: " + address.toString().toStdString());
     const QString scheme = address.scheme();
     if (scheme != QLatin1String("ws") && scheme != QLatin1String("wss"))
-        throw ProtocolError("Unsupported protocol: " + scheme.toStdString());
+        throw protocol::ProtocolError("Unsupported protocol: " + scheme.toStdString());
     Loom::Current(); // the dispatcher starts with the main thread
     m_thread = std::make_shared<SocketThread>(MakeEvents());
 }
@@ -130,7 +130,7 @@ bool GameSocket::IsRetired() const
 void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
                              const engine::Object* owner, ErrorHandler onError)
 {
-    const QString key = CommandKey(frame);
+    const QString key = protocol::CommandKey(frame);
     if (m_state->retired) {
         // No reply can come on a connection that has ended; the request hears so at once.
         Utils::Log("[NOT SENT, CONNECTION ENDED] " + key, QStringLiteral("red"));
@@ -170,7 +170,7 @@ void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, boo
 void GameSocket::AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,
                                       const engine::Object* owner)
 {
-    const QString key = CommandKey(frame);
+    const QString key = protocol::CommandKey(frame);
     m_tables->SetLasting(key, MakeHandlerEntry(std::move(handler), owner));
     if (!logName.isEmpty())
         Utils::Log("[SEND] " + logName, QStringLiteral("red"));
@@ -178,7 +178,7 @@ void GameSocket::AddPersistentHandler(const QByteArray& frame, PacketHandler han
 
 void GameSocket::RemovePersistentHandler(const QByteArray& frame)
 {
-    m_tables->RemoveLasting(CommandKey(frame));
+    m_tables->RemoveLasting(protocol::CommandKey(frame));
 }
 
 void GameSocket::Close()

@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 
-namespace net::Utils {
+namespace Utils {
 
 QString ProductVersionTag()
 {
@@ -19,4 +19,4 @@ QString PlatformName()
     return QStringLiteral("android");
 }
 
-} // namespace net::Utils
+} // namespace Utils

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Fixed texts by which the client names itself to the server.
-namespace net::Utils {
+namespace Utils {
 
 // The product tag sent with login and version requests.
 QString ProductVersionTag();
@@ -13,4 +13,4 @@ QString AppVersion();
 // The platform kind the server expects from this client.
 QString PlatformName();
 
-} // namespace net::Utils
+} // namespace Utils

@@ -2,7 +2,7 @@
 
 #include "core/net/net_log.h"
 
-namespace net::Utils {
+namespace Utils {
 
 void Log(const QString& value, const QString& colour)
 {
@@ -11,8 +11,8 @@ void Log(const QString& value, const QString& colour)
     Q_UNUSED(value);
     Q_UNUSED(colour);
 #else
-    qCDebug(lcTraffic).noquote() << QStringLiteral("[%1] %2").arg(colour, value);
+    qCDebug(net::lcTraffic).noquote() << QStringLiteral("[%1] %2").arg(colour, value);
 #endif
 }
 
-} // namespace net::Utils
+} // namespace Utils

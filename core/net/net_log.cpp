@@ -2,7 +2,6 @@
 
 namespace net {
 
-Q_LOGGING_CATEGORY(lcPacket, "portal.net.packet")
 Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic")
 
 } // namespace net

@@ -42,11 +42,11 @@ void OperatorSettings::setVerifyKeyword(const QString& keyword)
     engine::Preferences::setString(QString::fromLatin1(kVerifyKeywordKey), keyword);
 }
 
+} // namespace net
+
 namespace Utils {
 QString GameDataAddress()
 {
-    return OperatorSettings::gameDataAddress();
+    return net::OperatorSettings::gameDataAddress();
 }
 } // namespace Utils
-
-} // namespace net

@@ -31,9 +31,9 @@ public:
     static void setVerifyKeyword(const QString& keyword);
 };
 
+} // namespace net
+
 namespace Utils {
-// The game-data address (see OperatorSettings::gameDataAddress).
+// The game-data address (see net::OperatorSettings::gameDataAddress).
 QString GameDataAddress();
 } // namespace Utils
-
-} // namespace net

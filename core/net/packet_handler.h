@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/object.h"
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace net {
 
-using PacketHandler = std::function<void(InPacket&)>;
+using PacketHandler = std::function<void(protocol::InPacket&)>;
 // Runs on the main thread after the error-reply routine, when a reply carries a non-zero status.
 using ErrorHandler = std::function<void(const QString& errorText)>;
 

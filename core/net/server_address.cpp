@@ -1,8 +1,8 @@
 // The game server address of ServerConnection: a host setting turned into the wss address.
 #include "core/net/log_hook.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -105,7 +105,7 @@ QUrl ServerConnection::connectableAddress()
         return address;
     Utils::Log(QStringLiteral("game server refused: ") + why, QStringLiteral("red"));
     Utils::ShowError(kRefusedAddressText);
-    throw ProtocolError(why.toStdString());
+    throw protocol::ProtocolError(why.toStdString());
 }
 
 } // namespace net

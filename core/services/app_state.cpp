@@ -26,7 +26,7 @@ void AppState::raiseBalanceChanged(const QString& name, std::int64_t value)
     balanceChanged.raise(name);
 }
 
-void AppState::raisePot(Event<>& event, std::optional<net::InPacket>& field, const net::InPacket& reader)
+void AppState::raisePot(Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader)
 {
     if (!event.hasListeners())
         return;
@@ -52,7 +52,7 @@ void AppState::resetAppState()
     manBalance = 0;
     balanceChanged.clear();
     // The three-by-three and one-line slots keep their pot data.
-    for (std::optional<net::InPacket>* pot : {&slotPotPacket, &betPickPotPacket, &caoThapPotPacket, &eggBreakPotPacket,
+    for (std::optional<protocol::InPacket>* pot : {&slotPotPacket, &betPickPotPacket, &caoThapPotPacket, &eggBreakPotPacket,
                                               &sparePotPacket, &luckyWheelPotPacket, &miniPokerPotPacket,
                                               &zombieSlotPotPacket})
         pot->reset();

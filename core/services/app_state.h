@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/services/event.h"
 
 #include <QString>
@@ -93,16 +93,16 @@ public:
     std::int64_t chessReviewMatchId = 0; // -1 after a reset
 
     // --- pot data: the last pot message handed to each game's event, read on by its listeners ---
-    std::optional<net::InPacket> slotPotPacket;
-    std::optional<net::InPacket> betPickPotPacket;
-    std::optional<net::InPacket> caoThapPotPacket;
-    std::optional<net::InPacket> eggBreakPotPacket;
-    std::optional<net::InPacket> sparePotPacket;
-    std::optional<net::InPacket> luckyWheelPotPacket;
-    std::optional<net::InPacket> miniPokerPotPacket;
-    std::optional<net::InPacket> zombieSlotPotPacket;
-    std::optional<net::InPacket> slot3x3PotPacket;
-    std::optional<net::InPacket> oneLineSlotPotPacket;
+    std::optional<protocol::InPacket> slotPotPacket;
+    std::optional<protocol::InPacket> betPickPotPacket;
+    std::optional<protocol::InPacket> caoThapPotPacket;
+    std::optional<protocol::InPacket> eggBreakPotPacket;
+    std::optional<protocol::InPacket> sparePotPacket;
+    std::optional<protocol::InPacket> luckyWheelPotPacket;
+    std::optional<protocol::InPacket> miniPokerPotPacket;
+    std::optional<protocol::InPacket> zombieSlotPotPacket;
+    std::optional<protocol::InPacket> slot3x3PotPacket;
+    std::optional<protocol::InPacket> oneLineSlotPotPacket;
 
     // --- events ---
     Event<QString> balanceChanged; // the balance's name: "chip", "man", ...
@@ -123,20 +123,20 @@ public:
     // Each pot raise runs the listeners, when the event has any, storing before each a copy
     // of the reader at its start, so every listener reads the whole data; with none the stored
     // reader stays as it was.
-    void raiseSlotPotChanged(const net::InPacket& reader) { raisePot(slotPotChanged, slotPotPacket, reader); }
-    void raiseBetPickPotChanged(const net::InPacket& reader) { raisePot(betPickPotChanged, betPickPotPacket, reader); }
-    void raiseCaoThapPotChanged(const net::InPacket& reader) { raisePot(caoThapPotChanged, caoThapPotPacket, reader); }
-    void raiseEggBreakPotChanged(const net::InPacket& reader) { raisePot(eggBreakPotChanged, eggBreakPotPacket, reader); }
-    void raiseSparePotChanged(const net::InPacket& reader) { raisePot(sparePotChanged, sparePotPacket, reader); }
-    void raiseLuckyWheelPotChanged(const net::InPacket& reader) { raisePot(luckyWheelPotChanged, luckyWheelPotPacket, reader); }
-    void raiseMiniPokerPotChanged(const net::InPacket& reader) { raisePot(miniPokerPotChanged, miniPokerPotPacket, reader); }
-    void raiseZombieSlotPotChanged(const net::InPacket& reader) { raisePot(zombieSlotPotChanged, zombieSlotPotPacket, reader); }
-    void raiseSlot3x3PotChanged(const net::InPacket& reader) { raisePot(slot3x3PotChanged, slot3x3PotPacket, reader); }
-    void raiseOneLineSlotPotChanged(const net::InPacket& reader) { raisePot(oneLineSlotPotChanged, oneLineSlotPotPacket, reader); }
+    void raiseSlotPotChanged(const protocol::InPacket& reader) { raisePot(slotPotChanged, slotPotPacket, reader); }
+    void raiseBetPickPotChanged(const protocol::InPacket& reader) { raisePot(betPickPotChanged, betPickPotPacket, reader); }
+    void raiseCaoThapPotChanged(const protocol::InPacket& reader) { raisePot(caoThapPotChanged, caoThapPotPacket, reader); }
+    void raiseEggBreakPotChanged(const protocol::InPacket& reader) { raisePot(eggBreakPotChanged, eggBreakPotPacket, reader); }
+    void raiseSparePotChanged(const protocol::InPacket& reader) { raisePot(sparePotChanged, sparePotPacket, reader); }
+    void raiseLuckyWheelPotChanged(const protocol::InPacket& reader) { raisePot(luckyWheelPotChanged, luckyWheelPotPacket, reader); }
+    void raiseMiniPokerPotChanged(const protocol::InPacket& reader) { raisePot(miniPokerPotChanged, miniPokerPotPacket, reader); }
+    void raiseZombieSlotPotChanged(const protocol::InPacket& reader) { raisePot(zombieSlotPotChanged, zombieSlotPotPacket, reader); }
+    void raiseSlot3x3PotChanged(const protocol::InPacket& reader) { raisePot(slot3x3PotChanged, slot3x3PotPacket, reader); }
+    void raiseOneLineSlotPotChanged(const protocol::InPacket& reader) { raisePot(oneLineSlotPotChanged, oneLineSlotPotPacket, reader); }
     void raiseSlotNotice(const QString& gameCode, std::int32_t value) { slotNotice.raise(gameCode, value); }
 
 private:
-    static void raisePot(Event<>& event, std::optional<net::InPacket>& field, const net::InPacket& reader);
+    static void raisePot(Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader);
 };
 
 } // namespace services

@@ -1,6 +1,6 @@
 #include "core/services/money_manager.h"
 
-#include "core/net/money_format.h"
+#include "core/services/money_format.h"
 #include "core/services/app_state.h"
 
 #include "engine/engine.h"
@@ -21,7 +21,7 @@ engine::Weak<MoneyManager>& registered()
 
 QString moneyText(qint64 value)
 {
-    return net::Utils::FormatMoney(value, false);
+    return Utils::FormatMoney(value, false);
 }
 
 } // namespace

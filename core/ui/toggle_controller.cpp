@@ -20,7 +20,7 @@ void ToggleController::ChangeFont()
     const bool on = toggle->isOn();
     if (on == m_fontIsOn)
         return;
-    net::Utils::Log(node() ? node()->name() : QString(), QStringLiteral("white"));
+    Utils::Log(node() ? node()->name() : QString(), QStringLiteral("white"));
     const TabFont& font = m_fonts[on ? 1 : 0];
     label->setBold(font.bold);
     label->setColor(m_colors[on ? 0 : 1]);

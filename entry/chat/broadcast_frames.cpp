@@ -1,13 +1,13 @@
 #include "entry/chat/broadcast_frames.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 
 namespace entry::BroadcastFrames {
 
 QByteArray send(const QString& text, const QString& emoticonCode, int kind)
 {
-    net::OutPacket p(QStringLiteral("BROADCAST"));
+    protocol::OutPacket p(QStringLiteral("BROADCAST"));
     p.WriteHeader();
     p.WriteString(text);
     p.WriteAsciiString(emoticonCode);
@@ -15,7 +15,7 @@ QByteArray send(const QString& text, const QString& emoticonCode, int kind)
     return p.ToBytes();
 }
 
-Received read(net::InPacket& in)
+Received read(protocol::InPacket& in)
 {
     Received r;
     r.sender = in.ReadAsciiString();

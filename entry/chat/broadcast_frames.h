@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -23,7 +23,7 @@ struct Received {
 // that is not plain ASCII.
 QByteArray send(const QString& text, const QString& emoticonCode, int kind);
 // Received: short text sender; string text; short text emoticon code; byte kind.
-Received read(net::InPacket& in);
+Received read(protocol::InPacket& in);
 
 } // namespace BroadcastFrames
 

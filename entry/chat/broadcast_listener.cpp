@@ -1,8 +1,8 @@
 #include "entry/chat/broadcast_listener.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "entry/chat/broadcast_frames.h"
 #include "entry/chat/chat_box.h"
@@ -15,16 +15,16 @@ bool BroadcastListener::listen()
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return false;
-    connection->AddPersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("BROADCAST")), &onBroadcast,
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BROADCAST")), &onBroadcast,
                                      QStringLiteral("BROADCAST"), this);
     return true;
 }
 
-void BroadcastListener::onBroadcast(net::InPacket& in)
+void BroadcastListener::onBroadcast(protocol::InPacket& in)
 {
     const BroadcastFrames::Received b = BroadcastFrames::read(in);
     if (b.kind != LoadingControl::TYPE_EMOTICON && b.kind != LoadingControl::TYPE_QUICK_MESSAGE) {
-        net::Utils::Log(QStringLiteral("BROADCAST of kind %1 dropped").arg(b.kind), QStringLiteral("yellow"));
+        Utils::Log(QStringLiteral("BROADCAST of kind %1 dropped").arg(b.kind), QStringLiteral("yellow"));
         return;
     }
     if (ChatBox* box = ChatBox::instance())

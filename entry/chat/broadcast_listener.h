@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -16,7 +16,7 @@ class BroadcastListener : public engine::Component {
 public:
     // Registers now, on the current connection (none: nothing). False when not registered.
     bool listen();
-    static void onBroadcast(net::InPacket& in);
+    static void onBroadcast(protocol::InPacket& in);
 
 protected:
     void onEnable() override { listen(); }

@@ -55,7 +55,7 @@ void TableBroadcasts::sendQuickPhrase(const QString& phrase)
 {
     // A phrase is for the table: off its channel it would go out as a general line.
     if (!onTableChannel(m_box)) {
-        net::Utils::Log(QStringLiteral("chat: quick phrase off the table channel, nothing sent"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("chat: quick phrase off the table channel, nothing sent"), QStringLiteral("red"));
         return;
     }
     engine::InputField* main = m_box.fields().chatPanelIpfList[0];
@@ -94,7 +94,7 @@ void TableBroadcasts::sendEmoticon(int j)
 {
     const QString picture = m_box.fields().chatSpritesList[j];
     if (picture.size() <= ChatArt::kEmoticonPrefix.size()) {
-        net::Utils::Log(QStringLiteral("chat: emoticon %1 has no picture").arg(j), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("chat: emoticon %1 has no picture").arg(j), QStringLiteral("red"));
         return;
     }
     m_pendingEmoticonCode = picture.mid(ChatArt::kEmoticonPrefix.size());

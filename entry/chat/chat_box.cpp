@@ -1,7 +1,7 @@
 #include "entry/chat/chat_box.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/ui/chat_scroll_hooks.h"
@@ -200,7 +200,7 @@ void ChatBox::loadChatData(int channel, bool preview)
     m_currentChannel = channel;
     engine::Weak<ChatBox> self(this);
     ChatRequests::request([channel] { return ChatFrames::subscribe(channel); },
-                          [self](net::InPacket&) {
+                          [self](protocol::InPacket&) {
                               if (self)
                                   self->onChatSubscribed();
                           },
@@ -225,7 +225,7 @@ void ChatBox::CloseChat()
 {
     m_openedFromLobby = false;
     if (net::ServerConnection* connection = net::ServerConnection::Current())
-        connection->RemovePersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("BROADCAST")));
+        connection->RemovePersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BROADCAST")));
     showSlot(kShortcutSlot, true);
 }
 
@@ -255,7 +255,7 @@ void ChatBox::sendSMG(int inputIndex)
     }
     // The emoticon send has no input field of its own: it speaks only at a table.
     if (emoticon || !m_fields.chatPanelIpfList.has(inputIndex)) {
-        net::Utils::Log(QStringLiteral("chat: input %1 has no field on channel %2, nothing sent")
+        Utils::Log(QStringLiteral("chat: input %1 has no field on channel %2, nothing sent")
                             .arg(inputIndex)
                             .arg(m_currentChannel),
                         QStringLiteral("red"));

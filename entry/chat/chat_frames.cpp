@@ -1,14 +1,14 @@
 #include "entry/chat/chat_frames.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 
 namespace entry::ChatFrames {
 
 QByteArray subscribe(int channel)
 {
-    net::OutPacket p(QStringLiteral("CHAT.SUBS"));
+    protocol::OutPacket p(QStringLiteral("CHAT.SUBS"));
     p.WriteHeader();
     p.WriteByte(channel);
     p.WriteLong(0);
@@ -17,7 +17,7 @@ QByteArray subscribe(int channel)
 
 QByteArray load(int channel, int offset, int pageSize)
 {
-    net::OutPacket p(QStringLiteral("CHAT.LOAD"));
+    protocol::OutPacket p(QStringLiteral("CHAT.LOAD"));
     p.WriteHeader();
     p.WriteByte(channel);
     p.WriteByte(offset);
@@ -28,7 +28,7 @@ QByteArray load(int channel, int offset, int pageSize)
 
 QByteArray send(const QString& text, int channel)
 {
-    net::OutPacket p(QStringLiteral("CHAT.SEND"));
+    protocol::OutPacket p(QStringLiteral("CHAT.SEND"));
     p.WriteHeader();
     p.WriteString(text);
     p.WriteByte(channel);
@@ -36,11 +36,11 @@ QByteArray send(const QString& text, int channel)
     return p.ToBytes();
 }
 
-std::vector<Record> readLoad(net::InPacket& in)
+std::vector<Record> readLoad(protocol::InPacket& in)
 {
     const int count = in.ReadByte();
     if (count < 0) {
-        net::Utils::Log(QStringLiteral("CHAT.LOAD: bad line count %1").arg(count), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("CHAT.LOAD: bad line count %1").arg(count), QStringLiteral("red"));
         return {};
     }
     std::vector<Record> records;

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -33,7 +33,7 @@ QByteArray send(const QString& text, int channel);
 // A "CHAT.LOAD" reply: byte N, then N records (64-bit, short text name, string text). All
 // records are read before any is used; a truncated reply throws ProtocolError, a negative
 // count reads as none.
-std::vector<Record> readLoad(net::InPacket& in);
+std::vector<Record> readLoad(protocol::InPacket& in);
 
 } // namespace ChatFrames
 

@@ -1,6 +1,6 @@
 #include "entry/chat/chat_lines.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -55,18 +55,18 @@ void ChatLines::loadChatLines(bool restart)
     const int channel = m_box.currentChannel();
     engine::Weak<ChatBox> box(&m_box);
     ChatRequests::request([channel, offset] { return ChatFrames::load(channel, offset); },
-                          [box, channel, restart](net::InPacket& reply) {
+                          [box, channel, restart](protocol::InPacket& reply) {
                               if (box)
                                   box->lines().onChatLines(reply, channel, restart);
                           },
                           &m_box);
 }
 
-void ChatLines::onChatLines(net::InPacket& reply, int channel, bool restart)
+void ChatLines::onChatLines(protocol::InPacket& reply, int channel, bool restart)
 {
     // A page that arrives after the player moved to another channel belongs to none shown.
     if (channel != m_box.currentChannel()) {
-        net::Utils::Log(QStringLiteral("CHAT.LOAD: page of channel %1 dropped, channel %2 is shown")
+        Utils::Log(QStringLiteral("CHAT.LOAD: page of channel %1 dropped, channel %2 is shown")
                             .arg(channel)
                             .arg(m_box.currentChannel()),
                         QStringLiteral("yellow"));

@@ -8,7 +8,7 @@
 namespace engine {
 class Node;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -29,7 +29,7 @@ public:
     // The first page (restart) or the next older one.
     void loadChatLines(bool restart);
     // A page asked for on `channel`; dropped (and logged) when another channel is shown now.
-    void onChatLines(net::InPacket& reply, int channel, bool restart);
+    void onChatLines(protocol::InPacket& reply, int channel, bool restart);
     void fillChatLines(bool clear);
     // A line that arrived while the box is open; at the cap the oldest line makes room.
     void appendChatLine(const QString& text, bool own);

@@ -1,7 +1,7 @@
 #include "entry/chat/chat_requests.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 
 namespace entry::ChatRequests {
@@ -13,8 +13,8 @@ bool build(const std::function<QByteArray()>& make, QByteArray& frame)
     try {
         frame = make();
         return true;
-    } catch (const net::ProtocolError& e) {
-        net::Utils::Log(QStringLiteral("chat: frame not built: ") + QString::fromUtf8(e.what()), QStringLiteral("red"));
+    } catch (const protocol::ProtocolError& e) {
+        Utils::Log(QStringLiteral("chat: frame not built: ") + QString::fromUtf8(e.what()), QStringLiteral("red"));
         return false;
     }
 }
@@ -23,7 +23,7 @@ net::ServerConnection* connection()
 {
     net::ServerConnection* c = net::ServerConnection::Current();
     if (!c)
-        net::Utils::Log(QStringLiteral("chat: no connection, nothing sent"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("chat: no connection, nothing sent"), QStringLiteral("red"));
     return c;
 }
 

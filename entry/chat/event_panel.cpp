@@ -1,8 +1,8 @@
 #include "entry/chat/event_panel.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
-#include "core/net/text_utils.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/text_utils.h"
 #include "core/services/app_state.h"
 #include "core/ui/link_opener.h"
 #include "engine/node.h"
@@ -32,10 +32,10 @@ struct EventRecord {
 
 // The records of an "EVENT.LIST" reply, read whole before anything changes: a reply cut short
 // leaves the panel as it was. A negative count reads as none.
-std::vector<EventRecord> readEvents(net::InPacket& reply)
+std::vector<EventRecord> readEvents(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
-    net::Utils::Log(QStringLiteral("[RECV] EVENT.LIST ") + QString::number(count), QStringLiteral("yellow"));
+    Utils::Log(QStringLiteral("[RECV] EVENT.LIST ") + QString::number(count), QStringLiteral("yellow"));
     std::vector<EventRecord> events;
     for (int i = 0; i < count; ++i) {
         EventRecord e;
@@ -101,13 +101,13 @@ void EventPanel::OpenNoti(bool open)
     }
     engine::clearExceptTemplate(m_layout.rowContainer, m_layout.rowTemplate);
     setShortcutsShown(false);
-    sendNoticeRequest(QStringLiteral("EVENT.LIST"), {}, [this](net::InPacket& reply) { onEventList(reply); }, this);
+    sendNoticeRequest(QStringLiteral("EVENT.LIST"), {}, [this](protocol::InPacket& reply) { onEventList(reply); }, this);
     m_layout.panel->setActive(true);
     engine::tween::move(detail, QPointF(EventLayout::kDetailIn, EventLayout::kTop), kSlideSeconds);
     engine::tween::move(list, QPointF(EventLayout::kListIn, EventLayout::kTop), kSlideSeconds);
 }
 
-void EventPanel::onEventList(net::InPacket& reply)
+void EventPanel::onEventList(protocol::InPacket& reply)
 {
     const std::vector<EventRecord> events = readEvents(reply);
     m_eventLinks.clear();
@@ -123,9 +123,9 @@ void EventPanel::onEventList(net::InPacket& reply)
         engine::Text* title = eventrow::titleOf(row);
         engine::Text* summary = eventrow::summaryOf(row);
         if (title)
-            title->setText(net::Utils::CutText(e.title, kTitleLength));
+            title->setText(Utils::CutText(e.title, kTitleLength));
         if (summary)
-            summary->setText(net::Utils::CutText(e.summary, kSummaryLength));
+            summary->setText(Utils::CutText(e.summary, kSummaryLength));
         eventrow::applyStyle(title, summary, first);
         if (first) {
             m_selectedEventTexts = {title, summary};
@@ -173,19 +173,19 @@ void EventPanel::showEventDetail(std::int32_t id)
     }
     m_detailAskedId = id;
     sendNoticeRequest(
-        QStringLiteral("EVENT.DETAIL"), [id](net::OutPacket& request) { request.WriteInt(id); },
-        [this, id](net::InPacket& reply) { onEventDetail(reply, id); }, this);
+        QStringLiteral("EVENT.DETAIL"), [id](protocol::OutPacket& request) { request.WriteInt(id); },
+        [this, id](protocol::InPacket& reply) { onEventDetail(reply, id); }, this);
 }
 
-void EventPanel::onEventDetail(net::InPacket& reply, std::int32_t askedId)
+void EventPanel::onEventDetail(protocol::InPacket& reply, std::int32_t askedId)
 {
-    net::Utils::Log(QStringLiteral("[RECV] EVENT.DETAIL"), QStringLiteral("yellow"));
+    Utils::Log(QStringLiteral("[RECV] EVENT.DETAIL"), QStringLiteral("yellow"));
     const std::int32_t id = reply.ReadInt();
     reply.ReadString();
     reply.ReadString();
     const QString body = reply.ReadString();
     if (askedId != m_detailAskedId || id != askedId) {
-        net::Utils::Log(QStringLiteral("EVENT.DETAIL: body of event %1 dropped, event %2 is shown")
+        Utils::Log(QStringLiteral("EVENT.DETAIL: body of event %1 dropped, event %2 is shown")
                             .arg(id)
                             .arg(m_detailAskedId),
                         QStringLiteral("yellow"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "entry/chat/event_layout.h"
@@ -55,11 +55,11 @@ protected:
     void onDestroy() override;
 
 private:
-    void onEventList(net::InPacket& reply);
+    void onEventList(protocol::InPacket& reply);
     void onEventRowClicked(engine::Node* row, std::int32_t id);
     void showEventDetail(std::int32_t id);
     // Shows the body only when it answers the event asked last (the player may have clicked on).
-    void onEventDetail(net::InPacket& reply, std::int32_t askedId);
+    void onEventDetail(protocol::InPacket& reply, std::int32_t askedId);
     void setShortcutsShown(bool shown);
 
     EventLayout m_layout;

@@ -1,8 +1,8 @@
 #include "entry/chat/invite_sender.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
-#include "core/net/shell_dialogs.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
 #include "entry/chat/notice_request.h"
 #include "platform/services.h"
@@ -21,11 +21,11 @@ const QString kInvited = QStringLiteral("Gửi lời mời thành công");
 // The names of a "LIST_ZONE_PLAYER" reply, read whole before anyone is invited: a reply cut
 // short invites nobody. Each record carries more than the name; only the name is used.
 // A negative count gives nothing.
-std::optional<QStringList> readCandidates(net::InPacket& reply)
+std::optional<QStringList> readCandidates(protocol::InPacket& reply)
 {
     const int count = reply.ReadShort();
     if (count < 0) {
-        net::Utils::Log(QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count),
+        Utils::Log(QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count),
                         QStringLiteral("red"));
         return std::nullopt;
     }
@@ -66,7 +66,7 @@ void InviteSender::onDestroy()
 void InviteSender::sendInvite()
 {
     if (hasSendInvite) {
-        net::Utils::ShowError(QStringLiteral("Bạn phải chờ ") + QString::number(inviteCooldownSeconds)
+        Utils::ShowError(QStringLiteral("Bạn phải chờ ") + QString::number(inviteCooldownSeconds)
                               + QStringLiteral(" giây nữa mới có thể tiếp tục mời người chơi khác."));
         return;
     }
@@ -77,7 +77,7 @@ void InviteSender::sendInvite()
     engine()->routines().stop(m_coolDown);
     m_coolDown = engine()->routines().start(this, coolDown());
     sendNoticeRequest(
-        QStringLiteral("LIST_ZONE_PLAYER"), {}, [this](net::InPacket& reply) { onInviteCandidates(reply); }, this);
+        QStringLiteral("LIST_ZONE_PLAYER"), {}, [this](protocol::InPacket& reply) { onInviteCandidates(reply); }, this);
 }
 
 engine::Routine InviteSender::coolDown()
@@ -86,7 +86,7 @@ engine::Routine InviteSender::coolDown()
     hasSendInvite = false;
 }
 
-void InviteSender::onInviteCandidates(net::InPacket& reply)
+void InviteSender::onInviteCandidates(protocol::InPacket& reply)
 {
     const std::optional<QStringList> candidates = readCandidates(reply);
     if (!candidates)
@@ -94,7 +94,7 @@ void InviteSender::onInviteCandidates(net::InPacket& reply)
     const QStringList& names = *candidates;
     if (names.isEmpty()) {
         // Nobody in the zone: the player is told all went well all the same.
-        net::Utils::ShowError(kInvited + QLatin1Char('!'));
+        Utils::ShowError(kInvited + QLatin1Char('!'));
         return;
     }
     for (const QString& name : names) {
@@ -107,8 +107,8 @@ void InviteSender::onInviteCandidates(net::InPacket& reply)
 void InviteSender::invitePlayer(const QString& name)
 {
     sendNoticeRequest(
-        QStringLiteral("INVITE"), [&](net::OutPacket& request) { request.WriteAsciiString(name); },
-        [](net::InPacket&) { net::Utils::ShowError(kInvited); }, this);
+        QStringLiteral("INVITE"), [&](protocol::OutPacket& request) { request.WriteAsciiString(name); },
+        [](protocol::InPacket&) { Utils::ShowError(kInvited); }, this);
 }
 
 } // namespace entry

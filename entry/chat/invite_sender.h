@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "engine/routine_runner.h"
@@ -37,7 +37,7 @@ protected:
 
 private:
     engine::Routine coolDown();
-    void onInviteCandidates(net::InPacket& reply);
+    void onInviteCandidates(protocol::InPacket& reply);
     void invitePlayer(const QString& name);
 
     engine::RoutineId m_coolDown = 0;

@@ -53,7 +53,7 @@ QString NoticeBanner::noticeText(const QString& player, const QString& gameName,
            + QStringLiteral(" nhận được ") + highlighted(prize) + QStringLiteral(" GOLD.");
 }
 
-void NoticeBanner::onNotifyAll(net::InPacket& message)
+void NoticeBanner::onNotifyAll(protocol::InPacket& message)
 {
     message.ReadByte();
     const QString player = message.ReadString();

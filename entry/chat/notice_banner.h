@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "engine/component.h"
 #include "entry/chat/notice_layout.h"
 
@@ -32,7 +32,7 @@ public:
     void openNotifyAll(bool show);
     // A "NOTIFY_ALL" message: a byte (not used), then the player, the bet level, the prize and
     // the game name, each a string. Read whole before anything shows.
-    void onNotifyAll(net::InPacket& message);
+    void onNotifyAll(protocol::InPacket& message);
 
     // The banner's text for a notice.
     static QString noticeText(const QString& player, const QString& gameName, const QString& betLevel,

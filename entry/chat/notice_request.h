@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace net {
+namespace protocol {
 class OutPacket;
 }
 
@@ -15,7 +15,7 @@ namespace entry {
 // track on) that ends with `owner`. `fields` writes the command's fields after its header.
 // With no usable connection, or a field the wire cannot carry (a name outside ASCII, a text
 // too long), the request is logged and dropped. True when it went out.
-bool sendNoticeRequest(const QString& command, const std::function<void(net::OutPacket&)>& fields,
+bool sendNoticeRequest(const QString& command, const std::function<void(protocol::OutPacket&)>& fields,
                        net::PacketHandler onReply, const engine::Object* owner);
 
 } // namespace entry

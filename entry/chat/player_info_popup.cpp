@@ -1,8 +1,8 @@
 #include "entry/chat/player_info_popup.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/money_format.h"
-#include "core/net/out_packet.h"
+#include "core/services/money_format.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -62,8 +62,8 @@ void PlayerInfoPopup::showPlayerInfo(const QString& name, std::int64_t chipBalan
     auto& texts = m_layout.smallInfoPanel_textList;
     texts[PlayerInfoLayout::Name]->setText(name);
     texts[PlayerInfoLayout::Status]->setText(state.statusLineFor(playerId));
-    texts[PlayerInfoLayout::Chips]->setText(net::Utils::FormatThousands(chipBalance));
-    texts[PlayerInfoLayout::SecondBalance]->setText(net::Utils::FormatThousands(secondBalance));
+    texts[PlayerInfoLayout::Chips]->setText(Utils::FormatThousands(chipBalance));
+    texts[PlayerInfoLayout::SecondBalance]->setText(Utils::FormatThousands(secondBalance));
     if (mode != QLatin1String(kModeMe)) {
         texts[PlayerInfoLayout::FriendCaption]->setText(isFriend ? kRemoveFriend : kAddFriend);
         bindActions(Target{name, playerId, isFriend}, mode == QLatin1String(kModeKick));
@@ -132,11 +132,11 @@ void PlayerInfoPopup::toggleFriend(const Target& target)
     engine::Weak<engine::Text> caption(m_layout.smallInfoPanel_textList[PlayerInfoLayout::FriendCaption]);
     sendNoticeRequest(
         remove ? QStringLiteral("FRIEND.DELETE") : QStringLiteral("FRIEND.CREATE"),
-        [&](net::OutPacket& request) {
+        [&](protocol::OutPacket& request) {
             request.WriteLong(target.playerId);
             request.WriteAsciiString(target.name);
         },
-        [caption, remove](net::InPacket&) {
+        [caption, remove](protocol::InPacket&) {
             if (engine::Text* text = caption.get())
                 text->setText(remove ? kAddFriend : kRemoveFriend);
         },
@@ -150,13 +150,13 @@ void PlayerInfoPopup::kick(const QString& name)
     // Putting a player out means something only at the table the pop-up was opened from.
     const QString gameKey = services::AppState::instance().currentGameKey;
     if (TableRegistry::instance().tablesOf(gameKey).empty()) {
-        net::Utils::Log(QStringLiteral("KICK_PLAYER not sent: no table is open"), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("KICK_PLAYER not sent: no table is open"), QStringLiteral("red"));
         return;
     }
     // The table's lasting "KICK_PLAYER" handler shows the outcome.
     sendNoticeRequest(
-        QStringLiteral("KICK_PLAYER"), [&](net::OutPacket& request) { request.WriteAsciiString(name); },
-        [](net::InPacket&) {}, this);
+        QStringLiteral("KICK_PLAYER"), [&](protocol::OutPacket& request) { request.WriteAsciiString(name); },
+        [](protocol::InPacket&) {}, this);
 }
 
 void PlayerInfoPopup::closeSmallInfo(bool hideBackdrop)

@@ -1,10 +1,10 @@
 #include "entry/chat/pm_conversations.h"
 
-#include "core/net/avatar_loader.h"
-#include "core/net/in_packet.h"
+#include "core/ui/avatar_loader.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/shell_dialogs.h"
-#include "core/net/text_utils.h"
+#include "core/services/shell_dialogs.h"
+#include "core/services/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
@@ -61,7 +61,7 @@ engine::Node* PmConversations::messageContainer() const
 
 void PmConversations::open()
 {
-    ChatRequests::request([] { return PmFrames::subscribe(); }, [](net::InPacket&) {}, &m_box);
+    ChatRequests::request([] { return PmFrames::subscribe(); }, [](protocol::InPacket&) {}, &m_box);
     loadPmConversations();
 }
 
@@ -82,17 +82,17 @@ void PmConversations::loadPmConversations(int count, int offset)
         offset = rows ? rows->childCount() - 1 : 0;
     m_lists.ask(
         PmListQueue::Kind::Conversations, [offset, count] { return PmFrames::listConversations(offset, count); },
-        [this](net::InPacket& reply) { onPmConversations(reply); });
+        [this](protocol::InPacket& reply) { onPmConversations(reply); });
 }
 
-void PmConversations::onPmConversations(net::InPacket& reply)
+void PmConversations::onPmConversations(protocol::InPacket& reply)
 {
     std::vector<PmFrames::Conversation> conversations = PmFrames::readConversations(reply);
     // Ids below 0 are none the server gives out: -1 marks a conversation started here.
     std::erase_if(conversations, [](const PmFrames::Conversation& c) {
         if (c.partnerId >= 0)
             return false;
-        net::Utils::Log(QStringLiteral("PM.LIST: conversation with a bad partner id %1 skipped").arg(c.partnerId),
+        Utils::Log(QStringLiteral("PM.LIST: conversation with a bad partner id %1 skipped").arg(c.partnerId),
                         QStringLiteral("red"));
         return true;
     });
@@ -132,7 +132,7 @@ void PmConversations::onPmConversations(net::InPacket& reply)
             dot->setSprite(m_box.fields().chatSpritesList[c.online ? 0 : 1]);
         if (auto* avatar = nth<engine::Image>(row, 1); avatar && known)
             m_box.engine()->routines().start(
-                &m_box, net::Utils::LoadImageRoutine(avatar, net::Utils::FakeName(QString(), c.avatar), false, false));
+                &m_box, Utils::LoadImageRoutine(avatar, Utils::FakeName(QString(), c.avatar), false, false));
         const int index = int(m_pmConversationIds.size());
         const qint64 partner = c.partnerId;
         m_pmConversationIds.push_back(partner);
@@ -204,13 +204,13 @@ void PmConversations::loadPmMessages(qint64 partnerId)
             const int offset = std::max(0, (shown ? shown->childCount() : 1) - 1);
             return PmFrames::listMessages(partnerId, offset);
         },
-        [this, partnerId, serial](net::InPacket& reply) { onPmMessages(reply, partnerId, serial); });
+        [this, partnerId, serial](protocol::InPacket& reply) { onPmMessages(reply, partnerId, serial); });
 }
 
-void PmConversations::onPmMessages(net::InPacket& reply, qint64 partnerId, int listSerial)
+void PmConversations::onPmMessages(protocol::InPacket& reply, qint64 partnerId, int listSerial)
 {
     if (partnerId != m_currentPmPartnerId || listSerial != m_messageListSerial) {
-        net::Utils::Log(QStringLiteral("PM.LIST: page of partner %1 dropped, partner %2 is shown")
+        Utils::Log(QStringLiteral("PM.LIST: page of partner %1 dropped, partner %2 is shown")
                             .arg(partnerId)
                             .arg(m_currentPmPartnerId),
                         QStringLiteral("yellow"));
@@ -245,7 +245,7 @@ engine::Node* PmConversations::addMessageLine(const QString& sender, const QStri
     }
     // The sender is drawn as written; the text loses its tags first.
     label->setRichText(false);
-    label->setText(sender + QStringLiteral(": ") + net::Utils::StripRichText(text));
+    label->setText(sender + QStringLiteral(": ") + Utils::StripRichText(text));
     const QString me = ChatBox::myName();
     label->setColor(m_box.fields().colorList[!me.isEmpty() && sender == me ? 2 : 1]);
     const double width = innerWidth(*parent);
@@ -279,15 +279,15 @@ bool PmConversations::sendToPartner(const QString& text)
 {
     const QString partner = currentPmPartnerName();
     if (partner.isEmpty()) {
-        net::Utils::Log(QStringLiteral("PM.CREATE: no conversation shown, nothing sent"), QStringLiteral("yellow"));
-        net::Utils::ShowError(kNoPartnerText);
+        Utils::Log(QStringLiteral("PM.CREATE: no conversation shown, nothing sent"), QStringLiteral("yellow"));
+        Utils::ShowError(kNoPartnerText);
         return false;
     }
     engine::Weak<ChatBox> box(&m_box);
     const qint64 partnerId = m_currentPmPartnerId;
     const int serial = m_messageListSerial;
     return ChatRequests::request([partner, text] { return PmFrames::create(partner, text); },
-                                 [box, partnerId, serial, text](net::InPacket&) {
+                                 [box, partnerId, serial, text](protocol::InPacket&) {
                                      if (!box)
                                          return;
                                      PmConversations& pm = box->privateMessages();

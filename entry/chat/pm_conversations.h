@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 class Toggle;
 } // namespace engine
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -35,12 +35,12 @@ public:
     void openWith(const QString& partnerName);
     // A negative count asks for 15; a negative offset starts after the rows shown.
     void loadPmConversations(int count = -1, int offset = -1);
-    void onPmConversations(net::InPacket& reply);
+    void onPmConversations(protocol::InPacket& reply);
     void selectPmConversation(int row, qint64 partnerId);
     void loadPmMessages(qint64 partnerId);
     // A page asked for `partnerId` into the message list of generation `listSerial`; dropped
     // (and logged) when another partner is shown or the list was cleared since.
-    void onPmMessages(net::InPacket& reply, qint64 partnerId, int listSerial);
+    void onPmMessages(protocol::InPacket& reply, qint64 partnerId, int listSerial);
     void chatPmScrollViewChanged();
     // Sends `text` to the partner shown ("PM.CREATE") and, once the server took it, adds it
     // at the bottom of the messages. With no partner shown the player is told and nothing

@@ -1,8 +1,8 @@
 #include "entry/chat/pm_frames.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 
 namespace entry::PmFrames {
 
@@ -11,11 +11,11 @@ namespace {
 constexpr int kConversationsKind = 2;
 constexpr int kMessagesKind = 3;
 
-int readCount(net::InPacket& in)
+int readCount(protocol::InPacket& in)
 {
     const int count = in.ReadByte();
     if (count < 0)
-        net::Utils::Log(QStringLiteral("PM.LIST: bad record count %1").arg(count), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("PM.LIST: bad record count %1").arg(count), QStringLiteral("red"));
     return count;
 }
 
@@ -23,14 +23,14 @@ int readCount(net::InPacket& in)
 
 QByteArray subscribe()
 {
-    net::OutPacket p(QStringLiteral("PM.SUBS"));
+    protocol::OutPacket p(QStringLiteral("PM.SUBS"));
     p.WriteHeader();
     return p.ToBytes();
 }
 
 QByteArray listConversations(int offset, int count)
 {
-    net::OutPacket p(QStringLiteral("PM.LIST"));
+    protocol::OutPacket p(QStringLiteral("PM.LIST"));
     p.WriteHeader();
     p.WriteByte(kConversationsKind);
     p.WriteByte(offset);
@@ -40,7 +40,7 @@ QByteArray listConversations(int offset, int count)
 
 QByteArray listMessages(qint64 partnerId, int offset, int count)
 {
-    net::OutPacket p(QStringLiteral("PM.LIST"));
+    protocol::OutPacket p(QStringLiteral("PM.LIST"));
     p.WriteHeader();
     p.WriteByte(kMessagesKind);
     p.WriteLong(partnerId);
@@ -51,14 +51,14 @@ QByteArray listMessages(qint64 partnerId, int offset, int count)
 
 QByteArray create(const QString& recipient, const QString& text)
 {
-    net::OutPacket p(QStringLiteral("PM.CREATE"));
+    protocol::OutPacket p(QStringLiteral("PM.CREATE"));
     p.WriteHeader();
     p.WriteAsciiString(recipient);
     p.WriteString(text);
     return p.ToBytes();
 }
 
-std::vector<Conversation> readConversations(net::InPacket& in)
+std::vector<Conversation> readConversations(protocol::InPacket& in)
 {
     std::vector<Conversation> out;
     const int count = readCount(in);
@@ -78,7 +78,7 @@ std::vector<Conversation> readConversations(net::InPacket& in)
     return out;
 }
 
-std::vector<Message> readMessages(net::InPacket& in)
+std::vector<Message> readMessages(protocol::InPacket& in)
 {
     std::vector<Message> out;
     const int count = readCount(in);

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -42,8 +42,8 @@ QByteArray create(const QString& recipient, const QString& text);
 
 // Replies: byte N, then N records; every record is read before any is used. A truncated
 // reply throws ProtocolError; a negative count reads as none.
-std::vector<Conversation> readConversations(net::InPacket& in);
-std::vector<Message> readMessages(net::InPacket& in);
+std::vector<Conversation> readConversations(protocol::InPacket& in);
+std::vector<Message> readMessages(protocol::InPacket& in);
 
 } // namespace PmFrames
 

@@ -18,7 +18,7 @@ void PmListQueue::ask(Kind kind, std::function<QByteArray()> build, net::PacketH
         return;
     }
     if (m_waiting && m_waiting->kind > kind) {
-        net::Utils::Log(QStringLiteral("PM.LIST: page not asked, the conversations are being reloaded"),
+        Utils::Log(QStringLiteral("PM.LIST: page not asked, the conversations are being reloaded"),
                         QStringLiteral("yellow"));
         return;
     }
@@ -30,7 +30,7 @@ void PmListQueue::send(Ask ask)
     // The handlers are dropped with the owner, and the owner holds this queue.
     m_busy = ChatRequests::request(
         ask.build,
-        [this, onReply = std::move(ask.onReply)](net::InPacket& reply) {
+        [this, onReply = std::move(ask.onReply)](protocol::InPacket& reply) {
             m_busy = false;
             onReply(reply);
             settled();

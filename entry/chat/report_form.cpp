@@ -1,8 +1,8 @@
 #include "entry/chat/report_form.h"
 
-#include "core/net/out_packet.h"
-#include "core/net/shell_dialogs.h"
-#include "core/net/text_utils.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/shell_dialogs.h"
+#include "core/services/text_utils.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
 #include "engine/tween.h"
@@ -77,7 +77,7 @@ void ReportForm::openReportPanel(std::int64_t playerId, const QString& playerNam
     send->setCaption(texts.sendCaption);
     m_layout.reportPanel_textList[ReportLayout::RecipientCaption]->setText(texts.recipientCaption);
     m_layout.reportPanel_textList[ReportLayout::Recipient]->setText(
-        mode == Mode::Feedback ? kAdmin : net::Utils::CutText(playerName, kRecipientLength));
+        mode == Mode::Feedback ? kAdmin : Utils::CutText(playerName, kRecipientLength));
     // Id and name are taken together now: a pop-up opened meanwhile for someone else does not
     // change whom this form reports.
     send->clearOnClick();
@@ -90,20 +90,20 @@ void ReportForm::submitReportForm(std::int64_t playerId, const QString& playerNa
     const QString text = m_layout.reportPanelIpf->text();
     const ModeTexts& texts = textsOf(mode);
     if (text.isEmpty()) {
-        net::Utils::ShowError(texts.emptyText);
+        Utils::ShowError(texts.emptyText);
         return;
     }
     LoadingUIPanel::Show();
     sendNoticeRequest(
         texts.command,
-        [&](net::OutPacket& request) {
+        [&](protocol::OutPacket& request) {
             if (mode == Mode::Report)
                 request.WriteLong(playerId);
             if (mode != Mode::Feedback)
                 request.WriteAsciiString(playerName);
             request.WriteString(text);
         },
-        [this, mode](net::InPacket&) { onSent(mode); }, this);
+        [this, mode](protocol::InPacket&) { onSent(mode); }, this);
 }
 
 void ReportForm::onSent(Mode mode)
@@ -111,7 +111,7 @@ void ReportForm::onSent(Mode mode)
     closeReportPanel();
     LoadingUIPanel::Hide();
     if (mode == Mode::Feedback)
-        net::Utils::ShowError(kFeedbackThanks);
+        Utils::ShowError(kFeedbackThanks);
 }
 
 void ReportForm::closeReportPanel()

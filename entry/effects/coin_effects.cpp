@@ -1,6 +1,6 @@
 #include "entry/effects/coin_effects.h"
 
-#include "core/net/count_up.h"
+#include "core/ui/count_up.h"
 #include "core/net/log_hook.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
@@ -210,7 +210,7 @@ void CoinEffects::delCoins(engine::Node* container)
             coin->engine()->delay(coin, 0.01, [handle] { endCoin(handle.get()); });
     }
     m_flyingCoins.clear();
-    net::Utils::Log(QStringLiteral("LIST : ") + QString::number(m_flyingCoins.size()), QStringLiteral("red"));
+    Utils::Log(QStringLiteral("LIST : ") + QString::number(m_flyingCoins.size()), QStringLiteral("red"));
     sweepCopies();
 }
 
@@ -240,7 +240,7 @@ void CoinEffects::TweenNum(engine::Text* label, qint64 first, qint64 second, dou
 engine::Routine CoinEffects::numberCount(engine::Weak<engine::Text> label, qint64 first, qint64 second,
                                          double duration, double scale, double delay)
 {
-    co_await net::Utils::CountUpRoutine(label.get(), first, second, duration, scale, delay);
+    co_await Utils::CountUpRoutine(label.get(), first, second, duration, scale, delay);
     if (engine::Text* text = label.get()) {
         engine::tween::kill(text->node());
         text->node()->setScale(1);

@@ -44,7 +44,7 @@ public:
     void delCoins(engine::Node* container = nullptr);
 
     // Counts the label from `first` to `second` while it swells to `scale` (see
-    // net::Utils::CountUpRoutine); only the last one started is kept for StopTweenNum.
+    // Utils::CountUpRoutine); only the last one started is kept for StopTweenNum.
     void TweenNum(engine::Text* label, qint64 first, qint64 second, double duration, double scale, double delay);
     void StopTweenNum();
     bool isCounting() const;

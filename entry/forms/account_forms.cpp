@@ -27,7 +27,7 @@ const LobbyCalls* lobbyFor(const char* what)
 {
     const LobbyCalls* calls = LobbyLink::calls();
     if (!calls)
-        net::Utils::Log(QStringLiteral("account forms: no lobby to ") + QLatin1String(what), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("account forms: no lobby to ") + QLatin1String(what), QStringLiteral("red"));
     return calls;
 }
 
@@ -145,7 +145,7 @@ void AccountForms::fillLoginForm()
         if (!forms || forms->m_fillRequest != request)
             return;
         if (forms->m_loginTouched) {
-            net::Utils::Log(QStringLiteral("account forms: the player typed first; the remembered login is not filled in"),
+            Utils::Log(QStringLiteral("account forms: the player typed first; the remembered login is not filled in"),
                             QStringLiteral("yellow"));
             return;
         }
@@ -251,7 +251,7 @@ void AccountForms::DoPassLost()
     showPassLostPanel(false);
     const QUrl message = passLostMessage(m_layout.passLostName->text());
     if (!platform::services().addressOpener().open(message))
-        net::Utils::Log(QStringLiteral("cannot open ") + message.toString(QUrl::FullyEncoded), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("cannot open ") + message.toString(QUrl::FullyEncoded), QStringLiteral("red"));
 }
 
 void AccountForms::showAuthen(bool show)

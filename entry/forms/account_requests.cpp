@@ -1,8 +1,8 @@
 #include "entry/forms/account_requests.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 
@@ -16,7 +16,7 @@ net::ServerConnection* usableConnection(const char* what)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection || !net::ServerConnection::connected()) {
-        net::Utils::Log(QStringLiteral("no connection for ") + QLatin1String(what), QStringLiteral("red"));
+        Utils::Log(QStringLiteral("no connection for ") + QLatin1String(what), QStringLiteral("red"));
         return nullptr;
     }
     return connection;
@@ -29,12 +29,12 @@ bool requestActivationPage(const engine::Object* owner, std::function<void(const
     net::ServerConnection* connection = usableConnection("PHONE.ACTIVE");
     if (!connection)
         return false;
-    net::OutPacket request(QStringLiteral("PHONE.ACTIVE"));
+    protocol::OutPacket request(QStringLiteral("PHONE.ACTIVE"));
     request.WriteHeader();
     connection->SendWithHandler(
         request.ToBytes(),
-        [onAddress = std::move(onAddress)](net::InPacket& reply) {
-            net::Utils::Log(QStringLiteral("[RECV] PHONE.ACTIVE"), QStringLiteral("yellow"));
+        [onAddress = std::move(onAddress)](protocol::InPacket& reply) {
+            Utils::Log(QStringLiteral("[RECV] PHONE.ACTIVE"), QStringLiteral("yellow"));
             const QString address = reply.ReadString();
             if (onAddress)
                 onAddress(address);
@@ -48,16 +48,16 @@ bool requestProfileReload(const engine::Object* owner)
     net::ServerConnection* connection = usableConnection("PLAYER_PROFILE");
     if (!connection)
         return false;
-    net::OutPacket request(QStringLiteral("PLAYER_PROFILE"));
+    protocol::OutPacket request(QStringLiteral("PLAYER_PROFILE"));
     request.WriteHeader();
     request.WriteLong(services::AppState::instance().myUserId);
     request.WriteByte(kProfileOfPlayer);
     request.WriteAsciiString(QString());
-    connection->SendWithHandler(request.ToBytes(), [](net::InPacket& reply) { applyProfile(reply); }, true, 1, owner);
+    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket& reply) { applyProfile(reply); }, true, 1, owner);
     return true;
 }
 
-void applyProfile(net::InPacket& reply)
+void applyProfile(protocol::InPacket& reply)
 {
     // Read whole before anything is stored: a short reply changes nothing.
     const QString name = reply.ReadAsciiString();

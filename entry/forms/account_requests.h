@@ -6,7 +6,7 @@
 namespace engine {
 class Object;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -22,6 +22,6 @@ bool requestProfileReload(const engine::Object* owner);
 
 // Reads a profile reply and stores it in the app state; the balances go through the app
 // state's balance change, so every shown balance moves with them.
-void applyProfile(net::InPacket& reply);
+void applyProfile(protocol::InPacket& reply);
 
 } // namespace entry::accountrequests

@@ -12,7 +12,7 @@ void configureAccountWebView(engine::WebView& view, const QStringList& handedOut
     view.setPolicy(engine::WebPolicy{AccountSettings::webHosts(), true, handedOutHosts});
     view.setOnOpenOutside([](const QUrl& address) {
         if (!platform::services().addressOpener().open(address))
-            net::Utils::Log(QStringLiteral("cannot open ") + address.toString(), QStringLiteral("red"));
+            Utils::Log(QStringLiteral("cannot open ") + address.toString(), QStringLiteral("red"));
     });
 }
 

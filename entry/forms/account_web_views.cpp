@@ -1,7 +1,7 @@
 #include "entry/forms/account_web_views.h"
 
 #include "core/net/log_hook.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/web/web_view.h"
@@ -21,7 +21,7 @@ constexpr int kProfilePanelSlot = 13;
 
 void log(const QString& text)
 {
-    net::Utils::Log(QStringLiteral("web view: ") + text, QStringLiteral("yellow"));
+    Utils::Log(QStringLiteral("web view: ") + text, QStringLiteral("yellow"));
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void AccountWebViews::openWebview(const QString& address, bool recovery)
     const QUrl url(address, QUrl::StrictMode);
     if (!m_hosts.remember(url)) {
         log(QStringLiteral("refused to open ") + address);
-        net::Utils::ShowError(kRefusedAddressText);
+        Utils::ShowError(kRefusedAddressText);
         m_refusal = services::AppState::instance().isLoggedIn ? Refusal::ShownLoggedIn : Refusal::ShownLoggedOut;
         return;
     }
@@ -121,7 +121,7 @@ void AccountWebViews::onViewFailed(engine::WebView* view)
     closeView(view);
     m_layout.webFrame->setActive(false);
     m_layout.webFrameLostPass->setActive(false);
-    net::Utils::ShowError(kCannotShowPagesText);
+    Utils::ShowError(kCannotShowPagesText);
 }
 
 void AccountWebViews::CloseWebViewAuthen()

@@ -1,13 +1,13 @@
 #include "entry/forms/form_rules.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 
 namespace entry {
 
 namespace {
 
 constexpr int kMinLength = 6;
-constexpr int kMaxLength = int(net::OutPacket::kMaxAsciiLength);
+constexpr int kMaxLength = int(protocol::OutPacket::kMaxAsciiLength);
 
 const QString kNameEmpty = QStringLiteral("Tên tài khoản không được để trống");
 const QString kNameShort = QStringLiteral("Tên tài khoản phải dài tối thiểu 6 ký tự");
@@ -22,7 +22,7 @@ const QString kPassLong = QStringLiteral("Mật khẩu dài tối đa 255 ký t�
 std::optional<FormError> wireCheck(const QString& text, int label, const QString& notAscii, const QString& tooLong,
                                    const QString& fadeId)
 {
-    if (!net::OutPacket::IsAscii(text))
+    if (!protocol::OutPacket::IsAscii(text))
         return FormError{label, notAscii, fadeId};
     if (text.size() > kMaxLength)
         return FormError{label, tooLong, fadeId};

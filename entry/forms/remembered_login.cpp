@@ -16,7 +16,7 @@ QString key(const char* name)
 void report(const char* what, bool ok)
 {
     if (!ok)
-        net::Utils::Log(QStringLiteral("remembered login: the protected storage could not ") + QLatin1String(what),
+        Utils::Log(QStringLiteral("remembered login: the protected storage could not ") + QLatin1String(what),
                         QStringLiteral("red"));
 }
 

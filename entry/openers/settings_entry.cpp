@@ -1,8 +1,8 @@
 #include "entry/openers/settings_entry.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -64,12 +64,12 @@ void SettingsEntry::checkVipButton()
         qWarning() << "settings: no connection to ask for the VIP button";
         return;
     }
-    net::OutPacket request(QStringLiteral("ACTIVE_BUTTON.SHOW"));
+    protocol::OutPacket request(QStringLiteral("ACTIVE_BUTTON.SHOW"));
     request.WriteHeader();
-    connection->SendWithHandler(request.ToBytes(), [this](net::InPacket& reply) { onVipReply(reply); }, true, 1, this);
+    connection->SendWithHandler(request.ToBytes(), [this](protocol::InPacket& reply) { onVipReply(reply); }, true, 1, this);
 }
 
-void SettingsEntry::onVipReply(net::InPacket& reply)
+void SettingsEntry::onVipReply(protocol::InPacket& reply)
 {
     const qint32 show = reply.ReadInt();
     const QString caption = reply.ReadString();
@@ -81,7 +81,7 @@ void SettingsEntry::onVipReply(net::InPacket& reply)
 
 void SettingsEntry::test(int)
 {
-    net::Utils::Log(QString::number(platform::services().random().integer(0, 3)), QStringLiteral("white"));
+    Utils::Log(QString::number(platform::services().random().integer(0, 3)), QStringLiteral("white"));
 }
 
 } // namespace entry

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 #include "entry/shell_slot_numbers.h"
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -44,7 +44,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void onVipReply(net::InPacket& reply);
+    void onVipReply(protocol::InPacket& reply);
 
     LoadingControl& m_shell;
     int m_targetFrameRate = 0;

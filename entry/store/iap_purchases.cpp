@@ -1,12 +1,12 @@
 #include "entry/store/iap_purchases.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/money_format.h"
-#include "core/net/out_packet.h"
-#include "core/net/protocol_error.h"
+#include "core/services/money_format.h"
+#include "core/protocol/out_packet.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -59,38 +59,38 @@ void IapPurchases::InitializePurchasing()
 
 void IapPurchases::BuyChipIAP(const QString& productId)
 {
-    net::Utils::Log(QStringLiteral("Product ") + productId + QStringLiteral(" Lenght ") +
+    Utils::Log(QStringLiteral("Product ") + productId + QStringLiteral(" Lenght ") +
                         QString::number(productIdBundle.size()),
                     kRed);
     if (m_unavailable) {
-        net::Utils::ShowError(kNoStore);
+        Utils::ShowError(kNoStore);
         return;
     }
     if (!m_ready) {
-        net::Utils::ShowError(kNotReady);
+        Utils::ShowError(kNotReady);
         return;
     }
     platform::StoreService& store = platform::services().store();
     const std::optional<platform::StoreProduct> product = store.product(productId);
     if (product && product->availableToPurchase && store.purchase(productId))
         return;
-    net::Utils::ShowError(QStringLiteral("Sản phẩm ") + (product ? product->description : QString()) +
+    Utils::ShowError(QStringLiteral("Sản phẩm ") + (product ? product->description : QString()) +
                           QStringLiteral(" không khả dụng để mua lúc này. Vui lòng thử một sản phẩm khác"));
 }
 
 void IapPurchases::RestorePurchases()
 {
     if (m_unavailable) {
-        net::Utils::ShowError(kNoStore);
+        Utils::ShowError(kNoStore);
         return;
     }
     if (!m_ready) {
-        net::Utils::ShowError(kRestoreNotReady);
+        Utils::ShowError(kRestoreNotReady);
         return;
     }
     const platform::PlatformKind kind = platform::services().deviceInfo().platformKind();
     if (kind != platform::PlatformKind::IPhone && kind != platform::PlatformKind::MacOS) {
-        net::Utils::ShowError(kRestoreUnsupported);
+        Utils::ShowError(kRestoreUnsupported);
         return;
     }
     platform::services().store().restoreTransactions([](bool result) {
@@ -109,10 +109,10 @@ void IapPurchases::onStoreSetupFailed(platform::StoreSetupFailure failure)
 {
     if (failure == platform::StoreSetupFailure::Unavailable) {
         m_unavailable = true;
-        net::Utils::ShowError(kNoStore);
+        Utils::ShowError(kNoStore);
         return;
     }
-    net::Utils::ShowError(kSetupFailed + platform::storeSetupFailureName(failure));
+    Utils::ShowError(kSetupFailed + platform::storeSetupFailureName(failure));
 }
 
 void IapPurchases::onPurchaseFailed(const QString& productId, const QString& reason)
@@ -132,7 +132,7 @@ bool IapPurchases::isKnown(const QString& storeHandle) const
 
 platform::PurchaseProcessing IapPurchases::onPurchaseCompleted(const platform::StorePurchase& purchase)
 {
-    net::Utils::ShowError(kProcessing);
+    Utils::ShowError(kProcessing);
     qInfo().noquote() << "store: purchase passed:" << purchase.productId;
     if (isKnown(purchase.storeHandle)) {
         // Offered again while its receipt is already on the way: one credit per purchase.
@@ -144,7 +144,7 @@ platform::PurchaseProcessing IapPurchases::onPurchaseCompleted(const platform::S
     case IapReceipt::Status::Undecodable:
         // Kept open: closing it here would take the player's money without the chips.
         qWarning().noquote() << "store: receipt not decodable, purchase kept open:" << fields.problem();
-        net::Utils::ShowError(kUnverified);
+        Utils::ShowError(kUnverified);
         return platform::PurchaseProcessing::Pending;
     case IapReceipt::Status::Incomplete:
         qWarning().noquote() << "store: receipt not sendable, purchase kept open:" << fields.problem();
@@ -170,20 +170,20 @@ void IapPurchases::sendNext()
         }
         QByteArray frame;
         try {
-            net::OutPacket request(QStringLiteral("RECHARGE_BY_IAP_ANDROID"));
+            protocol::OutPacket request(QStringLiteral("RECHARGE_BY_IAP_ANDROID"));
             request.WriteHeader();
             request.WriteString(next.fields.packageName());
             request.WriteString(next.fields.productId());
             request.WriteString(next.fields.purchaseToken());
             request.WriteString(next.fields.transactionId());
             frame = request.ToBytes();
-        } catch (const net::ProtocolError& e) {
+        } catch (const protocol::ProtocolError& e) {
             qWarning().noquote() << "store: receipt not sendable:" << e.what();
             continue;
         }
         m_inFlight = std::move(next);
         connection->SendWithHandler(
-            frame, [this](net::InPacket& reply) { onReply(reply); }, true, 1, this,
+            frame, [this](protocol::InPacket& reply) { onReply(reply); }, true, 1, this,
             [this](const QString&) {
                 // The error reply has been shown; the purchase stays open.
                 finishInFlight();
@@ -191,21 +191,21 @@ void IapPurchases::sendNext()
     }
 }
 
-void IapPurchases::onReply(net::InPacket& reply)
+void IapPurchases::onReply(protocol::InPacket& reply)
 {
     if (!m_inFlight)
         return;
     qint64 amount = 0;
     try {
         amount = reply.ReadLong();
-    } catch (const net::ProtocolError& e) {
+    } catch (const protocol::ProtocolError& e) {
         qWarning().noquote() << "store: unreadable credit reply, purchase kept open:" << e.what();
         finishInFlight();
         return;
     }
     const Receipt credited = *m_inFlight;
-    net::Utils::ShowError(QStringLiteral("Giao dịch thành công. Tài khoản của bạn được cộng ") +
-                          net::Utils::FormatThousands(amount) + QStringLiteral(" Gold. Mã giao dịch ") +
+    Utils::ShowError(QStringLiteral("Giao dịch thành công. Tài khoản của bạn được cộng ") +
+                          Utils::FormatThousands(amount) + QStringLiteral(" Gold. Mã giao dịch ") +
                           credited.fields.transactionId());
     platform::services().store().confirmPendingPurchase(credited.storeHandle);
     finishInFlight();

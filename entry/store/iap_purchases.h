@@ -9,7 +9,7 @@
 #include <deque>
 #include <optional>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -58,7 +58,7 @@ private:
     bool isKnown(const QString& storeHandle) const;
     // Sends the oldest waiting receipt when none is with the server.
     void sendNext();
-    void onReply(net::InPacket& reply);
+    void onReply(protocol::InPacket& reply);
     // The server has answered (or cannot); the purchase stays open unless it was credited.
     void finishInFlight();
 

@@ -1,6 +1,6 @@
 #include "entry/store/iap_receipt.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,7 +30,7 @@ std::optional<QString> textField(const QJsonObject& object, const char* key)
     if (!value.isString())
         return std::nullopt;
     const QString text = value.toString();
-    if (text.isEmpty() || text.size() > net::OutPacket::kMaxCount)
+    if (text.isEmpty() || text.size() > protocol::OutPacket::kMaxCount)
         return std::nullopt;
     return text;
 }

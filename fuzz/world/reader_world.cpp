@@ -1,11 +1,11 @@
 #include "fuzz/world/reader_world.h"
 
-#include "core/net/command_key.h"
+#include "core/protocol/command_key.h"
 #include "core/net/connection_end.h"
 #include "core/net/handler_tables.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_table.h"
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
@@ -72,7 +72,7 @@ bool callWith(const net::HandlerRef& entry, const char* command, const QByteArra
 {
     if (!entry || !entry->handler || entry->ownerGone())
         return false;
-    net::InPacket packet(ReaderWorld::frameOf(command, fields, false));
+    protocol::InPacket packet(ReaderWorld::frameOf(command, fields, false));
     try {
         entry->handler(packet);
     } catch (const std::exception&) {
@@ -250,7 +250,7 @@ void ReaderWorld::run(const FrameProgram& program)
         if (s.reply && m_replies.arm(s.frame, s.variant, tables()))
             handled = true;
         if (s.frame.size() >= 2) {
-            const QString key = net::CommandKey(s.frame);
+            const QString key = protocol::CommandKey(s.frame);
             handled = handled || tables().WaitingOneShots(key) > 0 || tables().HasLasting(key);
         }
         QString failure;
@@ -300,7 +300,7 @@ void ReaderWorld::step(double seconds, double frame)
 
 QByteArray ReaderWorld::frameOf(const char* command, const QByteArray& fields, bool reply)
 {
-    const int code = net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command));
+    const int code = protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command));
     QByteArray frame;
     frame.append(char((code >> 8) & 0xff)).append(char(code & 0xff));
     if (reply)

@@ -1,8 +1,8 @@
 #include "fuzz/world/reply_variants.h"
 
-#include "core/net/command_key.h"
-#include "core/net/command_list.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_list.h"
+#include "core/protocol/command_table.h"
 #include "core/net/connection_end.h"
 #include "core/net/handler_tables.h"
 #include "fuzz/world/frame_program.h"
@@ -14,7 +14,7 @@ namespace fuzzworld {
 
 QString keyOf(const char* command)
 {
-    return net::CommandKeyOfCode(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
+    return protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
 }
 
 void ReplyVariants::addRequester(const Requester& requester)
@@ -24,8 +24,8 @@ void ReplyVariants::addRequester(const Requester& requester)
 
 void ReplyVariants::keepWaiting(net::HandlerTables& tables)
 {
-    for (const net::CommandEntry& command : net::CommandList()) {
-        const QString key = net::CommandKeyOfCode(command.code);
+    for (const protocol::CommandEntry& command : protocol::CommandList()) {
+        const QString key = protocol::CommandKeyOfCode(command.code);
         while (tables.WaitingOneShots(key) > 0) {
             bool held = false;
             net::HandlerRef entry = tables.TakeOneShot(key, &held);
@@ -47,7 +47,7 @@ bool ReplyVariants::arm(const QByteArray& frame, int variant, net::HandlerTables
 {
     if (frame.size() < 2)
         return false;
-    const QString key = net::CommandKey(frame);
+    const QString key = protocol::CommandKey(frame);
     const auto it = m_variants.constFind(key);
     if (it == m_variants.constEnd() || it->empty())
         return false;

@@ -1,8 +1,8 @@
 // The shell's panels: the chat box (general, table and private channels), the event panel,
 // invitations, the player-info pop-up and its form, the VIP button, the account requests,
 // store purchases, table broadcasts and the error replies' path report.
-#include "core/net/command_key.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_table.h"
 #include "core/net/error_reply.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -193,7 +193,7 @@ const Requester kRequesters[] = {
     // An error reply of "NotInRoom" to any request asks where the server keeps the player.
     {"GET_CURRENT_PATH",
      [](ReaderWorld&) {
-         net::HandleErrorReply(net::CommandKeyOfCode(net::CommandTable::GetInstance().CodeOf(QStringLiteral("LOGIN"))),
+         net::HandleErrorReply(protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QStringLiteral("LOGIN"))),
                                QStringLiteral("NotInRoom"));
      },
      [] { return byte(2) + ascii("zone") + ascii("3") + str(QStringLiteral("Khu 3")) + ascii("table") + ascii("12")

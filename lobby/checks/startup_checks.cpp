@@ -33,7 +33,7 @@ void StartupChecks::checkMaintain(std::function<void()> nothing, TextCall notice
         return;
     connection->SendWithHandler(
         frames::appMaintain(),
-        [nothing, notice, required](net::InPacket& reply) {
+        [nothing, notice, required](protocol::InPacket& reply) {
             const QString flag = reply.ReadString();
             const QString kind = reply.ReadString();
             const QString text = reply.ReadString();
@@ -57,7 +57,7 @@ void StartupChecks::checkNewUpdate(std::function<void()> current, UpdateCall off
         return;
     connection->SendWithHandler(
         frames::appNewVersion(),
-        [current, offered, required](net::InPacket& reply) {
+        [current, offered, required](protocol::InPacket& reply) {
             const QString flag = reply.ReadString();
             const QString kind = reply.ReadString();
             const QString text = reply.ReadString();

@@ -1,6 +1,6 @@
 #include "lobby/checks/version_dialogs.h"
 
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "entry/loading_control.h"
@@ -23,12 +23,12 @@ void openStore(const QString& address)
     const QUrl url(address);
     if (!isStoreAddress(url)) {
         qWarning() << "version check: refused store address" << address;
-        net::Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
+        Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
         return;
     }
     if (!platform::services().addressOpener().open(url)) {
         qWarning() << "version check: nothing opened the store address" << address;
-        net::Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
+        Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
     }
 }
 

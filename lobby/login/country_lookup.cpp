@@ -32,9 +32,9 @@ void CountryLookup::getCountryCodeURL(std::function<void(const QString& code)> d
         return;
     connection->SendWithHandler(
         frames::ipLookupUrl(),
-        [this, done, evenOnFailure](net::InPacket& reply) {
+        [this, done, evenOnFailure](protocol::InPacket& reply) {
             const QString address = reply.ReadString();
-            net::Utils::Log(QStringLiteral("ilu: ") + address, QStringLiteral("white"));
+            Utils::Log(QStringLiteral("ilu: ") + address, QStringLiteral("white"));
             if (m_lobby.isActiveAndEnabled())
                 m_lobby.engine()->routines().start(&m_lobby, lookupRoutine(QUrl(address), done, evenOnFailure));
         },
@@ -50,7 +50,7 @@ engine::Routine CountryLookup::fetchCode(QUrl address, std::optional<QString>* c
         co_return;
     }
     m_lobby.countryLookupText = QString::fromLatin1(fetch->body());
-    net::Utils::Log(QStringLiteral("countryCode:  ") + m_lobby.countryLookupText, QStringLiteral("white"));
+    Utils::Log(QStringLiteral("countryCode:  ") + m_lobby.countryLookupText, QStringLiteral("white"));
     *code = acceptCountryCode(fetch->body());
     if (!*code)
         qWarning() << "country lookup: not a country code from" << address.toDisplayString();

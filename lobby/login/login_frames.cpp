@@ -1,7 +1,7 @@
 #include "lobby/login/login_frames.h"
 
 #include "core/net/identification.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "lobby/login/login_settings.h"
 #include "platform/services.h"
 
@@ -9,14 +9,14 @@ namespace lobby::frames {
 
 namespace {
 
-net::OutPacket start(const char* command)
+protocol::OutPacket start(const char* command)
 {
-    net::OutPacket p(QString::fromLatin1(command));
+    protocol::OutPacket p(QString::fromLatin1(command));
     p.WriteHeader();
     return p;
 }
 
-void writeClient(net::OutPacket& p)
+void writeClient(protocol::OutPacket& p)
 {
     p.WriteAsciiString(LoginSettings::clientTag());
     p.WriteAsciiString(QString::fromLatin1(LoginSettings::kLocale));
@@ -33,18 +33,18 @@ QByteArray login(const QString& kind, const QString& user, const QString& passwo
                  const QString& countryCode)
 {
     const bool social = kind == QLatin1String("fb");
-    net::OutPacket p = start(social ? "LOGIN_NEW" : "LOGIN_EX");
+    protocol::OutPacket p = start(social ? "LOGIN_NEW" : "LOGIN_EX");
     writeClient(p);
     if (social) {
         p.WriteByte(12);
         p.WriteString(lowerDeviceId());
         p.WriteAsciiStringLong(socialToken);
-        p.WriteAsciiString(net::Utils::ProductVersionTag());
+        p.WriteAsciiString(Utils::ProductVersionTag());
     } else {
         p.WriteByte(0);
         p.WriteAsciiString(user.toLower());
         p.WriteString(password);
-        p.WriteString(net::Utils::ProductVersionTag());
+        p.WriteString(Utils::ProductVersionTag());
     }
     p.WriteString(countryCode);
     p.WriteByte(1);
@@ -53,13 +53,13 @@ QByteArray login(const QString& kind, const QString& user, const QString& passwo
 
 QByteArray loginNow(const QString& countryCode)
 {
-    net::OutPacket p = start("LOGIN_NOW");
+    protocol::OutPacket p = start("LOGIN_NOW");
     writeClient(p);
     p.WriteByte(0);
     p.WriteString(lowerDeviceId());
     p.WriteAsciiString(QString());
     p.WriteString(QString());
-    p.WriteString(net::Utils::ProductVersionTag());
+    p.WriteString(Utils::ProductVersionTag());
     p.WriteString(countryCode);
     p.WriteByte(1);
     return p.ToBytes();
@@ -67,7 +67,7 @@ QByteArray loginNow(const QString& countryCode)
 
 QByteArray loginNowCaptcha()
 {
-    net::OutPacket p = start("LOGIN_NOW.CAPTCHA");
+    protocol::OutPacket p = start("LOGIN_NOW.CAPTCHA");
     writeClient(p);
     p.WriteString(lowerDeviceId());
     return p.ToBytes();
@@ -75,8 +75,8 @@ QByteArray loginNowCaptcha()
 
 QByteArray registerAccount(const QString& user, const QString& password)
 {
-    net::OutPacket p = start("REGISTER_ACCOUNT_EX");
-    p.WriteAsciiString(net::Utils::ProductVersionTag());
+    protocol::OutPacket p = start("REGISTER_ACCOUNT_EX");
+    p.WriteAsciiString(Utils::ProductVersionTag());
     p.WriteAsciiString(user.toLower());
     p.WriteAsciiString(password);
     p.WriteAsciiString(QStringLiteral("0"));
@@ -87,32 +87,32 @@ QByteArray registerAccount(const QString& user, const QString& password)
 
 QByteArray ipLookupUrl()
 {
-    net::OutPacket p = start("IP_LOOKUP.URL");
-    p.WriteString(net::Utils::ProductVersionTag());
+    protocol::OutPacket p = start("IP_LOOKUP.URL");
+    p.WriteString(Utils::ProductVersionTag());
     return p.ToBytes();
 }
 
 QByteArray lostPasswordUrl()
 {
-    net::OutPacket p = start("LOST_PWD.URL");
-    p.WriteString(net::Utils::ProductVersionTag());
+    protocol::OutPacket p = start("LOST_PWD.URL");
+    p.WriteString(Utils::ProductVersionTag());
     return p.ToBytes();
 }
 
 QByteArray appMaintain()
 {
-    net::OutPacket p = start("APP.MAINTAIN");
+    protocol::OutPacket p = start("APP.MAINTAIN");
     p.WriteString(QString::fromLatin1(LoginSettings::kCheckPlatform));
-    p.WriteString(net::Utils::ProductVersionTag());
+    p.WriteString(Utils::ProductVersionTag());
     return p.ToBytes();
 }
 
 QByteArray appNewVersion()
 {
     const platform::DeviceInfo& device = platform::services().deviceInfo();
-    net::OutPacket p = start("APP.NEW_VERSION");
+    protocol::OutPacket p = start("APP.NEW_VERSION");
     p.WriteString(QString::fromLatin1(LoginSettings::kCheckPlatform));
-    p.WriteString(net::Utils::ProductVersionTag());
+    p.WriteString(Utils::ProductVersionTag());
     p.WriteString(device.applicationId());
     p.WriteString(device.applicationVersion());
     return p.ToBytes();
@@ -120,7 +120,7 @@ QByteArray appNewVersion()
 
 QByteArray playerProfile(std::int64_t userId)
 {
-    net::OutPacket p = start("PLAYER_PROFILE");
+    protocol::OutPacket p = start("PLAYER_PROFILE");
     p.WriteLong(userId);
     p.WriteByte(15);
     p.WriteAsciiString(QString());

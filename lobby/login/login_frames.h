@@ -7,7 +7,7 @@
 namespace lobby::frames {
 
 // The requests of the road from a connected socket to a logged-in player, field by field.
-// Each throws net::ProtocolError for a value the wire cannot carry (a user name outside ASCII).
+// Each throws protocol::ProtocolError for a value the wire cannot carry (a user name outside ASCII).
 
 // "LOGIN_EX" (kind "log") or "LOGIN_NEW" (kind "fb").
 QByteArray login(const QString& kind, const QString& user, const QString& password, const QString& socialToken,

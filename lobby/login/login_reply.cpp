@@ -6,7 +6,7 @@ namespace lobby {
 
 namespace {
 
-LoginReply readCommon(net::InPacket& reply)
+LoginReply readCommon(protocol::InPacket& reply)
 {
     LoginReply r;
     r.userId = reply.ReadLong();
@@ -18,7 +18,7 @@ LoginReply readCommon(net::InPacket& reply)
 
 } // namespace
 
-LoginReply LoginReply::readLogin(net::InPacket& reply)
+LoginReply LoginReply::readLogin(protocol::InPacket& reply)
 {
     LoginReply r = readCommon(reply);
     for (int i = 0; i < 3; ++i)
@@ -27,7 +27,7 @@ LoginReply LoginReply::readLogin(net::InPacket& reply)
     return r;
 }
 
-LoginReply LoginReply::readQuickLogin(net::InPacket& reply)
+LoginReply LoginReply::readQuickLogin(protocol::InPacket& reply)
 {
     LoginReply r = readCommon(reply);
     reply.ReadString();

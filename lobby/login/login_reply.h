@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,9 +17,9 @@ struct LoginReply {
     std::int32_t unreadCount = 0; // only in the user-name and social replies
 
     // "LOGIN_EX" and "LOGIN_NEW".
-    static LoginReply readLogin(net::InPacket& reply);
+    static LoginReply readLogin(protocol::InPacket& reply);
     // "LOGIN_NOW".
-    static LoginReply readQuickLogin(net::InPacket& reply);
+    static LoginReply readQuickLogin(protocol::InPacket& reply);
     // Writes the player's identity into the app state and marks them logged in.
     void store() const;
 };

@@ -2,10 +2,10 @@
 
 #include "core/net/game_socket.h"
 #include "core/net/log_hook.h"
-#include "core/net/out_packet.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/out_packet.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -56,7 +56,7 @@ engine::Routine LoginRoad::openSocket()
     if (!c) {
         try {
             c = net::ServerConnection::CreateConnection();
-        } catch (const net::ProtocolError& error) {
+        } catch (const protocol::ProtocolError& error) {
             qWarning() << "lobby: no connection:" << error.what();
             co_return;
         }
@@ -87,7 +87,7 @@ engine::Routine LoginRoad::LoginRoutine(QString kind, QString user, QString pass
     QByteArray frame;
     try {
         frame = frames::login(kind, user, password, m_lobby.socialToken, m_lobby.countryCode);
-    } catch (const net::ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         qWarning() << "lobby: login not sent:" << error.what();
         showSpinner(false);
         co_return;
@@ -98,7 +98,7 @@ engine::Routine LoginRoad::LoginRoutine(QString kind, QString user, QString pass
         co_return; // the socket's own failure step has shown the disconnect panel
     c->SendWithHandler(
         frame,
-        [this, kind, user, password, remember](net::InPacket& reply) {
+        [this, kind, user, password, remember](protocol::InPacket& reply) {
             LoginResultHandler(reply, kind, user, password, remember);
         },
         true, 1, &m_lobby);
@@ -112,16 +112,16 @@ void LoginRoad::enterLoggedIn()
     m_lobby.showLoginButtons(false);
 }
 
-void LoginRoad::LoginResultHandler(net::InPacket& reply, const QString& kind, const QString& user,
+void LoginRoad::LoginResultHandler(protocol::InPacket& reply, const QString& kind, const QString& user,
                                    const QString& password, bool remember)
 {
     const LoginReply result = LoginReply::readLogin(reply);
-    net::Utils::Log(QStringLiteral("LOG"), QStringLiteral("red"));
+    Utils::Log(QStringLiteral("LOG"), QStringLiteral("red"));
     result.store();
     enterLoggedIn();
     const bool social = kind == u"fb";
     entry::RememberedLogin::save(social ? QString() : user, social ? QString() : password, !social && remember);
-    net::Utils::Log(QStringLiteral("[RECV] LOGIN"), QStringLiteral("white"));
+    Utils::Log(QStringLiteral("[RECV] LOGIN"), QStringLiteral("white"));
     showSpinner(false);
     const LobbyControl::Hooks& hooks = m_lobby.hooks;
     if (hooks.openTopSlide)
@@ -140,7 +140,7 @@ engine::Routine LoginRoad::RegisterRoutine(QString user, QString password)
     QByteArray frame;
     try {
         frame = frames::registerAccount(user, password);
-    } catch (const net::ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         qWarning() << "lobby: registration not sent:" << error.what();
         showSpinner(false);
         co_return;
@@ -151,7 +151,7 @@ engine::Routine LoginRoad::RegisterRoutine(QString user, QString password)
         co_return;
     c->SendWithHandler(
         frame,
-        [this, user, password](net::InPacket&) {
+        [this, user, password](protocol::InPacket&) {
             showSpinner(true);
             if (entry::AccountForms* forms = entry::AccountForms::instance())
                 forms->showRegPanel(false);
@@ -176,10 +176,10 @@ void LoginRoad::loginFacebook()
                 return;
             switch (result.outcome) {
             case platform::SocialLogin::Outcome::Cancelled:
-                net::Utils::ShowError(QString::fromUtf8(kSocialCancelledText));
+                Utils::ShowError(QString::fromUtf8(kSocialCancelledText));
                 break;
             case platform::SocialLogin::Outcome::Unavailable:
-                net::Utils::ShowError(result.message);
+                Utils::ShowError(result.message);
                 break;
             case platform::SocialLogin::Outcome::LoggedIn:
                 live->socialToken = result.accessToken;
@@ -192,7 +192,7 @@ void LoginRoad::loginFacebook()
 void LoginRoad::CallbackFromWebGL(const QString& token)
 {
     if (token.isEmpty()) {
-        net::Utils::ShowError(QString::fromUtf8(kSocialTokenErrorText));
+        Utils::ShowError(QString::fromUtf8(kSocialTokenErrorText));
         return;
     }
     m_lobby.socialToken = token;
@@ -224,21 +224,21 @@ void LoginRoad::checkSuccess()
     net::ServerConnection* c = connection();
     if (!c)
         return;
-    const QByteArray key = net::OutPacket::HeaderOnly(QString::fromLatin1(kCaptchaSuccess));
+    const QByteArray key = protocol::OutPacket::HeaderOnly(QString::fromLatin1(kCaptchaSuccess));
     c->RemovePersistentHandler(key);
     c->AddPersistentHandler(
-        key, [this](net::InPacket& reply) { onCaptchaSuccess(reply); }, QString::fromLatin1(kCaptchaSuccess),
+        key, [this](protocol::InPacket& reply) { onCaptchaSuccess(reply); }, QString::fromLatin1(kCaptchaSuccess),
         &m_lobby);
 }
 
-void LoginRoad::onCaptchaSuccess(net::InPacket& reply)
+void LoginRoad::onCaptchaSuccess(protocol::InPacket& reply)
 {
-    net::Utils::Log(QStringLiteral("RECV [LOGIN_CAPTCHA.SUCCESS]"), QStringLiteral("white"));
+    Utils::Log(QStringLiteral("RECV [LOGIN_CAPTCHA.SUCCESS]"), QStringLiteral("white"));
     if (reply.ReadByte() != 0)
         return;
     // Used once: a repeated push must not log in a second time.
     if (net::ServerConnection* c = connection())
-        c->RemovePersistentHandler(net::OutPacket::HeaderOnly(QString::fromLatin1(kCaptchaSuccess)));
+        c->RemovePersistentHandler(protocol::OutPacket::HeaderOnly(QString::fromLatin1(kCaptchaSuccess)));
     if (entry::AccountWebViews* views = entry::AccountWebViews::instance()) {
         views->CloseWebViewLostPass();
         views->CloseWebViewAuthen();
@@ -253,12 +253,12 @@ void LoginRoad::DoCaptcha(std::function<void(const QString& address)> openPage)
         return;
     c->SendWithHandler(
         frames::loginNowCaptcha(),
-        [this, openPage](net::InPacket& reply) { CaptchaResultHandler(reply, openPage); }, true, 1, &m_lobby);
+        [this, openPage](protocol::InPacket& reply) { CaptchaResultHandler(reply, openPage); }, true, 1, &m_lobby);
 }
 
-void LoginRoad::CaptchaResultHandler(net::InPacket& reply, const std::function<void(const QString&)>& openPage)
+void LoginRoad::CaptchaResultHandler(protocol::InPacket& reply, const std::function<void(const QString&)>& openPage)
 {
-    net::Utils::Log(QStringLiteral("[RECV] LOGIN_NOW.CAPTCHA"), QStringLiteral("white"));
+    Utils::Log(QStringLiteral("[RECV] LOGIN_NOW.CAPTCHA"), QStringLiteral("white"));
     const qint32 code = reply.ReadInt();
     const QString text = reply.ReadString();
     qInfo() << "captcha:" << code << text;
@@ -277,18 +277,18 @@ void LoginRoad::QuickLoginRoutine()
     if (!c)
         return;
     c->SendWithHandler(
-        frames::loginNow(m_lobby.countryCode), [this](net::InPacket& reply) { onQuickLogin(reply); }, true, 1,
+        frames::loginNow(m_lobby.countryCode), [this](protocol::InPacket& reply) { onQuickLogin(reply); }, true, 1,
         &m_lobby);
 }
 
-void LoginRoad::onQuickLogin(net::InPacket& reply)
+void LoginRoad::onQuickLogin(protocol::InPacket& reply)
 {
     const LoginReply result = LoginReply::readQuickLogin(reply);
-    net::Utils::Log(QStringLiteral("BBBBBB"), QStringLiteral("white"));
+    Utils::Log(QStringLiteral("BBBBBB"), QStringLiteral("white"));
     showSpinner(false);
     result.store();
     enterLoggedIn();
-    net::Utils::Log(QStringLiteral("[RECV] LOGIN"), QStringLiteral("white"));
+    Utils::Log(QStringLiteral("[RECV] LOGIN"), QStringLiteral("white"));
     m_lobby.afterLogin();
     if (m_lobby.hooks.openTaiXiu)
         m_lobby.hooks.openTaiXiu();
@@ -309,9 +309,9 @@ void LoginRoad::getForgetPassURL()
         return;
     c->SendWithHandler(
         frames::lostPasswordUrl(),
-        [this](net::InPacket& reply) {
+        [this](protocol::InPacket& reply) {
             m_lobby.forgetPassURL = reply.ReadString();
-            net::Utils::Log(QStringLiteral("fpu: ") + m_lobby.forgetPassURL, QStringLiteral("white"));
+            Utils::Log(QStringLiteral("fpu: ") + m_lobby.forgetPassURL, QStringLiteral("white"));
         },
         true, 1, &m_lobby);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -48,11 +48,11 @@ private:
     static bool socketOpen();
     void start(engine::Routine routine);
 
-    void LoginResultHandler(net::InPacket& reply, const QString& kind, const QString& user, const QString& password,
+    void LoginResultHandler(protocol::InPacket& reply, const QString& kind, const QString& user, const QString& password,
                             bool remember);
-    void CaptchaResultHandler(net::InPacket& reply, const std::function<void(const QString&)>& openPage);
-    void onCaptchaSuccess(net::InPacket& reply);
-    void onQuickLogin(net::InPacket& reply);
+    void CaptchaResultHandler(protocol::InPacket& reply, const std::function<void(const QString&)>& openPage);
+    void onCaptchaSuccess(protocol::InPacket& reply);
+    void onQuickLogin(protocol::InPacket& reply);
     void enterLoggedIn();
 
     LobbyControl& m_lobby;

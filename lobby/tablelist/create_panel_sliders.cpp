@@ -1,7 +1,7 @@
 // The create-table panel's sliders: their value bubbles and the plus and minus buttons.
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/utils.h"
+#include "core/ui/utils.h"
 #include "engine/node.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -31,7 +31,7 @@ void TableList::sliderChanged(const QString& which)
         std::int32_t amount = 0;
         if (!betAmountAt(index, amount))
             return;
-        text = net::Utils::FormatThousands(qint64(amount));
+        text = Utils::FormatThousands(qint64(amount));
         threshold = 6;
         bubble = m_layout.sliderRtf[0];
         bubbleText = m_layout.sliderTxt[0];
@@ -41,7 +41,7 @@ void TableList::sliderChanged(const QString& which)
         index = int(m_layout.slider[1]->value());
         if (index < 0 || size_t(index) >= maxBetValues.size())
             return;
-        text = net::Utils::FormatThousands(qint64(maxBetValues[size_t(index)]));
+        text = Utils::FormatThousands(qint64(maxBetValues[size_t(index)]));
         threshold = 2;
         bubble = m_layout.sliderRtf[2];
         bubbleText = m_layout.sliderTxt[1];

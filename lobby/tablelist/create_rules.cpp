@@ -1,6 +1,6 @@
 #include "lobby/tablelist/create_rules.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 
 #include <utility>
 #include <vector>
@@ -10,7 +10,7 @@ namespace lobby::tablelist {
 namespace {
 using Rules = std::vector<std::pair<QString, QString>>;
 
-void writeRules(net::OutPacket& request, const Rules& rules)
+void writeRules(protocol::OutPacket& request, const Rules& rules)
 {
     request.WriteByte(int(rules.size()));
     for (const auto& [name, value] : rules) {
@@ -20,7 +20,7 @@ void writeRules(net::OutPacket& request, const Rules& rules)
 }
 
 // Xóc đĩa's server reads a count of 1 but has always been sent two empty pairs.
-void writeXocDiaRules(net::OutPacket& request)
+void writeXocDiaRules(protocol::OutPacket& request)
 {
     request.WriteByte(1);
     for (int pair = 0; pair < 2; ++pair) {
@@ -42,7 +42,7 @@ Rules maxBetRules(std::int32_t maxBet)
 const Rules kBlackjackRules{{"formattedName", {}}, {"password", {}}};
 } // namespace
 
-bool writeDefaultCreateRules(net::OutPacket& request, const QString& gameKey, std::int32_t maxBet)
+bool writeDefaultCreateRules(protocol::OutPacket& request, const QString& gameKey, std::int32_t maxBet)
 {
     if (gameKey == u"xocdia")
         writeXocDiaRules(request);
@@ -58,7 +58,7 @@ bool writeDefaultCreateRules(net::OutPacket& request, const QString& gameKey, st
     return false;
 }
 
-void writePanelCreateRules(net::OutPacket& request, const QString& gameKey, std::int32_t maxBet, bool fourPlayers)
+void writePanelCreateRules(protocol::OutPacket& request, const QString& gameKey, std::int32_t maxBet, bool fourPlayers)
 {
     if (gameKey == u"xocdia")
         writeXocDiaRules(request);

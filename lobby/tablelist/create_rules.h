@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace net {
+namespace protocol {
 class OutPacket;
 }
 
@@ -14,8 +14,8 @@ namespace lobby::tablelist {
 
 // When a bet button finds no free table: the game's default rules. `maxBet` is used by the
 // two poker games; true when the rules carry it.
-bool writeDefaultCreateRules(net::OutPacket& request, const QString& gameKey, std::int32_t maxBet);
+bool writeDefaultCreateRules(protocol::OutPacket& request, const QString& gameKey, std::int32_t maxBet);
 // The create-table panel's rules: `maxBet` for the two poker games, `fourPlayers` for Tiến lên.
-void writePanelCreateRules(net::OutPacket& request, const QString& gameKey, std::int32_t maxBet, bool fourPlayers);
+void writePanelCreateRules(protocol::OutPacket& request, const QString& gameKey, std::int32_t maxBet, bool fourPlayers);
 
 } // namespace lobby::tablelist

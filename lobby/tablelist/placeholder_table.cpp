@@ -1,7 +1,7 @@
 #include "lobby/tablelist/placeholder_table.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
@@ -37,16 +37,16 @@ void PlaceholderTable::leaveTable()
     state.requestedClientMode = 0;
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->showLoadingCover();
-    net::OutPacket request(QStringLiteral("ENTER_PARENT_PLACE"));
+    protocol::OutPacket request(QStringLiteral("ENTER_PARENT_PLACE"));
     request.WriteHeader();
     request.WriteString(QString());
     request.WriteByte(state.clientMode);
     connection->SendWithHandler(
-        request.ToBytes(), [this](net::InPacket& reply) { onLeft(reply); }, true, 1, this,
+        request.ToBytes(), [this](protocol::InPacket& reply) { onLeft(reply); }, true, 1, this,
         [this](const QString&) { onLeaveRefused(); });
 }
 
-void PlaceholderTable::onLeft(net::InPacket&)
+void PlaceholderTable::onLeft(protocol::InPacket&)
 {
     // The table list reads its own name here: back from a table, it only asks for the levels.
     services::AppState::instance().currentScreen = m_sceneName;

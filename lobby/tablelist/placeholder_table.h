@@ -7,7 +7,7 @@
 namespace engine {
 class Button;
 }
-namespace net {
+namespace protocol {
 class InPacket;
 }
 
@@ -28,7 +28,7 @@ protected:
     void start() override;
 
 private:
-    void onLeft(net::InPacket& reply);
+    void onLeft(protocol::InPacket& reply);
     void onLeaveRefused();
 
     QString m_sceneName;

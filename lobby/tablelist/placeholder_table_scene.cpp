@@ -1,6 +1,6 @@
 #include "lobby/tablelist/placeholder_table_scene.h"
 
-#include "core/net/money_format.h"
+#include "core/services/money_format.h"
 #include "core/services/app_state.h"
 #include "engine/layout.h"
 #include "engine/scene_manager.h"
@@ -20,8 +20,8 @@ const QColor kDetail{200, 230, 210};
 // invitation; anything else is shown as it came.
 QString shownBet(const QString& bet)
 {
-    const auto amount = net::Utils::ParseMoney(bet);
-    return amount ? net::Utils::FormatThousands(*amount) : bet;
+    const auto amount = Utils::ParseMoney(bet);
+    return amount ? Utils::FormatThousands(*amount) : bet;
 }
 
 QString gameTitle(const QString& sceneName)
@@ -37,7 +37,7 @@ QString gameTitle(const QString& sceneName)
 PlaceholderTable* buildPlaceholderTableScene(engine::Node& root, const QString& sceneName)
 {
     const services::AppState& state = services::AppState::instance();
-    const QString maxBet = state.tableMaxBet > 0 ? net::Utils::FormatThousands(state.tableMaxBet)
+    const QString maxBet = state.tableMaxBet > 0 ? Utils::FormatThousands(state.tableMaxBet)
                                                  : QStringLiteral("không giới hạn");
     engine::Button* leave = nullptr;
     engine::Layout screen(&root, sceneName);

@@ -1,7 +1,7 @@
 // The table list's header: the game, the player, the balances.
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/utils.h"
+#include "core/ui/utils.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
@@ -21,7 +21,7 @@ void TableList::showHeader()
         m_layout.gameNameFull->setText(state.currentGameTitle);
     if (m_layout.userNameText)
         m_layout.userNameText->setText(
-            net::Utils::CutText(state.myDisplayName.isEmpty() ? state.myName : state.myDisplayName, kNameLength));
+            Utils::CutText(state.myDisplayName.isEmpty() ? state.myName : state.myDisplayName, kNameLength));
     showBalance(QStringLiteral("man"));
     showBalance(QStringLiteral("chip"));
     if (engine::Image* avatar = m_layout.avatar_img) {
@@ -36,7 +36,7 @@ void TableList::showBalance(const QString& name)
     const services::AppState& state = services::AppState::instance();
     const auto show = [](engine::Text* text, qint64 value) {
         if (text)
-            text->setText(value < 0 ? QStringLiteral("0") : net::Utils::FormatThousands(value));
+            text->setText(value < 0 ? QStringLiteral("0") : Utils::FormatThousands(value));
     };
     if (name == u"man")
         show(m_layout.manText, state.manBalance);

@@ -1,8 +1,8 @@
 // The table list's ways out that are not a table: back to the lobby, and the shell's panels.
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
@@ -21,11 +21,11 @@ void TableList::leavePlace()
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    net::OutPacket request(QStringLiteral("ENTER_PARENT_PLACE"));
+    protocol::OutPacket request(QStringLiteral("ENTER_PARENT_PLACE"));
     request.WriteHeader();
     request.WriteString(QString());
     request.WriteByte(state.clientMode);
-    connection->SendWithHandler(request.ToBytes(), [](net::InPacket&) {}, true, 1, this);
+    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket&) {}, true, 1, this);
 }
 
 void TableList::back()

@@ -1,7 +1,7 @@
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
@@ -27,7 +27,7 @@ engine::SingleLive<TableList> s_instance;
 const char* const kNotEnoughChip = "Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền";
 
 // Where the server keeps the player; only logged.
-void onCurrentPath(net::InPacket& reply)
+void onCurrentPath(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     if (count < 0) {
@@ -90,7 +90,7 @@ void TableList::start()
         return;
     services::SoundManager::instance().PlayBackgroundSound(QString());
     if (net::ServerConnection* connection = net::ServerConnection::Current()) {
-        net::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
+        protocol::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
         request.WriteHeader();
         connection->SendWithHandler(request.ToBytes(), &onCurrentPath, true, 1, this);
     }
@@ -163,7 +163,7 @@ bool TableList::transitionBlocked() const
            || (m_layout.transPanel && m_layout.transPanel->activeSelf());
 }
 
-void TableList::send(net::OutPacket& request, void (TableList::*handler)(net::InPacket&))
+void TableList::send(protocol::OutPacket& request, void (TableList::*handler)(protocol::InPacket&))
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
@@ -171,10 +171,10 @@ void TableList::send(net::OutPacket& request, void (TableList::*handler)(net::In
         return;
     }
     connection->SendWithHandler(
-        request.ToBytes(), [this, handler](net::InPacket& reply) { (this->*handler)(reply); }, true, 1, this);
+        request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); }, true, 1, this);
 }
 
-void TableList::sendStep(net::OutPacket& request, const JoinChain& chain, JoinStep step)
+void TableList::sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
@@ -185,7 +185,7 @@ void TableList::sendStep(net::OutPacket& request, const JoinChain& chain, JoinSt
     // Cleared before the step runs: a step that sends nothing further (or fails) ends the join.
     connection->SendWithHandler(
         request.ToBytes(),
-        [this, chain, step](net::InPacket& reply) {
+        [this, chain, step](protocol::InPacket& reply) {
             m_joinWaiting = false;
             (this->*step)(chain, reply);
         },

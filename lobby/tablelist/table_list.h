@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class InPacket;
 class OutPacket;
-} // namespace net
+}
 
 namespace lobby::tablelist {
 
@@ -94,7 +94,7 @@ private:
         TableEntry table; // the table whose data was asked for
         QString password;
     };
-    using JoinStep = void (TableList::*)(const JoinChain&, net::InPacket&);
+    using JoinStep = void (TableList::*)(const JoinChain&, protocol::InPacket&);
 
     // table_list.cpp
     bool registerInstance();
@@ -105,30 +105,30 @@ private:
     void beginTransition();
     engine::Routine BackToLobbyRoutine();
     // Sends a request with a one-shot reply handler owned by this table list.
-    void send(net::OutPacket& request, void (TableList::*handler)(net::InPacket&));
+    void send(protocol::OutPacket& request, void (TableList::*handler)(protocol::InPacket&));
     // Sends a join's next request; the join waits until its reply, a refusal or the end of the
     // connection, and is over when a step sends nothing further.
-    void sendStep(net::OutPacket& request, const JoinChain& chain, JoinStep step);
+    void sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step);
 
     // table_list_bet_levels.cpp
-    void enterFirstChild(net::InPacket& reply);
-    void requestBetList(net::InPacket& reply);
-    void onBetList(net::InPacket& reply);
+    void enterFirstChild(protocol::InPacket& reply);
+    void requestBetList(protocol::InPacket& reply);
+    void onBetList(protocol::InPacket& reply);
     void sendBetList(); // empties betAmounts, then "LIST_BET_AMT"
-    void sendEnterChild(const QString& name, void (TableList::*handler)(net::InPacket&));
+    void sendEnterChild(const QString& name, void (TableList::*handler)(protocol::InPacket&));
 
     // table_list_join.cpp
-    void onSiblingEntered(const JoinChain& chain, net::InPacket& reply);
+    void onSiblingEntered(const JoinChain& chain, protocol::InPacket& reply);
     // "LIST_ZONE_TABLE" for the chain's zone and level.
     void getTableData(const JoinChain& chain);
-    void onTableList(const JoinChain& chain, net::InPacket& reply);
+    void onTableList(const JoinChain& chain, protocol::InPacket& reply);
     void createDefaultTable(const JoinChain& chain); // "CREATE_RULE" with the game's default rules
-    void onAutoCreated(const JoinChain& chain, net::InPacket& reply);
+    void onAutoCreated(const JoinChain& chain, protocol::InPacket& reply);
     // "GET_TABLE_DATA" for the chain's table.
     void getTableData(const JoinChain& chain, const TableEntry& table, const QString& password);
-    void onTableData(const JoinChain& chain, net::InPacket& reply);
+    void onTableData(const JoinChain& chain, protocol::InPacket& reply);
     void requestEnterPlace(const JoinChain& chain, const QString& path);
-    void onEnteredTable(const JoinChain& chain, net::InPacket& reply);
+    void onEnteredTable(const JoinChain& chain, protocol::InPacket& reply);
     // The chain's zone, level and table, for the table game to find in the app state.
     void recordTable(const JoinChain& chain, const QString& tableId, const QString& bet);
     void toGameScene();
@@ -136,8 +136,8 @@ private:
     engine::Routine SceneLoadRoutine(QString scene);
 
     // table_list_create.cpp
-    void onCreateZoneEntered(const JoinChain& chain, net::InPacket& reply);
-    void onTableCreated(const JoinChain& chain, net::InPacket& reply);
+    void onCreateZoneEntered(const JoinChain& chain, protocol::InPacket& reply);
+    void onTableCreated(const JoinChain& chain, protocol::InPacket& reply);
     void hideMaxBetSlider();
 
     TableListLayout m_layout;

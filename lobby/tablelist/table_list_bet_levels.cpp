@@ -1,10 +1,10 @@
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/utils.h"
+#include "core/ui/utils.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -24,7 +24,7 @@ bool putOutOfTable(const QString& screen)
 
 // "ENTER_CHILD_PLACE": the child's name, an empty string, the byte 0. False when the name
 // cannot go on the wire.
-bool writeEnterChild(net::OutPacket& request, const QString& name)
+bool writeEnterChild(protocol::OutPacket& request, const QString& name)
 {
     try {
         request.WriteHeader();
@@ -32,7 +32,7 @@ bool writeEnterChild(net::OutPacket& request, const QString& name)
         request.WriteString(QString());
         request.WriteByte(0);
         return true;
-    } catch (const net::ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         qWarning() << "table list: no place named" << name << error.what();
         return false;
     }
@@ -56,27 +56,27 @@ void TableList::getBetAmtList()
 
 void TableList::enterchild(const QString& name)
 {
-    net::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
+    protocol::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
     if (!writeEnterChild(request, name))
         return;
     if (net::ServerConnection* connection = net::ServerConnection::Current())
         connection->SendWithHandler(
-            request.ToBytes(), [](net::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, this);
+            request.ToBytes(), [](protocol::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, this);
 }
 
-void TableList::sendEnterChild(const QString& name, void (TableList::*handler)(net::InPacket&))
+void TableList::sendEnterChild(const QString& name, void (TableList::*handler)(protocol::InPacket&))
 {
-    net::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
+    protocol::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
     if (writeEnterChild(request, name))
         send(request, handler);
 }
 
-void TableList::enterFirstChild(net::InPacket&)
+void TableList::enterFirstChild(protocol::InPacket&)
 {
     sendEnterChild(QStringLiteral("0"), &TableList::requestBetList);
 }
 
-void TableList::requestBetList(net::InPacket&)
+void TableList::requestBetList(protocol::InPacket&)
 {
     sendBetList();
 }
@@ -84,12 +84,12 @@ void TableList::requestBetList(net::InPacket&)
 void TableList::sendBetList()
 {
     m_betAmounts.clear();
-    net::OutPacket request(QStringLiteral("LIST_BET_AMT"));
+    protocol::OutPacket request(QStringLiteral("LIST_BET_AMT"));
     request.WriteHeader();
     send(request, &TableList::onBetList);
 }
 
-void TableList::onBetList(net::InPacket& reply)
+void TableList::onBetList(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     if (count <= 0)
@@ -102,14 +102,14 @@ void TableList::onBetList(net::InPacket& reply)
             amounts.push_back(reply.ReadInt());
         for (int i = 0; i < count; ++i)
             open.push_back(reply.ReadInt() == 1);
-    } catch (const net::ProtocolError& error) {
+    } catch (const protocol::ProtocolError& error) {
         qWarning() << "table list: bet levels cut short:" << error.what();
         return;
     }
     m_betAmounts = amounts;
     for (size_t i = 0; i < m_layout.betAmtTextList.size() && i < amounts.size(); ++i)
         if (engine::Text* text = m_layout.betAmtTextList[i])
-            text->setText(net::Utils::FormatShortMoney(amounts[i], true));
+            text->setText(Utils::FormatShortMoney(amounts[i], true));
     // A button without a received level has nothing to join.
     for (size_t i = 0; i < m_layout.betAmtButtonList.size(); ++i)
         if (engine::Button* button = m_layout.betAmtButtonList[i])

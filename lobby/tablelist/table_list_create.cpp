@@ -1,8 +1,8 @@
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
-#include "core/net/utils.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
+#include "core/ui/utils.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -113,7 +113,7 @@ void TableList::createTalbe()
     services::AppState& state = services::AppState::instance();
     state.currentZoneId = chain.zone;
     state.clientMode = 0;
-    net::OutPacket request(QStringLiteral("ENTER_SIBLING_PLACE"));
+    protocol::OutPacket request(QStringLiteral("ENTER_SIBLING_PLACE"));
     request.WriteHeader();
     request.WriteAsciiString(QString::number(chain.zone));
     request.WriteString(QString());
@@ -121,7 +121,7 @@ void TableList::createTalbe()
     sendStep(request, chain, &TableList::onCreateZoneEntered);
 }
 
-void TableList::onCreateZoneEntered(const JoinChain& chain, net::InPacket&)
+void TableList::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
 {
     services::AppState& state = services::AppState::instance();
     const QString& game = state.currentGameKey;
@@ -131,7 +131,7 @@ void TableList::onCreateZoneEntered(const JoinChain& chain, net::InPacket&)
         maxBet = maxBetValues[size_t(index)];
     }
     const bool fourPlayers = !m_layout.tog[0] || m_layout.tog[0]->isOn();
-    net::OutPacket request(QStringLiteral("CREATE_RULE"));
+    protocol::OutPacket request(QStringLiteral("CREATE_RULE"));
     request.WriteHeader();
     request.WriteByte(chain.level);
     writePanelCreateRules(request, game, maxBet, fourPlayers);
@@ -141,7 +141,7 @@ void TableList::onCreateZoneEntered(const JoinChain& chain, net::InPacket&)
     sendStep(request, chain, &TableList::onTableCreated);
 }
 
-void TableList::onTableCreated(const JoinChain& chain, net::InPacket& reply)
+void TableList::onTableCreated(const JoinChain& chain, protocol::InPacket& reply)
 {
     services::AppState& state = services::AppState::instance();
     const QString number = reply.ReadAsciiString();

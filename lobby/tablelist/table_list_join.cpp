@@ -2,10 +2,10 @@
 // (or having the server create one), invitations, and the hand-over to the table scene.
 #include "lobby/tablelist/table_list.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/net/money_format.h"
-#include "core/net/out_packet.h"
+#include "core/services/money_format.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -26,7 +26,7 @@ constexpr double kSceneLoadWait = 0.5;
 
 void log(const QString& text, const char* colour = "yellow")
 {
-    net::Utils::Log(text, QString::fromLatin1(colour));
+    Utils::Log(text, QString::fromLatin1(colour));
 }
 
 // "Lobby.<game>.<zone>.<table>": where the server keeps a table.
@@ -36,9 +36,9 @@ QString placePath(int zone, std::int32_t tableId)
            + u'.' + QString::number(tableId);
 }
 
-net::OutPacket request(const char* command)
+protocol::OutPacket request(const char* command)
 {
-    net::OutPacket packet{QString::fromLatin1(command)};
+    protocol::OutPacket packet{QString::fromLatin1(command)};
     packet.WriteHeader();
     return packet;
 }
@@ -73,14 +73,14 @@ void TableList::enterTable(int buttonNumber)
     JoinChain chain;
     chain.zone = zone;
     chain.level = level;
-    net::OutPacket sibling = request("ENTER_SIBLING_PLACE");
+    protocol::OutPacket sibling = request("ENTER_SIBLING_PLACE");
     sibling.WriteAsciiString(QString::number(zone));
     sibling.WriteString(QString());
     sibling.WriteByte(0);
     sendStep(sibling, chain, &TableList::onSiblingEntered);
 }
 
-void TableList::onSiblingEntered(const JoinChain& chain, net::InPacket&)
+void TableList::onSiblingEntered(const JoinChain& chain, protocol::InPacket&)
 {
     // A join starts from nothing: no maximum bet unless this table turns out to carry one.
     services::AppState& state = services::AppState::instance();
@@ -96,13 +96,13 @@ void TableList::getTableData(const JoinChain& chain)
         log(QStringLiteral("table list: no level %1 to list tables for").arg(chain.level), "red");
         return;
     }
-    net::OutPacket list = request("LIST_ZONE_TABLE");
+    protocol::OutPacket list = request("LIST_ZONE_TABLE");
     list.WriteByte(1);
     list.WriteAsciiString(QString::number(chain.zone));
     sendStep(list, chain, &TableList::onTableList);
 }
 
-void TableList::onTableList(const JoinChain& chain, net::InPacket& reply)
+void TableList::onTableList(const JoinChain& chain, protocol::InPacket& reply)
 {
     log(QStringLiteral("START GET LIST TABLE DONE!"));
     const int capacity = tableCapacity(services::AppState::instance().currentGameKey);
@@ -142,14 +142,14 @@ void TableList::createDefaultTable(const JoinChain& chain)
     int maxBetIndex = m_layout.slider[1] ? int(m_layout.slider[1]->value()) : 0;
     maxBetIndex = std::clamp(maxBetIndex, 0, int(maxBetValues.size()) - 1);
     const std::int32_t maxBet = maxBetValues[size_t(maxBetIndex)];
-    net::OutPacket create = request("CREATE_RULE");
+    protocol::OutPacket create = request("CREATE_RULE");
     create.WriteByte(chain.level);
     if (writeDefaultCreateRules(create, state.currentGameKey, maxBet))
         state.tableMaxBet = maxBet;
     sendStep(create, chain, &TableList::onAutoCreated);
 }
 
-void TableList::onAutoCreated(const JoinChain& chain, net::InPacket& reply)
+void TableList::onAutoCreated(const JoinChain& chain, protocol::InPacket& reply)
 {
     const QString tableId = reply.ReadAsciiString();
     std::int32_t amount = 0;
@@ -164,7 +164,7 @@ void TableList::onAutoCreated(const JoinChain& chain, net::InPacket& reply)
 void TableList::getTableData(const JoinChain& chain, const TableEntry& table, const QString& password)
 {
     const QString path = placePath(chain.zone, table.tableId);
-    if (!net::OutPacket::IsAscii(path) || path.size() > net::OutPacket::kMaxAsciiLength) {
+    if (!protocol::OutPacket::IsAscii(path) || path.size() > protocol::OutPacket::kMaxAsciiLength) {
         log(QStringLiteral("table list: no place path for game ") + services::AppState::instance().currentGameKey,
             "red");
         return;
@@ -172,12 +172,12 @@ void TableList::getTableData(const JoinChain& chain, const TableEntry& table, co
     JoinChain next = chain;
     next.table = table;
     next.password = password;
-    net::OutPacket data = request("GET_TABLE_DATA");
+    protocol::OutPacket data = request("GET_TABLE_DATA");
     data.WriteAsciiString(path);
     sendStep(data, next, &TableList::onTableData);
 }
 
-void TableList::onTableData(const JoinChain& chain, net::InPacket& reply)
+void TableList::onTableData(const JoinChain& chain, protocol::InPacket& reply)
 {
     reply.ReadAsciiString();
     const int players = reply.ReadByte();
@@ -217,14 +217,14 @@ void TableList::onTableData(const JoinChain& chain, net::InPacket& reply)
 void TableList::requestEnterPlace(const JoinChain& chain, const QString& path)
 {
     services::AppState::instance().requestedClientMode = enterMode;
-    net::OutPacket enter = request("ENTER_PLACE");
+    protocol::OutPacket enter = request("ENTER_PLACE");
     enter.WriteAsciiString(path);
     enter.WriteString(chain.password);
     enter.WriteByte(enterMode);
     sendStep(enter, chain, &TableList::onEnteredTable);
 }
 
-void TableList::onEnteredTable(const JoinChain&, net::InPacket&)
+void TableList::onEnteredTable(const JoinChain&, protocol::InPacket&)
 {
     log(QStringLiteral("[ENTERED TABLE]"));
     toGameScene();
@@ -279,7 +279,7 @@ void TableList::beInvited(int level, int zone, int tableId, const QString& passw
     table.tableId = tableId;
     table.betAmount = amount;
     table.hasPlayerFlag = true;
-    const QString text = QStringLiteral("Bạn nhận được một lời mời chơi với mức cược ") + net::Utils::FormatThousands(amount)
+    const QString text = QStringLiteral("Bạn nhận được một lời mời chơi với mức cược ") + Utils::FormatThousands(amount)
                          + QStringLiteral(" Gold. Bạn có muốn tham gia? ");
     engine::Weak<TableList> self(this);
     shell->showConfirmDialog(text, [self, table, password, level, zone] {
@@ -299,7 +299,7 @@ void TableList::InvitationAccept(TableEntry table, QString password, int level, 
     }
     // The bet buttons wait while this join runs, as they do after a press.
     beginTransition();
-    state.currentTableBet = net::Utils::FormatThousands(table.betAmount);
+    state.currentTableBet = Utils::FormatThousands(table.betAmount);
     state.currentZoneId = zone;
     state.currentTableLevel = level;
     state.tableMaxBet = 0;

@@ -1,6 +1,6 @@
 #include "tests/entry/chat_box_fixture.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -22,14 +22,14 @@ ChatBox& chatBox()
     return *box;
 }
 
-net::InPacket fieldsOf(const testsupport::ReceivedFrame& frame)
+protocol::InPacket fieldsOf(const testsupport::ReceivedFrame& frame)
 {
-    return net::InPacket(frame.bytes);
+    return protocol::InPacket(frame.bytes);
 }
 
 QByteArray chatPage(const QList<ChatLine>& lines)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteByte(int(lines.size()));
         qint64 id = 1000;
         for (const ChatLine& line : lines) {
@@ -58,8 +58,8 @@ void listenForChatMessages(NoticeWorld& world)
 {
     engine::Node* lobby = world.engine().root().createChild(QStringLiteral("LobbyStandIn"));
     net::ServerConnection::Current()->AddPersistentHandler(
-        net::OutPacket::HeaderOnly(QStringLiteral("CHAT.MSG")),
-        [](net::InPacket& in) {
+        protocol::OutPacket::HeaderOnly(QStringLiteral("CHAT.MSG")),
+        [](protocol::InPacket& in) {
             in.ReadByte();
             const QString sender = in.ReadAsciiString();
             const QString content = in.ReadString();
@@ -70,7 +70,7 @@ void listenForChatMessages(NoticeWorld& world)
 
 void pushChatMessage(NoticeWorld& world, const QString& name, const QString& text)
 {
-    world.server().push(testsupport::frameWithCode(noticeCode("CHAT.MSG"), noticeFields([&](net::OutPacket& p) {
+    world.server().push(testsupport::frameWithCode(noticeCode("CHAT.MSG"), noticeFields([&](protocol::OutPacket& p) {
                                                        p.WriteByte(0);
                                                        p.WriteAsciiString(name);
                                                        p.WriteString(text);
@@ -113,11 +113,11 @@ bool roundTrip(NoticeWorld& world)
     // A command no chat step uses, answered here and nowhere else.
     const char* marker = "GET_REMAIN_DURATION";
     world.server().on(noticeCode(marker), testsupport::replySuccess());
-    net::OutPacket request{QString::fromLatin1(marker)};
+    protocol::OutPacket request{QString::fromLatin1(marker)};
     request.WriteHeader();
     auto answered = std::make_shared<bool>(false);
     engine::Node* owner = world.engine().root().createChild(QStringLiteral("RoundTrip"));
-    net::ServerConnection::Current()->SendWithHandler(request.ToBytes(), [answered](net::InPacket&) { *answered = true; },
+    net::ServerConnection::Current()->SendWithHandler(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
                                                       true, 0, owner);
     const bool done = world.stepUntil([answered] { return *answered; });
     owner->destroy();

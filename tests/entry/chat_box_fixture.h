@@ -2,7 +2,7 @@
 
 // Shared steps of the chat box tests: the chat box of the shell, the fields of what the
 // client sent, replies written as the server writes them, and the lines a list shows.
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "entry/chat/chat_box.h"
 #include "tests/entry/chat_info_world.h"
 
@@ -18,7 +18,7 @@ using ChatLine = std::pair<QString, QString>; // name, text
 ChatBox& chatBox();
 
 // The fields of a request the client sent (after its code).
-net::InPacket fieldsOf(const testsupport::ReceivedFrame& frame);
+protocol::InPacket fieldsOf(const testsupport::ReceivedFrame& frame);
 
 // A "CHAT.LOAD" reply's fields: the records in the order the server sends them.
 QByteArray chatPage(const QList<ChatLine>& lines);

@@ -31,7 +31,7 @@ const QList<ChatLine> kLines = {
 
 QByteArray conversationPage()
 {
-    return noticeFields([](net::OutPacket& p) {
+    return noticeFields([](protocol::OutPacket& p) {
         const QList<std::pair<QString, bool>> partners = {
             {QStringLiteral("lan"), true}, {QStringLiteral("minh_99"), false}, {QStringLiteral("admin"), true}};
         p.WriteByte(int(partners.size()));
@@ -52,7 +52,7 @@ QByteArray conversationPage()
 
 QByteArray messagePage()
 {
-    return noticeFields([](net::OutPacket& p) {
+    return noticeFields([](protocol::OutPacket& p) {
         const QList<ChatLine> lines = {
             {QStringLiteral("lan"), QStringLiteral("Bạn ơi vào bàn 12 chơi Phỏm với mình nhé")},
             {QStringLiteral("me"), QStringLiteral("Ok, đợi mình 5 phút")},

@@ -32,7 +32,7 @@ struct Load {
 
 Load readLoad(const testsupport::ReceivedFrame& frame)
 {
-    net::InPacket in = fieldsOf(frame);
+    protocol::InPacket in = fieldsOf(frame);
     Load load{in.ReadByte(), in.ReadByte(), in.ReadByte(), 0};
     load.tail = in.ReadLong();
     return load;
@@ -40,7 +40,7 @@ Load readLoad(const testsupport::ReceivedFrame& frame)
 
 int readSubscribed(const testsupport::ReceivedFrame& frame)
 {
-    net::InPacket in = fieldsOf(frame);
+    protocol::InPacket in = fieldsOf(frame);
     const int channel = in.ReadByte();
     EXPECT_EQ(in.ReadLong(), 0);
     return channel;
@@ -188,7 +188,7 @@ TEST(ChatBoxTest, SendingOnEachChannel)
         }
         const auto frame = world.nextFrame(row.command);
         ASSERT_TRUE(frame);
-        net::InPacket in = fieldsOf(*frame);
+        protocol::InPacket in = fieldsOf(*frame);
         EXPECT_EQ(in.ReadString(), QString::fromUtf8(row.typed));
         if (QByteArray(row.command) == "CHAT.SEND") {
             EXPECT_EQ(in.ReadByte(), row.channel);

@@ -36,7 +36,7 @@ struct Sent {
 
 Sent readSent(const testsupport::ReceivedFrame& frame)
 {
-    net::InPacket in = fieldsOf(frame);
+    protocol::InPacket in = fieldsOf(frame);
     Sent s{in.ReadString(), in.ReadAsciiString(), in.ReadByte()};
     EXPECT_EQ(in.Remaining(), 0);
     return s;
@@ -44,7 +44,7 @@ Sent readSent(const testsupport::ReceivedFrame& frame)
 
 void pushBroadcast(NoticeWorld& world, const QString& sender, const QString& text, const QString& code, int kind)
 {
-    world.server().push(testsupport::frameWithCode(noticeCode("BROADCAST"), noticeFields([&](net::OutPacket& p) {
+    world.server().push(testsupport::frameWithCode(noticeCode("BROADCAST"), noticeFields([&](protocol::OutPacket& p) {
                                                        p.WriteAsciiString(sender);
                                                        p.WriteString(text);
                                                        p.WriteAsciiString(code);

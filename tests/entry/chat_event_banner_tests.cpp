@@ -1,7 +1,7 @@
 // The jackpot banner, fed by "NOTIFY_ALL" pushed over the real socket: in for 8 s of the
 // stepped clock after the latest notice, then out; names drawn as plain text.
 #include "core/net/game_socket.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/sound_manager.h"
 #include "engine/node.h"
@@ -32,13 +32,13 @@ protected:
         // The lobby's lasting handler, as it registers it after login.
         lobby = world.engine().root().createChild(QStringLiteral("Lobby"));
         net::ServerConnection::Current()->AddPersistentHandler(
-            net::OutPacket::HeaderOnly(QStringLiteral("NOTIFY_ALL")),
-            [](net::InPacket& message) { banner().onNotifyAll(message); }, QStringLiteral("NOTIFY_ALL"), lobby);
+            protocol::OutPacket::HeaderOnly(QStringLiteral("NOTIFY_ALL")),
+            [](protocol::InPacket& message) { banner().onNotifyAll(message); }, QStringLiteral("NOTIFY_ALL"), lobby);
     }
 
     void push(const QString& player, const QString& game, const QString& bet, const QString& prize)
     {
-        world.server().push(testsupport::frameWithCode(noticeCode("NOTIFY_ALL"), noticeFields([&](net::OutPacket& p) {
+        world.server().push(testsupport::frameWithCode(noticeCode("NOTIFY_ALL"), noticeFields([&](protocol::OutPacket& p) {
                                                            p.WriteByte(1);
                                                            p.WriteString(player);
                                                            p.WriteString(bet);

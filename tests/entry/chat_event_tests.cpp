@@ -26,7 +26,7 @@ struct Event {
 
 QByteArray eventList(const std::vector<Event>& events)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteByte(int(events.size()));
         for (const Event& e : events) {
             p.WriteInt(e.id);
@@ -40,7 +40,7 @@ QByteArray eventList(const std::vector<Event>& events)
 // The detail reply: the event's id, two fields the client skips, then the body.
 QByteArray detailFields(qint32 id)
 {
-    return noticeFields([id](net::OutPacket& p) {
+    return noticeFields([id](protocol::OutPacket& p) {
         p.WriteInt(id);
         p.WriteString(QStringLiteral("skipped"));
         p.WriteString(QStringLiteral("skipped too"));
@@ -51,7 +51,7 @@ QByteArray detailFields(qint32 id)
 testsupport::Handler detailReply()
 {
     return [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        net::InPacket asked(frame.bytes);
+        protocol::InPacket asked(frame.bytes);
         testsupport::replySuccess(detailFields(asked.ReadInt()))(frame, session);
     };
 }
@@ -90,7 +90,7 @@ qint32 detailAsked(NoticeWorld& world)
     const auto frame = world.nextFrame("EVENT.DETAIL");
     if (!frame)
         return -1;
-    net::InPacket body(frame->bytes);
+    protocol::InPacket body(frame->bytes);
     return body.ReadInt();
 }
 

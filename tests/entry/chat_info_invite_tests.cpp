@@ -1,6 +1,6 @@
 // Table invitations over the real socket: a batch invites the first players of the zone list,
 // and a second batch waits 10 s of the engine's clock.
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "entry/chat/invite_sender.h"
 #include "tests/entry/chat_info_world.h"
@@ -30,7 +30,7 @@ QString playerName(int i)
 // A "LIST_ZONE_PLAYER" reply of `count` players; only the names matter to the client.
 QByteArray zoneList(int count)
 {
-    return noticeFields([count](net::OutPacket& p) {
+    return noticeFields([count](protocol::OutPacket& p) {
         p.WriteShort(qint16(count));
         for (int i = 0; i < count; ++i) {
             p.WriteLong(1000 + i);
@@ -51,7 +51,7 @@ QStringList invitedNames(NoticeWorld& world)
     QStringList names;
     for (const auto& frame : world.server().receivedFrames())
         if (frame.code == noticeCode("INVITE")) {
-            net::InPacket body(frame.bytes);
+            protocol::InPacket body(frame.bytes);
             names.append(body.ReadAsciiString());
         }
     return names;
@@ -112,8 +112,8 @@ TEST(ChatInviteTest, ABatchsRepliesAreNeverReadAsInvitations)
             session.send(testsupport::successReply(invite));
     });
     int pushed = 0;
-    net::ServerConnection::Current()->AddPersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("INVITE")),
-                                                          [&](net::InPacket&) { ++pushed; }, QString());
+    net::ServerConnection::Current()->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("INVITE")),
+                                                          [&](protocol::InPacket&) { ++pushed; }, QString());
     invites().sendInvite();
     ASSERT_TRUE(world.stepUntil([&] { return world.errorShown() == QStringLiteral("Gửi lời mời thành công"); }));
     world.settle();
@@ -182,7 +182,7 @@ TEST(ChatInviteTest, BadZoneListInvitesNobody)
         QByteArray reply;
     };
     const Case cases[] = {
-        {"negative count", noticeFields([](net::OutPacket& p) { p.WriteShort(-1); })},
+        {"negative count", noticeFields([](protocol::OutPacket& p) { p.WriteShort(-1); })},
         {"cut short", zoneList(3).left(40)},
     };
     for (const Case& c : cases) {

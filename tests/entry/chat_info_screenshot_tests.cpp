@@ -81,7 +81,7 @@ TEST(ChatInfoScreenshotTest, EventPanel)
 {
     NoticeWorld world;
     ASSERT_TRUE(world.connected());
-    const QByteArray list = noticeFields([](net::OutPacket& p) {
+    const QByteArray list = noticeFields([](protocol::OutPacket& p) {
         const QString titles[] = {QStringLiteral("Đua top nạp thẻ tháng mười một"), QStringLiteral("Quà tặng mỗi ngày"),
                                   QStringLiteral("Giờ vàng Tài xỉu"), QStringLiteral("Săn hũ Siêu anh hùng")};
         p.WriteByte(4);
@@ -96,7 +96,7 @@ TEST(ChatInfoScreenshotTest, EventPanel)
     for (int i = 1; i <= 12; ++i)
         body += QStringLiteral("%1. Người chơi nạp thẻ trong thời gian sự kiện được cộng thêm Gold theo mệnh giá.\n")
                     .arg(i);
-    const QByteArray detail = noticeFields([&](net::OutPacket& p) {
+    const QByteArray detail = noticeFields([&](protocol::OutPacket& p) {
         p.WriteInt(1);
         p.WriteString(QString());
         p.WriteString(QString());

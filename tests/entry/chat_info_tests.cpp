@@ -138,7 +138,7 @@ TEST(ChatInfoTest, OutsideKickModeTheKickButtonIsHiddenAndKeepsNoEarlierAction)
     button(L::Kick)->invoke();
     const auto kick = world.nextFrame("KICK_PLAYER");
     ASSERT_TRUE(kick);
-    EXPECT_EQ(kick->body(), noticeFields([](net::OutPacket& p) { p.WriteAsciiString(QStringLiteral("third")); }));
+    EXPECT_EQ(kick->body(), noticeFields([](protocol::OutPacket& p) { p.WriteAsciiString(QStringLiteral("third")); }));
     EXPECT_FALSE(popup().layout().smallInfoPanel->activeSelf());
     EXPECT_FALSE(popup().layout().blackPanel->activeSelf());
 
@@ -174,7 +174,7 @@ TEST(ChatInfoTest, FriendActionAddsOrRemovesAndTheReplySetsTheCaption)
         EXPECT_FALSE(popup().layout().blackPanel->activeSelf());
         const auto sent = world.nextFrame(c.command);
         ASSERT_TRUE(sent);
-        EXPECT_EQ(sent->body(), noticeFields([](net::OutPacket& p) {
+        EXPECT_EQ(sent->body(), noticeFields([](protocol::OutPacket& p) {
                       p.WriteLong(0x0102030405060708);
                       p.WriteAsciiString(QStringLiteral("ban_be"));
                   }));

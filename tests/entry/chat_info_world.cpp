@@ -14,10 +14,10 @@ quint16 noticeCode(const char* command)
     return testsupport::ShellTestWorld::codeOf(command);
 }
 
-QByteArray noticeFields(const std::function<void(net::OutPacket&)>& write)
+QByteArray noticeFields(const std::function<void(protocol::OutPacket&)>& write)
 {
     // Any command will do: without its header the packet is the fields alone.
-    net::OutPacket packet(QStringLiteral("PONG"));
+    protocol::OutPacket packet(QStringLiteral("PONG"));
     write(packet);
     return packet.ToBytes();
 }

@@ -4,7 +4,7 @@
 // (scene "Main"), a temporary preference file, a recording address opener, a random source
 // whose integers the test sets, and a scripted game server on loopback with the connection
 // open to it over the real socket.
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "engine/engine.h"
 #include "entry/loading_control.h"
 #include "platform/random_source.h"
@@ -22,7 +22,7 @@ namespace entry::test {
 quint16 noticeCode(const char* command);
 
 // The fields of a frame (no code), written as the server writes them.
-QByteArray noticeFields(const std::function<void(net::OutPacket&)>& write);
+QByteArray noticeFields(const std::function<void(protocol::OutPacket&)>& write);
 
 // Every integer asked for is `value` (kept within the range asked).
 class FixedRandom : public platform::RandomSource {

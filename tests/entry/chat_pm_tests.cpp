@@ -34,7 +34,7 @@ struct Partner {
 
 QByteArray conversations(const QList<Partner>& partners)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteByte(int(partners.size()));
         for (const Partner& c : partners) {
             p.WriteLong(1);
@@ -52,7 +52,7 @@ QByteArray conversations(const QList<Partner>& partners)
 
 QByteArray messages(const QList<ChatLine>& lines)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteByte(int(lines.size()));
         for (const ChatLine& line : lines) {
             p.WriteLong(3);
@@ -72,7 +72,7 @@ public:
         server.on(noticeCode("PM.SUBS"), testsupport::replySuccess());
         const QByteArray list = conversations(partners);
         server.on(noticeCode("PM.LIST"), [this, list](const testsupport::ReceivedFrame& frame, testsupport::Session& s) {
-            net::InPacket in = fieldsOf(frame);
+            protocol::InPacket in = fieldsOf(frame);
             if (in.ReadByte() == 2) {
                 s.send(testsupport::successReply(frame.code, list));
                 return;
@@ -97,7 +97,7 @@ struct MessagesAsked {
 
 MessagesAsked readMessagesAsked(const testsupport::ReceivedFrame& frame)
 {
-    net::InPacket in = fieldsOf(frame);
+    protocol::InPacket in = fieldsOf(frame);
     EXPECT_EQ(in.ReadByte(), 3);
     MessagesAsked asked{in.ReadLong(), 0, 0};
     asked.offset = in.ReadByte();
@@ -153,7 +153,7 @@ TEST(ChatPmTest, PrivateTabListsConversationsAndShowsTheFirstPartnersMessages)
     ASSERT_TRUE(world.nextFrame("PM.SUBS"));
     const auto list = world.nextFrame("PM.LIST");
     ASSERT_TRUE(list);
-    net::InPacket asked = fieldsOf(*list);
+    protocol::InPacket asked = fieldsOf(*list);
     EXPECT_EQ(asked.ReadByte(), 2);
     EXPECT_EQ(asked.ReadByte(), 0);
     EXPECT_EQ(asked.ReadByte(), 15);
@@ -313,7 +313,7 @@ TEST(ChatPmTest, SendingOnThePrivateTabGoesToTheShownPartner)
         send->invoke();
         const auto frame = world.nextFrame("PM.CREATE");
         ASSERT_TRUE(frame);
-        net::InPacket in = fieldsOf(*frame);
+        protocol::InPacket in = fieldsOf(*frame);
         EXPECT_EQ(in.ReadAsciiString(), QString::fromUtf8(r.partner));
         EXPECT_EQ(in.ReadString(), QString::fromUtf8(r.typed));
         EXPECT_EQ(in.Remaining(), 0);
@@ -439,7 +439,7 @@ TEST(ChatPmTest, TheFeedbackBoxOpensAConversationWithAdmin)
         box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
         const auto frame = world.nextFrame("PM.CREATE");
         ASSERT_TRUE(frame);
-        net::InPacket in = fieldsOf(*frame);
+        protocol::InPacket in = fieldsOf(*frame);
         EXPECT_EQ(in.ReadAsciiString(), QStringLiteral("admin"));
         EXPECT_EQ(in.ReadString(), QStringLiteral("góp ý"));
         ASSERT_TRUE(roundTrip(world));

@@ -63,7 +63,7 @@ const QString kName = QStringLiteral("nguoi_choi_rat_dai_ten");
 
 QByteArray reportFields(const QString& text)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteLong(kPlayerId);
         p.WriteAsciiString(kName);
         p.WriteString(text);
@@ -72,7 +72,7 @@ QByteArray reportFields(const QString& text)
 
 QByteArray messageFields(const QString& text)
 {
-    return noticeFields([&](net::OutPacket& p) {
+    return noticeFields([&](protocol::OutPacket& p) {
         p.WriteAsciiString(kName);
         p.WriteString(text);
     });
@@ -80,7 +80,7 @@ QByteArray messageFields(const QString& text)
 
 QByteArray feedbackFields(const QString& text)
 {
-    return noticeFields([&](net::OutPacket& p) { p.WriteString(text); });
+    return noticeFields([&](protocol::OutPacket& p) { p.WriteString(text); });
 }
 
 void openAs(Opened opened)
@@ -167,7 +167,7 @@ TEST(ChatReportTest, ReportKeepsThePlayerItWasOpenedFor)
     sendButton()->invoke();
     const auto sent = world.nextFrame("REPORT_ABUSE");
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->body(), noticeFields([](net::OutPacket& p) {
+    EXPECT_EQ(sent->body(), noticeFields([](protocol::OutPacket& p) {
                   p.WriteLong(77);
                   p.WriteAsciiString(QStringLiteral("ke_xau"));
                   p.WriteString(QStringLiteral("gian lận"));
@@ -182,7 +182,7 @@ TEST(ChatReportTest, RefusedRequestLeavesTheFormOpen)
     world.server().on(noticeCode("PM.CREATE"),
                       testsupport::replyWith(testsupport::replyWithStatus(
                           noticeCode("PM.CREATE"), 1,
-                          noticeFields([](net::OutPacket& p) { p.WriteString(QStringLiteral("Bị chặn")); }))));
+                          noticeFields([](protocol::OutPacket& p) { p.WriteString(QStringLiteral("Bị chặn")); }))));
     form().openReportPanel(5, QStringLiteral("ban"), false, false);
     form().layout().reportPanelIpf->setText(QStringLiteral("chào"));
     sendButton()->invoke();

@@ -1,6 +1,6 @@
 #include "tests/entry/forms_server.h"
 
-#include "core/net/command_table.h"
+#include "core/protocol/command_table.h"
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
 #include "core/net/tls_trust.h"
@@ -13,7 +13,7 @@ namespace entry::test {
 
 quint16 commandCode(const char* command)
 {
-    return quint16(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
+    return quint16(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
 }
 
 FormsServer::FormsServer()

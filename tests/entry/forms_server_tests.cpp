@@ -1,6 +1,6 @@
 // The account requests over the real socket: the activation page asked for and opened, and
 // the profile reloaded when its web view closes.
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "core/services/money_manager.h"
 #include "engine/node.h"
@@ -32,14 +32,14 @@ QString deadOperatorPage(const QString& path)
 template <class Write>
 QByteArray fields(Write write)
 {
-    net::OutPacket packet(QStringLiteral("PLAYER_PROFILE"));
+    protocol::OutPacket packet(QStringLiteral("PLAYER_PROFILE"));
     write(packet);
     return packet.ToBytes();
 }
 
 QByteArray profileReply(qint64 chips, qint64 man)
 {
-    return fields([&](net::OutPacket& p) {
+    return fields([&](protocol::OutPacket& p) {
         p.WriteAsciiString(QStringLiteral("player7"));
         p.WriteString(QStringLiteral("Người Chơi 7"));
         p.WriteAsciiString(QStringLiteral("fake3"));
@@ -81,7 +81,7 @@ TEST(FormsServerTest, ActivationPageOpensAndItsCloseReloadsTheProfile)
     world.shell().loadingGojList.set(13, profilePanel);
 
     const QString address = deadOperatorPage(QStringLiteral("/activate"));
-    const QByteArray addressField = fields([&](net::OutPacket& p) { p.WriteString(address); });
+    const QByteArray addressField = fields([&](protocol::OutPacket& p) { p.WriteString(address); });
     server.expect(commandCode("PHONE.ACTIVE"), testsupport::replySuccess(addressField));
     world.forms().showAuthen(true);
     world.layout().authenButton->invoke();
@@ -133,7 +133,7 @@ TEST(FormsServerTest, AProfileReplyThatIsShortOrRefusedChangesNothing)
     const quint16 code = commandCode("PLAYER_PROFILE");
     const QList<Case> cases = {
         {"cut after the balance", testsupport::successReply(code, profileReply(5000, 6).left(40))},
-        {"error status", testsupport::replyWithStatus(code, 1, fields([](net::OutPacket& p) {
+        {"error status", testsupport::replyWithStatus(code, 1, fields([](protocol::OutPacket& p) {
                                                              p.WriteString(QStringLiteral("Lỗi hồ sơ"));
                                                          }))},
     };

@@ -1,7 +1,7 @@
 // The shell's account pages: which addresses the server may open, the hosts it handed out, the
 // refusal's error, the frames, the closing routines, and a browser that cannot start.
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/web/web_view.h"
@@ -142,7 +142,7 @@ TEST(FormsWebPagesTest, ALaterErrorInTheDialogStays)
 {
     FormsWorld world;
     world.views().openWebview(QStringLiteral("javascript:alert(1)"), false);
-    net::Utils::ShowError(QStringLiteral("Sai mật khẩu"));
+    Utils::ShowError(QStringLiteral("Sai mật khẩu"));
     services::AppState::instance().isLoggedIn = true;
     world.step(1.0);
     EXPECT_EQ(openDialogs(world.shell()), QStringList{QStringLiteral("error: Sai mật khẩu")});

@@ -1,6 +1,6 @@
 // The shared dialogs: their texts, their two orientations, the confirm dialog and its
 // animations, the spinner, and the not-enough-chips message.
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -44,7 +44,7 @@ TEST(ShellDialogTest, ErrorDialogFollowsTheOrientation)
         LoadingControl& shell = world.shell();
         screen::setOrientation(row.orientation);
         shell.showProcessing(true);
-        net::Utils::ShowError(text, row.disconnect);
+        Utils::ShowError(text, row.disconnect);
         const QString shownText =
             row.textSlot >= 0 ? text : QStringLiteral("Mất kết nối, vui lòng thử lại.");
         EXPECT_EQ(shownDialogs(shell), (QList<Shown>{{QString::fromLatin1(row.dialog), shownText}}));
@@ -303,7 +303,7 @@ TEST(ShellDialogTest, SpinnerQuestionAndBlackPanel)
     EXPECT_FALSE(l.blackPanel->activeSelf()) << "showBlackPanel has no effect";
 
     int yes = 0;
-    net::Utils::ShowQuestion(QStringLiteral("Bạn có muốn thoát?"), [&yes] { ++yes; });
+    Utils::ShowQuestion(QStringLiteral("Bạn có muốn thoát?"), [&yes] { ++yes; });
     EXPECT_EQ(shell.ldTextList[11]->text(), QStringLiteral("Bạn có muốn thoát?"));
     EXPECT_TRUE(l.questionDialog->activeSelf());
     world.step(0.3);

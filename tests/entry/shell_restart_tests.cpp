@@ -1,9 +1,9 @@
 // The disconnect panel's button: the restart through the scene "Main", over the real socket.
-#include "core/net/command_key.h"
+#include "core/protocol/command_key.h"
 #include "core/net/game_socket.h"
 #include "core/net/handler_tables.h"
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/net/shell_port.h"
 #include "core/services/app_state.h"
@@ -61,8 +61,8 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     LoadingControl* old = &world.shell();
     net::ServerConnection* connection = net::ServerConnection::Current();
     const QString chatKey = QStringLiteral("CHAT.MSG");
-    connection->AddPersistentHandler(net::OutPacket::HeaderOnly(chatKey), [](net::InPacket&) {}, chatKey);
-    connection->SendWithHandler(net::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")), [](net::InPacket&) {});
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(chatKey), [](protocol::InPacket&) {}, chatKey);
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")), [](protocol::InPacket&) {});
     ASSERT_TRUE(link.server().pumpForFrame(codeOf("PLAYER_PROFILE"), 5000));
 
     services::AppState& state = services::AppState::instance();
@@ -118,8 +118,8 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     // The next lobby's connection starts with empty handler tables.
     ASSERT_TRUE(link.connect(world));
     const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
-    EXPECT_FALSE(tables.HasLasting(net::CommandKey(net::OutPacket::HeaderOnly(chatKey))));
-    EXPECT_FALSE(tables.HasOneShot(net::CommandKey(net::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")))));
+    EXPECT_FALSE(tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(chatKey))));
+    EXPECT_FALSE(tables.HasOneShot(protocol::CommandKey(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")))));
     EXPECT_TRUE(net::ServerConnection::connected());
     EXPECT_TRUE(link.failures().isEmpty()) << link.failures().toStdString();
 }

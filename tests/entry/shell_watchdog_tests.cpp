@@ -1,7 +1,7 @@
 // The silence watchdog on the frame clock, alone and over the real socket.
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "tests/entry/shell_server.h"
 #include "tests/entry/shell_world.h"
@@ -76,11 +76,11 @@ TEST_P(SocketWatchdogTest, PushRestartsTheSilenceAndTheTimeOutClosesTheSocket)
     ASSERT_TRUE(link.connect(world));
     net::ServerConnection* connection = net::ServerConnection::Current();
     int pushes = 0;
-    connection->AddPersistentHandler(net::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
-                                     [&pushes](net::InPacket&) { ++pushes; }, QStringLiteral("BALANCE_CHANGED"));
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
+                                     [&pushes](protocol::InPacket&) { ++pushes; }, QStringLiteral("BALANCE_CHANGED"));
     bool replied = false;
-    connection->SendWithHandler(net::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
-                                [&replied](net::InPacket&) { replied = true; });
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
+                                [&replied](protocol::InPacket&) { replied = true; });
     ASSERT_TRUE(world.stepUntil([&] { return shell.silenceCounter() >= 0; }));
     ASSERT_TRUE(link.server().pumpForFrame(codeOf("PLAYER_PROFILE"), 5000));
 
@@ -118,8 +118,8 @@ TEST_P(SocketWatchdogTest, ReplyStopsTheCount)
     link.server().on(codeOf("PLAYER_PROFILE"), testsupport::replySuccess());
     ASSERT_TRUE(link.connect(world));
     bool replied = false;
-    net::ServerConnection::Current()->SendWithHandler(net::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
-                                                      [&replied](net::InPacket&) { replied = true; });
+    net::ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
+                                                      [&replied](protocol::InPacket&) { replied = true; });
     ASSERT_TRUE(world.stepUntil([&] { return replied; }));
     EXPECT_EQ(shell.silenceCounter(), -1);
     stepTo(world, 400, 10);

@@ -1,6 +1,6 @@
 // The lobby scene with all its parts over the real socket: the login's after-steps, the
 // lasting handlers registered once, and the buttons of a logged-out player.
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -58,7 +58,7 @@ TEST(LobbyWired, LoginSendsTheProfileAndRegistersTheLastingHandlersOnce)
     engine::Node listener;
     QStringList names;
     services::AppState::instance().balanceChanged.subscribe(&listener, [&](const QString& n) { names << n; });
-    net::OutPacket push(QStringLiteral("BALANCE_CHANGED"));
+    protocol::OutPacket push(QStringLiteral("BALANCE_CHANGED"));
     push.WriteHeader();
     push.WriteByte(-1);
     push.WriteLong(987654);

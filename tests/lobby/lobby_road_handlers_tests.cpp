@@ -1,4 +1,4 @@
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -12,7 +12,7 @@ namespace {
 
 using services::AppState;
 
-void writePots(net::OutPacket& p, std::int32_t value)
+void writePots(protocol::OutPacket& p, std::int32_t value)
 {
     p.WriteByte(9); // read first, means nothing
     p.WriteByte(1);
@@ -54,7 +54,7 @@ TEST_F(RoadHandlers, ReturningFromAGameRegistersTheLastingHandlersOnceMore)
 
     // One push: each balance told once, not once per registration.
     ASSERT_TRUE(world.push("BALANCE_CHANGED",
-                           [](net::OutPacket& p) {
+                           [](protocol::OutPacket& p) {
                                p.WriteByte(-1);
                                p.WriteLong(5000000000LL);
                                p.WriteLong(77);
@@ -66,7 +66,7 @@ TEST_F(RoadHandlers, ReturningFromAGameRegistersTheLastingHandlersOnceMore)
     EXPECT_EQ(AppState::instance().manBalance, 77);
 
     // The pot handler reaches the new lobby, and only once.
-    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](net::OutPacket& p) { writePots(p, 7); },
+    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](protocol::OutPacket& p) { writePots(p, 7); },
                            [&] { return potRaises >= 1; }));
     world.step(0.1);
     EXPECT_EQ(potRaises, 1);
@@ -75,7 +75,7 @@ TEST_F(RoadHandlers, ReturningFromAGameRegistersTheLastingHandlersOnceMore)
     ASSERT_TRUE(world.stepUntil([&] { return panel->potValue(6) == 7; }, 8000));
     EXPECT_EQ(panel->lobbyPotText(6)->text(), QStringLiteral("07"));
     // A lower value is written at once.
-    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](net::OutPacket& p) { writePots(p, 3); },
+    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](protocol::OutPacket& p) { writePots(p, 3); },
                            [&] { return potRaises >= 2; }));
     EXPECT_EQ(panel->lobbyPotText(6)->text(), QStringLiteral("03"));
     EXPECT_EQ(potRaises, 2);
@@ -86,18 +86,18 @@ TEST_F(RoadHandlers, APotPushAfterTheLobbyIsGoneUpdatesTheAppStateAlone)
 {
     world.loadScene(QStringLiteral("TLMN"));
     ASSERT_EQ(PotsPanel::live(), nullptr);
-    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](net::OutPacket& p) { writePots(p, 1234567); },
+    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](protocol::OutPacket& p) { writePots(p, 1234567); },
                            [&] { return potRaises >= 1; }));
     ASSERT_TRUE(AppState::instance().slotPotPacket.has_value());
     // The stored reader starts at the byte after the first one: the game count.
-    net::InPacket stored = *AppState::instance().slotPotPacket;
+    protocol::InPacket stored = *AppState::instance().slotPotPacket;
     EXPECT_EQ(stored.ReadByte(), 1);
     EXPECT_EQ(stored.ReadString(), QStringLiteral("mask"));
 }
 
 TEST_F(RoadHandlers, APotPushInTheLobbyCountsARiseUp)
 {
-    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](net::OutPacket& p) { writePots(p, 1234567); },
+    ASSERT_TRUE(world.push("MINIGAME.POT_CHANGED", [](protocol::OutPacket& p) { writePots(p, 1234567); },
                            [&] { return potRaises >= 1; }));
     PotsPanel* panel = PotsPanel::live();
     ASSERT_NE(panel, nullptr);
@@ -132,14 +132,14 @@ TEST_F(RoadHandlers, BalanceChangedReachesTheLiveTableThroughTheRegistry)
         AppState::instance().chipBalance = 0;
         // A second push with a marker to know the first was handled.
         ASSERT_TRUE(world.push("BALANCE_CHANGED",
-                               [&](net::OutPacket& p) {
+                               [&](protocol::OutPacket& p) {
                                    p.WriteByte(c.slot);
                                    p.WriteLong(900);
                                    p.WriteLong(30);
                                },
                                [] { return true; }));
         ASSERT_TRUE(world.push("GAME.EXIT",
-                               [](net::OutPacket& p) {
+                               [](protocol::OutPacket& p) {
                                    p.WriteByte(0);
                                    p.WriteLong(0x100000005LL);
                                    p.WriteString(QStringLiteral("marker"));

@@ -1,7 +1,7 @@
 // The made-up pots of the lobby's pot panel before login: what is shown, how it grows, and
 // how the login hands the panel to the server's pots; pushed pots after login; the live
 // lobby's parts when a second lobby comes.
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -257,7 +257,7 @@ TEST_F(LobbyPots, APushedPotWithoutAPanelTextCountsOnFromTheLastPush)
     ASSERT_EQ(PotsPanel::live()->lobbyPotText(slot), nullptr);
     ASSERT_TRUE(world.stepUntil([] { return topRowValue(QStringLiteral("MASK")) != nullptr; }));
     const auto pushMask = [&](qint32 value) {
-        world.push("MINIGAME.POT_CHANGED", [value](net::OutPacket& p) {
+        world.push("MINIGAME.POT_CHANGED", [value](protocol::OutPacket& p) {
             p.WriteByte(0);
             p.WriteByte(1);
             p.WriteString(QStringLiteral("mask"));

@@ -1,7 +1,7 @@
 // The pot list the server sends, read once for every part of the lobby that shows pots:
 // counts are checked before they size or drive anything.
-#include "core/net/in_packet.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/protocol_error.h"
 #include "lobby/pots_reply.h"
 #include "tests/support/log_catcher.h"
 #include "tests/support/wire_fields.h"
@@ -24,7 +24,7 @@ QByteArray game(const char* code, int count, std::initializer_list<std::pair<qin
 // "code level=value ..." per game read.
 QStringList readAll(const QByteArray& fields)
 {
-    net::InPacket in(QByteArray(2, '\0') + fields);
+    protocol::InPacket in(QByteArray(2, '\0') + fields);
     QStringList games;
     for (const PotGame& g : readPotGames(in, "MINIGAME.GET_POT_ALL")) {
         QString line = g.code;
@@ -64,8 +64,8 @@ TEST(PotsReply, AListCutShortThrows)
 {
     QByteArray fields = byte(1) + game("mask", 2, {{100, 5}, {10000, 9}});
     fields.chop(2);
-    net::InPacket in(QByteArray(2, '\0') + fields);
-    EXPECT_THROW(readPotGames(in, "MINIGAME.GET_POT_ALL"), net::ProtocolError);
+    protocol::InPacket in(QByteArray(2, '\0') + fields);
+    EXPECT_THROW(readPotGames(in, "MINIGAME.GET_POT_ALL"), protocol::ProtocolError);
 }
 
 } // namespace

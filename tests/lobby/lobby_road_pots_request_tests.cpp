@@ -2,7 +2,7 @@
 // command, so two requests in flight would leave one asker without its reply.
 #include "tests/lobby/lobby_road_world.h"
 
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "lobby/pots_all_request.h"
@@ -30,7 +30,7 @@ protected:
     // An asker that keeps the first pot value it read.
     net::PacketHandler reader(std::shared_ptr<qint32> into)
     {
-        return [into](net::InPacket& reply) {
+        return [into](protocol::InPacket& reply) {
             reply.ReadByte();
             reply.ReadString();
             reply.ReadByte();
@@ -52,7 +52,7 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
     engine::Node* gone = world.engine().root().createChild(QStringLiteral("GoneAsker"));
     auto third = std::make_shared<qint32>(0);
     // A reader that fails first costs the others nothing.
-    PotsAllRequest::ask(nullptr, [](net::InPacket& reply) {
+    PotsAllRequest::ask(nullptr, [](protocol::InPacket& reply) {
         for (;;)
             reply.ReadLong();
     });
@@ -75,7 +75,7 @@ TEST_F(PotsRequest, AskersWhileARequestIsOutShareItsReply)
     // is still being handed out.
     world.server().on(code, testsupport::replySuccess(onePot(4242)));
     auto later = std::make_shared<qint32>(0);
-    PotsAllRequest::ask(nullptr, [this, later](net::InPacket&) { PotsAllRequest::ask(nullptr, reader(later)); });
+    PotsAllRequest::ask(nullptr, [this, later](protocol::InPacket&) { PotsAllRequest::ask(nullptr, reader(later)); });
     ASSERT_TRUE(world.stepUntil([&] { return *later != 0; }));
     EXPECT_EQ(world.received({QStringLiteral("MINIGAME.GET_POT_ALL")}).size(), 3);
 }

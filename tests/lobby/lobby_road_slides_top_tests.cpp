@@ -1,5 +1,5 @@
-#include "core/net/command_table.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/command_table.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -27,7 +27,7 @@ struct Game {
 QByteArray potList(const std::vector<Game>& games)
 {
     // Without its header the packet is the fields alone.
-    net::OutPacket packet(QStringLiteral("PONG"));
+    protocol::OutPacket packet(QStringLiteral("PONG"));
     packet.WriteByte(int(games.size()));
     for (const Game& g : games) {
         packet.WriteString(QString::fromLatin1(g.code));
@@ -49,7 +49,7 @@ public:
 
 quint16 potAllCode()
 {
-    return quint16(net::CommandTable::GetInstance().CodeOf(QStringLiteral("MINIGAME.GET_POT_ALL")));
+    return quint16(protocol::CommandTable::GetInstance().CodeOf(QStringLiteral("MINIGAME.GET_POT_ALL")));
 }
 
 // Answers every pots request with `fields`; the flag is set on the server thread once it has.
@@ -198,7 +198,7 @@ TEST(LobbySlidesTop, ANegativeGameCountBuildsNoRowAndIsLogged)
     testsupport::LogCatcher log;
     SlidesWorld world;
     ASSERT_TRUE(world.road().connect());
-    net::OutPacket fields(QStringLiteral("PONG"));
+    protocol::OutPacket fields(QStringLiteral("PONG"));
     fields.WriteByte(-1);
     const auto answered = answerPotsWith(world, fields.ToBytes());
     services::AppState::instance().isLoggedIn = true;

@@ -1,6 +1,6 @@
 #include "tests/lobby/lobby_road_world.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -72,7 +72,7 @@ int RoadWorld::registrations()
     return g_registrations;
 }
 
-bool RoadWorld::push(const char* command, const std::function<void(net::OutPacket&)>& write,
+bool RoadWorld::push(const char* command, const std::function<void(protocol::OutPacket&)>& write,
                      const std::function<bool()>& done)
 {
     push(command, write);

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace net {
+namespace protocol {
 class OutPacket;
 }
 
@@ -62,7 +62,7 @@ public:
     using ShellTestWorld::push;
     // Pushes a frame of the command with the fields `write` adds, and waits until the client
     // has run its handler (`done`).
-    bool push(const char* command, const std::function<void(net::OutPacket&)>& write,
+    bool push(const char* command, const std::function<void(protocol::OutPacket&)>& write,
               const std::function<bool()>& done);
     // How many times the lobby scene registered the lasting handlers.
     static int registrations();

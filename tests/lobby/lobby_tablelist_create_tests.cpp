@@ -1,4 +1,4 @@
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
@@ -54,7 +54,7 @@ protected:
         world.server().on(TableListWorld::codeOf("ENTER_SIBLING_PLACE"),
                           testsupport::replyWith(TableListWorld::reply("ENTER_SIBLING_PLACE")));
         world.server().on(TableListWorld::codeOf("CREATE_RULE"),
-                          testsupport::replyWith(TableListWorld::reply("CREATE_RULE", [tableNumber](net::OutPacket& p) {
+                          testsupport::replyWith(TableListWorld::reply("CREATE_RULE", [tableNumber](protocol::OutPacket& p) {
                               p.WriteAsciiString(QString::fromLatin1(tableNumber));
                           })));
     }
@@ -204,23 +204,23 @@ TEST_F(CreatePanel, OpensByTweenAndClosesWhenTheContentIsAway)
 
 QByteArray sibling(const char* zone)
 {
-    return TableListWorld::request("ENTER_SIBLING_PLACE", [zone](net::OutPacket& p) {
+    return TableListWorld::request("ENTER_SIBLING_PLACE", [zone](protocol::OutPacket& p) {
         p.WriteAsciiString(QString::fromLatin1(zone));
         p.WriteString(QString());
         p.WriteByte(0);
     });
 }
 
-QByteArray createRule(int level, const std::function<void(net::OutPacket&)>& rules)
+QByteArray createRule(int level, const std::function<void(protocol::OutPacket&)>& rules)
 {
-    return TableListWorld::request("CREATE_RULE", [&](net::OutPacket& p) {
+    return TableListWorld::request("CREATE_RULE", [&](protocol::OutPacket& p) {
         p.WriteByte(level);
         if (rules)
             rules(p);
     });
 }
 
-void writeRules(net::OutPacket& p, std::initializer_list<std::pair<const char*, const char*>> rules)
+void writeRules(protocol::OutPacket& p, std::initializer_list<std::pair<const char*, const char*>> rules)
 {
     p.WriteByte(int(rules.size()));
     for (const auto& [name, value] : rules) {
@@ -243,18 +243,18 @@ TEST_F(CreatePanel, CreatingEntersTheZoneAndAsksForTheTable)
 {
     const CreateCase cases[] = {
         {"1", 1, false, sibling("0"),
-         createRule(1, [](net::OutPacket& p) {
+         createRule(1, [](protocol::OutPacket& p) {
              writeRules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "2"}});
          }),
          "TLMN", 0},
         {"1", 5, true, sibling("1"),
-         createRule(5, [](net::OutPacket& p) {
+         createRule(5, [](protocol::OutPacket& p) {
              writeRules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}});
          }),
          "TLMN", 0},
         {"chan", 2, true, sibling("0"), createRule(2, {}), "Chan", 0},
         {"xito", 3, true, sibling("0"),
-         createRule(3, [](net::OutPacket& p) {
+         createRule(3, [](protocol::OutPacket& p) {
              writeRules(p, {{"formattedName", ""}, {"maxBet", "1000"}, {"password", ""}});
          }),
          "XiTo", 1000},

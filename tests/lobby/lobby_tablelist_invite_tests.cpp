@@ -2,7 +2,7 @@
 // confirm dialog, the accept path, and every case in which an invitation is dropped.
 #include "tests/lobby/lobby_tablelist_world.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -46,7 +46,7 @@ protected:
     // before it has been handled.
     void invite(const Invite& i)
     {
-        world.push("INVITE", [&](net::OutPacket& p) {
+        world.push("INVITE", [&](protocol::OutPacket& p) {
             p.WriteAsciiString(QStringLiteral("vua_bai"));
             p.WriteByte(i.zone);
             p.WriteShort(qint16(i.table));
@@ -55,7 +55,7 @@ protected:
             p.WriteByte(i.level);
         });
         const qint64 chips = 700000 + ++m_pushes;
-        world.push("BALANCE_CHANGED", [&](net::OutPacket& p) {
+        world.push("BALANCE_CHANGED", [&](protocol::OutPacket& p) {
             p.WriteByte(-1);
             p.WriteLong(chips);
             p.WriteLong(5000);
@@ -76,7 +76,7 @@ TEST_F(InviteTest, AcceptingEntersTheInvitersTable)
     services::AppState& state = services::AppState::instance();
     state.tableMaxBet = 777; // left by the last table
     world.server().on(TableListWorld::codeOf("GET_TABLE_DATA"),
-                      testsupport::replyWith(TableListWorld::reply("GET_TABLE_DATA", [](net::OutPacket& p) {
+                      testsupport::replyWith(TableListWorld::reply("GET_TABLE_DATA", [](protocol::OutPacket& p) {
                           p.WriteAsciiString(QStringLiteral("Lobby.1.1.34"));
                           p.WriteByte(0);
                           p.WriteByte(0);
@@ -100,10 +100,10 @@ TEST_F(InviteTest, AcceptingEntersTheInvitersTable)
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TLMN"; }));
     EXPECT_EQ(world.sent({"ENTER_SIBLING_PLACE", "LIST_ZONE_TABLE", "GET_TABLE_DATA", "ENTER_PLACE"}),
               (QList<QByteArray>{TableListWorld::request("GET_TABLE_DATA",
-                                                         [](net::OutPacket& p) {
+                                                         [](protocol::OutPacket& p) {
                                                              p.WriteAsciiString(QStringLiteral("Lobby.1.1.34"));
                                                          }),
-                                 TableListWorld::request("ENTER_PLACE", [](net::OutPacket& p) {
+                                 TableListWorld::request("ENTER_PLACE", [](protocol::OutPacket& p) {
                                      p.WriteAsciiString(QStringLiteral("Lobby.1.1.34"));
                                      p.WriteString(QStringLiteral("mật khẩu"));
                                      p.WriteByte(1);

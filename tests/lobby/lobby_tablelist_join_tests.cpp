@@ -2,7 +2,7 @@
 // creating a table when none fits, the table's data and entering it, and refusals.
 #include "tests/lobby/lobby_tablelist_world.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -22,7 +22,7 @@
 namespace lobby::tablelist::test {
 namespace {
 
-using Write = std::function<void(net::OutPacket&)>;
+using Write = std::function<void(protocol::OutPacket&)>;
 
 quint16 code(const char* command)
 {
@@ -37,7 +37,7 @@ QByteArray request(const char* command, const Write& write)
 // Reply fields alone, for replySuccess.
 QByteArray fields(const Write& write)
 {
-    net::OutPacket packet(QStringLiteral("LIST_BET_AMT"));
+    protocol::OutPacket packet(QStringLiteral("LIST_BET_AMT"));
     write(packet);
     return packet.ToBytes();
 }
@@ -53,7 +53,7 @@ struct ListedTable {
 
 QByteArray zoneList(const std::vector<ListedTable>& tables)
 {
-    return fields([tables](net::OutPacket& p) {
+    return fields([tables](protocol::OutPacket& p) {
         p.WriteInt(qint32(tables.size()));
         for (const ListedTable& t : tables) {
             p.WriteShort(qint16(t.number));
@@ -70,7 +70,7 @@ QByteArray zoneList(const std::vector<ListedTable>& tables)
 // "GET_TABLE_DATA"'s reply: one player and the given attributes.
 QByteArray tableData(const std::vector<std::pair<QString, QString>>& attributes)
 {
-    return fields([attributes](net::OutPacket& p) {
+    return fields([attributes](protocol::OutPacket& p) {
         p.WriteAsciiString(QStringLiteral("Lobby.1.1.7"));
         p.WriteByte(1);
         p.WriteLong(42);
@@ -134,7 +134,7 @@ protected:
         world.server().on(code("LIST_ZONE_TABLE"), testsupport::replySuccess(zoneList(tables)));
         world.server().on(code("GET_TABLE_DATA"), testsupport::replySuccess(tableData({})));
         world.server().on(code("ENTER_PLACE"), testsupport::replySuccess());
-        world.server().on(code("CREATE_RULE"), testsupport::replySuccess(fields([](net::OutPacket& p) {
+        world.server().on(code("CREATE_RULE"), testsupport::replySuccess(fields([](protocol::OutPacket& p) {
                               p.WriteAsciiString(QStringLiteral("777"));
                           })));
     }
@@ -155,12 +155,12 @@ TEST_F(JoinTest, ButtonTwelveEntersZoneOneAndListsItsTablesForLevelSix)
     services::AppState::instance().clientMode = 1;
     list->enterTable(12);
     ASSERT_TRUE(waitFor("LIST_ZONE_TABLE"));
-    EXPECT_EQ(sent("ENTER_SIBLING_PLACE").value(0), request("ENTER_SIBLING_PLACE", [](net::OutPacket& p) {
+    EXPECT_EQ(sent("ENTER_SIBLING_PLACE").value(0), request("ENTER_SIBLING_PLACE", [](protocol::OutPacket& p) {
                   p.WriteAsciiString(QStringLiteral("1"));
                   p.WriteString(QString());
                   p.WriteByte(0);
               }));
-    EXPECT_EQ(sent("LIST_ZONE_TABLE").value(0), request("LIST_ZONE_TABLE", [](net::OutPacket& p) {
+    EXPECT_EQ(sent("LIST_ZONE_TABLE").value(0), request("LIST_ZONE_TABLE", [](protocol::OutPacket& p) {
                   p.WriteByte(1);
                   p.WriteAsciiString(QStringLiteral("1"));
               }));
@@ -212,7 +212,7 @@ TEST_P(FitRule, PicksAFreeTableOfTheLevelOrCreatesOne)
     }
     ASSERT_TRUE(waitFor("GET_TABLE_DATA"));
     EXPECT_TRUE(sent("CREATE_RULE").isEmpty());
-    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [&](net::OutPacket& p) {
+    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [&](protocol::OutPacket& p) {
                   p.WriteAsciiString(QStringLiteral("Lobby.%1.1.%2").arg(QString::fromLatin1(c.gameKey)).arg(c.chosenTable));
               }));
 }
@@ -241,7 +241,7 @@ TEST_F(JoinTest, TheRandomPickIsUniformOverTheFittingTables)
     list->enterTable(12);
     ASSERT_TRUE(waitFor("GET_TABLE_DATA"));
     EXPECT_EQ(askedMax, 3); // tables 3, 5 and 8 fit
-    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [](net::OutPacket& p) {
+    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [](protocol::OutPacket& p) {
                   p.WriteAsciiString(QStringLiteral("Lobby.1.1.8"));
               }));
 }
@@ -255,7 +255,7 @@ TEST_F(JoinTest, AFullZoneCreatesATableAndLoadsTheTableScene)
     serveJoin({{7, 6, 4}});
     list->enterTable(12);
     ASSERT_TRUE(waitFor("CREATE_RULE"));
-    EXPECT_EQ(sent("CREATE_RULE").value(0), request("CREATE_RULE", [](net::OutPacket& p) {
+    EXPECT_EQ(sent("CREATE_RULE").value(0), request("CREATE_RULE", [](protocol::OutPacket& p) {
                   p.WriteByte(6);
                   p.WriteByte(3);
                   p.WriteAsciiString(QStringLiteral("formattedName"));
@@ -279,7 +279,7 @@ TEST_F(JoinTest, AnEmptyCreatedTableNumberLeavesTheListUsable)
     TableList* list = open(QStringLiteral("1"));
     ASSERT_TRUE(list);
     serveJoin({});
-    world.server().on(code("CREATE_RULE"), testsupport::replySuccess(fields([](net::OutPacket& p) {
+    world.server().on(code("CREATE_RULE"), testsupport::replySuccess(fields([](protocol::OutPacket& p) {
                           p.WriteAsciiString(QString());
                       })));
     list->enterTable(12);
@@ -297,7 +297,7 @@ struct RulesCase {
     bool carriesMaxBet;
 };
 
-void rules(net::OutPacket& p, std::initializer_list<std::pair<const char*, const char*>> pairs)
+void rules(protocol::OutPacket& p, std::initializer_list<std::pair<const char*, const char*>> pairs)
 {
     p.WriteByte(int(pairs.size()));
     for (const auto& [name, value] : pairs) {
@@ -310,7 +310,7 @@ TEST(DefaultCreateRules, EachGameWritesItsRules)
 {
     const std::vector<RulesCase> cases{
         {"xocdia",
-         [](net::OutPacket& p) {
+         [](protocol::OutPacket& p) {
              p.WriteByte(1);
              for (int i = 0; i < 2; ++i) {
                  p.WriteAsciiString(QString());
@@ -318,23 +318,23 @@ TEST(DefaultCreateRules, EachGameWritesItsRules)
              }
          },
          false},
-        {"1", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
-        {"maubinh", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
-        {"0", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
-        {"xito", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "200"}, {"password", ""}}); }, true},
-        {"poker", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "200"}, {"password", ""}}); }, true},
-        {"blackjack", [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}}); }, false},
+        {"1", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
+        {"maubinh", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
+        {"0", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }, false},
+        {"xito", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "200"}, {"password", ""}}); }, true},
+        {"poker", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "200"}, {"password", ""}}); }, true},
+        {"blackjack", [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}}); }, false},
         {"chan",
-         [](net::OutPacket& p) {
+         [](protocol::OutPacket& p) {
              rules(p, {{"formattedName", ""}, {"password", ""}, {"pigType", "1"}, {"restriction", "0"}});
          },
          false},
-        {"caro", [](net::OutPacket&) {}, false},
+        {"caro", [](protocol::OutPacket&) {}, false},
     };
     for (const RulesCase& c : cases) {
-        net::OutPacket written(QStringLiteral("CREATE_RULE"));
+        protocol::OutPacket written(QStringLiteral("CREATE_RULE"));
         const bool maxBet = writeDefaultCreateRules(written, QString::fromLatin1(c.gameKey), 200);
-        net::OutPacket expected(QStringLiteral("CREATE_RULE"));
+        protocol::OutPacket expected(QStringLiteral("CREATE_RULE"));
         c.expected(expected);
         EXPECT_EQ(written.ToBytes(), expected.ToBytes()) << c.gameKey;
         EXPECT_EQ(maxBet, c.carriesMaxBet) << c.gameKey;
@@ -348,17 +348,17 @@ TEST(PanelCreateRules, DifferFromTheDefaultsForTienLenAndChan)
         bool fourPlayers;
         Write expected;
     } cases[] = {
-        {"1", true, [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }},
-        {"1", false, [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "2"}}); }},
-        {"maubinh", false, [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }},
-        {"poker", false, [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "1000"}, {"password", ""}}); }},
-        {"blackjack", false, [](net::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}}); }},
-        {"chan", true, [](net::OutPacket&) {}},
+        {"1", true, [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }},
+        {"1", false, [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "2"}}); }},
+        {"maubinh", false, [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", "4"}}); }},
+        {"poker", false, [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"maxBet", "1000"}, {"password", ""}}); }},
+        {"blackjack", false, [](protocol::OutPacket& p) { rules(p, {{"formattedName", ""}, {"password", ""}}); }},
+        {"chan", true, [](protocol::OutPacket&) {}},
     };
     for (const auto& c : cases) {
-        net::OutPacket written(QStringLiteral("CREATE_RULE"));
+        protocol::OutPacket written(QStringLiteral("CREATE_RULE"));
         writePanelCreateRules(written, QString::fromLatin1(c.gameKey), 1000, c.fourPlayers);
-        net::OutPacket expected(QStringLiteral("CREATE_RULE"));
+        protocol::OutPacket expected(QStringLiteral("CREATE_RULE"));
         c.expected(expected);
         EXPECT_EQ(written.ToBytes(), expected.ToBytes()) << c.gameKey << c.fourPlayers;
     }
@@ -389,8 +389,8 @@ TEST_P(EnterListedTable, SendsTheFramesAndLeavesTheAppStateForTheTable)
     ASSERT_TRUE(waitFor("ENTER_PLACE"));
     const QString path = QStringLiteral("Lobby.") + gameKey + QStringLiteral(".0.7");
     EXPECT_EQ(sent("GET_TABLE_DATA").value(0),
-              request("GET_TABLE_DATA", [&](net::OutPacket& p) { p.WriteAsciiString(path); }));
-    EXPECT_EQ(sent("ENTER_PLACE").value(0), request("ENTER_PLACE", [&](net::OutPacket& p) {
+              request("GET_TABLE_DATA", [&](protocol::OutPacket& p) { p.WriteAsciiString(path); }));
+    EXPECT_EQ(sent("ENTER_PLACE").value(0), request("ENTER_PLACE", [&](protocol::OutPacket& p) {
                   p.WriteAsciiString(path);
                   p.WriteString(QString());
                   p.WriteByte(1);
@@ -470,7 +470,7 @@ TEST_F(JoinTest, ASecondPressWaitsUntilTheSlowJoinIsOver)
     world.step(0.3);
     EXPECT_EQ(sent("ENTER_SIBLING_PLACE").size(), 1);
 
-    world.server().push(TableListWorld::reply("LIST_ZONE_TABLE", [](net::OutPacket& p) {
+    world.server().push(TableListWorld::reply("LIST_ZONE_TABLE", [](protocol::OutPacket& p) {
         p.WriteInt(1);
         p.WriteShort(7);
         p.WriteString(QStringLiteral("Bàn 7"));
@@ -481,7 +481,7 @@ TEST_F(JoinTest, ASecondPressWaitsUntilTheSlowJoinIsOver)
         p.WriteByte(0);
     }));
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TLMN"; }));
-    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [](net::OutPacket& p) {
+    EXPECT_EQ(sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", [](protocol::OutPacket& p) {
                   p.WriteAsciiString(QStringLiteral("Lobby.1.0.7"));
               }));
     EXPECT_TRUE(sent("CREATE_RULE").isEmpty());
@@ -514,7 +514,7 @@ TEST_F(JoinTest, ANegativeTableCountEndsTheJoinWithoutCreatingATable)
     TableList* list = open(QStringLiteral("1"));
     ASSERT_TRUE(list);
     serveJoin({});
-    world.server().on(code("LIST_ZONE_TABLE"), testsupport::replySuccess(fields([](net::OutPacket& p) {
+    world.server().on(code("LIST_ZONE_TABLE"), testsupport::replySuccess(fields([](protocol::OutPacket& p) {
                           p.WriteInt(-1);
                       })));
     list->enterTable(1);

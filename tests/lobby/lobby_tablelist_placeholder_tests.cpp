@@ -1,7 +1,7 @@
 // The placeholder table scenes: what they show of the table and their way back to the list.
 #include "tests/lobby/lobby_tablelist_world.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
@@ -106,7 +106,7 @@ TEST_F(PlaceholderTest, LeavingGoesBackToTheTableListWhichOnlyAsksForTheLevels)
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
     EXPECT_EQ(state.currentScreen, QStringLiteral("Poker"));
     EXPECT_EQ(world.sent({"ENTER_PARENT_PLACE"}),
-              QList<QByteArray>{TableListWorld::request("ENTER_PARENT_PLACE", [](net::OutPacket& p) {
+              QList<QByteArray>{TableListWorld::request("ENTER_PARENT_PLACE", [](protocol::OutPacket& p) {
                   p.WriteString(QString());
                   p.WriteByte(0);
               })});

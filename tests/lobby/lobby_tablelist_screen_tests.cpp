@@ -1,10 +1,10 @@
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "entry/chat/chat_box.h"
 #include "entry/loading_control.h"
 #include "entry/shell_layout.h"
@@ -24,7 +24,7 @@ const std::vector<std::int32_t> kLevels{100, 500, 1000, 5000, 10000, 50000, 1000
 
 QByteArray enterChild(const char* name)
 {
-    return TableListWorld::request("ENTER_CHILD_PLACE", [name](net::OutPacket& p) {
+    return TableListWorld::request("ENTER_CHILD_PLACE", [name](protocol::OutPacket& p) {
         p.WriteAsciiString(QString::fromLatin1(name));
         p.WriteString(QString());
         p.WriteByte(0);
@@ -38,7 +38,7 @@ QByteArray betList()
 
 QByteArray leaveOnce()
 {
-    return TableListWorld::request("ENTER_PARENT_PLACE", [](net::OutPacket& p) {
+    return TableListWorld::request("ENTER_PARENT_PLACE", [](protocol::OutPacket& p) {
         p.WriteString(QString());
         p.WriteByte(0);
     });
@@ -187,7 +187,7 @@ TEST_F(TableListScreen, AnEmptyOrNegativeCountChangesNothing)
         SCOPED_TRACE(count);
         world.answerPlaces({});
         world.server().on(TableListWorld::codeOf("LIST_BET_AMT"),
-                          testsupport::replyWith(TableListWorld::reply("LIST_BET_AMT", [count](net::OutPacket& p) {
+                          testsupport::replyWith(TableListWorld::reply("LIST_BET_AMT", [count](protocol::OutPacket& p) {
                               p.WriteByte(count);
                               p.WriteInt(5000);
                               p.WriteInt(1);
@@ -332,7 +332,7 @@ TEST_F(TableListScreen, TheChatPreviewShowsTheNewestGeneralLines)
     // General chat lines come as the lobby's lasting "CHAT.MSG", in whatever scene is shown.
     LastingHandlers::registerLobbyHandlers();
     for (const char* name : {"an", "binh", "chi", "dung"})
-        world.push("CHAT.MSG", [name](net::OutPacket& p) {
+        world.push("CHAT.MSG", [name](protocol::OutPacket& p) {
             p.WriteByte(0);
             p.WriteAsciiString(QString::fromLatin1(name));
             p.WriteString(QStringLiteral("chào <b>"));
@@ -351,7 +351,7 @@ TEST_F(TableListScreen, TheChatPreviewShowsTheNewestGeneralLines)
 
 TEST_F(TableListScreen, InvitationsReachOnlyALiveTableList)
 {
-    const QByteArray invite = TableListWorld::request("INVITE", [](net::OutPacket& p) {
+    const QByteArray invite = TableListWorld::request("INVITE", [](protocol::OutPacket& p) {
         p.WriteAsciiString(QStringLiteral("ban_be"));
         p.WriteByte(0);
         p.WriteShort(12);
@@ -363,7 +363,7 @@ TEST_F(TableListScreen, InvitationsReachOnlyALiveTableList)
     ASSERT_NE(world.openTableList(QStringLiteral("1"), QStringLiteral("TLMN"), kLevels.size()), nullptr);
     engine::Text* confirm = world.shell().layout().confirmText;
     confirm->setText(QString());
-    net::InPacket first(invite);
+    protocol::InPacket first(invite);
     LastingHandlers::onInvite(first);
     EXPECT_TRUE(confirm->text().contains(QStringLiteral("5,000"))) << confirm->text().toStdString();
 
@@ -371,7 +371,7 @@ TEST_F(TableListScreen, InvitationsReachOnlyALiveTableList)
     confirm->setText(QString());
     world.loadScene(QStringLiteral("Lobby"));
     world.step(0.1);
-    net::InPacket second(invite);
+    protocol::InPacket second(invite);
     LastingHandlers::onInvite(second);
     EXPECT_TRUE(confirm->text().isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "tests/lobby/lobby_tablelist_world.h"
 
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "lobby/tablelist/table_list.h"
 #include "lobby/tablelist/table_list_scene.h"
@@ -36,7 +36,7 @@ void TableListWorld::answerPlaces(const std::vector<std::int32_t>& amounts, cons
 {
     testsupport::ScriptedServer& s = server();
     // A path of one entry, the closing kind and the numbers the client skips.
-    s.on(codeOf("GET_CURRENT_PATH"), testsupport::replyWith(reply("GET_CURRENT_PATH", [](net::OutPacket& p) {
+    s.on(codeOf("GET_CURRENT_PATH"), testsupport::replyWith(reply("GET_CURRENT_PATH", [](protocol::OutPacket& p) {
         p.WriteByte(1);
         p.WriteAsciiString(QStringLiteral("zone"));
         p.WriteAsciiString(QStringLiteral("0"));
@@ -50,7 +50,7 @@ void TableListWorld::answerPlaces(const std::vector<std::int32_t>& amounts, cons
     })));
     s.on(codeOf("ENTER_CHILD_PLACE"), testsupport::replyWith(reply("ENTER_CHILD_PLACE")));
     s.on(codeOf("ENTER_PARENT_PLACE"), testsupport::replyWith(reply("ENTER_PARENT_PLACE")));
-    s.on(codeOf("LIST_BET_AMT"), testsupport::replyWith(reply("LIST_BET_AMT", [&](net::OutPacket& p) {
+    s.on(codeOf("LIST_BET_AMT"), testsupport::replyWith(reply("LIST_BET_AMT", [&](protocol::OutPacket& p) {
         p.WriteByte(int(amounts.size()));
         for (std::int32_t amount : amounts)
             p.WriteInt(amount);
@@ -85,16 +85,16 @@ QList<QByteArray> TableListWorld::sent(std::initializer_list<const char*> comman
 
 QByteArray TableListWorld::errorReply(const char* command, const QString& text)
 {
-    net::OutPacket packet(QString::fromLatin1(command));
+    protocol::OutPacket packet(QString::fromLatin1(command));
     packet.WriteHeader();
     packet.WriteByte(1);
     packet.WriteString(text);
     return packet.ToBytes();
 }
 
-QByteArray TableListWorld::request(const char* command, const std::function<void(net::OutPacket&)>& write)
+QByteArray TableListWorld::request(const char* command, const std::function<void(protocol::OutPacket&)>& write)
 {
-    net::OutPacket packet(QString::fromLatin1(command));
+    protocol::OutPacket packet(QString::fromLatin1(command));
     packet.WriteHeader();
     if (write)
         write(packet);

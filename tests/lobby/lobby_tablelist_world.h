@@ -41,7 +41,7 @@ public:
     // A refusal: the command's header, status 1 and the error text.
     static QByteArray errorReply(const char* command, const QString& text);
     // The frame the client sends for a request: the header and the fields `write` adds.
-    static QByteArray request(const char* command, const std::function<void(net::OutPacket&)>& write = {});
+    static QByteArray request(const char* command, const std::function<void(protocol::OutPacket&)>& write = {});
 };
 
 } // namespace lobby::tablelist::test

@@ -1,8 +1,8 @@
 #include "tests/support/shell_test_world.h"
 
-#include "core/net/command_table.h"
+#include "core/protocol/command_table.h"
 #include "core/net/game_socket.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
@@ -117,9 +117,9 @@ bool ShellTestWorld::connect()
            && m_server->pumpForConnections(1, 5000);
 }
 
-void ShellTestWorld::push(const char* command, const std::function<void(net::OutPacket&)>& write)
+void ShellTestWorld::push(const char* command, const std::function<void(protocol::OutPacket&)>& write)
 {
-    net::OutPacket packet(QString::fromLatin1(command));
+    protocol::OutPacket packet(QString::fromLatin1(command));
     packet.WriteHeader();
     if (write)
         write(packet);
@@ -144,7 +144,7 @@ QStringList ShellTestWorld::receivedCommands(const QStringList& only)
 {
     QStringList names;
     for (const ReceivedFrame& frame : server().receivedFrames()) {
-        const QString name = net::CommandTable::GetInstance().NameOfCode(frame.code);
+        const QString name = protocol::CommandTable::GetInstance().NameOfCode(frame.code);
         if (only.isEmpty() || only.contains(name))
             names.append(name);
     }
@@ -153,12 +153,12 @@ QStringList ShellTestWorld::receivedCommands(const QStringList& only)
 
 quint16 ShellTestWorld::codeOf(const char* command)
 {
-    return quint16(net::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
+    return quint16(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
 }
 
-QByteArray ShellTestWorld::reply(const char* command, const std::function<void(net::OutPacket&)>& write)
+QByteArray ShellTestWorld::reply(const char* command, const std::function<void(protocol::OutPacket&)>& write)
 {
-    net::OutPacket packet(QString::fromLatin1(command));
+    protocol::OutPacket packet(QString::fromLatin1(command));
     packet.WriteHeader();
     packet.WriteByte(0);
     if (write)

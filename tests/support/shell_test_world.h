@@ -19,7 +19,7 @@ namespace entry {
 class LoadingControl;
 }
 
-namespace net {
+namespace protocol {
 class OutPacket;
 }
 
@@ -58,7 +58,7 @@ public:
     // Starts the server and opens the client's connection to it; false when a step fails.
     bool connect();
     // Pushes a frame of the command with the fields `write` adds.
-    void push(const char* command, const std::function<void(net::OutPacket&)>& write = {});
+    void push(const char* command, const std::function<void(protocol::OutPacket&)>& write = {});
     // The next frame of this command the client sent, waited for while stepping.
     std::optional<ReceivedFrame> nextFrame(const char* command, int timeoutMs = 5000);
     // The same frame's fields, after the code.
@@ -68,7 +68,7 @@ public:
 
     static quint16 codeOf(const char* command);
     // A success reply to a request: the command's header, status 0 and the fields `write` adds.
-    static QByteArray reply(const char* command, const std::function<void(net::OutPacket&)>& write = {});
+    static QByteArray reply(const char* command, const std::function<void(protocol::OutPacket&)>& write = {});
 
 private:
     QTemporaryDir m_prefsDir;

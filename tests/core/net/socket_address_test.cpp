@@ -1,6 +1,6 @@
 // The game server address and the schemes the socket accepts.
 #include "core/net/game_socket.h"
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "tests/qt_print.h"
@@ -102,7 +102,7 @@ TEST_F(AddressTest, OnlyWsAndWssAreAccepted)
             GameSocket socket{QUrl(c.address)};
             EXPECT_STREQ(c.error, "");
             EXPECT_FALSE(socket.IsOpen());
-        } catch (const ProtocolError& e) {
+        } catch (const protocol::ProtocolError& e) {
             EXPECT_STREQ(e.what(), c.error);
         }
     }
@@ -153,7 +153,7 @@ TEST_F(AddressTest, APlainWsAddressOfAnotherMachineIsNotConnectedAndSaysWhy)
     try {
         ServerConnection::CreateConnection();
         ADD_FAILURE() << "connected over plain ws to another machine";
-    } catch (const ProtocolError& e) {
+    } catch (const protocol::ProtocolError& e) {
         EXPECT_NE(std::string(e.what()).find("plain ws is for this machine only"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ServerConnection::Current(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(AddressTest, APlainWsAddressOfAnotherMachineIsNotConnectedAndSaysWhy)
 TEST_F(AddressTest, AConnectionOnABadAddressIsNotCreated)
 {
     ServerConnection::setGameServerHost(QStringLiteral("http://localhost/ws/gameServer"));
-    EXPECT_THROW(ServerConnection::CreateConnection(), ProtocolError);
+    EXPECT_THROW(ServerConnection::CreateConnection(), protocol::ProtocolError);
     EXPECT_EQ(ServerConnection::Current(), nullptr);
     EXPECT_FALSE(ServerConnection::connected());
 }

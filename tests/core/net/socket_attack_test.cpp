@@ -3,9 +3,9 @@
 // middle of a frame. The client gives such a connection up once and cleanly, or, for a stall,
 // keeps running and leaves the give-up to the silence watchdog.
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
+#include "core/protocol/in_packet.h"
 #include "core/net/loom.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/net/socket_worker.h"
 #include "core/services/app_state.h"
@@ -67,7 +67,7 @@ protected:
         connection->GetSocket().Connect(owner);
         if (!StepUntil(m_engine, [&] { return connection->GetSocket().IsOpen() && m_server.upgraded(); }))
             return false;
-        connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [this](InPacket&) { ++m_replies; });
+        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [this](protocol::InPacket&) { ++m_replies; });
         return StepUntil(m_engine, [&] { return m_server.receivedBinaryWithCode(kLogin); });
     }
 
@@ -122,8 +122,8 @@ TEST_F(AttackTest, FragmentsWithinTheCapMakeOneMessage)
 {
     qsizetype got = -1;
     ASSERT_TRUE(connectWithRequest());
-    ServerConnection::Current()->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")),
-                                                      [&](InPacket& p) { got = p.Remaining(); }, QString());
+    ServerConnection::Current()->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")),
+                                                      [&](protocol::InPacket& p) { got = p.Remaining(); }, QString());
     const QByteArray first = frameWithCode(kChatSend, filler(kCap / 2 - 2));
     m_server.write(RawWsServer::frame(RawWsServer::Binary, first, false)
                    + RawWsServer::frame(RawWsServer::Continuation, filler(kCap / 2 - 8)));
@@ -147,7 +147,7 @@ TEST_F(AttackTest, AStalledFrameFreezesNeitherThreadAndLeavesTheRequestCounting)
 
     bool ran = false;
     Loom::QueueOnMainThread([&] { ran = true; });
-    ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")), {}, false, 0);
+    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")), {}, false, 0);
     EXPECT_TRUE(StepUntil(m_engine, [&] { return ran && m_server.receivedBinaryWithCode(kChatSend); }));
     EXPECT_TRUE(ServerConnection::connected());
     EXPECT_FALSE(m_server.clientGone());

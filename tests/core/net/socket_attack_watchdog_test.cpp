@@ -1,8 +1,8 @@
 // A server that stops in the middle of a reply frame: the real shell's silence watchdog gives
 // the connection up once its limit has passed, and the client lets go of the half-read frame.
 #include "core/net/game_socket.h"
-#include "core/net/in_packet.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
@@ -51,7 +51,7 @@ TEST(AttackWatchdogTest, AReplyFrameThatStopsHalfWayEndsInTheDisconnectPanelAfte
     ASSERT_TRUE(world.stepUntil([&] { return connection->GetSocket().IsOpen() && server.upgraded(); }));
 
     int replies = 0;
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](InPacket&) { ++replies; });
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) { ++replies; });
     ASSERT_TRUE(world.stepUntil([&] { return server.receivedBinaryWithCode(kLogin); }));
     const QByteArray reply = testsupport::frameWithCode(kLogin, QByteArray(1, char(0)) + QByteArray(97, 'x'));
     server.write(RawWsServer::frame(RawWsServer::Binary, reply.left(10), true, reply.size()));

@@ -2,7 +2,7 @@
 #include "core/net/frame_dispatcher.h"
 #include "core/net/loom.h"
 #include "engine/engine.h"
-#include "tests/core/net/byte_helpers.h"
+#include "tests/core/protocol/byte_helpers.h"
 #include "tests/core/net/socket_harness.h"
 #include "tests/qt_print.h"
 
@@ -10,6 +10,7 @@
 
 namespace net::test {
 namespace {
+using protocol::test::Bytes;
 
 class DispatchTest : public ::testing::Test {
 protected:
@@ -42,7 +43,7 @@ TEST_F(DispatchTest, UnreadableFramesQueueNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int calls = 0;
-        m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
+        m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](protocol::InPacket&) { ++calls; }));
         QString failure;
         EXPECT_FALSE(m_dispatcher.Dispatch(c.frame, &failure));
         EXPECT_FALSE(failure.isEmpty());
@@ -56,8 +57,8 @@ TEST_F(DispatchTest, UnreadableFramesQueueNothing)
 TEST_F(DispatchTest, ReadableFramesReachTheirHandlersInOrderOnTheNextFrame)
 {
     QStringList seen;
-    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket& p) { seen << "reply " + QString::number(p.ReadByte()); }));
-    m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](InPacket& p) { seen << "push " + QString::number(p.ReadByte()); }));
+    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](protocol::InPacket& p) { seen << "reply " + QString::number(p.ReadByte()); }));
+    m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](protocol::InPacket& p) { seen << "push " + QString::number(p.ReadByte()); }));
     QString failure;
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 175, 3}), &failure));
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 46, 0, 4}), &failure));
@@ -88,8 +89,8 @@ TEST_F(DispatchTest, TheTwoServerCodesBecomeVietnameseOnlyAsWholeTexts)
 TEST_F(DispatchTest, ARetiredSocketsQueuedActionsDoNothing)
 {
     int calls = 0;
-    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
-    m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](InPacket&) { ++calls; }));
+    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](protocol::InPacket&) { ++calls; }));
+    m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](protocol::InPacket&) { ++calls; }));
     QString failure;
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 46, 0}), &failure));
     EXPECT_TRUE(m_dispatcher.Dispatch(Bytes({1, 175}), &failure));

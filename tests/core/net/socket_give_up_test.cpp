@@ -2,7 +2,7 @@
 #include "core/net/connection_end.h"
 #include "core/net/game_socket.h"
 #include "core/net/loom.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "tests/core/net/socket_harness.h"
 #include "tests/qt_print.h"
@@ -38,8 +38,8 @@ TEST_P(GiveUpTest, AnUnreadableFrameGivesTheConnectionUpWithTheDisconnectPanel)
         resetShell();
         ASSERT_TRUE(connect());
         bool ran = false;
-        ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                     [&](InPacket&) { ran = true; });
+        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                     [&](protocol::InPacket&) { ran = true; });
         ASSERT_TRUE(server().pumpForFrame(kLogin, 5000));
         server().sendRaw(c.bytes, c.kind);
         ASSERT_TRUE(StepUntil(m_engine, [&] { return m_shell->disconnectPanels > 0; }));
@@ -58,8 +58,8 @@ TEST_P(GiveUpTest, AMessageJustUnderTheLimitIsDispatched)
 {
     ASSERT_TRUE(connect());
     qsizetype got = 0;
-    ServerConnection::Current()->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                      [&](InPacket& p) { got = p.Remaining(); }, QString());
+    ServerConnection::Current()->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                      [&](protocol::InPacket& p) { got = p.Remaining(); }, QString());
     server().push(frameWithCode(kLogin, QByteArray((1 << 20) - 2, 'x')));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return got > 0; }));
     EXPECT_EQ(got, (1 << 20) - 2);
@@ -91,7 +91,7 @@ TEST_P(GiveUpTest, CloseStaysQuiet)
     LogCatcher log;
     ASSERT_TRUE(connect());
     GameSocket& socket = ServerConnection::Current()->GetSocket();
-    ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [](InPacket&) {});
+    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [](protocol::InPacket&) {});
     StepFrames(m_engine, 1);
     ASSERT_EQ(m_shell->silence, 0);
     socket.Close();

@@ -2,7 +2,7 @@
 // the frame arrived or between its receipt and its turn on the main thread.
 #include "core/net/game_socket.h"
 #include "core/net/loom.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "tests/core/net/socket_harness.h"
 #include "tests/qt_print.h"
@@ -28,13 +28,13 @@ protected:
     void Register(Kind kind, engine::Node* owner)
     {
         ServerConnection* c = ServerConnection::Current();
-        auto count = [this](InPacket&) { ++m_calls; };
+        auto count = [this](protocol::InPacket&) { ++m_calls; };
         if (kind == Kind::Push) {
-            c->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), count, QString(), owner);
+            c->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), count, QString(), owner);
             return;
         }
         server().expect(kLogin); // consumed, answered later by hand
-        c->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), count, true, 1, owner,
+        c->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), count, true, 1, owner,
                            [this](const QString&) { ++m_calls; });
     }
 
@@ -95,7 +95,7 @@ TEST_P(OwnerTest, AGoneOwnersHandlersAreNeverCalled)
             }
             EXPECT_FALSE(ServerConnection::Current()->GetSocket().Tables().HasOneShot(QStringLiteral("146")));
             EXPECT_TRUE(ServerConnection::connected());
-            ServerConnection::Current()->RemovePersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")));
+            ServerConnection::Current()->RemovePersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")));
         }
     }
 }
@@ -106,8 +106,8 @@ TEST_P(OwnerTest, ALiveOwnersHandlersRunAndAnotherOwnersDeathDoesNotMatter)
     engine::Node* keeps = screen(QStringLiteral("Lobby2"));
     engine::Node* goes = screen(QStringLiteral("Table"));
     Register(Kind::Push, keeps);
-    ServerConnection::Current()->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                      [this](InPacket&) { m_calls += 100; }, QString(), goes);
+    ServerConnection::Current()->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                      [this](protocol::InPacket&) { m_calls += 100; }, QString(), goes);
     Destroy(goes);
     server().push(Frame(Kind::Push));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return m_calls == 1; }));

@@ -1,10 +1,10 @@
 // Several requests of one command in flight: each reply goes to its own request, oldest first,
 // over the real socket; a connection that ends tells every request still waiting.
-#include "core/net/command_key.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_table.h"
 #include "core/net/connection_end.h"
 #include "core/net/game_socket.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "tests/core/net/socket_harness.h"
 #include "tests/qt_print.h"
@@ -21,12 +21,12 @@ constexpr quint16 kBalanceChanged = 431;
 
 quint16 Code(const char* name)
 {
-    return quint16(CommandTable::GetInstance().CodeOf(QString::fromLatin1(name)));
+    return quint16(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(name)));
 }
 
 QByteArray Refusal(quint16 code, const QString& text)
 {
-    OutPacket fields(QStringLiteral("PM.CREATE"));
+    protocol::OutPacket fields(QStringLiteral("PM.CREATE"));
     fields.WriteString(text);
     return replyWithStatus(code, 1, fields.ToBytes());
 }
@@ -52,7 +52,7 @@ protected:
 
     PacketHandler Recorder(const QString& name)
     {
-        return [this, name](InPacket& p) { seen << name + " " + QString::number(p.ReadByte()); };
+        return [this, name](protocol::InPacket& p) { seen << name + " " + QString::number(p.ReadByte()); };
     }
     ErrorHandler ErrorRecorder(const QString& name)
     {
@@ -92,13 +92,13 @@ TEST_P(ReplyOrderTest, RepliesOfOneCommandReachTheirRequestsInSendOrder)
         ASSERT_TRUE(connect());
         for (int i = 1; i <= c.requests; ++i) {
             const QString name = QStringLiteral("r%1").arg(i);
-            ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")),
+            ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")),
                                                          Recorder(name), true, 1, nullptr, ErrorRecorder(name));
         }
         ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == c.expected.size(); })) << seen.join(", ").toStdString();
         Settle(m_engine);
         EXPECT_EQ(seen, c.expected);
-        EXPECT_FALSE(ServerConnection::Current()->GetSocket().Tables().HasOneShot(CommandKeyOfCode(code)));
+        EXPECT_FALSE(ServerConnection::Current()->GetSocket().Tables().HasOneShot(protocol::CommandKeyOfCode(code)));
         EXPECT_TRUE(ServerConnection::connected());
     }
 }
@@ -110,10 +110,10 @@ TEST_P(ReplyOrderTest, AReplyNeverReachesTheLastingHandlerWhileARequestOfThatKey
                     frameWithCode(kBalanceChanged, OneByte(9))});
     ASSERT_TRUE(connect());
     ServerConnection* connection = ServerConnection::Current();
-    connection->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("lasting"),
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("lasting"),
                                      QString());
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r1"));
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r2"));
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r1"));
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r2"));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 3; }));
     // The push after both replies carries no status byte: its first byte is the field.
     EXPECT_EQ(seen, QStringList({"r1 1", "r2 2", "lasting 9"}));
@@ -133,12 +133,12 @@ TEST_P(ReplyOrderTest, EveryWaitingRequestHearsOnceWhenTheConnectionEnds)
         ASSERT_TRUE(connect());
         ServerConnection* connection = ServerConnection::Current();
         auto owner = std::make_unique<engine::Object>();
-        connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r1"), true, 1,
+        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r1"), true, 1,
                                     nullptr, ErrorRecorder("r1"));
-        connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r2"), true, 1,
+        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r2"), true, 1,
                                     nullptr, ErrorRecorder("r2"));
         // A request whose screen has gone hears nothing.
-        connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("gone"), true,
+        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("gone"), true,
                                     1, owner.get(), ErrorRecorder("gone"));
         owner.reset();
         ASSERT_TRUE(StepUntil(m_engine, [&] { return server().pendingExpectations() == 0; }));
@@ -161,7 +161,7 @@ TEST_P(ReplyOrderTest, EveryWaitingRequestHearsOnceWhenTheConnectionEnds)
 
         // A request sent on the ended connection is not sent, and hears so at once.
         seen.clear();
-        connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("late"), true, 1,
+        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("late"), true, 1,
                                     nullptr, ErrorRecorder("late"));
         ASSERT_TRUE(StepUntil(m_engine, [&] { return !seen.isEmpty(); }));
         Settle(m_engine);
@@ -179,13 +179,13 @@ TEST_P(ReplyOrderTest, ARequestSentBeforeTheConnectionOpenedHearsSoAndTakesNoLat
     const quint16 code = Code("PM.CREATE");
     server().expect(code, testsupport::replySuccess(OneByte(1)));
     ServerConnection* connection = ServerConnection::CreateConnection();
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("early"), true, 1,
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("early"), true, 1,
                                 nullptr, ErrorRecorder("early"));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return !seen.isEmpty(); }));
     bool opened = false;
     connection->GetSocket().Connect(screen(QStringLiteral("Lobby")), [&] { opened = true; });
     ASSERT_TRUE(StepUntil(m_engine, [&] { return opened; }));
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("later"));
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("later"));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, QStringList({"early error " + kConnectionLostText, "later 1"}));
     EXPECT_TRUE(ServerConnection::connected());

@@ -1,6 +1,6 @@
 // Replies, error replies, pushes and the silence counter, end to end over ws and wss.
 #include "core/net/game_socket.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "tests/core/net/socket_harness.h"
@@ -27,7 +27,7 @@ constexpr quint16 kTaixiuBet = 908;
 // Fields as the server writes them, without a code.
 QByteArray ShortAndText(qint16 value, const QString& text)
 {
-    OutPacket fields(QStringLiteral("LOGIN"));
+    protocol::OutPacket fields(QStringLiteral("LOGIN"));
     fields.WriteShort(value);
     fields.WriteString(text);
     return fields.ToBytes();
@@ -35,7 +35,7 @@ QByteArray ShortAndText(qint16 value, const QString& text)
 
 QByteArray Text(const QString& text)
 {
-    OutPacket fields(QStringLiteral("LOGIN"));
+    protocol::OutPacket fields(QStringLiteral("LOGIN"));
     fields.WriteString(text);
     return fields.ToBytes();
 }
@@ -51,7 +51,7 @@ TEST_P(ReplyTest, StatusZeroRunsTheHandlerOnceOnTheMainThreadWithTheFields)
     qint16 number = 0;
     QString text;
     bool onMain = false;
-    ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](InPacket& p) {
+    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket& p) {
         ++calls;
         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
         number = qint16(p.ReadShort());
@@ -93,7 +93,7 @@ TEST_P(ReplyTest, NonZeroStatusGoesToTheErrorRepliesNotTheHandler)
         QStringList onErrorTexts;
         bool onErrorOnMain = false;
         ServerConnection::Current()->SendWithHandler(
-            OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](InPacket&) { ++handlerCalls; }, true, 1, nullptr,
+            protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { ++handlerCalls; }, true, 1, nullptr,
             [&](const QString& text) {
                 onErrorTexts << text;
                 onErrorOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -116,19 +116,19 @@ TEST_P(ReplyTest, AOneShotHandlerGoesBeforeTheLastingOneOfTheSameKey)
     ASSERT_TRUE(connect());
     ServerConnection* connection = ServerConnection::Current();
     QStringList seen;
-    connection->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
-                                     [&](InPacket& p) { seen << "lasting " + QString::number(p.ReadByte()); },
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
+                                     [&](protocol::InPacket& p) { seen << "lasting " + QString::number(p.ReadByte()); },
                                      QStringLiteral("BALANCE_CHANGED"));
     server().expect(kBalanceChanged, replySuccess(QByteArray(1, char(5))));
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
-                                [&](InPacket& p) { seen << "one-shot " + QString::number(p.ReadByte()); });
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
+                                [&](protocol::InPacket& p) { seen << "one-shot " + QString::number(p.ReadByte()); });
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 1; }));
     // The push carries no status byte: its first byte is the field.
     server().push(frameWithCode(kBalanceChanged, QByteArray(1, char(9))));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, QStringList({"one-shot 5", "lasting 9"}));
 
-    connection->RemovePersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")));
+    connection->RemovePersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")));
     LogCatcher log;
     server().push(frameWithCode(kBalanceChanged, QByteArray(1, char(10))));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return log.contains(QStringLiteral("No Handler or Mess with cmd = 1175")); }));
@@ -141,7 +141,7 @@ TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply
     ASSERT_TRUE(connect());
     ServerConnection* connection = ServerConnection::Current();
     bool replied = false;
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](InPacket&) {
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) {
         replied = true;
         // Still counting while the handler runs; stopped right after it.
         EXPECT_EQ(m_shell->silence, 0);
@@ -152,8 +152,8 @@ TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply
 
     // A push starts it again.
     bool pushed = false;
-    connection->AddPersistentHandler(OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
-                                     [&](InPacket&) { pushed = true; }, QString());
+    connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
+                                     [&](protocol::InPacket&) { pushed = true; }, QString());
     server().push(frameWithCode(kBalanceChanged));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return pushed; }));
     EXPECT_EQ(m_shell->silence, 0);
@@ -161,7 +161,7 @@ TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply
     // An untracked request leaves it and the last tracked key alone.
     server().expect(kTaixiuBet, replySuccess());
     bool untracked = false;
-    connection->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](InPacket&) { untracked = true; },
+    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { untracked = true; },
                                 true, 0);
     ASSERT_TRUE(StepUntil(m_engine, [&] { return untracked; }));
     EXPECT_EQ(m_shell->silence, 0);
@@ -179,14 +179,14 @@ TEST_P(ReplyTest, TheTrackedReplyStopsTheCounterEvenWhenItsHandlerDidNotRunOrFai
         ASSERT_TRUE(connect());
         auto owner = std::make_unique<engine::Object>();
         bool ran = false;
-        PacketHandler handler = [&](InPacket&) {
+        PacketHandler handler = [&](protocol::InPacket&) {
             ran = true;
             if (fate == Fate::Throws)
                 throw std::runtime_error("a handler that fails");
         };
         if (fate == Fate::EmptyHandler)
             handler = nullptr;
-        ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")), handler, true, 1,
+        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), handler, true, 1,
                                                      owner.get());
         if (fate == Fate::OwnerGone)
             owner.reset();

@@ -2,7 +2,7 @@
 // must not touch the current connection's flag or open the disconnect panel.
 #include "core/net/game_socket.h"
 #include "core/net/loom.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "tests/core/net/socket_harness.h"
 #include "tests/qt_print.h"
@@ -41,8 +41,8 @@ protected:
     {
         bool replied = false;
         server().expect(kLogin, testsupport::replySuccess());
-        ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                     [&](InPacket&) { replied = true; });
+        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                     [&](protocol::InPacket&) { replied = true; });
         return StepUntil(m_engine, [&] { return replied; });
     }
 };
@@ -57,8 +57,8 @@ TEST_P(StaleSocketTest, LateNotificationsOfARetiredSocketAreIgnored)
             StepFrames(m_engine, 1);
             bool staleHandlerRan = false;
             server().expect(kLogin);
-            ServerConnection::Current()->SendWithHandler(OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                         [&](InPacket&) { staleHandlerRan = true; });
+            ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                         [&](protocol::InPacket&) { staleHandlerRan = true; });
             ASSERT_TRUE(StepUntil(m_engine, [&] { return server().pendingExpectations() == 0; }));
             StepFrames(m_engine, 1);
             ASSERT_EQ(Loom::PendingCount(), 0);

@@ -1,5 +1,5 @@
 // The number count-up: values at stepped times and the exact end, in 64-bit amounts.
-#include "core/net/count_up.h"
+#include "core/ui/count_up.h"
 #include "engine/engine.h"
 #include "engine/widgets/text.h"
 
@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace net::Utils {
+namespace Utils {
 namespace {
 
 struct Counter {
@@ -143,4 +143,4 @@ TEST(CountUpTest, EndsQuietlyWhenItsTextGoesAway)
 }
 
 } // namespace
-} // namespace net::Utils
+} // namespace Utils

@@ -1,6 +1,6 @@
 // What the player sees for each error text of a refused request, on the real shell.
-#include "core/net/command_key.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_table.h"
 #include "core/net/error_reply.h"
 #include "core/net/server_connection.h"
 #include "core/net/shell_port.h"
@@ -14,7 +14,7 @@ namespace {
 
 QString keyOf(const char* command)
 {
-    return CommandKeyOfCode(CommandTable::GetInstance().CodeOf(QString::fromUtf8(command)));
+    return protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QString::fromUtf8(command)));
 }
 
 const QString kVerificationOffer = QStringLiteral(
@@ -84,7 +84,7 @@ TEST(ErrorReplyTest, RulesApplyInOrder)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        const std::optional<int> code = CommandTable::GetInstance().FindCode(QString::fromLatin1(c.command));
+        const std::optional<int> code = protocol::CommandTable::GetInstance().FindCode(QString::fromLatin1(c.command));
         ASSERT_TRUE(code) << c.command;
         ShellWorld world;
         world.loadScene(QString::fromLatin1(c.scene));
@@ -92,7 +92,7 @@ TEST(ErrorReplyTest, RulesApplyInOrder)
         shell.showLoadingCover();
         services::AppState::instance().lastTrackedKey = QStringLiteral("none");
 
-        HandleErrorReply(CommandKeyOfCode(*code), c.text);
+        HandleErrorReply(protocol::CommandKeyOfCode(*code), c.text);
 
         EXPECT_EQ(shownDialogs(shell), c.shown);
         EXPECT_EQ(!shell.layout().loadingCover->activeSelf(), c.coverHidden);

@@ -1,5 +1,5 @@
 // The avatar loader: built-in pictures, refused addresses, and real downloads over loopback.
-#include "core/net/avatar_loader.h"
+#include "core/ui/avatar_loader.h"
 #include "core/services/app_state.h"
 #include "engine/sprites.h"
 #include "engine/widgets/image.h"

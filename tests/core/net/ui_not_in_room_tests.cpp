@@ -1,8 +1,8 @@
 // "NotInRoom" end to end: the refused request, the path question it sends, and the path shown,
 // over a real socket to the scripted server, plain and TLS.
-#include "core/net/command_table.h"
+#include "core/protocol/command_table.h"
 #include "core/net/game_socket.h"
-#include "core/net/out_packet.h"
+#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/net/tls_trust.h"
 #include "tests/core/net/ui_world.h"
@@ -18,13 +18,13 @@ namespace {
 
 quint16 codeOf(const char* name)
 {
-    return quint16(CommandTable::GetInstance().CodeOf(QString::fromLatin1(name)));
+    return quint16(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(name)));
 }
 
 // The reply frame of "GET_CURRENT_PATH" with `count` declared and the entries given.
 QByteArray pathReply(int count, const QList<QStringList>& entries)
 {
-    OutPacket reply(QStringLiteral("GET_CURRENT_PATH"));
+    protocol::OutPacket reply(QStringLiteral("GET_CURRENT_PATH"));
     reply.WriteHeader();
     reply.WriteByte(0); // status: success
     reply.WriteByte(count);
@@ -38,7 +38,7 @@ QByteArray pathReply(int count, const QList<QStringList>& entries)
 
 QByteArray refusal(const char* command, const QString& text)
 {
-    OutPacket reply(QString::fromLatin1(command));
+    protocol::OutPacket reply(QString::fromLatin1(command));
     reply.WriteHeader();
     reply.WriteByte(1);
     reply.WriteString(text);
@@ -86,10 +86,10 @@ protected:
 
     void refuseEntry()
     {
-        OutPacket request(QStringLiteral("ENTER_PLACE"));
+        protocol::OutPacket request(QStringLiteral("ENTER_PLACE"));
         request.WriteHeader();
         request.WriteInt(3);
-        ServerConnection::Current()->SendWithHandler(request.ToBytes(), [this](InPacket&) { ++m_entered; });
+        ServerConnection::Current()->SendWithHandler(request.ToBytes(), [this](protocol::InPacket&) { ++m_entered; });
         ASSERT_TRUE(m_world.stepUntil([this] { return framesOf(*m_server, codeOf("GET_CURRENT_PATH")) == 1; }));
     }
 

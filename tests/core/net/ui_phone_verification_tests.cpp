@@ -1,6 +1,6 @@
 // The phone-verification offer of an error reply and the text-message link it opens.
-#include "core/net/command_key.h"
-#include "core/net/command_table.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/command_table.h"
 #include "core/net/error_reply.h"
 #include "core/net/operator_settings.h"
 #include "core/net/phone_verification.h"
@@ -17,7 +17,7 @@ namespace {
 
 QString exchangeKey()
 {
-    return CommandKeyOfCode(CommandTable::GetInstance().CodeOf(QStringLiteral("CASH_OUT.EXCHANGE_ITEM")));
+    return protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QStringLiteral("CASH_OUT.EXCHANGE_ITEM")));
 }
 
 TEST(PhoneVerificationTest, ConfirmOpensTheTextMessageLinkAndClosesTheDialog)

@@ -1,5 +1,5 @@
 // A game server address the client refuses reaches the player as a clear error.
-#include "core/net/protocol_error.h"
+#include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "tests/core/net/ui_world.h"
 
@@ -18,7 +18,7 @@ TEST(ServerAddressTest, ARefusedAddressIsShownToThePlayer)
         SCOPED_TRACE(address.toStdString());
         ShellWorld world;
         ServerConnection::setGameServerHost(address);
-        EXPECT_THROW(ServerConnection::CreateConnection(), ProtocolError);
+        EXPECT_THROW(ServerConnection::CreateConnection(), protocol::ProtocolError);
         ServerConnection::setGameServerHost(QString());
         world.step(0.5);
         const QList<Shown> expected{{QStringLiteral("error"), ServerConnection::kRefusedAddressText}};

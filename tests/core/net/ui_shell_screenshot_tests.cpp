@@ -1,5 +1,5 @@
 // The shell's dialogs as the player sees them: rendered, with readable text where it belongs.
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "engine/renderer.h"
 #include "engine/widgets/text.h"
 #include "tests/core/net/ui_world.h"

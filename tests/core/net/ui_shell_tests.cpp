@@ -1,6 +1,6 @@
 // ShowError, ShowQuestion and the shell that shows them.
 #include "core/net/server_connection.h"
-#include "core/net/shell_dialogs.h"
+#include "core/services/shell_dialogs.h"
 #include "core/net/shell_port.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"

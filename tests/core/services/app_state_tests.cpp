@@ -24,7 +24,7 @@ struct Field {
 #define NUMBER_FIELD(f, cleared) {#f, [](AppState& s) { s.f = 7; }, [](const AppState& s) { return s.f == 0; }, cleared}
 #define FLAG_FIELD(f, cleared) {#f, [](AppState& s) { s.f = true; }, [](const AppState& s) { return !s.f; }, cleared}
 #define POT_FIELD(f, cleared)                                                                                        \
-    {#f, [](AppState& s) { s.f = net::InPacket(QByteArray(4, '\1')); }, [](const AppState& s) { return !s.f; }, cleared}
+    {#f, [](AppState& s) { s.f = protocol::InPacket(QByteArray(4, '\1')); }, [](const AppState& s) { return !s.f; }, cleared}
 
 const std::vector<Field>& fields()
 {
@@ -62,12 +62,12 @@ const std::vector<Field>& fields()
 }
 
 // A reader whose first field is `value`.
-net::InPacket potReader(qint32 value)
+protocol::InPacket potReader(qint32 value)
 {
     QByteArray frame("\x01\x02", 2);
     for (int shift = 24; shift >= 0; shift -= 8)
         frame.append(char((value >> shift) & 0xff));
-    return net::InPacket(frame);
+    return protocol::InPacket(frame);
 }
 
 TEST(AppStateTest, ResetEmptiesExactlyThePlayerBoundFields)
@@ -134,8 +134,8 @@ TEST(AppStateTest, BalanceChangesAreStoredThenTold)
 struct PotEvent {
     const char* name;
     Event<> AppState::*event;
-    std::optional<net::InPacket> AppState::*field;
-    void (AppState::*raise)(const net::InPacket&);
+    std::optional<protocol::InPacket> AppState::*field;
+    void (AppState::*raise)(const protocol::InPacket&);
 };
 
 const PotEvent kPotEvents[] = {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace protocol {
+
+// Maps command names to their codes and back. Screens name commands by text and never
+// write codes; received frames are routed by command key, not looked up here.
+class CommandTable
+{
+public:
+    // The one shared table, filled on first use (thread-safe construction).
+    static const CommandTable& GetInstance();
+
+    // Decimal code text of a name ("PONG" -> "300"); exact match, throws ProtocolError if unknown.
+    QString CodeOfName(const QString& name) const;
+    // Same lookup as a number; throws ProtocolError if unknown.
+    int CodeOf(const QString& name) const;
+    // Non-throwing lookup for callers that handle a missing name themselves.
+    std::optional<int> FindCode(const QString& name) const;
+    // Name of a code, or the empty text for a code the table does not hold (safe for logging).
+    QString NameOfCode(int code) const;
+
+    qsizetype Size() const { return m_codeToName.size(); }
+
+    CommandTable(const CommandTable&) = delete;
+    CommandTable& operator=(const CommandTable&) = delete;
+
+private:
+    CommandTable();
+    void FillTable();
+
+    QHash<int, QString> m_codeToName;
+    // Built together with the code map, so lookups never mutate the shared table.
+    QHash<QString, int> m_nameToCode;
+};
+
+} // namespace protocol

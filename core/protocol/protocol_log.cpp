@@ -1,0 +1,7 @@
+#include "core/protocol/protocol_log.h"
+
+namespace protocol {
+
+Q_LOGGING_CATEGORY(lcPacket, "portal.net.packet")
+
+} // namespace protocol
