@@ -11,7 +11,7 @@
 #include "entry/loading_control.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
-#include "lobby/pots_panel.h"
+#include "lobby/pots/panel.h"
 
 #include <QDebug>
 #include <exception>

@@ -19,8 +19,8 @@
 #include "lobby/login/country_lookup.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_road.h"
-#include "lobby/after_login_buttons.h"
-#include "lobby/after_login_requests.h"
+#include "lobby/after_login/buttons.h"
+#include "lobby/after_login/requests.h"
 #include "lobby/lasting_handlers.h"
 #include "platform/services.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/net/packet_handler.h"
 #include "engine/component.h"
-#include "lobby/lobby_layout.h"
+#include "lobby/layout/lobby_layout.h"
 
 #include <QString>
 #include <array>

@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "entry/loading_control.h"
 #include "entry/shell_style.h"
-#include "lobby/game_entry_table.h"
+#include "lobby/game_entry/table.h"
 
 namespace lobby {
 

@@ -5,8 +5,8 @@
 #include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/widgets/button.h"
-#include "lobby/game_entry.h"
-#include "lobby/game_entry_table.h"
+#include "lobby/game_entry/game_entry.h"
+#include "lobby/game_entry/table.h"
 #include "lobby/lobby_control.h"
 
 #include <QDebug>

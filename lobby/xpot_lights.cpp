@@ -6,8 +6,8 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/single_live.h"
-#include "lobby/after_login_send.h"
-#include "lobby/pots_table.h"
+#include "lobby/after_login/send.h"
+#include "lobby/pots/table.h"
 
 #include <QDebug>
 

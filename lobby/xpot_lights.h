@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
-#include "lobby/pots_table.h"
+#include "lobby/pots/table.h"
 
 #include <QStringList>
 #include <array>

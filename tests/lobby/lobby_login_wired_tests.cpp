@@ -7,7 +7,7 @@
 #include "engine/widgets/text.h"
 #include "entry/forms/account_forms.h"
 #include "entry/forms/lobby_link.h"
-#include "lobby/pots_panel.h"
+#include "lobby/pots/panel.h"
 #include "tests/lobby/lobby_login_world.h"
 #include "tools/scripted_server/frames.h"
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/loading_control.h"
-#include "lobby/game_entry.h"
+#include "lobby/game_entry/game_entry.h"
 #include "lobby/lobby_control.h"
 #include "lobby/version_file.h"
 #include "platform/fixed_data_folder.h"

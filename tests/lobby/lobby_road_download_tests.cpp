@@ -1,4 +1,4 @@
-#include "lobby/game_entry_download.h"
+#include "lobby/game_entry/download.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

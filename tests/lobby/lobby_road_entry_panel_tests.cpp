@@ -2,8 +2,8 @@
 #include "engine/node.h"
 #include "engine/renderer.h"
 #include "engine/widgets/text.h"
-#include "lobby/entry_panel_control.h"
-#include "lobby/entry_panel_layout.h"
+#include "lobby/entry_panel/control.h"
+#include "lobby/entry_panel/layout.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
-#include "lobby/pots_panel.h"
+#include "lobby/pots/panel.h"
 #include "tests/lobby/lobby_road_world.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // counts are checked before they size or drive anything.
 #include "core/protocol/in_packet.h"
 #include "core/protocol/protocol_error.h"
-#include "lobby/pots_reply.h"
+#include "lobby/pots/reply.h"
 #include "tests/support/log_catcher.h"
 #include "tests/support/wire_fields.h"
 

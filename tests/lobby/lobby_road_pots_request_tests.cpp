@@ -5,7 +5,7 @@
 #include "core/protocol/in_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/node.h"
-#include "lobby/pots_all_request.h"
+#include "lobby/pots/all_request.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 // The lobby road world with the lobby's slide and feature openers attached, as the lobby
 // scene attaches them, plus four slide-away layers and the shell's shortcut and events button.
-#include "lobby/openers_feature.h"
-#include "lobby/slides_layout.h"
-#include "lobby/slides_top_slide.h"
+#include "lobby/openers/feature.h"
+#include "lobby/slides/layout.h"
+#include "lobby/slides/top_slide.h"
 #include "tests/lobby/lobby_road_world.h"
 
 #include <QString>

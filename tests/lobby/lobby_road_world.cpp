@@ -7,8 +7,8 @@
 #include "entry/table_registry.h"
 #include "lobby/lasting_handlers.h"
 #include "lobby/lobby_scene.h"
-#include "lobby/pots_panel.h"
-#include "lobby/pots_table.h"
+#include "lobby/pots/panel.h"
+#include "lobby/pots/table.h"
 
 
 namespace lobby::test {

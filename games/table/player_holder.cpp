@@ -1,0 +1,68 @@
+#include "games/table/player_holder.h"
+
+#include "core/ui/avatar_loader.h"
+#include "core/services/money_format.h"
+#include "core/services/text_utils.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/widgets/markup.h"
+#include "engine/widgets/text.h"
+
+namespace games {
+
+namespace {
+engine::Weak<PlayerManager> g_instance;
+}
+
+PlayerManager* PlayerManager::instance()
+{
+    return g_instance.get();
+}
+
+void PlayerManager::awake()
+{
+    if (g_instance && g_instance.get() != this) {
+        destroy();
+        return;
+    }
+    g_instance = this;
+    m_registered = true;
+}
+
+void PlayerManager::onDestroy()
+{
+    if (m_registered && g_instance.get() == this)
+        g_instance.reset();
+}
+
+QString PlayerManager::avatarReference(std::int64_t userId)
+{
+    return QStringLiteral("fake") + QString::number(quint32(quint64(userId) & 0xffffffffu));
+}
+
+QString PlayerManager::balanceText(const SeatPlayer& player)
+{
+    return player.seatIndex == 0 ? Utils::FormatThousands(qint64(player.balance))
+                                 : Utils::FormatShortMoneyB(player.balance, false);
+}
+
+void PlayerManager::setInfo(const SeatPlayer& player, engine::Image* avatar, engine::Node* marker,
+                            engine::Text* balance, engine::Text* name, engine::Node* ownerMark, bool loader)
+{
+    if (avatar && engine())
+        engine()->routines().start(this, Utils::LoadImageRoutine(avatar, avatarReference(player.userId), loader,
+                                                                       false));
+    if (marker)
+        marker->setActive(true);
+    if (balance)
+        balance->setText(balanceText(player));
+    if (name) {
+        // A player's name is shown as written, whatever text the table hands in.
+        const QString shown = Utils::CutText(player.name, kNameLength);
+        name->setText(name->richText() ? engine::escapeMarkup(shown) : shown);
+    }
+    if (ownerMark)
+        ownerMark->setActive(player.owner);
+}
+
+} // namespace games
