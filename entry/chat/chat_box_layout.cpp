@@ -1,6 +1,6 @@
 #include "entry/chat/chat_box_layout.h"
 
-#include "core/ui/my_scroll_view.h"
+#include "core/ui/chat_list_drag_hook.h"
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"

@@ -1,4 +1,4 @@
-#include "core/ui/other_1.h"
+#include "core/ui/chat_swipe.h"
 
 #include "engine/clone_map.h"
 #include "engine/node.h"

@@ -1,4 +1,4 @@
-#include "core/ui/my_scroll_view.h"
+#include "core/ui/chat_list_drag_hook.h"
 
 #include "core/ui/chat_scroll_hooks.h"
 
