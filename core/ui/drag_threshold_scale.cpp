@@ -1,4 +1,4 @@
-#include "core/ui/drag_corrector.h"
+#include "core/ui/drag_threshold_scale.h"
 
 #include "core/ui/screen_density.h"
 

@@ -1,4 +1,4 @@
-#include "core/ui/highlight_smt.h"
+#include "core/ui/self_hiding_highlight.h"
 
 #include "engine/clone_map.h"
 #include "engine/engine.h"

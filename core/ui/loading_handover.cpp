@@ -1,4 +1,4 @@
-#include "core/ui/asset_bundle_scene.h"
+#include "core/ui/loading_handover.h"
 
 #include "core/ui/ui_log.h"
 #include "engine/engine.h"
