@@ -1,6 +1,6 @@
 #include "app/behaviours_demo.h"
+#include "core/ui/draggable_window.h"
 #include "core/ui/item_move_container.h"
-#include "core/ui/touchable.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "platform/recording_address_opener.h"

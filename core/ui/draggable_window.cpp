@@ -1,4 +1,4 @@
-#include "core/ui/touchable.h"
+#include "core/ui/draggable_window.h"
 
 #include "engine/engine.h"
 #include "engine/node.h"

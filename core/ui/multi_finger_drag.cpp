@@ -1,6 +1,6 @@
-#include "core/ui/multiple_manager.h"
+#include "core/ui/multi_finger_drag.h"
 
-#include "core/ui/touchable.h"
+#include "core/ui/draggable_window.h"
 
 #include <algorithm>
 

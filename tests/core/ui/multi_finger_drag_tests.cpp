@@ -1,5 +1,5 @@
-#include "core/ui/multiple_manager.h"
-#include "core/ui/touchable.h"
+#include "core/ui/draggable_window.h"
+#include "core/ui/multi_finger_drag.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/layout.h"
