@@ -7,7 +7,7 @@
 #include "core/ui/link_ugui_text.h"
 #include "core/ui/loop_text.h"
 #include "core/ui/multi_finger_drag.h"
-#include "core/ui/type_out_script.h"
+#include "core/ui/typewriter.h"
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/button.h"

@@ -1,4 +1,4 @@
-#include "core/ui/toggle_controller.h"
+#include "core/ui/tab_label_look.h"
 
 #include "core/net/log_hook.h"
 #include "core/ui/ui_log.h"

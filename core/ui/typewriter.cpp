@@ -1,4 +1,4 @@
-#include "core/ui/type_out_script.h"
+#include "core/ui/typewriter.h"
 
 #include "engine/engine.h"
 #include "engine/node.h"

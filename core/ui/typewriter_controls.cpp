@@ -1,6 +1,6 @@
-#include "core/ui/gui_script.h"
+#include "core/ui/typewriter_controls.h"
 
-#include "core/ui/type_out_script.h"
+#include "core/ui/typewriter.h"
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
