@@ -1,6 +1,6 @@
+#include "core/ui/link_label.h"
 #include "core/ui/link_markup.h"
 #include "core/ui/link_opener.h"
-#include "core/ui/link_ugui_text.h"
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/markup.h"

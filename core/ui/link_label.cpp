@@ -1,4 +1,4 @@
-#include "core/ui/link_ugui_text.h"
+#include "core/ui/link_label.h"
 
 #include "core/ui/ui_log.h"
 #include "engine/node.h"
