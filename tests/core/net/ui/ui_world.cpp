@@ -1,0 +1,39 @@
+#include "tests/core/net/ui/ui_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/widgets/text.h"
+#include "platform/services.h"
+
+namespace net::uitest {
+
+ShellWorld::ShellWorld()
+{
+    auto opener = std::make_unique<platform::RecordingAddressOpener>();
+    m_opener = opener.get();
+    platform::services().setAddressOpener(std::move(opener));
+    startShell();
+}
+
+QList<Shown> shownDialogs(const entry::LoadingControl& shell)
+{
+    const entry::ShellLayout& l = shell.layout();
+    QList<Shown> out;
+    auto add = [&out](const char* dialog, const engine::Node* panel, const engine::Text* text) {
+        if (panel->activeSelf())
+            out.append({QString::fromLatin1(dialog), text ? text->text() : QString()});
+    };
+    add("error", l.errorPanel, l.errorText);
+    add("error2", l.errorPanel2, l.errorText2);
+    add("checkVer", l.checkVerPanel, l.checkVerText);
+    add("checkVer2", l.checkVerPanel2, l.checkVerText2);
+    // Not a dialog yet: the message the table list shows when it next starts.
+    const QString& pending = services::AppState::instance().pendingNotEnoughChip;
+    if (!pending.isEmpty())
+        out.append({QStringLiteral("notEnoughChip"), pending});
+    add("confirm", l.confirmDialog, l.confirmText);
+    add("question", l.questionDialog, l.questionText);
+    add("disconnect", l.disconnectPanel, l.disconnectText);
+    return out;
+}
+
+} // namespace net::uitest

@@ -1,0 +1,80 @@
+// The settings panel, the mini-game windows, the VIP button and flying coins as the player
+// sees them at 1706 x 960. With PORTAL_SCREENSHOT_DIR set the pictures are kept there.
+#include "engine/renderer.h"
+#include "engine/widgets/text.h"
+#include "entry/effects/coin_effects.h"
+#include "entry/openers/settings_entry.h"
+#include "entry/openers/window_openers.h"
+#include "tests/entry/extras/extras_world.h"
+
+#include "tests/support/screen_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+
+namespace entry::test {
+namespace {
+
+using testsupport::keepScreenshot;
+using testsupport::onScreen;
+
+TEST(ExtrasScreens, PanelsAndWindowsShowTheirTextsInside)
+{
+    struct Screen {
+        const char* file;
+        std::function<void(LoadingControl&)> open;
+        int slot; // the panel whose texts are checked
+    };
+    const Screen screens[] = {
+        {"extras-settings.png", [](LoadingControl&) { SettingsEntry::instance()->openSettingPanel(); }, 17},
+        {"extras-mini-games.png", [](LoadingControl&) {
+             WindowOpeners* o = WindowOpeners::instance();
+             o->OpenLuckyWheel();
+             o->OpenUpDown();
+             o->OpenFeast();
+             o->OpenTaiXiu();
+         }, 27},
+        {"extras-feast.png", [](LoadingControl&) { WindowOpeners::instance()->OpenFeast(); }, 37},
+        {"extras-coins-and-vip.png", [](LoadingControl& shell) {
+             shell.loadingGojList[SettingsEntry::VipButton]->setActive(true);
+             CoinEffects::instance()->flyCoins(QStringLiteral("fireWorks"), 8, QPointF(853, 480), QPointF(), 0, 0, nullptr);
+         }, SettingsEntry::VipButton},
+    };
+    const QRectF screen(0, 0, engine::Engine::kReferenceWidth, engine::Engine::kReferenceHeight);
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.file);
+        ExtrasWorld world;
+        s.open(world.shell());
+        world.step(0.4);
+        const QImage picture = engine::renderImage(world.engine());
+        ASSERT_EQ(picture.size(), screen.size().toSize());
+        keepScreenshot(picture, s.file);
+
+        engine::Node* panel = world.shell().loadingGojList[s.slot];
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        // The panel's own box: its body where it has one.
+        engine::Node* box = panel->findChild(u"Body") ? panel->findChild(u"Body") : panel;
+        const QRect area = onScreen(box);
+        EXPECT_TRUE(screen.contains(area));
+        const auto texts = box->getComponentsInChildren<engine::Text>();
+        ASSERT_FALSE(texts.empty());
+        for (const engine::Text* text : texts) {
+            if (!text->node()->activeInHierarchy())
+                continue;
+            SCOPED_TRACE(text->shownText().toStdString());
+            // A text in a scrolled list may lie outside; the list's window onto it may not.
+            const engine::Node* shown = text->node();
+            for (const engine::Node* n = shown->parent(); n && n != box; n = n->parent())
+                if (n->clipsChildren())
+                    shown = n;
+            EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(onScreen(shown)));
+            const QSizeF needed = text->preferredSize(text->node()->rect().width());
+            EXPECT_LE(needed.height(), text->node()->rect().height());
+        }
+    }
+}
+
+} // namespace
+} // namespace entry::test

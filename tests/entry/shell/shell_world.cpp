@@ -1,0 +1,55 @@
+#include "tests/entry/shell/shell_world.h"
+
+#include "engine/widgets/text.h"
+#include "entry/screen_orientation.h"
+#include "platform/services.h"
+
+
+namespace entry::test {
+
+ShellWorld::ShellWorld(Start start)
+{
+    auto push = std::make_unique<platform::RecordingPushService>();
+    m_push = push.get();
+    platform::services().setPush(std::move(push));
+    auto opener = std::make_unique<platform::RecordingAddressOpener>();
+    m_opener = opener.get();
+    platform::services().setAddressOpener(std::move(opener));
+    screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    startShell(start == Start::Now ? 2 : 1);
+}
+
+ShellWorld::~ShellWorld()
+{
+    screen::setOrientation(ScreenOrientation::LandscapeLeft);
+}
+
+int ShellWorld::shellCount()
+{
+    int shells = 0;
+    for (const auto& child : engine().root().children())
+        if (!child->isDestroying() && child->getComponent<LoadingControl>())
+            ++shells;
+    return shells;
+}
+
+QList<Shown> shownDialogs(const LoadingControl& shell)
+{
+    const ShellLayout& l = shell.layout();
+    QList<Shown> out;
+    auto add = [&out](const char* dialog, const engine::Node* panel, const engine::Text* text) {
+        if (panel->activeSelf())
+            out.append({QString::fromLatin1(dialog), text ? text->text() : QString()});
+    };
+    add("error", l.errorPanel, l.errorText);
+    add("error2", l.errorPanel2, l.errorText2);
+    add("checkVer", l.checkVerPanel, l.checkVerText);
+    add("checkVer2", l.checkVerPanel2, l.checkVerText2);
+    add("confirm", l.confirmDialog, l.confirmText);
+    add("question", l.questionDialog, l.questionText);
+    add("processing", l.processing, nullptr);
+    add("disconnect", l.disconnectPanel, l.disconnectText);
+    return out;
+}
+
+} // namespace entry::test
