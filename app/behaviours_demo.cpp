@@ -1,8 +1,6 @@
 #include "app/behaviours_demo.h"
 
-#include "core/ui/bxb_char_container.h"
 #include "core/ui/draggable_window.h"
-#include "core/ui/item_move_container.h"
 #include "core/ui/link_label.h"
 #include "core/ui/link_opener.h"
 #include "core/ui/loop_text.h"
@@ -15,6 +13,8 @@
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
 #include "platform/services.h"
+#include "slots/common/bxb_char_container.h"
+#include "slots/common/item_move_container.h"
 
 #include <array>
 #include <memory>
@@ -41,7 +41,7 @@ const std::array<Symbol, 5> kSymbols{{{"7", QColor(200, 50, 60)},
 
 // What the three columns share: how many are still turning, and the status line.
 struct ReelState {
-    std::vector<engine::Weak<ui::ItemMoveContainer>> columns;
+    std::vector<engine::Weak<slots::ItemMoveContainer>> columns;
     engine::Weak<engine::Text> status;
     int turning = 0;
 
@@ -61,13 +61,13 @@ void showSymbol(engine::Node& item, const Symbol& s)
 }
 
 // The "result": new symbols on the column's items while it still turns.
-void showResult(ui::ItemMoveContainer& reel)
+void showResult(slots::ItemMoveContainer& reel)
 {
     for (engine::Node* item : reel.items())
         showSymbol(*item, kSymbols[size_t(platform::services().random().integer(0, int(kSymbols.size())))]);
 }
 
-ui::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::shared_ptr<ReelState>& state)
+slots::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::shared_ptr<ReelState>& state)
 {
     Layout mask = area.add(QStringLiteral("Mask%1").arg(n));
     mask.pos(x, 60).size(130, 330).rect(QColor(12, 14, 22), 8).clip();
@@ -80,14 +80,14 @@ ui::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::sha
         item.pivot(0.5, 1).pos(0, -110 + 110 * i + 50).size(116, 100).rect(s.color, 10);
         item.add("Face").stretch().text(QString(), 44);
         showSymbol(*item.node(), s);
-        item.component<ui::BXBCharContainer>();
+        item.component<slots::BXBCharContainer>();
     }
-    auto* reel = column.component<ui::ItemMoveContainer>();
+    auto* reel = column.component<slots::ItemMoveContainer>();
     reel->setMaskPanel(mask);
     reel->setNormalSpeed(QPointF(0, 1300 + 250 * n));
     reel->setFastSpeed(QPointF(0, 2600));
     reel->setLoopTimesGoal(3);
-    const engine::Weak<ui::ItemMoveContainer> self(reel);
+    const engine::Weak<slots::ItemMoveContainer> self(reel);
     reel->StartRollEvent().add(reel, [state] {
         ++state->turning;
         state->say("Đang quay...");

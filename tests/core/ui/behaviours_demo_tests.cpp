@@ -1,10 +1,10 @@
 #include "app/behaviours_demo.h"
 #include "core/ui/draggable_window.h"
-#include "core/ui/item_move_container.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "platform/recording_address_opener.h"
 #include "platform/services.h"
+#include "slots/common/item_move_container.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ TEST(BehavioursDemo, BuildsRunsAndDrawsAReadableScreen)
 
     // Spin: every column turns, then stops by itself once its result has come.
     ASSERT_TRUE(engine.input().clickNode(engine.find(u"BehavioursDemo/Reels/Spin")));
-    std::vector<ui::ItemMoveContainer*> reels;
+    std::vector<slots::ItemMoveContainer*> reels;
     for (int n = 0; n < 3; ++n)
         reels.push_back(engine.find(QStringLiteral("BehavioursDemo/Reels/Mask%1/Column").arg(n))
-                            ->getComponent<ui::ItemMoveContainer>());
+                            ->getComponent<slots::ItemMoveContainer>());
     for (int f = 0; f < 20; ++f)
         engine.step(1.0 / 60);
     for (auto* r : reels)

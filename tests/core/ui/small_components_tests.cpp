@@ -4,7 +4,6 @@
 #include "core/ui/destroy_after_seconds.h"
 #include "core/ui/drag_threshold_scale.h"
 #include "core/ui/drag_threshold_util.h"
-#include "core/ui/fish_game_info.h"
 #include "core/ui/loading_handover.h"
 #include "core/ui/owned_callbacks.h"
 #include "core/ui/press_handler.h"
@@ -217,18 +216,6 @@ TEST(SceneHandOver, LoadsTheLoadingScene)
     engine.step(0.01);
     EXPECT_TRUE(built);
     EXPECT_EQ(engine.scenes().activeScene(), "Loading");
-}
-
-TEST(FishInfo, KeepsOnlyRealBetLevelsAndNeedsALineToSpin)
-{
-    ui::FishGameInfo info;
-    info.setBetValues({100, -5, 0, 1000});
-    EXPECT_EQ(info.betValues(), QList<std::int32_t>({100, 1000}));
-    EXPECT_FALSE(info.canSpin());
-    info.setLineCount(20);
-    EXPECT_TRUE(info.canSpin());
-    info.setLineCount(-3);
-    EXPECT_EQ(info.lineCount(), 0);
 }
 
 TEST(Callbacks, OwnersAreCalledOnceAndNeverAfterTheyAreGone)

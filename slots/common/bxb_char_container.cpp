@@ -1,10 +1,10 @@
-#include "core/ui/bxb_char_container.h"
+#include "slots/common/bxb_char_container.h"
 
 #include "engine/clone_map.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 
-namespace ui {
+namespace slots {
 
 engine::Image* BXBCharContainer::picture() const
 {
@@ -32,4 +32,4 @@ void BXBCharContainer::remapReferences(const engine::CloneMap& map)
     m_picture = map.map(m_picture);
 }
 
-} // namespace ui
+} // namespace slots

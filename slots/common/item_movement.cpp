@@ -1,10 +1,10 @@
-#include "core/ui/item_movement.h"
+#include "slots/common/item_movement.h"
 
 #include "engine/node.h"
 
 #include <cmath>
 
-namespace ui {
+namespace slots {
 
 void ItemMovement::update(double dt)
 {
@@ -15,4 +15,4 @@ void ItemMovement::update(double dt)
     m_movedDistance += std::abs(step.y());
 }
 
-} // namespace ui
+} // namespace slots

@@ -1,8 +1,8 @@
-#include "core/ui/fish_game_info.h"
+#include "slots/common/fish_game_info.h"
 
 #include "core/ui/ui_log.h"
 
-namespace ui {
+namespace slots {
 
 void FishGameInfo::setBetValues(const QList<std::int32_t>& levels)
 {
@@ -11,15 +11,15 @@ void FishGameInfo::setBetValues(const QList<std::int32_t>& levels)
         if (level > 0)
             m_betValues.append(level);
         else
-            qCWarning(lcUi) << "fish slot: bet level" << level << "skipped";
+            qCWarning(ui::lcUi) << "fish slot: bet level" << level << "skipped";
     }
 }
 
 void FishGameInfo::setLineCount(std::int32_t lines)
 {
     if (lines < 0)
-        qCWarning(lcUi) << "fish slot: line count" << lines << "taken as 0";
+        qCWarning(ui::lcUi) << "fish slot: line count" << lines << "taken as 0";
     m_lineCount = lines < 0 ? 0 : lines;
 }
 
-} // namespace ui
+} // namespace slots

@@ -1,6 +1,6 @@
-#include "core/ui/item_move_container.h"
+#include "slots/common/item_move_container.h"
 
-#include "core/ui/bxb_char_container.h"
+#include "slots/common/bxb_char_container.h"
 #include "core/ui/mask_exit.h"
 #include "core/ui/ui_log.h"
 #include "engine/clone_map.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace slots {
 
 void ItemMoveContainer::Spin(bool fast)
 {
@@ -16,11 +16,11 @@ void ItemMoveContainer::Spin(bool fast)
         setUp(); // spun before its first frame
     if (m_items.size() < 2) {
         // Without two items there is no spacing to recycle by: the column cannot turn.
-        qCWarning(lcUi) << "reel column" << (node() ? node()->name() : QString()) << "has fewer than two items; no spin";
+        qCWarning(ui::lcUi) << "reel column" << (node() ? node()->name() : QString()) << "has fewer than two items; no spin";
         return;
     }
     if (!m_maskPanel)
-        qCWarning(lcUi) << "reel column" << node()->name() << "spins without a mask and will never stop by itself";
+        qCWarning(ui::lcUi) << "reel column" << node()->name() << "spins without a mask and will never stop by itself";
     m_speed = fast ? m_fastSpeed : m_normalSpeed;
     if (m_isPlaying)
         return; // a second press only changes the speed: one start per spin
@@ -94,7 +94,7 @@ void ItemMoveContainer::setUp()
     if (children.size() >= 2)
         m_offset = m_startPositions[1] - m_startPositions[0];
     else
-        qCWarning(lcUi) << "reel column" << node()->name() << "needs at least two items, has" << children.size();
+        qCWarning(ui::lcUi) << "reel column" << node()->name() << "needs at least two items, has" << children.size();
     m_initialLoopGoal = m_loopTimesGoal;
 }
 
@@ -102,7 +102,7 @@ void ItemMoveContainer::dropLostItems()
 {
     const auto lost = std::erase_if(m_items, [](const Item& item) { return !item.node || item.node->isDestroying(); });
     if (lost > 0)
-        qCWarning(lcUi) << "reel column" << node()->name() << "lost" << lost << "items";
+        qCWarning(ui::lcUi) << "reel column" << node()->name() << "lost" << lost << "items";
 }
 
 int ItemMoveContainer::orderKey(const Item& item) const
@@ -152,7 +152,7 @@ void ItemMoveContainer::update(double dt)
     // A long frame can carry several items out at once; each is recycled in turn.
     for (size_t guard = 0; guard < m_items.size() && m_isPlaying; ++guard) {
         dropLostItems(); // the callbacks of the last turn may have taken items away
-        if (m_items.size() < 2 || !hasLeftMask(*m_items.front().node, *mask, Qt::Vertical))
+        if (m_items.size() < 2 || !ui::hasLeftMask(*m_items.front().node, *mask, Qt::Vertical))
             break;
         recycleFront();
     }
@@ -190,4 +190,4 @@ void ItemMoveContainer::remapReferences(const engine::CloneMap& map)
         item.node = map.map(item.node);
 }
 
-} // namespace ui
+} // namespace slots

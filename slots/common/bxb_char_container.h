@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slots/common/namespace_guard.h"
+
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 class Image;
 }
 
-namespace ui {
+namespace slots {
 
 // The symbol holder on each item of a slot reel column: the symbol's picture and the item's
 // place in the column, which the column sets at start-up (lowest first) and uses to put the
@@ -33,4 +35,4 @@ private:
     engine::Weak<engine::Image> m_picture;
 };
 
-} // namespace ui
+} // namespace slots

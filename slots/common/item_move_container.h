@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slots/common/namespace_guard.h"
+
 #include "core/ui/owned_callbacks.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -12,7 +14,7 @@ namespace engine {
 class Node;
 }
 
-namespace ui {
+namespace slots {
 
 // A slot reel column: its children are the symbol items, scrolling down inside a mask while
 // it spins. The item that leaves the mask at the bottom goes back to the top; every full round
@@ -22,9 +24,9 @@ namespace ui {
 // Items are collected when the column first starts (after the scene has set it up).
 class ItemMoveContainer : public engine::Cloneable<ItemMoveContainer> {
 public:
-    OwnedCallbacks<>& StartRollEvent() { return m_startRoll; }
-    OwnedCallbacks<>& SendRequestEvent() { return m_sendRequest; }
-    OwnedCallbacks<>& EndRollEvent() { return m_endRoll; }
+    ui::OwnedCallbacks<>& StartRollEvent() { return m_startRoll; }
+    ui::OwnedCallbacks<>& SendRequestEvent() { return m_sendRequest; }
+    ui::OwnedCallbacks<>& EndRollEvent() { return m_endRoll; }
 
     void Spin(bool fast);
     void Stop();
@@ -82,9 +84,9 @@ private:
     void standStill();
     void recycleFront();
 
-    OwnedCallbacks<> m_startRoll;
-    OwnedCallbacks<> m_sendRequest;
-    OwnedCallbacks<> m_endRoll;
+    ui::OwnedCallbacks<> m_startRoll;
+    ui::OwnedCallbacks<> m_sendRequest;
+    ui::OwnedCallbacks<> m_endRoll;
 
     QPointF m_normalSpeed{0, 100};
     QPointF m_fastSpeed{0, 100};
@@ -105,4 +107,4 @@ private:
     bool m_setUp = false;
 };
 
-} // namespace ui
+} // namespace slots

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "slots/common/namespace_guard.h"
+
 #include "engine/component.h"
 
 #include <QPointF>
 
-namespace ui {
+namespace slots {
 
 // Moves its object at a constant velocity while `isMoving` is set, adding up how far it went
 // vertically.
@@ -29,4 +31,4 @@ private:
     double m_movedDistance = 0;
 };
 
-} // namespace ui
+} // namespace slots

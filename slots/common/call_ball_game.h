@@ -1,0 +1,15 @@
+#pragma once
+
+#include "slots/common/namespace_guard.h"
+
+#include "core/ui/owned_callbacks.h"
+
+#include <cstdint>
+
+namespace slots {
+
+// The fish slot's scene-bound call to its ball game: two numbers and a flag.
+class CallBallGame : public ui::OwnedCallbacks<std::int32_t, std::int32_t, bool> {
+};
+
+} // namespace slots
