@@ -2,7 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
-#include "entry/openers/feast_port.h"
+#include "entry/openers/bau_cua_port.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell_slots.h"
 

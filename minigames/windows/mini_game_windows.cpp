@@ -6,7 +6,7 @@
 #include "entry/loading_control.h"
 #include "entry/openers/shell_windows.h"
 #include "entry/shell_style.h"
-#include "minigames/windows/feast_control.h"
+#include "minigames/windows/bau_cua_window.h"
 #include "minigames/windows/mini_game_window.h"
 
 #include <array>

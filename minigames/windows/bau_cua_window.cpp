@@ -1,4 +1,4 @@
-#include "minigames/windows/feast_control.h"
+#include "minigames/windows/bau_cua_window.h"
 
 #include "engine/node.h"
 #include "engine/widgets/scroll_view.h"

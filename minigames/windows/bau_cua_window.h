@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/openers/feast_port.h"
+#include "entry/openers/bau_cua_port.h"
 
 namespace engine {
 class ScrollView;
