@@ -30,7 +30,7 @@ namespace lobby {
 
 namespace {
 
-engine::SingleLive<LobbyControl> s_instance;
+engine::SingleLive<LobbyControl, engine::Newcomer::DestroysItsNode> s_instance;
 
 constexpr int kEventsButton = entry::shellslot::kEventsButton;
 constexpr int kStartPanel = 30;

@@ -14,7 +14,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<XpotLights> s_live;
+engine::SingleLive<XpotLights, engine::Newcomer::DestroysItsNode> s_live;
 // Codes beyond this many are not read: the list names a handful of games at most.
 constexpr qint32 kMaxCodes = 256;
 } // namespace

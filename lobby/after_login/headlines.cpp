@@ -16,7 +16,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<Headlines> s_live;
+engine::SingleLive<Headlines, engine::Newcomer::DestroysItsNode> s_live;
 } // namespace
 
 Headlines* Headlines::live()

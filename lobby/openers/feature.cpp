@@ -19,7 +19,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<FeatureOpeners> s_instance;
+engine::SingleLive<FeatureOpeners, engine::Newcomer::DestroysItsNode> s_instance;
 
 const QPointF kOpenPlace(-2700, 0);
 const QPointF kClosedPlace(0, 0);

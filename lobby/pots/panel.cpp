@@ -16,7 +16,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<PotsPanel> s_live;
+engine::SingleLive<PotsPanel, engine::Newcomer::DestroysItsNode> s_live;
 
 // Each pot event gets a reader of its own over the rest of the frame.
 using PotRaise = void (services::AppState::*)(const protocol::InPacket&);

@@ -16,7 +16,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<PotsPlaceholder> s_live;
+engine::SingleLive<PotsPlaceholder, engine::Newcomer::DestroysItsNode> s_live;
 
 // The top slide's level at creation, when there is no slide to ask.
 constexpr int kDefaultTopPotLevel = 3;

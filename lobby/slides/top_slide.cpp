@@ -26,7 +26,7 @@
 namespace lobby {
 
 namespace {
-engine::SingleLive<TopSlide> s_instance;
+engine::SingleLive<TopSlide, engine::Newcomer::DestroysItsNode> s_instance;
 
 void setInteractable(engine::Node* node, bool on)
 {

@@ -22,7 +22,7 @@ namespace lobby::tablelist {
 
 namespace {
 
-engine::SingleLive<TableList> s_instance;
+engine::SingleLive<TableList, engine::Newcomer::DestroysItsNode> s_instance;
 
 const char* const kNotEnoughChip = "Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền";
 

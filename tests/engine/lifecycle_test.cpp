@@ -196,9 +196,9 @@ namespace {
 // A screen controller that claims the one live place when it wakes.
 class Screen : public Component {
 public:
-    static SingleLive<Screen>& live()
+    static SingleLive<Screen, Newcomer::DestroysItsNode>& live()
     {
-        static SingleLive<Screen> place;
+        static SingleLive<Screen, Newcomer::DestroysItsNode> place;
         return place;
     }
 
@@ -225,4 +225,99 @@ TEST_F(LifecycleTest, SingleLiveKeepsTheFirstAndDestroysALaterOne)
     EXPECT_EQ(Screen::live().get(), nullptr);
     auto* third = engine.root().createChild("Third")->addComponent<Screen>();
     EXPECT_EQ(Screen::live().get(), third);
+}
+
+namespace {
+
+// A component that claims its kind's place, under one rule, when it wakes.
+template <Newcomer Rule>
+class Claimer : public Component {
+public:
+    static SingleLive<Claimer, Rule>& live()
+    {
+        static SingleLive<Claimer, Rule> place;
+        return place;
+    }
+    bool claimed = false;
+
+protected:
+    void awake() override { claimed = live().claim(this); }
+    void onDestroy() override { live().release(this); }
+};
+
+// What each rule leaves after a second one wakes beside a live first.
+struct RuleCase {
+    const char* name;
+    bool secondHolds;      // the place names the second afterwards
+    bool secondNodeGoes;   // the second's node is being destroyed
+    bool secondItselfGoes; // the second's component is being destroyed
+};
+
+template <Newcomer Rule>
+void checkRule(Engine& engine, const RuleCase& c)
+{
+    SCOPED_TRACE(c.name);
+    using C = Claimer<Rule>;
+    Node* firstNode = engine.root().createChild("First");
+    auto* first = firstNode->addComponent<C>();
+    ASSERT_TRUE(first->claimed);
+    EXPECT_EQ(C::live().get(), first);
+
+    Node* secondNode = engine.root().createChild("Second");
+    auto* second = secondNode->addComponent<C>();
+    EXPECT_EQ(second->claimed, c.secondHolds);
+    EXPECT_EQ(C::live().get(), c.secondHolds ? second : first);
+    EXPECT_EQ(secondNode->isDestroying(), c.secondNodeGoes);
+    EXPECT_EQ(second->isDestroying(), c.secondItselfGoes);
+    Weak<C> secondAlive(second);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(engine.root().findChild(u"Second") != nullptr, !c.secondNodeGoes);
+    EXPECT_EQ(bool(secondAlive), !c.secondNodeGoes && !c.secondItselfGoes);
+
+    // Only the holder empties the place when it goes.
+    C* holder = C::live().get();
+    C* other = holder == first ? secondAlive.get() : first;
+    if (other) {
+        EXPECT_FALSE(C::live().release(other));
+        EXPECT_EQ(C::live().get(), holder);
+    }
+    holder->node()->destroy();
+    engine.step(1.0 / 60);
+    EXPECT_EQ(C::live().get(), nullptr);
+
+    // One being destroyed counts as gone: a scene built again in the same frame finds room.
+    auto* third = engine.root().createChild("Third")->addComponent<C>();
+    EXPECT_EQ(C::live().get(), third);
+    third->node()->destroy();
+    auto* fourth = engine.root().createChild("Fourth")->addComponent<C>();
+    EXPECT_TRUE(fourth->claimed);
+    EXPECT_FALSE(fourth->node()->isDestroying());
+    EXPECT_EQ(C::live().get(), fourth);
+    fourth->node()->destroy();
+    if (C* left = secondAlive.get())
+        left->node()->destroy();
+    engine.step(1.0 / 60);
+    EXPECT_EQ(C::live().get(), nullptr);
+}
+
+} // namespace
+
+TEST_F(LifecycleTest, SingleLiveAppliesItsRuleToASecondOne)
+{
+    // name, second holds, second's node goes, second's component goes
+    checkRule<Newcomer::DestroysItsNode>(engine, {"destroys its node", false, true, false});
+    checkRule<Newcomer::RemovesItself>(engine, {"removes itself", false, false, true});
+    checkRule<Newcomer::LivesUnregistered>(engine, {"lives unregistered", false, false, false});
+    checkRule<Newcomer::TakesThePlace>(engine, {"takes the place", true, false, false});
+}
+
+TEST_F(LifecycleTest, SingleLiveClaimedTwiceBySelfKeepsIt)
+{
+    using C = Claimer<Newcomer::DestroysItsNode>;
+    auto* only = engine.root().createChild("Only")->addComponent<C>();
+    EXPECT_TRUE(C::live().claim(only));
+    EXPECT_FALSE(only->node()->isDestroying());
+    EXPECT_TRUE(C::live().release(only));
+    EXPECT_FALSE(C::live().release(only));
+    EXPECT_EQ(C::live().get(), nullptr);
 }
