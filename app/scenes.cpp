@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/placeholder_game_scene.h"

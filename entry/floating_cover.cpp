@@ -1,7 +1,7 @@
 #include "entry/floating_cover.h"
 
 #include "engine/node.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_slot_numbers.h"
 
 namespace entry {

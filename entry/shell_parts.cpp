@@ -1,10 +1,10 @@
 #include "entry/shell_parts.h"
 
-#include "entry/loading_control.h"
-#include "entry/forms/account_forms_part.h"
-#include "entry/openers/extras_area.h"
 #include "entry/chat/chat_box_part.h"
 #include "entry/chat/notice_area.h"
+#include "entry/forms/account_forms_part.h"
+#include "entry/openers/extras_area.h"
+#include "entry/shell.h"
 
 namespace entry {
 

@@ -5,7 +5,7 @@
 #include "engine/layout.h"
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_style.h"
 #include "lobby/game_entry/table.h"
 

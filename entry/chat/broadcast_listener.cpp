@@ -1,12 +1,12 @@
 #include "entry/chat/broadcast_listener.h"
 
-#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "entry/chat/broadcast_frames.h"
 #include "entry/chat/chat_box.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

@@ -12,8 +12,8 @@
 #include "entry/chat/chat_art.h"
 #include "entry/chat/chat_box.h"
 #include "entry/chat/chat_requests.h"
-#include "entry/loading_control.h"
 #include "entry/quick_messages.h"
+#include "entry/shell.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
 

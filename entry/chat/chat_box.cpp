@@ -1,8 +1,8 @@
 #include "entry/chat/chat_box.h"
 
 #include "core/net/log_hook.h"
-#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "core/ui/chat_scroll_hooks.h"
 #include "engine/node.h"
@@ -13,7 +13,7 @@
 #include "engine/widgets/toggle.h"
 #include "entry/chat/chat_frames.h"
 #include "entry/chat/chat_requests.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

@@ -7,7 +7,7 @@
 #include "entry/chat/chat_box_layout.h"
 #include "entry/chat/chat_fields.h"
 #include "entry/chat/chat_shortcut.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

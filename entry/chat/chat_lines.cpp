@@ -1,7 +1,7 @@
 #include "entry/chat/chat_lines.h"
 
-#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
+#include "core/protocol/in_packet.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/list_layout.h"
@@ -12,7 +12,7 @@
 #include "entry/chat/chat_frames.h"
 #include "entry/chat/chat_line_height.h"
 #include "entry/chat/chat_requests.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 #include <algorithm>
 

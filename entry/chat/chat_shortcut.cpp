@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "entry/chat/chat_box.h"
 #include "entry/forms/account_forms.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_style.h"
 
 namespace entry::ChatShortcut {

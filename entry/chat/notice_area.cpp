@@ -8,7 +8,7 @@
 #include "entry/chat/notice_banner.h"
 #include "entry/chat/player_info_popup.h"
 #include "entry/chat/report_form.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

@@ -14,7 +14,7 @@
 #include "entry/forms/form_rules.h"
 #include "entry/forms/lobby_link.h"
 #include "entry/forms/remembered_login.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/services.h"
 
 namespace entry {

@@ -7,7 +7,7 @@
 #include "entry/forms/account_forms.h"
 #include "entry/forms/account_web_views.h"
 #include "entry/forms/form_rules.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

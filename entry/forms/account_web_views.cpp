@@ -1,8 +1,8 @@
 #include "entry/forms/account_web_views.h"
 
 #include "core/net/log_hook.h"
-#include "core/services/shell_dialogs.h"
 #include "core/services/app_state.h"
+#include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
@@ -10,7 +10,7 @@
 #include "entry/forms/account_requests.h"
 #include "entry/forms/account_web_view_setup.h"
 #include "entry/forms/lobby_link.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

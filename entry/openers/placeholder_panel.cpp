@@ -3,7 +3,7 @@
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_style.h"
 
 #include <memory>

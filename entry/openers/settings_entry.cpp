@@ -1,13 +1,13 @@
 #include "entry/openers/settings_entry.h"
 
-#include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
-#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "entry/openers/shell_front.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/services.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "entry/openers/shell_front.h"
 
 #include "engine/node.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace entry {
 

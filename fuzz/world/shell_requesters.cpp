@@ -1,9 +1,9 @@
 // The shell's panels: the chat box (general, table and private channels), the event panel,
 // invitations, the player-info pop-up and its form, the VIP button, the account requests,
 // store purchases, table broadcasts and the error replies' path report.
+#include "core/net/error_reply.h"
 #include "core/protocol/command_key.h"
 #include "core/protocol/command_table.h"
-#include "core/net/error_reply.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -14,8 +14,8 @@
 #include "entry/chat/player_info_popup.h"
 #include "entry/chat/report_form.h"
 #include "entry/forms/account_requests.h"
-#include "entry/loading_control.h"
 #include "entry/openers/settings_entry.h"
+#include "entry/shell.h"
 #include "entry/store/iap_purchases.h"
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/reader_world.h"

@@ -5,8 +5,8 @@
 #include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
 #include "entry/openers/settings_entry.h"
+#include "entry/shell.h"
 #include "lobby/after_login/send.h"
 #include "lobby/lobby_control.h"
 

@@ -3,7 +3,7 @@
 #include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/after_login/send.h"
 
 namespace lobby {

@@ -3,7 +3,7 @@
 #include "core/services/shell_dialogs.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/services.h"
 
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/entry_panel/tips.h"
 #include "lobby/openers/fan_page.h"
 #include "platform/services.h"

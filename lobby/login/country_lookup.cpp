@@ -1,10 +1,10 @@
 #include "lobby/login/country_lookup.h"
 
 #include "core/net/http_fetch.h"
-#include "engine/engine.h"
 #include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
-#include "entry/loading_control.h"
+#include "engine/engine.h"
+#include "entry/shell.h"
 #include "lobby/lobby_control.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_settings.h"

@@ -8,11 +8,11 @@
 #include "entry/chat/chat_box.h"
 #include "entry/chat/event_panel.h"
 #include "entry/forms/account_forms.h"
-#include "entry/loading_control.h"
+#include "entry/openers/placeholder_panel.h"
 #include "entry/openers/window_openers.h"
+#include "entry/shell.h"
 #include "lobby/lobby_control.h"
 #include "lobby/openers/fan_page.h"
-#include "entry/openers/placeholder_panel.h"
 
 #include <QDebug>
 

@@ -1,12 +1,12 @@
 #include "lobby/tablelist/placeholder_table.h"
 
+#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
-#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 #include <QDebug>
 

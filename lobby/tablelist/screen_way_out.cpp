@@ -1,15 +1,15 @@
 // The table list's ways out that are not a table: back to the lobby, and the shell's panels.
 #include "lobby/tablelist/table_list.h"
 
+#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
-#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/engine.h"
 #include "entry/chat/chat_box.h"
-#include "entry/loading_control.h"
 #include "entry/openers/recharge_entry.h"
 #include "entry/openers/settings_entry.h"
+#include "entry/shell.h"
 
 namespace lobby::tablelist {
 

@@ -1,8 +1,8 @@
 #include "lobby/tablelist/table_list.h"
 
+#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
-#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
@@ -12,8 +12,8 @@
 #include "entry/chat/chat_box.h"
 #include "entry/chat/invite_sender.h"
 #include "entry/effects/coin_effects.h"
-#include "entry/loading_control.h"
 #include "entry/openers/recharge_entry.h"
+#include "entry/shell.h"
 #include "lobby/lasting_handlers.h"
 
 #include <QDebug>

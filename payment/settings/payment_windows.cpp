@@ -1,8 +1,8 @@
 #include "payment/settings/payment_windows.h"
 
 #include "engine/node.h"
-#include "entry/loading_control.h"
 #include "entry/openers/shell_windows.h"
+#include "entry/shell.h"
 #include "payment/settings/setting_control.h"
 #include "payment/settings/setting_layout.h"
 

@@ -11,8 +11,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "entry/chat/chat_box.h"
-#include "entry/loading_control.h"
 #include "entry/openers/settings_entry.h"
+#include "entry/shell.h"
 
 #include <QDebug>
 

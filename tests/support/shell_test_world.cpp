@@ -1,13 +1,13 @@
 #include "tests/support/shell_test_world.h"
 
-#include "core/protocol/command_table.h"
 #include "core/net/game_socket.h"
-#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
+#include "core/protocol/command_table.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/services.h"
 #include "tests/support/engine_steps.h"
 

@@ -1,10 +1,10 @@
 #include "tests/entry/chat/chat_box_fixture.h"
 
-#include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
+#include "core/protocol/out_packet.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>

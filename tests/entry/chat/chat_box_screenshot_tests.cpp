@@ -4,7 +4,7 @@
 #include "engine/renderer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tests/entry/chat/chat_box_fixture.h"
 #include "tools/scripted_server/frames.h"
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tests/entry/chat/chat_box_fixture.h"
 #include "tools/scripted_server/frames.h"
 

@@ -6,7 +6,7 @@
 // open to it over the real socket.
 #include "core/protocol/out_packet.h"
 #include "engine/engine.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/random_source.h"
 #include "platform/recording_address_opener.h"
 #include "tests/support/shell_test_world.h"

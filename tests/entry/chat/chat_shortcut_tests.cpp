@@ -6,7 +6,7 @@
 #include "engine/widgets/button.h"
 #include "entry/forms/account_forms.h"
 #include "entry/forms/forms_layout.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tests/entry/chat/chat_box_fixture.h"
 #include "tests/support/screen_check.h"
 

@@ -11,7 +11,7 @@
 #include "engine/widgets/toggle.h"
 #include "entry/avatar_art.h"
 #include "entry/chat/chat_art.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tests/entry/chat/chat_box_fixture.h"
 #include "tools/scripted_server/frames.h"
 

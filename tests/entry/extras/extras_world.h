@@ -5,7 +5,7 @@
 // registered with the shell, a temporary preference file, seeded randomness and a test store;
 // optionally a scripted game server with the connection open to it over the real socket.
 #include "engine/engine.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/test_store.h"
 #include "tests/support/shell_test_world.h"
 

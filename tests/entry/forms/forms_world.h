@@ -7,7 +7,7 @@
 #include "entry/forms/account_forms.h"
 #include "entry/forms/account_web_views.h"
 #include "entry/forms/lobby_link.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/memory_credential_store.h"
 #include "platform/recording_address_opener.h"
 #include "tests/qt_print.h"

@@ -4,7 +4,7 @@
 // as the application's does), "Lobby" and "TableList", a temporary preference file, and
 // recording push service and address opener.
 #include "engine/engine.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/recording_address_opener.h"
 #include "platform/recording_push_service.h"
 #include "tests/support/log_catcher.h"

@@ -5,7 +5,7 @@
 #include "engine/web/web_view.h"
 #include "engine/widgets/text.h"
 #include "entry/forms/account_web_views.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "tests/lobby/login/login_world.h"
 #include "tools/scripted_server/frames.h"
 

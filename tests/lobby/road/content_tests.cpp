@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/game_entry/game_entry.h"
 #include "lobby/lobby_control.h"
 #include "lobby/version_file.h"

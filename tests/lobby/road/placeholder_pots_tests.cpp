@@ -5,7 +5,7 @@
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/after_login/headlines.h"
 #include "lobby/lobby_control.h"
 #include "lobby/lobby_scene.h"

@@ -4,7 +4,7 @@
 #include "core/services/sound_manager.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/lobby_control.h"
 #include "lobby/shop_light.h"
 #include "tests/lobby/road/road_world.h"

@@ -3,7 +3,7 @@
 #include "engine/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/recording_address_opener.h"
 #include "platform/services.h"
 #include "tests/lobby/road/slides_world.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/text.h"
 #include "entry/forms/account_forms.h"
 #include "entry/forms/forms_layout.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 namespace lobby::test {
 

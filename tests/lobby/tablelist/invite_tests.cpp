@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/lasting_handlers.h"
 #include "lobby/tablelist/table_list.h"
 

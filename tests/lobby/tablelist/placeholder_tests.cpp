@@ -8,7 +8,7 @@
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "lobby/tablelist/placeholder_table.h"
 #include "lobby/tablelist/placeholder_table_scene.h"
 #include "lobby/tablelist/table_games.h"

@@ -1,12 +1,12 @@
 // A server that stops in the middle of a reply frame: the real shell's silence watchdog gives
 // the connection up once its limit has passed, and the client lets go of the half-read frame.
 #include "core/net/game_socket.h"
+#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
-#include "core/net/server_connection.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "entry/shell_layout.h"
 #include "tests/core/net/socket/attack_server.h"
 #include "tests/qt_print.h"

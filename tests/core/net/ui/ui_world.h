@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 #include "platform/recording_address_opener.h"
 #include "tests/support/log_catcher.h"
 #include "tests/support/shell_test_world.h"

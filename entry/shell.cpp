@@ -1,4 +1,4 @@
-#include "entry/loading_control.h"
+#include "entry/shell.h"
 
 #include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
