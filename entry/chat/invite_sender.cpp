@@ -4,6 +4,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
+#include "engine/single_live.h"
 #include "entry/chat/notice_request.h"
 #include "platform/services.h"
 
@@ -14,7 +15,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<InviteSender> g_instance;
+engine::SingleLive<InviteSender, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kInvited = QStringLiteral("Gửi lời mời thành công");
 
@@ -48,19 +49,17 @@ std::optional<QStringList> readCandidates(protocol::InPacket& reply)
 
 InviteSender* InviteSender::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void InviteSender::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void InviteSender::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void InviteSender::sendInvite()
