@@ -1,30 +1,35 @@
 #include "entry/loading_ui_panel.h"
 
 #include "engine/node.h"
-#include "engine/single_live.h"
+#include "engine/object.h"
 
 namespace entry {
 
 namespace {
-engine::SingleLive<LoadingUIPanel, engine::Newcomer::DestroysItsNode> s_live;
+engine::Weak<LoadingUIPanel> g_instance;
 }
 
 LoadingUIPanel* LoadingUIPanel::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void LoadingUIPanel::Show() {}
 
 void LoadingUIPanel::Hide()
 {
-    if (LoadingUIPanel* cover = s_live.get())
+    if (LoadingUIPanel* cover = g_instance.get())
         cover->node()->setActive(false);
 }
 
 void LoadingUIPanel::awake()
 {
-    m_duplicate = !s_live.claim(this);
+    if (g_instance && g_instance.get() != this) {
+        m_duplicate = true;
+        node()->destroy();
+        return;
+    }
+    g_instance = this;
 }
 
 void LoadingUIPanel::start()
@@ -35,7 +40,8 @@ void LoadingUIPanel::start()
 
 void LoadingUIPanel::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 } // namespace entry

@@ -4,7 +4,6 @@
 #include "core/services/app_state.h"
 
 #include "engine/engine.h"
-#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 
 #include <QDebug>
@@ -14,9 +13,9 @@ namespace services {
 
 namespace {
 
-engine::SingleLive<MoneyManager, engine::Newcomer::RemovesItself>& registered()
+engine::Weak<MoneyManager>& registered()
 {
-    static engine::SingleLive<MoneyManager, engine::Newcomer::RemovesItself> service;
+    static engine::Weak<MoneyManager> service;
     return service;
 }
 
@@ -34,7 +33,12 @@ MoneyManager* MoneyManager::instance()
 
 void MoneyManager::awake()
 {
-    m_duplicate = !registered().claim(this);
+    if (MoneyManager* other = instance(); other && other != this) {
+        m_duplicate = true;
+        destroy();
+        return;
+    }
+    registered() = this;
 }
 
 void MoneyManager::onEnable()
@@ -54,7 +58,8 @@ void MoneyManager::onDisable()
 
 void MoneyManager::onDestroy()
 {
-    registered().release(this);
+    if (registered() == this)
+        registered().reset();
 }
 
 engine::RoutineRunner* MoneyManager::routines() const

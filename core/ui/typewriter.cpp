@@ -2,23 +2,22 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "platform/services.h"
 
 namespace ui {
 
 namespace {
-engine::SingleLive<TypeOutScript, engine::Newcomer::TakesThePlace>& lastCreated()
+engine::Weak<TypeOutScript>& lastCreated()
 {
-    static engine::SingleLive<TypeOutScript, engine::Newcomer::TakesThePlace> instance;
+    static engine::Weak<TypeOutScript> instance;
     return instance;
 }
 } // namespace
 
 TypeOutScript::TypeOutScript()
 {
-    lastCreated().claim(this);
+    lastCreated() = this;
 }
 
 TypeOutScript::TypeOutScript(const TypeOutScript& other)
@@ -26,7 +25,7 @@ TypeOutScript::TypeOutScript(const TypeOutScript& other)
       m_totalTypeTime(other.m_totalTypeTime), m_typeRate(other.m_typeRate),
       m_randomCharactor(other.m_randomCharactor), m_randomCharacterChangeRate(other.m_randomCharacterChangeRate)
 {
-    lastCreated().claim(this);
+    lastCreated() = this;
 }
 
 TypeOutScript* TypeOutScript::instance()

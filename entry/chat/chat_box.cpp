@@ -6,7 +6,6 @@
 #include "core/services/app_state.h"
 #include "core/ui/chat_scroll_hooks.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
@@ -19,13 +18,13 @@
 namespace entry {
 
 namespace {
-engine::SingleLive<ChatBox, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<ChatBox> g_instance;
 constexpr int kTabCount = 3;
 } // namespace
 
 ChatBox* ChatBox::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 ChatBox::ChatBox(ChatFields fields, const ChatBoxLayout& layout, LoadingControl& shell)
@@ -40,7 +39,8 @@ QString ChatBox::myName()
 
 void ChatBox::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
     bindControls();
     engine::Weak<ChatBox> self(this);
     ui::setChatScrollHooks(this, ui::ChatScrollHooks{
@@ -57,7 +57,8 @@ void ChatBox::awake()
 
 void ChatBox::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void ChatBox::bindControls()

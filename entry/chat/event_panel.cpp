@@ -6,7 +6,6 @@
 #include "core/services/app_state.h"
 #include "core/ui/link_opener.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_template.h"
@@ -22,7 +21,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<EventPanel, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<EventPanel> g_instance;
 
 struct EventRecord {
     std::int32_t id = 0;
@@ -58,18 +57,20 @@ EventPanel::EventPanel(const EventLayout& layout, ShellSlots& shellSlots)
 
 EventPanel* EventPanel::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void EventPanel::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
     m_layout.closeButton->addOnClick([this] { OpenNoti(false); });
 }
 
 void EventPanel::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void EventPanel::setShortcutsShown(bool shown)

@@ -4,7 +4,6 @@
 #include "core/protocol/out_packet.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
-#include "engine/single_live.h"
 #include "entry/chat/notice_request.h"
 #include "platform/services.h"
 
@@ -15,7 +14,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<InviteSender, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<InviteSender> g_instance;
 
 const QString kInvited = QStringLiteral("Gửi lời mời thành công");
 
@@ -49,17 +48,19 @@ std::optional<QStringList> readCandidates(protocol::InPacket& reply)
 
 InviteSender* InviteSender::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void InviteSender::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void InviteSender::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void InviteSender::sendInvite()

@@ -2,7 +2,6 @@
 
 #include "core/services/sound_manager.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
@@ -12,7 +11,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<NoticeBanner, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<NoticeBanner> g_instance;
 
 const QString kTextTween = QStringLiteral("notifyAllText");
 const QString kBannerTween = QStringLiteral("notifyAllRtf");
@@ -31,17 +30,19 @@ NoticeBanner::NoticeBanner(const NoticeLayout& layout, ShellSlots& shellSlots)
 
 NoticeBanner* NoticeBanner::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void NoticeBanner::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void NoticeBanner::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 QString NoticeBanner::noticeText(const QString& player, const QString& gameName, const QString& betLevel,

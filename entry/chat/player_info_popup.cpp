@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -22,7 +21,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<PlayerInfoPopup, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<PlayerInfoPopup> g_instance;
 
 constexpr double kCloseSeconds = 0.1;
 constexpr double kButtonGap = 20;
@@ -35,18 +34,20 @@ PlayerInfoPopup::PlayerInfoPopup(const PlayerInfoLayout& layout, ReportForm* for
 
 PlayerInfoPopup* PlayerInfoPopup::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void PlayerInfoPopup::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
     m_layout.closeButton->addOnClick([this] { closeSmallInfo(true); });
 }
 
 void PlayerInfoPopup::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void PlayerInfoPopup::showPlayerInfo(const QString& name, std::int64_t chipBalance, std::int64_t secondBalance,

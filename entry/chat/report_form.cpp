@@ -5,7 +5,6 @@
 #include "core/services/text_utils.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -17,7 +16,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<ReportForm, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<ReportForm> g_instance;
 
 constexpr int kRecipientLength = 15;
 const QString kAdmin = QStringLiteral("ADMIN");
@@ -33,18 +32,20 @@ ReportForm::ReportForm(const ReportLayout& layout, engine::Node* backdrop, engin
 
 ReportForm* ReportForm::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void ReportForm::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
     m_layout.report_btnList[ReportLayout::Close]->addOnClick([this] { closeReportPanel(); });
 }
 
 void ReportForm::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 const ReportForm::ModeTexts& ReportForm::textsOf(Mode mode)

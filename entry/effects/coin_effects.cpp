@@ -3,7 +3,6 @@
 #include "core/ui/count_up.h"
 #include "core/net/log_hook.h"
 #include "engine/engine.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_jump.h"
@@ -17,7 +16,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<CoinEffects, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<CoinEffects> g_instance;
 
 const QString kVolcano = QStringLiteral("volcano");
 const QString kFireWorks = QStringLiteral("fireWorks");
@@ -33,17 +32,19 @@ bool finite(QPointF p)
 
 CoinEffects* CoinEffects::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void CoinEffects::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void CoinEffects::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void CoinEffects::flyCoins(const QString& kind, int count, QPointF start, QPointF end, float, double delay,

@@ -3,7 +3,6 @@
 #include "core/net/log_hook.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
-#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
@@ -22,7 +21,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<AccountForms, engine::Newcomer::TakesThePlace> s_live;
+engine::Weak<AccountForms> g_instance;
 
 const LobbyCalls* lobbyFor(const char* what)
 {
@@ -36,14 +35,14 @@ const LobbyCalls* lobbyFor(const char* what)
 
 AccountForms* AccountForms::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 const QString AccountForms::kPasswordNotKept = QStringLiteral("Không thể lưu mật khẩu trên máy này.");
 
 void AccountForms::awake()
 {
-    s_live.claim(this);
+    g_instance = this;
     for (int slot = 0; slot < int(m_labelTexts.size()); ++slot)
         if (engine::Text* text = label(slot))
             m_labelTexts[size_t(slot)] = text->text();
@@ -52,7 +51,8 @@ void AccountForms::awake()
 
 void AccountForms::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void AccountForms::bindButtons()

@@ -4,7 +4,6 @@
 #include "core/services/app_state.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
-#include "engine/single_live.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -17,7 +16,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<AccountWebViews, engine::Newcomer::TakesThePlace> s_live;
+engine::Weak<AccountWebViews> g_instance;
 constexpr int kProfilePanelSlot = 13;
 
 void log(const QString& text)
@@ -29,19 +28,20 @@ void log(const QString& text)
 
 AccountWebViews* AccountWebViews::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void AccountWebViews::awake()
 {
-    s_live.claim(this);
+    g_instance = this;
     m_layout.webFrameClose->addOnClick([this] { CloseWebViewAuthen(); });
     m_layout.webFrameLostPassClose->addOnClick([this] { CloseWebViewLostPass(); });
 }
 
 void AccountWebViews::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void AccountWebViews::update(double)

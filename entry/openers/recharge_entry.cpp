@@ -2,7 +2,6 @@
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "entry/forms/account_forms.h"
@@ -16,22 +15,24 @@
 namespace entry {
 
 namespace {
-engine::SingleLive<RechargeEntry, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<RechargeEntry> g_instance;
 } // namespace
 
 RechargeEntry* RechargeEntry::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void RechargeEntry::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void RechargeEntry::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void RechargeEntry::openLoginForm()

@@ -5,7 +5,6 @@
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell.h"
@@ -16,22 +15,24 @@
 namespace entry {
 
 namespace {
-engine::SingleLive<SettingsEntry, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<SettingsEntry> g_instance;
 } // namespace
 
 SettingsEntry* SettingsEntry::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void SettingsEntry::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void SettingsEntry::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void SettingsEntry::openSettingPanel()

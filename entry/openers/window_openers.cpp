@@ -1,7 +1,6 @@
 #include "entry/openers/window_openers.h"
 
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "entry/openers/bau_cua_port.h"
 #include "entry/openers/shell_front.h"
@@ -10,22 +9,24 @@
 namespace entry {
 
 namespace {
-engine::SingleLive<WindowOpeners, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<WindowOpeners> g_instance;
 } // namespace
 
 WindowOpeners* WindowOpeners::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void WindowOpeners::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void WindowOpeners::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void WindowOpeners::bringToFront(engine::Node* window)

@@ -7,7 +7,6 @@
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/services/shell_dialogs.h"
-#include "engine/single_live.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -16,7 +15,7 @@ namespace entry {
 
 namespace {
 
-engine::SingleLive<IapPurchases, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<IapPurchases> g_instance;
 
 const QString kNotReady = QStringLiteral("Thiết lập IAP đang được khởi tạo. Vui lòng thử lại sau một vài giây");
 const QString kSetupFailed = QStringLiteral("Thiết lập IAP bị lỗi, vui lòng thử lại. Nguyên nhân: ");
@@ -35,18 +34,20 @@ const QString kRed = QStringLiteral("red");
 
 IapPurchases* IapPurchases::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void IapPurchases::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void IapPurchases::onDestroy()
 {
     platform::services().store().detach(this);
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void IapPurchases::InitializePurchasing()

@@ -5,29 +5,34 @@
 #include "core/services/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
 
 namespace games {
 
 namespace {
-engine::SingleLive<PlayerManager, engine::Newcomer::RemovesItself> s_live;
+engine::Weak<PlayerManager> g_instance;
 }
 
 PlayerManager* PlayerManager::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void PlayerManager::awake()
 {
-    s_live.claim(this);
+    if (g_instance && g_instance.get() != this) {
+        destroy();
+        return;
+    }
+    g_instance = this;
+    m_registered = true;
 }
 
 void PlayerManager::onDestroy()
 {
-    s_live.release(this);
+    if (m_registered && g_instance.get() == this)
+        g_instance.reset();
 }
 
 QString PlayerManager::avatarReference(std::int64_t userId)

@@ -43,6 +43,9 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    bool m_registered = false;
 };
 
 } // namespace games

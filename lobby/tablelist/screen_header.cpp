@@ -1,5 +1,5 @@
 // The table list's header: the game, the player, the balances.
-#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/screen_header.h"
 
 #include "core/ui/utils.h"
 #include "core/services/app_state.h"
@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
+#include "lobby/tablelist/table_list.h"
 
 namespace lobby::tablelist {
 
@@ -14,24 +15,25 @@ namespace {
 constexpr int kNameLength = 9;
 } // namespace
 
-void TableList::showHeader()
+void ScreenHeader::showHeader()
 {
     const services::AppState& state = services::AppState::instance();
-    if (m_layout.gameNameFull)
-        m_layout.gameNameFull->setText(state.currentGameTitle);
-    if (m_layout.userNameText)
-        m_layout.userNameText->setText(
+    const TableListLayout& layout = m_list.layout();
+    if (layout.gameNameFull)
+        layout.gameNameFull->setText(state.currentGameTitle);
+    if (layout.userNameText)
+        layout.userNameText->setText(
             Utils::CutText(state.myDisplayName.isEmpty() ? state.myName : state.myDisplayName, kNameLength));
     showBalance(QStringLiteral("man"));
     showBalance(QStringLiteral("chip"));
-    if (engine::Image* avatar = m_layout.avatar_img) {
+    if (engine::Image* avatar = layout.avatar_img) {
         // A picture of our own is drawn as it is; a stand-in one is cut round.
         avatar->setCornerRadius(state.myAvatarLoaded ? 0 : avatar->node()->size().width() / 2);
         avatar->setSprite(state.myAvatarSprite.isEmpty() ? entry::AvatarArt::fallbackSprite() : state.myAvatarSprite);
     }
 }
 
-void TableList::showBalance(const QString& name)
+void ScreenHeader::showBalance(const QString& name)
 {
     const services::AppState& state = services::AppState::instance();
     const auto show = [](engine::Text* text, qint64 value) {
@@ -39,21 +41,19 @@ void TableList::showBalance(const QString& name)
             text->setText(value < 0 ? QStringLiteral("0") : Utils::FormatThousands(value));
     };
     if (name == u"man")
-        show(m_layout.manText, state.manBalance);
+        show(m_list.layout().manText, state.manBalance);
     else if (name == u"chip")
-        show(m_layout.chipText, state.chipBalance);
+        show(m_list.layout().chipText, state.chipBalance);
 }
 
-void TableList::subscribeBalance()
+void ScreenHeader::subscribeBalance()
 {
-    services::AppState::instance().balanceChanged.subscribe(this, [this](const QString& name) { showBalance(name); });
-    m_balanceSubscribed = true;
+    services::AppState::instance().balanceChanged.subscribe(&m_list, [this](const QString& name) { showBalance(name); });
 }
 
-void TableList::unsubscribeBalance()
+void ScreenHeader::unsubscribeBalance()
 {
-    services::AppState::instance().balanceChanged.unsubscribe(this);
-    m_balanceSubscribed = false;
+    services::AppState::instance().balanceChanged.unsubscribe(&m_list);
 }
 
 } // namespace lobby::tablelist

@@ -1,5 +1,5 @@
 // The table list's ways out that are not a table: back to the lobby, and the shell's panels.
-#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/screen_way_out.h"
 
 #include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
@@ -10,10 +10,11 @@
 #include "entry/openers/recharge_entry.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/shell.h"
+#include "lobby/tablelist/table_list.h"
 
 namespace lobby::tablelist {
 
-void TableList::leavePlace()
+void WayOut::leavePlace()
 {
     services::AppState& state = services::AppState::instance();
     state.clientMode = 0;
@@ -25,43 +26,44 @@ void TableList::leavePlace()
     request.WriteHeader();
     request.WriteString(QString());
     request.WriteByte(state.clientMode);
-    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket&) {}, true, 1, this);
+    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket&) {}, true, 1, &m_list);
 }
 
-void TableList::back()
+void WayOut::back()
 {
-    engine()->routines().start(this, entry::LoadingControl::_start());
+    engine::Engine* eng = m_list.engine();
+    eng->routines().start(&m_list, entry::LoadingControl::_start());
     // Out of the zone into the game's place, then out of that into the lobby's.
     leavePlace();
     leavePlace();
-    engine()->routines().start(this, BackToLobbyRoutine());
-    unsubscribeBalance();
+    eng->routines().start(&m_list, BackToLobbyRoutine());
+    m_list.header().unsubscribeBalance();
 }
 
-engine::Routine TableList::BackToLobbyRoutine()
+engine::Routine WayOut::BackToLobbyRoutine()
 {
     // The cover stays up until the lobby lifts it.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->showLoadingCover();
     services::AppState::instance().currentScreen = QStringLiteral("TableList");
-    unsubscribeBalance();
-    engine()->scenes().load(QStringLiteral("Lobby"));
+    m_list.header().unsubscribeBalance();
+    m_list.engine()->scenes().load(QStringLiteral("Lobby"));
     co_await engine::WaitSeconds{0.05};
 }
 
-void TableList::showChatBox()
+void WayOut::showChatBox()
 {
     if (entry::ChatBox* chat = entry::ChatBox::instance())
         chat->showChatBox(entry::LoadingControl::CHANNEL_GENERAL);
 }
 
-void TableList::openSetting()
+void WayOut::openSetting()
 {
     if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
         settings->openSettingPanel();
 }
 
-void TableList::showRecharePanel()
+void WayOut::showRecharePanel()
 {
     if (entry::RechargeEntry* recharge = entry::RechargeEntry::instance())
         recharge->showRechargeScene(true);

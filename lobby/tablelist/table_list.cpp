@@ -56,7 +56,10 @@ void openRecharge()
 
 } // namespace
 
-TableList::TableList(TableListLayout layout) : m_layout(std::move(layout)) {}
+TableList::TableList(TableListLayout layout)
+    : m_layout(std::move(layout)), m_betLevels(*this), m_header(*this), m_wayOut(*this)
+{
+}
 
 TableList::~TableList() = default;
 
@@ -100,8 +103,8 @@ void TableList::start()
     if (state.myName.size() <= 1)
         return;
     engine()->routines().start(this, entry::LoadingControl::_start());
-    showHeader();
-    subscribeBalance();
+    m_header.showHeader();
+    m_header.subscribeBalance();
     entry::LoadingControl* shell = entry::LoadingControl::instance();
     if (!state.pendingNotEnoughChip.isEmpty()) {
         state.pendingNotEnoughChip.clear();
@@ -163,17 +166,6 @@ bool TableList::transitionBlocked() const
            || (m_layout.transPanel && m_layout.transPanel->activeSelf());
 }
 
-void TableList::send(protocol::OutPacket& request, void (TableList::*handler)(protocol::InPacket&))
-{
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection) {
-        qWarning() << "table list: no connection for" << request.Code();
-        return;
-    }
-    connection->SendWithHandler(
-        request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); }, true, 1, this);
-}
-
 void TableList::sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
@@ -196,7 +188,7 @@ void TableList::onDestroy()
 {
     if (!m_registered)
         return;
-    unsubscribeBalance();
+    m_header.unsubscribeBalance();
     if (s_instance.release(this))
         LastingHandlers::setInviteSink(nullptr);
 }

@@ -2,6 +2,9 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "lobby/tablelist/bet_levels.h"
+#include "lobby/tablelist/screen_header.h"
+#include "lobby/tablelist/screen_way_out.h"
 #include "lobby/tablelist/table_entry.h"
 #include "lobby/tablelist/table_list_layout.h"
 
@@ -23,7 +26,6 @@ namespace lobby::tablelist {
 //
 // Its work is split by concern over several files:
 //   table_list.cpp             life cycle, header texts, balances, the way back
-//   table_list_bet_levels.cpp  place entry and the bet levels
 //   table_list_join.cpp        joining a table, invitations, the hand-over to the table scene
 //   table_list_create.cpp      the create-table panel
 class TableList : public engine::Component {
@@ -38,26 +40,26 @@ public:
     static TableList* instance();
     const TableListLayout& layout() const { return m_layout; }
 
-    // --- screen (table_list.cpp) ---
+    // --- screen ---
     void loadData();
     // The listener of AppState's balanceChanged: "man" or "chip".
-    void showBalance(const QString& name);
-    void back();
-    void showChatBox();
-    void openSetting();
-    void showRecharePanel();
+    void showBalance(const QString& name) { m_header.showBalance(name); }
+    void back() { m_wayOut.back(); }
+    void showChatBox() { m_wayOut.showChatBox(); }
+    void openSetting() { m_wayOut.openSetting(); }
+    void showRecharePanel() { m_wayOut.showRecharePanel(); }
     void openPlayerInfo() {}
     // "ENTER_PARENT_PLACE" with an empty string and client mode 0.
-    void leavePlace();
+    void leavePlace() { m_wayOut.leavePlace(); }
     bool readyForInput() const { return m_readyForInput; }
     bool transitionBlocked() const;
 
-    // --- bet levels (table_list_bet_levels.cpp) ---
-    void getBetAmtList();
-    void enterchild(const QString& name);
-    const std::vector<std::int32_t>& betAmounts() const { return m_betAmounts; }
+    // --- bet levels ---
+    void getBetAmtList() { m_betLevels.getBetAmtList(); }
+    void enterchild(const QString& name) { m_betLevels.enterchild(name); }
+    const std::vector<std::int32_t>& betAmounts() const { return m_betLevels.betAmounts(); }
     // The amount of a level, or nothing when the level is outside the received list.
-    bool betAmountAt(int level, std::int32_t& amount) const;
+    bool betAmountAt(int level, std::int32_t& amount) const { return m_betLevels.betAmountAt(level, amount); }
 
     // --- joining (table_list_join.cpp) ---
     // A bet-level button: number = zone * 10 + position.
@@ -79,6 +81,11 @@ public:
     void createTalbe();
     bool createPanelShown() const;
 
+    // --- its parts ---
+    BetLevels& betLevels() { return m_betLevels; }
+    ScreenHeader& header() { return m_header; }
+    WayOut& wayOut() { return m_wayOut; }
+
 protected:
     void awake() override;
     void start() override;
@@ -98,24 +105,11 @@ private:
 
     // table_list.cpp
     bool registerInstance();
-    void showHeader();
-    void subscribeBalance();
-    void unsubscribeBalance();
     // Resets the 2 s guard and shows transPanel (a bet button or the create button pressed).
     void beginTransition();
-    engine::Routine BackToLobbyRoutine();
-    // Sends a request with a one-shot reply handler owned by this table list.
-    void send(protocol::OutPacket& request, void (TableList::*handler)(protocol::InPacket&));
     // Sends a join's next request; the join waits until its reply, a refusal or the end of the
     // connection, and is over when a step sends nothing further.
     void sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step);
-
-    // table_list_bet_levels.cpp
-    void enterFirstChild(protocol::InPacket& reply);
-    void requestBetList(protocol::InPacket& reply);
-    void onBetList(protocol::InPacket& reply);
-    void sendBetList(); // empties betAmounts, then "LIST_BET_AMT"
-    void sendEnterChild(const QString& name, void (TableList::*handler)(protocol::InPacket&));
 
     // table_list_join.cpp
     void onSiblingEntered(const JoinChain& chain, protocol::InPacket& reply);
@@ -142,8 +136,9 @@ private:
 
     TableListLayout m_layout;
     bool m_registered = false;
-    bool m_balanceSubscribed = false;
-    std::vector<std::int32_t> m_betAmounts;
+    BetLevels m_betLevels;
+    ScreenHeader m_header;
+    WayOut m_wayOut;
     int m_chosenLevel = 0;
     bool m_joinWaiting = false;
     bool m_enteringTable = false; // the table scene is on its way

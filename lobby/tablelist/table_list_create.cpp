@@ -42,7 +42,7 @@ void TableList::showCreateTablePanels(bool show)
         return;
     }
     // Without levels there is nothing to create a table at.
-    if (m_betAmounts.empty()) {
+    if (betAmounts().empty()) {
         qInfo() << "table list: no bet levels yet, the create panel stays closed";
         return;
     }
@@ -51,7 +51,7 @@ void TableList::showCreateTablePanels(bool show)
     if (!level)
         return;
     // Both sliders pick from lists, so their ranges are those lists' indexes.
-    level->setRange(0, double(m_betAmounts.size() - 1));
+    level->setRange(0, double(betAmounts().size() - 1));
     level->setWholeNumbers(true);
     if (maxBet) {
         maxBet->setRange(0, double(maxBetValues.size() - 1));
@@ -72,8 +72,8 @@ void TableList::showCreateTablePanels(bool show)
     }
     const qint64 limit = row.limitOf(services::AppState::instance().chipBalance);
     int proposal = 0;
-    for (int i = int(m_betAmounts.size()) - 1; i >= 0; --i)
-        if (m_betAmounts[size_t(i)] < limit) {
+    for (int i = int(betAmounts().size()) - 1; i >= 0; --i)
+        if (betAmounts()[size_t(i)] < limit) {
             proposal = i;
             break;
         }

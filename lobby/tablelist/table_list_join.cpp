@@ -249,7 +249,7 @@ void TableList::toGameScene()
         return;
     }
     // Only now does the table list stop showing balances: the server has seated the player.
-    unsubscribeBalance();
+    m_header.unsubscribeBalance();
     m_enteringTable = true;
     eng->routines().start(this, SceneLoadRoutine(scene));
 }

@@ -1,30 +1,31 @@
 #include "minigames/windows/bau_cua_window.h"
 
 #include "engine/node.h"
-#include "engine/single_live.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace minigames {
 
 namespace {
-engine::SingleLive<FeastControl, engine::Newcomer::LivesUnregistered> s_live;
+engine::Weak<FeastControl> g_instance;
 } // namespace
 
 FeastControl::FeastControl(engine::ScrollView* list) : m_list(list) {}
 
 FeastControl* FeastControl::instance()
 {
-    return s_live.get();
+    return g_instance.get();
 }
 
 void FeastControl::awake()
 {
-    s_live.claim(this);
+    if (!g_instance)
+        g_instance = this;
 }
 
 void FeastControl::onDestroy()
 {
-    s_live.release(this);
+    if (g_instance.get() == this)
+        g_instance.reset();
 }
 
 void FeastControl::ControllScrollRect()

@@ -1,4 +1,4 @@
-#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/bet_levels.h"
 
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
@@ -8,6 +8,7 @@
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "lobby/tablelist/table_list.h"
 
 #include <QDebug>
 
@@ -40,56 +41,56 @@ bool writeEnterChild(protocol::OutPacket& request, const QString& name)
 
 } // namespace
 
-void TableList::getBetAmtList()
+void BetLevels::getBetAmtList()
 {
     const services::AppState& state = services::AppState::instance();
     const QString& screen = state.currentScreen;
     if (screen == u"MONEY")
         return;
     if (screen == u"Lobby")
-        sendEnterChild(state.currentGameKey, &TableList::enterFirstChild);
+        sendEnterChild(state.currentGameKey, &BetLevels::enterFirstChild);
     else if (putOutOfTable(screen))
-        sendEnterChild(QStringLiteral("0"), &TableList::requestBetList);
+        sendEnterChild(QStringLiteral("0"), &BetLevels::requestBetList);
     else
         sendBetList();
 }
 
-void TableList::enterchild(const QString& name)
+void BetLevels::enterchild(const QString& name)
 {
     protocol::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
     if (!writeEnterChild(request, name))
         return;
     if (net::ServerConnection* connection = net::ServerConnection::Current())
         connection->SendWithHandler(
-            request.ToBytes(), [](protocol::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, this);
+            request.ToBytes(), [](protocol::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, &m_list);
 }
 
-void TableList::sendEnterChild(const QString& name, void (TableList::*handler)(protocol::InPacket&))
+void BetLevels::sendEnterChild(const QString& name, Step handler)
 {
     protocol::OutPacket request(QStringLiteral("ENTER_CHILD_PLACE"));
     if (writeEnterChild(request, name))
         send(request, handler);
 }
 
-void TableList::enterFirstChild(protocol::InPacket&)
+void BetLevels::enterFirstChild(protocol::InPacket&)
 {
-    sendEnterChild(QStringLiteral("0"), &TableList::requestBetList);
+    sendEnterChild(QStringLiteral("0"), &BetLevels::requestBetList);
 }
 
-void TableList::requestBetList(protocol::InPacket&)
+void BetLevels::requestBetList(protocol::InPacket&)
 {
     sendBetList();
 }
 
-void TableList::sendBetList()
+void BetLevels::sendBetList()
 {
     m_betAmounts.clear();
     protocol::OutPacket request(QStringLiteral("LIST_BET_AMT"));
     request.WriteHeader();
-    send(request, &TableList::onBetList);
+    send(request, &BetLevels::onBetList);
 }
 
-void TableList::onBetList(protocol::InPacket& reply)
+void BetLevels::onBetList(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     if (count <= 0)
@@ -107,16 +108,28 @@ void TableList::onBetList(protocol::InPacket& reply)
         return;
     }
     m_betAmounts = amounts;
-    for (size_t i = 0; i < m_layout.betAmtTextList.size() && i < amounts.size(); ++i)
-        if (engine::Text* text = m_layout.betAmtTextList[i])
+    const TableListLayout& layout = m_list.layout();
+    for (size_t i = 0; i < layout.betAmtTextList.size() && i < amounts.size(); ++i)
+        if (engine::Text* text = layout.betAmtTextList[i])
             text->setText(Utils::FormatShortMoney(amounts[i], true));
     // A button without a received level has nothing to join.
-    for (size_t i = 0; i < m_layout.betAmtButtonList.size(); ++i)
-        if (engine::Button* button = m_layout.betAmtButtonList[i])
+    for (size_t i = 0; i < layout.betAmtButtonList.size(); ++i)
+        if (engine::Button* button = layout.betAmtButtonList[i])
             button->setInteractable(i < open.size() && open[i]);
 }
 
-bool TableList::betAmountAt(int level, std::int32_t& amount) const
+void BetLevels::send(protocol::OutPacket& request, Step handler)
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection) {
+        qWarning() << "table list: no connection for" << request.Code();
+        return;
+    }
+    connection->SendWithHandler(
+        request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); }, true, 1, &m_list);
+}
+
+bool BetLevels::betAmountAt(int level, std::int32_t& amount) const
 {
     if (level < 0 || size_t(level) >= m_betAmounts.size())
         return false;
