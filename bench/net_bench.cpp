@@ -290,7 +290,7 @@ void BM_RoundTrip10k(benchmark::State& state)
             bool done = false;
             const auto start = std::chrono::steady_clock::now();
             std::chrono::steady_clock::time_point end;
-            connection->SendWithHandler(request, [&](protocol::InPacket& p) {
+            connection->request(request, [&](protocol::InPacket& p) {
                 benchmark::DoNotOptimize(p.ReadLong());
                 end = std::chrono::steady_clock::now();
                 done = true;

@@ -215,8 +215,8 @@ void LobbyControl::afterLogin()
     // The exchange buttons stay as they are: the bonus-button reply shows them.
     if (net::ServerConnection* connection = net::ServerConnection::Current()) {
         net::PacketHandler onProfile = hooks.onPlayerProfile ? hooks.onPlayerProfile : AfterLoginRequests::onPlayerProfile;
-        connection->SendWithHandler(frames::playerProfile(services::AppState::instance().myUserId), onProfile, true,
-                                    1, this);
+        connection->request(frames::playerProfile(services::AppState::instance().myUserId), onProfile,
+                            {.owner = this});
         // They serve the whole run; registering again replaces the earlier ones.
         LastingHandlers::registerLobbyHandlers();
     }

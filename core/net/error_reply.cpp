@@ -72,7 +72,7 @@ void AskCurrentPath()
     }
     protocol::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
     request.WriteHeader();
-    connection->SendWithHandler(request.ToBytes(), ShowCurrentPath, true, 1);
+    connection->request(request.ToBytes(), ShowCurrentPath);
 }
 
 void OfferPhoneVerification(ShellPort* shell)

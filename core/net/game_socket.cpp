@@ -130,22 +130,28 @@ bool GameSocket::IsRetired() const
 void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
                              const engine::Object* owner, ErrorHandler onError)
 {
+    request(frame, std::move(handler),
+            {.owner = owner, .onError = std::move(onError), .awaitReply = registerHandler, .track = track == 1});
+}
+
+void GameSocket::request(const QByteArray& frame, PacketHandler onReply, RequestOptions options)
+{
     const QString key = protocol::CommandKey(frame);
     if (m_state->retired) {
         // No reply can come on a connection that has ended; the request hears so at once.
         Utils::Log("[NOT SENT, CONNECTION ENDED] " + key, QStringLiteral("red"));
-        if (registerHandler)
-            FailReply(MakeHandlerEntry(std::move(handler), owner, std::move(onError)));
+        if (options.awaitReply)
+            FailReply(MakeHandlerEntry(std::move(onReply), options.owner, std::move(options.onError)));
         return;
     }
     HandlerRef entry;
-    if (registerHandler) {
-        entry = MakeHandlerEntry(std::move(handler), owner, std::move(onError));
+    if (options.awaitReply) {
+        entry = MakeHandlerEntry(std::move(onReply), options.owner, std::move(options.onError));
         m_tables->AddOneShot(key, entry);
     }
     // The tracking step is queued before the frame leaves: on loopback the reply can be
     // received and queued before this thread gets back here, and it must find the key set.
-    if (track == 1) {
+    if (options.track) {
         Loom::QueueOnMainThread([key] {
             SetSilenceCounterIfShell(0);
             services::AppState::instance().lastTrackedKey = key;

@@ -3,6 +3,7 @@
 #include "core/net/frame_dispatcher.h"
 #include "core/net/handler_tables.h"
 #include "core/net/packet_handler.h"
+#include "core/net/request_options.h"
 #include "core/net/socket_state.h"
 #include "core/net/socket_worker.h"
 #include "engine/routine.h"
@@ -46,10 +47,12 @@ public:
     bool IsOpen() const;
 
     // Queues the reply handler under the frame's key behind the requests of that command still
-    // waiting, sends the frame, and with track 1 queues the step that starts the silence
-    // counter and remembers the key as the last tracked one. On a connection that has ended,
-    // or one not open yet (the client drops the frame), the error handler hears that no reply
-    // will come. Throws ProtocolError for a frame without a code.
+    // waiting (unless the options await no reply), sends the frame, and when tracked queues the
+    // step that starts the silence counter and remembers the key as the last tracked one. On a
+    // connection that has ended, or one not open yet (the client drops the frame), the error
+    // handler hears that no reply will come. Throws ProtocolError for a frame without a code.
+    void request(const QByteArray& frame, PacketHandler onReply, RequestOptions options = {});
+    // The same with the reply handler kept when `registerHandler` is set, tracked when `track` is 1.
     void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
                      const engine::Object* owner = nullptr, ErrorHandler onError = {});
     // The lasting handler for pushes of the frame's command (the frame is its header alone).

@@ -56,8 +56,13 @@ void ServerConnection::Reset()
     previous.reset();
 }
 
-void ServerConnection::SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler,
-                                       int track, const engine::Object* owner, ErrorHandler onError)
+void ServerConnection::request(const QByteArray& frame, PacketHandler onReply, RequestOptions options)
+{
+    m_socket->request(frame, std::move(onReply), std::move(options));
+}
+
+void ServerConnection::SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
+                                       const engine::Object* owner, ErrorHandler onError)
 {
     m_socket->SendOneShot(frame, std::move(handler), registerHandler, track, owner, std::move(onError));
 }

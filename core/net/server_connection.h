@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/packet_handler.h"
+#include "core/net/request_options.h"
 #include "engine/object.h"
 
 #include <QByteArray>
@@ -46,7 +47,11 @@ public:
     // "portal.ini" in the application's config folder.
     static QString configFilePath();
 
-    // The handler (and error handler) are dropped, never called, once `owner` is destroyed.
+    // Sends a request; its reply reaches `onReply` positioned after the status byte. The options
+    // name the rest (see RequestOptions): the owner, the error handler, whether a reply is
+    // awaited and whether the silence watchdog waits for it.
+    void request(const QByteArray& frame, PacketHandler onReply, RequestOptions options = {});
+    // The same with the reply handler kept when `registerHandler` is set, tracked when `track` is 1.
     void SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
                          const engine::Object* owner = nullptr, ErrorHandler onError = {});
     void AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,

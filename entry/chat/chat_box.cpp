@@ -6,6 +6,7 @@
 #include "core/services/app_state.h"
 #include "core/ui/chat_scroll_hooks.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
@@ -18,13 +19,13 @@
 namespace entry {
 
 namespace {
-engine::Weak<ChatBox> g_instance;
+engine::SingleLive<ChatBox, engine::Newcomer::LivesUnregistered> s_live;
 constexpr int kTabCount = 3;
 } // namespace
 
 ChatBox* ChatBox::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 ChatBox::ChatBox(ChatFields fields, const ChatBoxLayout& layout, LoadingControl& shell)
@@ -39,8 +40,7 @@ QString ChatBox::myName()
 
 void ChatBox::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
     bindControls();
     engine::Weak<ChatBox> self(this);
     ui::setChatScrollHooks(this, ui::ChatScrollHooks{
@@ -57,8 +57,7 @@ void ChatBox::awake()
 
 void ChatBox::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void ChatBox::bindControls()
@@ -204,7 +203,7 @@ void ChatBox::loadChatData(int channel, bool preview)
                               if (self)
                                   self->onChatSubscribed();
                           },
-                          this);
+                          {.owner = this});
 }
 
 void ChatBox::onChatSubscribed()

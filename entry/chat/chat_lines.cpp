@@ -59,7 +59,7 @@ void ChatLines::loadChatLines(bool restart)
                               if (box)
                                   box->lines().onChatLines(reply, channel, restart);
                           },
-                          &m_box);
+                          {.owner = &m_box});
 }
 
 void ChatLines::onChatLines(protocol::InPacket& reply, int channel, bool restart)

@@ -29,14 +29,13 @@ net::ServerConnection* connection()
 
 } // namespace
 
-bool request(const std::function<QByteArray()>& make, net::PacketHandler onReply, const engine::Object* owner,
-             net::ErrorHandler onError)
+bool request(const std::function<QByteArray()>& make, net::PacketHandler onReply, net::RequestOptions options)
 {
     QByteArray frame;
     net::ServerConnection* c = connection();
     if (!c || !build(make, frame))
         return false;
-    c->SendWithHandler(frame, std::move(onReply), true, 1, owner, std::move(onError));
+    c->request(frame, std::move(onReply), std::move(options));
     return true;
 }
 
@@ -46,7 +45,7 @@ bool post(const std::function<QByteArray()>& make)
     net::ServerConnection* c = connection();
     if (!c || !build(make, frame))
         return false;
-    c->SendWithHandler(frame, {}, false, 0);
+    c->request(frame, {}, {.awaitReply = false, .track = false});
     return true;
 }
 

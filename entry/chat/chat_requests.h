@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/net/packet_handler.h"
+#include "core/net/request_options.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-
-namespace engine {
-class Object;
-}
 
 namespace entry {
 
@@ -16,10 +13,8 @@ namespace entry {
 // on, is logged and nothing is sent.
 namespace ChatRequests {
 
-// With a one-shot reply handler bound to `owner`, register on and tracked; `onError` runs
-// after the error reply is handled.
-bool request(const std::function<QByteArray()>& build, net::PacketHandler onReply, const engine::Object* owner,
-             net::ErrorHandler onError = {});
+// With a one-shot reply handler, sent with the options named (its owner, its error handler).
+bool request(const std::function<QByteArray()>& build, net::PacketHandler onReply, net::RequestOptions options);
 // Without a handler, register off and not tracked ("CHAT.SEND", "BROADCAST").
 bool post(const std::function<QByteArray()>& build);
 

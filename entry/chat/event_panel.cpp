@@ -6,6 +6,7 @@
 #include "core/services/app_state.h"
 #include "core/ui/link_opener.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_template.h"
@@ -21,7 +22,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<EventPanel> g_instance;
+engine::SingleLive<EventPanel, engine::Newcomer::LivesUnregistered> s_live;
 
 struct EventRecord {
     std::int32_t id = 0;
@@ -57,20 +58,18 @@ EventPanel::EventPanel(const EventLayout& layout, ShellSlots& shellSlots)
 
 EventPanel* EventPanel::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void EventPanel::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
     m_layout.closeButton->addOnClick([this] { OpenNoti(false); });
 }
 
 void EventPanel::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void EventPanel::setShortcutsShown(bool shown)
@@ -101,7 +100,8 @@ void EventPanel::OpenNoti(bool open)
     }
     engine::clearExceptTemplate(m_layout.rowContainer, m_layout.rowTemplate);
     setShortcutsShown(false);
-    sendNoticeRequest(QStringLiteral("EVENT.LIST"), {}, [this](protocol::InPacket& reply) { onEventList(reply); }, this);
+    sendNoticeRequest(QStringLiteral("EVENT.LIST"), {}, [this](protocol::InPacket& reply) { onEventList(reply); },
+                      {.owner = this});
     m_layout.panel->setActive(true);
     engine::tween::move(detail, QPointF(EventLayout::kDetailIn, EventLayout::kTop), kSlideSeconds);
     engine::tween::move(list, QPointF(EventLayout::kListIn, EventLayout::kTop), kSlideSeconds);
@@ -174,7 +174,7 @@ void EventPanel::showEventDetail(std::int32_t id)
     m_detailAskedId = id;
     sendNoticeRequest(
         QStringLiteral("EVENT.DETAIL"), [id](protocol::OutPacket& request) { request.WriteInt(id); },
-        [this, id](protocol::InPacket& reply) { onEventDetail(reply, id); }, this);
+        [this, id](protocol::InPacket& reply) { onEventDetail(reply, id); }, {.owner = this});
 }
 
 void EventPanel::onEventDetail(protocol::InPacket& reply, std::int32_t askedId)

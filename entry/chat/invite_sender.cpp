@@ -4,6 +4,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
+#include "engine/single_live.h"
 #include "entry/chat/notice_request.h"
 #include "platform/services.h"
 
@@ -14,7 +15,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<InviteSender> g_instance;
+engine::SingleLive<InviteSender, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kInvited = QStringLiteral("Gửi lời mời thành công");
 
@@ -48,19 +49,17 @@ std::optional<QStringList> readCandidates(protocol::InPacket& reply)
 
 InviteSender* InviteSender::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void InviteSender::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void InviteSender::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void InviteSender::sendInvite()
@@ -76,8 +75,8 @@ void InviteSender::sendInvite()
     // A cool-down cut short by the table list must not end the new batch's cool-down early.
     engine()->routines().stop(m_coolDown);
     m_coolDown = engine()->routines().start(this, coolDown());
-    sendNoticeRequest(
-        QStringLiteral("LIST_ZONE_PLAYER"), {}, [this](protocol::InPacket& reply) { onInviteCandidates(reply); }, this);
+    sendNoticeRequest(QStringLiteral("LIST_ZONE_PLAYER"), {},
+                      [this](protocol::InPacket& reply) { onInviteCandidates(reply); }, {.owner = this});
 }
 
 engine::Routine InviteSender::coolDown()
@@ -108,7 +107,7 @@ void InviteSender::invitePlayer(const QString& name)
 {
     sendNoticeRequest(
         QStringLiteral("INVITE"), [&](protocol::OutPacket& request) { request.WriteAsciiString(name); },
-        [](protocol::InPacket&) { Utils::ShowError(kInvited); }, this);
+        [](protocol::InPacket&) { Utils::ShowError(kInvited); }, {.owner = this});
 }
 
 } // namespace entry

@@ -8,7 +8,7 @@
 namespace entry {
 
 bool sendNoticeRequest(const QString& command, const std::function<void(protocol::OutPacket&)>& fields,
-                       net::PacketHandler onReply, const engine::Object* owner)
+                       net::PacketHandler onReply, net::RequestOptions options)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection || !net::ServerConnection::connected()) {
@@ -27,7 +27,7 @@ bool sendNoticeRequest(const QString& command, const std::function<void(protocol
                         QStringLiteral("red"));
         return false;
     }
-    connection->SendWithHandler(frame, std::move(onReply), true, 1, owner);
+    connection->request(frame, std::move(onReply), std::move(options));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -21,7 +22,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<PlayerInfoPopup> g_instance;
+engine::SingleLive<PlayerInfoPopup, engine::Newcomer::LivesUnregistered> s_live;
 
 constexpr double kCloseSeconds = 0.1;
 constexpr double kButtonGap = 20;
@@ -34,20 +35,18 @@ PlayerInfoPopup::PlayerInfoPopup(const PlayerInfoLayout& layout, ReportForm* for
 
 PlayerInfoPopup* PlayerInfoPopup::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void PlayerInfoPopup::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
     m_layout.closeButton->addOnClick([this] { closeSmallInfo(true); });
 }
 
 void PlayerInfoPopup::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void PlayerInfoPopup::showPlayerInfo(const QString& name, std::int64_t chipBalance, std::int64_t secondBalance,
@@ -140,7 +139,7 @@ void PlayerInfoPopup::toggleFriend(const Target& target)
             if (engine::Text* text = caption.get())
                 text->setText(remove ? kAddFriend : kRemoveFriend);
         },
-        this);
+        {.owner = this});
 }
 
 void PlayerInfoPopup::kick(const QString& name)
@@ -156,7 +155,7 @@ void PlayerInfoPopup::kick(const QString& name)
     // The table's lasting "KICK_PLAYER" handler shows the outcome.
     sendNoticeRequest(
         QStringLiteral("KICK_PLAYER"), [&](protocol::OutPacket& request) { request.WriteAsciiString(name); },
-        [](protocol::InPacket&) {}, this);
+        [](protocol::InPacket&) {}, {.owner = this});
 }
 
 void PlayerInfoPopup::closeSmallInfo(bool hideBackdrop)

@@ -61,7 +61,7 @@ engine::Node* PmConversations::messageContainer() const
 
 void PmConversations::open()
 {
-    ChatRequests::request([] { return PmFrames::subscribe(); }, [](protocol::InPacket&) {}, &m_box);
+    ChatRequests::request([] { return PmFrames::subscribe(); }, [](protocol::InPacket&) {}, {.owner = &m_box});
     loadPmConversations();
 }
 
@@ -296,7 +296,7 @@ bool PmConversations::sendToPartner(const QString& text)
                                      if (pm.m_currentPmPartnerId == partnerId && pm.m_messageListSerial == serial)
                                          pm.addOwnMessage(text);
                                  },
-                                 &m_box);
+                                 {.owner = &m_box});
 }
 
 void PmConversations::addOwnMessage(const QString& text)

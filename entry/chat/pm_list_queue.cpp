@@ -35,11 +35,10 @@ void PmListQueue::send(Ask ask)
             onReply(reply);
             settled();
         },
-        m_owner,
-        [this](const QString&) {
-            m_busy = false;
-            settled();
-        });
+        {.owner = m_owner, .onError = [this](const QString&) {
+             m_busy = false;
+             settled();
+         }});
     m_sentOn = net::ServerConnection::Current();
 }
 

@@ -5,6 +5,7 @@
 #include "core/services/text_utils.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -16,7 +17,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<ReportForm> g_instance;
+engine::SingleLive<ReportForm, engine::Newcomer::LivesUnregistered> s_live;
 
 constexpr int kRecipientLength = 15;
 const QString kAdmin = QStringLiteral("ADMIN");
@@ -32,20 +33,18 @@ ReportForm::ReportForm(const ReportLayout& layout, engine::Node* backdrop, engin
 
 ReportForm* ReportForm::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void ReportForm::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
     m_layout.report_btnList[ReportLayout::Close]->addOnClick([this] { closeReportPanel(); });
 }
 
 void ReportForm::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 const ReportForm::ModeTexts& ReportForm::textsOf(Mode mode)
@@ -103,7 +102,7 @@ void ReportForm::submitReportForm(std::int64_t playerId, const QString& playerNa
                 request.WriteAsciiString(playerName);
             request.WriteString(text);
         },
-        [this, mode](protocol::InPacket&) { onSent(mode); }, this);
+        [this, mode](protocol::InPacket&) { onSent(mode); }, {.owner = this});
 }
 
 void ReportForm::onSent(Mode mode)

@@ -31,7 +31,7 @@ bool requestActivationPage(const engine::Object* owner, std::function<void(const
         return false;
     protocol::OutPacket request(QStringLiteral("PHONE.ACTIVE"));
     request.WriteHeader();
-    connection->SendWithHandler(
+    connection->request(
         request.ToBytes(),
         [onAddress = std::move(onAddress)](protocol::InPacket& reply) {
             Utils::Log(QStringLiteral("[RECV] PHONE.ACTIVE"), QStringLiteral("yellow"));
@@ -39,7 +39,7 @@ bool requestActivationPage(const engine::Object* owner, std::function<void(const
             if (onAddress)
                 onAddress(address);
         },
-        true, 1, owner);
+        {.owner = owner});
     return true;
 }
 
@@ -53,7 +53,7 @@ bool requestProfileReload(const engine::Object* owner)
     request.WriteLong(services::AppState::instance().myUserId);
     request.WriteByte(kProfileOfPlayer);
     request.WriteAsciiString(QString());
-    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket& reply) { applyProfile(reply); }, true, 1, owner);
+    connection->request(request.ToBytes(), [](protocol::InPacket& reply) { applyProfile(reply); }, {.owner = owner});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell.h"
@@ -15,24 +16,22 @@
 namespace entry {
 
 namespace {
-engine::Weak<SettingsEntry> g_instance;
+engine::SingleLive<SettingsEntry, engine::Newcomer::LivesUnregistered> s_live;
 } // namespace
 
 SettingsEntry* SettingsEntry::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void SettingsEntry::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void SettingsEntry::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void SettingsEntry::openSettingPanel()
@@ -66,7 +65,7 @@ void SettingsEntry::checkVipButton()
     }
     protocol::OutPacket request(QStringLiteral("ACTIVE_BUTTON.SHOW"));
     request.WriteHeader();
-    connection->SendWithHandler(request.ToBytes(), [this](protocol::InPacket& reply) { onVipReply(reply); }, true, 1, this);
+    connection->request(request.ToBytes(), [this](protocol::InPacket& reply) { onVipReply(reply); }, {.owner = this});
 }
 
 void SettingsEntry::onVipReply(protocol::InPacket& reply)

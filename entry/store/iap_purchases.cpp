@@ -7,6 +7,7 @@
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/services/shell_dialogs.h"
+#include "engine/single_live.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -15,7 +16,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<IapPurchases> g_instance;
+engine::SingleLive<IapPurchases, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kNotReady = QStringLiteral("Thiết lập IAP đang được khởi tạo. Vui lòng thử lại sau một vài giây");
 const QString kSetupFailed = QStringLiteral("Thiết lập IAP bị lỗi, vui lòng thử lại. Nguyên nhân: ");
@@ -34,20 +35,18 @@ const QString kRed = QStringLiteral("red");
 
 IapPurchases* IapPurchases::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void IapPurchases::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void IapPurchases::onDestroy()
 {
     platform::services().store().detach(this);
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void IapPurchases::InitializePurchasing()
@@ -182,12 +181,11 @@ void IapPurchases::sendNext()
             continue;
         }
         m_inFlight = std::move(next);
-        connection->SendWithHandler(
-            frame, [this](protocol::InPacket& reply) { onReply(reply); }, true, 1, this,
-            [this](const QString&) {
-                // The error reply has been shown; the purchase stays open.
-                finishInFlight();
-            });
+        connection->request(frame, [this](protocol::InPacket& reply) { onReply(reply); },
+                            {.owner = this, .onError = [this](const QString&) {
+                                 // The error reply has been shown; the purchase stays open.
+                                 finishInFlight();
+                             }});
     }
 }
 

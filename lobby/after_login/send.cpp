@@ -21,7 +21,7 @@ void send(const protocol::OutPacket& request, net::PacketHandler handler)
         qWarning() << "lobby: no connection for request" << request.Code();
         return;
     }
-    connection->SendWithHandler(request.ToBytes(), std::move(handler), true, 1, LobbyControl::instance());
+    connection->request(request.ToBytes(), std::move(handler), {.owner = LobbyControl::instance()});
 }
 
 } // namespace lobby::afterlogin

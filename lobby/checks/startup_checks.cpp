@@ -31,7 +31,7 @@ void StartupChecks::checkMaintain(std::function<void()> nothing, TextCall notice
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    connection->SendWithHandler(
+    connection->request(
         frames::appMaintain(),
         [nothing, notice, required](protocol::InPacket& reply) {
             const QString flag = reply.ReadString();
@@ -47,7 +47,7 @@ void StartupChecks::checkMaintain(std::function<void()> nothing, TextCall notice
                 required(text);
             }
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 void StartupChecks::checkNewUpdate(std::function<void()> current, UpdateCall offered, UpdateCall required)
@@ -55,7 +55,7 @@ void StartupChecks::checkNewUpdate(std::function<void()> current, UpdateCall off
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    connection->SendWithHandler(
+    connection->request(
         frames::appNewVersion(),
         [current, offered, required](protocol::InPacket& reply) {
             const QString flag = reply.ReadString();
@@ -72,7 +72,7 @@ void StartupChecks::checkNewUpdate(std::function<void()> current, UpdateCall off
                 required(text, address);
             }
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 } // namespace lobby

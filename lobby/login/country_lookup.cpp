@@ -30,7 +30,7 @@ void CountryLookup::getCountryCodeURL(std::function<void(const QString& code)> d
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    connection->SendWithHandler(
+    connection->request(
         frames::ipLookupUrl(),
         [this, done, evenOnFailure](protocol::InPacket& reply) {
             const QString address = reply.ReadString();
@@ -38,7 +38,7 @@ void CountryLookup::getCountryCodeURL(std::function<void(const QString& code)> d
             if (m_lobby.isActiveAndEnabled())
                 m_lobby.engine()->routines().start(&m_lobby, lookupRoutine(QUrl(address), done, evenOnFailure));
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 engine::Routine CountryLookup::fetchCode(QUrl address, std::optional<QString>* code)

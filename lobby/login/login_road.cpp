@@ -96,12 +96,12 @@ engine::Routine LoginRoad::LoginRoutine(QString kind, QString user, QString pass
     net::ServerConnection* c = connection();
     if (!c || !c->GetSocket().IsOpen())
         co_return; // the socket's own failure step has shown the disconnect panel
-    c->SendWithHandler(
+    c->request(
         frame,
         [this, kind, user, password, remember](protocol::InPacket& reply) {
             LoginResultHandler(reply, kind, user, password, remember);
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 void LoginRoad::enterLoggedIn()
@@ -149,7 +149,7 @@ engine::Routine LoginRoad::RegisterRoutine(QString user, QString password)
     net::ServerConnection* c = connection();
     if (!c || !c->GetSocket().IsOpen())
         co_return;
-    c->SendWithHandler(
+    c->request(
         frame,
         [this, user, password](protocol::InPacket&) {
             showSpinner(true);
@@ -157,7 +157,7 @@ engine::Routine LoginRoad::RegisterRoutine(QString user, QString password)
                 forms->showRegPanel(false);
             DoLogin(user, password, true);
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 void LoginRoad::loginFacebook()
@@ -251,9 +251,9 @@ void LoginRoad::DoCaptcha(std::function<void(const QString& address)> openPage)
     net::ServerConnection* c = connection();
     if (!c)
         return;
-    c->SendWithHandler(
-        frames::loginNowCaptcha(),
-        [this, openPage](protocol::InPacket& reply) { CaptchaResultHandler(reply, openPage); }, true, 1, &m_lobby);
+    c->request(frames::loginNowCaptcha(),
+               [this, openPage](protocol::InPacket& reply) { CaptchaResultHandler(reply, openPage); },
+               {.owner = &m_lobby});
 }
 
 void LoginRoad::CaptchaResultHandler(protocol::InPacket& reply, const std::function<void(const QString&)>& openPage)
@@ -276,9 +276,8 @@ void LoginRoad::QuickLoginRoutine()
     net::ServerConnection* c = connection();
     if (!c)
         return;
-    c->SendWithHandler(
-        frames::loginNow(m_lobby.countryCode), [this](protocol::InPacket& reply) { onQuickLogin(reply); }, true, 1,
-        &m_lobby);
+    c->request(frames::loginNow(m_lobby.countryCode), [this](protocol::InPacket& reply) { onQuickLogin(reply); },
+               {.owner = &m_lobby});
 }
 
 void LoginRoad::onQuickLogin(protocol::InPacket& reply)
@@ -307,13 +306,13 @@ void LoginRoad::getForgetPassURL()
     net::ServerConnection* c = connection();
     if (!c)
         return;
-    c->SendWithHandler(
+    c->request(
         frames::lostPasswordUrl(),
         [this](protocol::InPacket& reply) {
             m_lobby.forgetPassURL = reply.ReadString();
             Utils::Log(QStringLiteral("fpu: ") + m_lobby.forgetPassURL, QStringLiteral("white"));
         },
-        true, 1, &m_lobby);
+        {.owner = &m_lobby});
 }
 
 } // namespace lobby

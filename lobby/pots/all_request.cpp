@@ -79,9 +79,8 @@ void PotsAllRequest::ask(const engine::Object* owner, net::PacketHandler read)
     p.request = request;
     protocol::OutPacket frame(QStringLiteral("MINIGAME.GET_POT_ALL"));
     frame.WriteHeader();
-    connection->SendWithHandler(
-        frame.ToBytes(), [request](protocol::InPacket& reply) { answer(reply); }, true, 1, nullptr,
-        [request](const QString&) { takeAskers(); });
+    connection->request(frame.ToBytes(), [request](protocol::InPacket& reply) { answer(reply); },
+                        {.onError = [request](const QString&) { takeAskers(); }});
 }
 
 int PotsAllRequest::waiting()
