@@ -1,5 +1,7 @@
 #include "core/services/app_state.h"
 
+#include <iterator>
+
 namespace services {
 
 AppState& AppState::instance()
@@ -32,6 +34,50 @@ void AppState::raisePot(Event<>& event, std::optional<protocol::InPacket>& field
         return;
     // Each listener reads the pots from the first field; the field keeps the last one's place.
     event.raiseEach([&field, &reader] { field = reader; });
+}
+
+namespace {
+
+struct PotPair {
+    Event<> AppState::*event;
+    std::optional<protocol::InPacket> AppState::*packet;
+};
+
+// By PotKey, in the order of its names.
+constexpr PotPair kPotPairs[] = {
+    {&AppState::slotPotChanged, &AppState::slotPotPacket},
+    {&AppState::betPickPotChanged, &AppState::betPickPotPacket},
+    {&AppState::caoThapPotChanged, &AppState::caoThapPotPacket},
+    {&AppState::eggBreakPotChanged, &AppState::eggBreakPotPacket},
+    {&AppState::sparePotChanged, &AppState::sparePotPacket},
+    {&AppState::luckyWheelPotChanged, &AppState::luckyWheelPotPacket},
+    {&AppState::miniPokerPotChanged, &AppState::miniPokerPotPacket},
+    {&AppState::zombieSlotPotChanged, &AppState::zombieSlotPotPacket},
+    {&AppState::slot3x3PotChanged, &AppState::slot3x3PotPacket},
+    {&AppState::oneLineSlotPotChanged, &AppState::oneLineSlotPotPacket},
+};
+static_assert(std::size(kPotPairs) == std::size_t(PotKey::OneLineSlot) + 1, "one pair per pot event");
+
+const PotPair& potPair(PotKey which)
+{
+    return kPotPairs[std::size_t(which)];
+}
+
+} // namespace
+
+Event<>& AppState::potChanged(PotKey which)
+{
+    return this->*potPair(which).event;
+}
+
+std::optional<protocol::InPacket>& AppState::potPacket(PotKey which)
+{
+    return this->*potPair(which).packet;
+}
+
+void AppState::raisePotChanged(PotKey which, const protocol::InPacket& reader)
+{
+    raisePot(potChanged(which), potPacket(which), reader);
 }
 
 void AppState::resetAppState()

@@ -2,6 +2,7 @@
 
 #include "core/protocol/in_packet.h"
 #include "core/services/event.h"
+#include "core/services/pot_key.h"
 
 #include <QString>
 #include <QStringList>
@@ -134,6 +135,12 @@ public:
     void raiseSlot3x3PotChanged(const protocol::InPacket& reader) { raisePot(slot3x3PotChanged, slot3x3PotPacket, reader); }
     void raiseOneLineSlotPotChanged(const protocol::InPacket& reader) { raisePot(oneLineSlotPotChanged, oneLineSlotPotPacket, reader); }
     void raiseSlotNotice(const QString& gameCode, std::int32_t value) { slotNotice.raise(gameCode, value); }
+
+    // A pot event, its stored reader and its raise by name, for a game whose catalog row names
+    // the event it listens to.
+    Event<>& potChanged(PotKey which);
+    std::optional<protocol::InPacket>& potPacket(PotKey which);
+    void raisePotChanged(PotKey which, const protocol::InPacket& reader);
 
 private:
     static void raisePot(Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader);

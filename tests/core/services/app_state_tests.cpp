@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -183,6 +184,33 @@ TEST(AppStateTest, PotEventsReachLiveListenersOnce)
         EXPECT_EQ(calls, 1);
         EXPECT_EQ((state.*e.field)->Remaining(), 0); // nobody left: the old reader stays
         EXPECT_EQ((state.*e.event).count(), 0);
+    }
+}
+
+// Each pot event by the name a catalog row gives it: the named event, its stored reader and
+// its raise, and no other event's.
+TEST(AppStateTest, PotEventsByNameAreTheNamedOnes)
+{
+    const PotKey keys[] = {PotKey::Slot,       PotKey::BetPick,   PotKey::CaoThap,    PotKey::EggBreak,
+                           PotKey::Spare,      PotKey::LuckyWheel, PotKey::MiniPoker, PotKey::ZombieSlot,
+                           PotKey::Slot3x3,    PotKey::OneLineSlot};
+    static_assert(std::size(keys) == std::size(kPotEvents));
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        const PotEvent& e = kPotEvents[i];
+        SCOPED_TRACE(e.name);
+        AppState state;
+        EXPECT_EQ(&state.potChanged(keys[i]), &(state.*e.event));
+        EXPECT_EQ(&state.potPacket(keys[i]), &(state.*e.field));
+        engine::Object owner;
+        QList<qint32> read;
+        (state.*e.event).subscribe(&owner, [&] { read << (state.*e.field)->ReadInt(); });
+        state.raisePotChanged(keys[i], potReader(9));
+        EXPECT_EQ(read, QList<qint32>{9});
+        for (const PotEvent& other : kPotEvents) {
+            if (&other != &e) {
+                EXPECT_FALSE(state.*other.field) << other.name;
+            }
+        }
     }
 }
 
