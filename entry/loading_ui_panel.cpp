@@ -1,35 +1,30 @@
 #include "entry/loading_ui_panel.h"
 
 #include "engine/node.h"
-#include "engine/object.h"
+#include "engine/single_live.h"
 
 namespace entry {
 
 namespace {
-engine::Weak<LoadingUIPanel> g_instance;
+engine::SingleLive<LoadingUIPanel, engine::Newcomer::DestroysItsNode> s_live;
 }
 
 LoadingUIPanel* LoadingUIPanel::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void LoadingUIPanel::Show() {}
 
 void LoadingUIPanel::Hide()
 {
-    if (LoadingUIPanel* cover = g_instance.get())
+    if (LoadingUIPanel* cover = s_live.get())
         cover->node()->setActive(false);
 }
 
 void LoadingUIPanel::awake()
 {
-    if (g_instance && g_instance.get() != this) {
-        m_duplicate = true;
-        node()->destroy();
-        return;
-    }
-    g_instance = this;
+    m_duplicate = !s_live.claim(this);
 }
 
 void LoadingUIPanel::start()
@@ -40,8 +35,7 @@ void LoadingUIPanel::start()
 
 void LoadingUIPanel::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 } // namespace entry

@@ -4,6 +4,7 @@
 #include "core/services/app_state.h"
 
 #include "engine/engine.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 
 #include <QDebug>
@@ -13,9 +14,9 @@ namespace services {
 
 namespace {
 
-engine::Weak<MoneyManager>& registered()
+engine::SingleLive<MoneyManager, engine::Newcomer::RemovesItself>& registered()
 {
-    static engine::Weak<MoneyManager> service;
+    static engine::SingleLive<MoneyManager, engine::Newcomer::RemovesItself> service;
     return service;
 }
 
@@ -33,12 +34,7 @@ MoneyManager* MoneyManager::instance()
 
 void MoneyManager::awake()
 {
-    if (MoneyManager* other = instance(); other && other != this) {
-        m_duplicate = true;
-        destroy();
-        return;
-    }
-    registered() = this;
+    m_duplicate = !registered().claim(this);
 }
 
 void MoneyManager::onEnable()
@@ -58,8 +54,7 @@ void MoneyManager::onDisable()
 
 void MoneyManager::onDestroy()
 {
-    if (registered() == this)
-        registered().reset();
+    registered().release(this);
 }
 
 engine::RoutineRunner* MoneyManager::routines() const

@@ -2,22 +2,23 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/text.h"
 #include "platform/services.h"
 
 namespace ui {
 
 namespace {
-engine::Weak<TypeOutScript>& lastCreated()
+engine::SingleLive<TypeOutScript, engine::Newcomer::TakesThePlace>& lastCreated()
 {
-    static engine::Weak<TypeOutScript> instance;
+    static engine::SingleLive<TypeOutScript, engine::Newcomer::TakesThePlace> instance;
     return instance;
 }
 } // namespace
 
 TypeOutScript::TypeOutScript()
 {
-    lastCreated() = this;
+    lastCreated().claim(this);
 }
 
 TypeOutScript::TypeOutScript(const TypeOutScript& other)
@@ -25,7 +26,7 @@ TypeOutScript::TypeOutScript(const TypeOutScript& other)
       m_totalTypeTime(other.m_totalTypeTime), m_typeRate(other.m_typeRate),
       m_randomCharactor(other.m_randomCharactor), m_randomCharacterChangeRate(other.m_randomCharacterChangeRate)
 {
-    lastCreated() = this;
+    lastCreated().claim(this);
 }
 
 TypeOutScript* TypeOutScript::instance()

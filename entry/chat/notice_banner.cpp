@@ -2,6 +2,7 @@
 
 #include "core/services/sound_manager.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
@@ -11,7 +12,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<NoticeBanner> g_instance;
+engine::SingleLive<NoticeBanner, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kTextTween = QStringLiteral("notifyAllText");
 const QString kBannerTween = QStringLiteral("notifyAllRtf");
@@ -30,19 +31,17 @@ NoticeBanner::NoticeBanner(const NoticeLayout& layout, ShellSlots& shellSlots)
 
 NoticeBanner* NoticeBanner::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void NoticeBanner::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void NoticeBanner::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 QString NoticeBanner::noticeText(const QString& player, const QString& gameName, const QString& betLevel,

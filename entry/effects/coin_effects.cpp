@@ -3,6 +3,7 @@
 #include "core/ui/count_up.h"
 #include "core/net/log_hook.h"
 #include "engine/engine.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_jump.h"
@@ -16,7 +17,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<CoinEffects> g_instance;
+engine::SingleLive<CoinEffects, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kVolcano = QStringLiteral("volcano");
 const QString kFireWorks = QStringLiteral("fireWorks");
@@ -32,19 +33,17 @@ bool finite(QPointF p)
 
 CoinEffects* CoinEffects::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void CoinEffects::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void CoinEffects::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void CoinEffects::flyCoins(const QString& kind, int count, QPointF start, QPointF end, float, double delay,

@@ -3,6 +3,7 @@
 #include "core/net/log_hook.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
+#include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
@@ -21,7 +22,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<AccountForms> g_instance;
+engine::SingleLive<AccountForms, engine::Newcomer::TakesThePlace> s_live;
 
 const LobbyCalls* lobbyFor(const char* what)
 {
@@ -35,14 +36,14 @@ const LobbyCalls* lobbyFor(const char* what)
 
 AccountForms* AccountForms::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 const QString AccountForms::kPasswordNotKept = QStringLiteral("Không thể lưu mật khẩu trên máy này.");
 
 void AccountForms::awake()
 {
-    g_instance = this;
+    s_live.claim(this);
     for (int slot = 0; slot < int(m_labelTexts.size()); ++slot)
         if (engine::Text* text = label(slot))
             m_labelTexts[size_t(slot)] = text->text();
@@ -51,8 +52,7 @@ void AccountForms::awake()
 
 void AccountForms::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void AccountForms::bindButtons()

@@ -4,6 +4,7 @@
 #include "core/services/app_state.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
+#include "engine/single_live.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -16,7 +17,7 @@ namespace entry {
 
 namespace {
 
-engine::Weak<AccountWebViews> g_instance;
+engine::SingleLive<AccountWebViews, engine::Newcomer::TakesThePlace> s_live;
 constexpr int kProfilePanelSlot = 13;
 
 void log(const QString& text)
@@ -28,20 +29,19 @@ void log(const QString& text)
 
 AccountWebViews* AccountWebViews::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void AccountWebViews::awake()
 {
-    g_instance = this;
+    s_live.claim(this);
     m_layout.webFrameClose->addOnClick([this] { CloseWebViewAuthen(); });
     m_layout.webFrameLostPassClose->addOnClick([this] { CloseWebViewLostPass(); });
 }
 
 void AccountWebViews::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void AccountWebViews::update(double)

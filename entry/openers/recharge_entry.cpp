@@ -2,6 +2,7 @@
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "entry/forms/account_forms.h"
@@ -15,24 +16,22 @@
 namespace entry {
 
 namespace {
-engine::Weak<RechargeEntry> g_instance;
+engine::SingleLive<RechargeEntry, engine::Newcomer::LivesUnregistered> s_live;
 } // namespace
 
 RechargeEntry* RechargeEntry::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void RechargeEntry::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void RechargeEntry::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void RechargeEntry::openLoginForm()

@@ -1,6 +1,7 @@
 #include "entry/openers/window_openers.h"
 
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "entry/openers/bau_cua_port.h"
 #include "entry/openers/shell_front.h"
@@ -9,24 +10,22 @@
 namespace entry {
 
 namespace {
-engine::Weak<WindowOpeners> g_instance;
+engine::SingleLive<WindowOpeners, engine::Newcomer::LivesUnregistered> s_live;
 } // namespace
 
 WindowOpeners* WindowOpeners::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void WindowOpeners::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void WindowOpeners::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void WindowOpeners::bringToFront(engine::Node* window)

@@ -5,34 +5,29 @@
 #include "core/services/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
 
 namespace games {
 
 namespace {
-engine::Weak<PlayerManager> g_instance;
+engine::SingleLive<PlayerManager, engine::Newcomer::RemovesItself> s_live;
 }
 
 PlayerManager* PlayerManager::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void PlayerManager::awake()
 {
-    if (g_instance && g_instance.get() != this) {
-        destroy();
-        return;
-    }
-    g_instance = this;
-    m_registered = true;
+    s_live.claim(this);
 }
 
 void PlayerManager::onDestroy()
 {
-    if (m_registered && g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 QString PlayerManager::avatarReference(std::int64_t userId)

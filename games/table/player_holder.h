@@ -43,9 +43,6 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
-
-private:
-    bool m_registered = false;
 };
 
 } // namespace games

@@ -1,31 +1,30 @@
 #include "minigames/windows/bau_cua_window.h"
 
 #include "engine/node.h"
+#include "engine/single_live.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace minigames {
 
 namespace {
-engine::Weak<FeastControl> g_instance;
+engine::SingleLive<FeastControl, engine::Newcomer::LivesUnregistered> s_live;
 } // namespace
 
 FeastControl::FeastControl(engine::ScrollView* list) : m_list(list) {}
 
 FeastControl* FeastControl::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 void FeastControl::awake()
 {
-    if (!g_instance)
-        g_instance = this;
+    s_live.claim(this);
 }
 
 void FeastControl::onDestroy()
 {
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
 }
 
 void FeastControl::ControllScrollRect()
