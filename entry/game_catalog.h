@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/game_facts.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -65,6 +67,10 @@ struct GameRow {
     QString entryScene; // what the lobby loads: "TableList", "WaitChessScene", a game's own scene
     std::optional<LobbyTile> tile;
     std::optional<TableGameFacts> table;
+    std::optional<WindowFacts> window;         // a game played in a window of the shell
+    std::optional<services::PotKey> potEvent;  // the app state's pot event it listens to
+    std::optional<JackpotFacts> jackpot;       // its pots in the lobby's jackpot list
+    std::optional<ContentFacts> content;       // a game whose bundle the lobby downloads
 };
 
 // The one catalog of games, in registration order (which is the lobby's tile order).
