@@ -88,12 +88,12 @@ slots::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::
     reel->setFastSpeed(QPointF(0, 2600));
     reel->setLoopTimesGoal(3);
     const engine::Weak<slots::ItemMoveContainer> self(reel);
-    reel->StartRollEvent().add(reel, [state] {
+    reel->StartRollEvent().subscribe(reel, [state] {
         ++state->turning;
         state->say("Đang quay...");
     });
     // The "server" answers half a second after the column asks.
-    reel->SendRequestEvent().add(reel, [self, state] {
+    reel->SendRequestEvent().subscribe(reel, [self, state] {
         state->say("Đang chờ kết quả...");
         if (auto* r = self.get())
             r->engine()->delay(r, 0.5, [self] {
@@ -103,7 +103,7 @@ slots::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::
                 self->setWillStopNextLoop(true);
             });
     });
-    reel->EndRollEvent().add(reel, [state] {
+    reel->EndRollEvent().subscribe(reel, [state] {
         if (--state->turning <= 0) {
             state->turning = 0;
             state->say("Đã dừng");
@@ -186,7 +186,7 @@ void buildLinkLabel(Layout& screen)
     Layout status = area.add("Opened");
     status.pos(0, -90).size(820, 36).text("Chưa mở liên kết nào", 22, QColor(140, 200, 255));
     const engine::Weak<engine::Text> shown(status.node()->getComponent<engine::Text>());
-    link->onClicked().add(link, [shown](const QString& address) {
+    link->onClicked().subscribe(link, [shown](const QString& address) {
         const bool opened = ui::openLinkAddress(address);
         if (engine::Text* t = shown.get())
             t->setText((opened ? QStringLiteral("Đã mở: ") : QStringLiteral("Không mở được: ")) + engine::escapeMarkup(address));

@@ -28,7 +28,7 @@ void AppState::raiseBalanceChanged(const QString& name, std::int64_t value)
     balanceChanged.raise(name);
 }
 
-void AppState::raisePot(Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader)
+void AppState::raisePot(engine::Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader)
 {
     if (!event.hasListeners())
         return;
@@ -39,7 +39,7 @@ void AppState::raisePot(Event<>& event, std::optional<protocol::InPacket>& field
 namespace {
 
 struct PotPair {
-    Event<> AppState::*event;
+    engine::Event<> AppState::*event;
     std::optional<protocol::InPacket> AppState::*packet;
 };
 
@@ -65,7 +65,7 @@ const PotPair& potPair(PotKey which)
 
 } // namespace
 
-Event<>& AppState::potChanged(PotKey which)
+engine::Event<>& AppState::potChanged(PotKey which)
 {
     return this->*potPair(which).event;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/protocol/in_packet.h"
-#include "core/services/event.h"
 #include "core/services/pot_key.h"
+#include "engine/event.h"
 
 #include <QString>
 #include <QStringList>
@@ -106,18 +106,18 @@ public:
     std::optional<protocol::InPacket> oneLineSlotPotPacket;
 
     // --- events ---
-    Event<QString> balanceChanged; // the balance's name: "chip", "man", ...
-    Event<> slotPotChanged;
-    Event<> betPickPotChanged;
-    Event<> caoThapPotChanged;
-    Event<> eggBreakPotChanged;
-    Event<> sparePotChanged;
-    Event<> luckyWheelPotChanged;
-    Event<> miniPokerPotChanged;
-    Event<> zombieSlotPotChanged;
-    Event<> slot3x3PotChanged;
-    Event<> oneLineSlotPotChanged;
-    Event<QString, std::int32_t> slotNotice; // game code, value
+    engine::Event<QString> balanceChanged; // the balance's name: "chip", "man", ...
+    engine::Event<> slotPotChanged;
+    engine::Event<> betPickPotChanged;
+    engine::Event<> caoThapPotChanged;
+    engine::Event<> eggBreakPotChanged;
+    engine::Event<> sparePotChanged;
+    engine::Event<> luckyWheelPotChanged;
+    engine::Event<> miniPokerPotChanged;
+    engine::Event<> zombieSlotPotChanged;
+    engine::Event<> slot3x3PotChanged;
+    engine::Event<> oneLineSlotPotChanged;
+    engine::Event<QString, std::int32_t> slotNotice; // game code, value
 
     // Stores a "chip" or "man" balance (listened to or not), then tells the listeners.
     void raiseBalanceChanged(const QString& name, std::int64_t value);
@@ -138,12 +138,12 @@ public:
 
     // A pot event, its stored reader and its raise by name, for a game whose catalog row names
     // the event it listens to.
-    Event<>& potChanged(PotKey which);
+    engine::Event<>& potChanged(PotKey which);
     std::optional<protocol::InPacket>& potPacket(PotKey which);
     void raisePotChanged(PotKey which, const protocol::InPacket& reader);
 
 private:
-    static void raisePot(Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader);
+    static void raisePot(engine::Event<>& event, std::optional<protocol::InPacket>& field, const protocol::InPacket& reader);
 };
 
 } // namespace services

@@ -12,7 +12,7 @@ void Touchable::onPointerDown(const engine::PointerEvent& event)
     m_held = true;
     m_pointerId = event.pointerId;
     m_pointerPosition = event.position;
-    m_addTouching.invoke(this);
+    m_addTouching.raise(this);
 }
 
 void Touchable::onPointerUp(const engine::PointerEvent& event)
@@ -32,7 +32,7 @@ void Touchable::follow(const engine::PointerEvent& event)
 void Touchable::release()
 {
     m_held = false;
-    m_removeTouching.invoke(this);
+    m_removeTouching.raise(this);
 }
 
 void Touchable::onDisable()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/owned_callbacks.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/input.h"
 
 #include <QPointF>
@@ -20,8 +20,8 @@ class Touchable : public engine::Cloneable<Touchable>,
                   public engine::DragHandler,
                   public engine::EndDragHandler {
 public:
-    OwnedCallbacks<Touchable*>& addTouchingEvent() { return m_addTouching; }
-    OwnedCallbacks<Touchable*>& removeTouchingEvent() { return m_removeTouching; }
+    engine::Event<Touchable*>& addTouchingEvent() { return m_addTouching; }
+    engine::Event<Touchable*>& removeTouchingEvent() { return m_removeTouching; }
 
     std::int32_t touchID() const { return m_touchID; }
     void setTouchID(std::int32_t id) { m_touchID = id; }
@@ -43,8 +43,8 @@ private:
     void follow(const engine::PointerEvent& event);
     void release();
 
-    OwnedCallbacks<Touchable*> m_addTouching;
-    OwnedCallbacks<Touchable*> m_removeTouching;
+    engine::Event<Touchable*> m_addTouching;
+    engine::Event<Touchable*> m_removeTouching;
     std::int32_t m_touchID = -1;
     bool m_held = false;
     int m_pointerId = -1;

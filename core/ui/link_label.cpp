@@ -42,7 +42,7 @@ void LinkUGUIText::onPointerClick(const engine::PointerEvent& event)
     if (id.isEmpty())
         return;
     qCDebug(lcUi).noquote() << " Link = " + id;
-    m_onClicked.invoke(id);
+    m_onClicked.raise(id);
 }
 
 void LinkUGUIText::paint(QPainter& painter, const engine::PaintContext& context)

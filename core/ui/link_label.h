@@ -2,7 +2,7 @@
 
 #include "core/ui/link_layout.h"
 #include "core/ui/link_markup.h"
-#include "core/ui/owned_callbacks.h"
+#include "engine/event.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
 
@@ -31,7 +31,7 @@ public:
     // The id of the link under a world point, or empty.
     QString linkAt(QPointF world) const;
 
-    OwnedCallbacks<const QString&>& onClicked() { return m_onClicked; }
+    engine::Event<const QString&>& onClicked() { return m_onClicked; }
 
     void onPointerClick(const engine::PointerEvent& event) override;
     void paint(QPainter& painter, const engine::PaintContext& context) override;
@@ -46,7 +46,7 @@ private:
     QString m_markup;
     std::vector<LinkSpan> m_links;
     LinkLayout m_layout;
-    OwnedCallbacks<const QString&> m_onClicked;
+    engine::Event<const QString&> m_onClicked;
 };
 
 } // namespace ui

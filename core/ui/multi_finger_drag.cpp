@@ -44,11 +44,11 @@ void MultipleManager::subscribe()
     const engine::Weak<MultipleManager> self(this);
     for (Touchable* window : live(m_draggable)) {
         // Adding again for the same owner replaces: a window listed twice still reports once.
-        window->addTouchingEvent().add(this, [self](Touchable* w) {
+        window->addTouchingEvent().subscribe(this, [self](Touchable* w) {
             if (self)
                 self->AddTouchingGO(w);
         });
-        window->removeTouchingEvent().add(this, [self](Touchable* w) {
+        window->removeTouchingEvent().subscribe(this, [self](Touchable* w) {
             if (self)
                 self->RemoveTouchingGO(w);
         });
@@ -58,8 +58,8 @@ void MultipleManager::subscribe()
 void MultipleManager::unsubscribe()
 {
     for (Touchable* window : live(m_draggable)) {
-        window->addTouchingEvent().remove(this);
-        window->removeTouchingEvent().remove(this);
+        window->addTouchingEvent().unsubscribe(this);
+        window->removeTouchingEvent().unsubscribe(this);
     }
 }
 

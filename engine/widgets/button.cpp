@@ -21,7 +21,7 @@ void Button::setClickSoundPlayer(std::function<void(const QString& clip)> play)
 void Button::invoke()
 {
     if (interactable() && isActiveAndEnabled())
-        m_onClick.invoke();
+        m_onClick.raise();
 }
 
 Text* Button::caption() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/listeners.h"
+#include "engine/event.h"
 #include "engine/widgets/selectable.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class Text;
 // clicks and still keeps the pointer from what lies under it.
 class Button : public Cloneable<Button, Selectable> {
 public:
-    void addOnClick(std::function<void()> callback) { m_onClick.add(std::move(callback)); }
+    void addOnClick(std::function<void()> callback) { m_onClick.subscribe(std::move(callback)); }
     void clearOnClick() { m_onClick.clear(); }
     int onClickCount() const { return m_onClick.count(); }
     // Runs the click callbacks as if the player had clicked (when interactable).
@@ -39,7 +39,7 @@ protected:
     void onDisable() override { releasePress(); }
 
 private:
-    Listeners<> m_onClick;
+    Event<> m_onClick;
     QString m_clickSound = QStringLiteral("button_click");
 };
 

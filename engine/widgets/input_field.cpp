@@ -19,7 +19,7 @@ void InputField::setText(const QString& text, bool notify)
         return;
     m_text = clean;
     if (notify)
-        m_onValueChanged.invoke(m_text);
+        m_onValueChanged.raise(m_text);
 }
 
 void InputField::setCharacterLimit(int limit)
@@ -82,7 +82,7 @@ void InputField::endEdit()
     if (!m_editing)
         return;
     m_editing = false;
-    m_onEndEdit.invoke(m_text);
+    m_onEndEdit.raise(m_text);
 }
 
 void InputField::setCaretPosition(int position)
@@ -139,7 +139,7 @@ void InputField::erase(int from, int to)
 void InputField::changed()
 {
     m_blink = 0;
-    m_onValueChanged.invoke(m_text);
+    m_onValueChanged.raise(m_text);
 }
 
 bool InputField::onKey(const KeyEvent& event)
@@ -168,7 +168,7 @@ bool InputField::onKey(const KeyEvent& event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_onSubmit.invoke(m_text);
+        m_onSubmit.raise(m_text);
         deactivate();
         return true;
     case Qt::Key_Escape:

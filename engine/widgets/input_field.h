@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/event.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "engine/widgets/input_filter.h"
-#include "engine/widgets/listeners.h"
 
 #include <QColor>
 #include <QString>
@@ -44,9 +44,9 @@ public:
     // What is drawn: the text, or stars in password mode.
     QString shownText() const;
 
-    void addOnValueChanged(std::function<void(const QString&)> f) { m_onValueChanged.add(std::move(f)); }
-    void addOnEndEdit(std::function<void(const QString&)> f) { m_onEndEdit.add(std::move(f)); }
-    void addOnSubmit(std::function<void(const QString&)> f) { m_onSubmit.add(std::move(f)); }
+    void addOnValueChanged(std::function<void(const QString&)> f) { m_onValueChanged.subscribe(std::move(f)); }
+    void addOnEndEdit(std::function<void(const QString&)> f) { m_onEndEdit.subscribe(std::move(f)); }
+    void addOnSubmit(std::function<void(const QString&)> f) { m_onSubmit.subscribe(std::move(f)); }
     void clearCallbacks();
 
     bool isFocused() const { return m_editing; }
@@ -88,9 +88,9 @@ private:
     ContentType m_type = ContentType::Standard;
     bool m_readOnly = false;
     bool m_interactable = true;
-    Listeners<const QString&> m_onValueChanged;
-    Listeners<const QString&> m_onEndEdit;
-    Listeners<const QString&> m_onSubmit;
+    Event<const QString&> m_onValueChanged;
+    Event<const QString&> m_onEndEdit;
+    Event<const QString&> m_onSubmit;
 
     bool m_editing = false;
     int m_caret = 0;

@@ -244,7 +244,7 @@ void ScrollView::lateUpdate(double)
     const QPointF now = normalizedPosition();
     if (std::abs(now.x() - m_lastReported.x()) > kTiny || std::abs(now.y() - m_lastReported.y()) > kTiny) {
         m_lastReported = now;
-        m_onValueChanged.invoke(now);
+        m_onValueChanged.raise(now);
     }
 }
 

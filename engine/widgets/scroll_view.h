@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/input.h"
-#include "engine/widgets/listeners.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -50,7 +50,7 @@ public:
     // Lays the content out and pulls it back within bounds now.
     void clampNow();
     // Called in late update whenever the content moved since the last call.
-    void addOnValueChanged(std::function<void(QPointF)> callback) { m_onValueChanged.add(std::move(callback)); }
+    void addOnValueChanged(std::function<void(QPointF)> callback) { m_onValueChanged.subscribe(std::move(callback)); }
     void clearOnValueChanged() { m_onValueChanged.clear(); }
 
     bool isHitTarget() const override { return true; }
@@ -88,7 +88,7 @@ private:
     QPointF m_dragMoved;
     QPointF m_velocity;
     QPointF m_lastReported{-1, -1};
-    Listeners<QPointF> m_onValueChanged;
+    Event<QPointF> m_onValueChanged;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ void Slider::setValue(double value, bool notify)
     m_value = value;
     placeNodes();
     if (notify)
-        m_onValueChanged.invoke(m_value);
+        m_onValueChanged.raise(m_value);
 }
 
 double Slider::normalizedValue() const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/event.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
-#include "engine/widgets/listeners.h"
 
 #include <QColor>
 #include <functional>
@@ -29,7 +29,7 @@ public:
     void setNormalizedValue(double t, bool notify = true);
     bool wholeNumbers() const { return m_wholeNumbers; }
     void setWholeNumbers(bool on);
-    void addOnValueChanged(std::function<void(double)> callback) { m_onValueChanged.add(std::move(callback)); }
+    void addOnValueChanged(std::function<void(double)> callback) { m_onValueChanged.subscribe(std::move(callback)); }
     void clearOnValueChanged() { m_onValueChanged.clear(); }
 
     bool interactable() const { return m_interactable; }
@@ -69,7 +69,7 @@ private:
     QColor m_trackColor{55, 58, 70};
     QColor m_fillColor{70, 160, 245};
     QColor m_handleColor{245, 245, 245};
-    Listeners<double> m_onValueChanged;
+    Event<double> m_onValueChanged;
 };
 
 } // namespace engine

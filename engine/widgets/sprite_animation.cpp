@@ -60,7 +60,7 @@ void SpriteAnimation::update(double dt)
     } else if (index >= count) {
         show(int(count) - 1);
         m_playing = false;
-        m_onComplete.invoke();
+        m_onComplete.raise();
         return;
     }
     show(int(index));

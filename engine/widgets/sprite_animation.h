@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/widgets/listeners.h"
+#include "engine/event.h"
 
 #include <QStringList>
 #include <functional>
@@ -34,7 +34,7 @@ public:
     bool isPlaying() const { return m_playing; }
     int currentFrame() const { return m_frame; }
     // Run once when an animation that does not loop shows its last frame to the end.
-    void addOnComplete(std::function<void()> callback) { m_onComplete.add(std::move(callback)); }
+    void addOnComplete(std::function<void()> callback) { m_onComplete.subscribe(std::move(callback)); }
     void clearOnComplete() { m_onComplete.clear(); }
 
 protected:
@@ -51,7 +51,7 @@ private:
     bool m_playing = false;
     double m_time = 0;
     int m_frame = 0;
-    Listeners<> m_onComplete;
+    Event<> m_onComplete;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ void Toggle::setIsOn(bool on, bool notify)
             showCheckmark();
             group->notifyToggleOn(this, notify);
             if (changed && notify)
-                m_onValueChanged.invoke(true);
+                m_onValueChanged.raise(true);
             return;
         }
     }
@@ -39,7 +39,7 @@ void Toggle::applyValue(bool on, bool notify)
     m_isOn = on;
     showCheckmark();
     if (notify)
-        m_onValueChanged.invoke(on);
+        m_onValueChanged.raise(on);
 }
 
 void Toggle::showCheckmark()

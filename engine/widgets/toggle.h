@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/listeners.h"
+#include "engine/event.h"
 #include "engine/widgets/selectable.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ class Toggle : public Cloneable<Toggle, Selectable> {
 public:
     bool isOn() const { return m_isOn; }
     void setIsOn(bool on, bool notify = true);
-    void addOnValueChanged(std::function<void(bool)> callback) { m_onValueChanged.add(std::move(callback)); }
+    void addOnValueChanged(std::function<void(bool)> callback) { m_onValueChanged.subscribe(std::move(callback)); }
     void clearOnValueChanged() { m_onValueChanged.clear(); }
 
     Node* checkmark() const { return m_checkmark.get(); }
@@ -40,7 +40,7 @@ private:
     bool m_isOn = false;
     Weak<Node> m_checkmark;
     Weak<ToggleGroup> m_group;
-    Listeners<bool> m_onValueChanged;
+    Event<bool> m_onValueChanged;
 };
 
 } // namespace engine

@@ -47,9 +47,9 @@ void ItemMoveContainer::setIsPlaying(bool playing)
         return;
     m_isPlaying = playing;
     if (playing)
-        m_startRoll.invoke();
+        m_startRoll.raise();
     else
-        m_endRoll.invoke();
+        m_endRoll.raise();
 }
 
 std::vector<engine::Node*> ItemMoveContainer::items() const
@@ -180,7 +180,7 @@ void ItemMoveContainer::recycleFront()
     if (stop)
         setIsPlaying(false);
     if (turn == m_loopForSendRequest)
-        m_sendRequest.invoke();
+        m_sendRequest.raise();
 }
 
 void ItemMoveContainer::remapReferences(const engine::CloneMap& map)

@@ -2,8 +2,8 @@
 
 #include "slots/common/namespace_guard.h"
 
-#include "core/ui/owned_callbacks.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/object.h"
 
 #include <QPointF>
@@ -24,9 +24,9 @@ namespace slots {
 // Items are collected when the column first starts (after the scene has set it up).
 class ItemMoveContainer : public engine::Cloneable<ItemMoveContainer> {
 public:
-    ui::OwnedCallbacks<>& StartRollEvent() { return m_startRoll; }
-    ui::OwnedCallbacks<>& SendRequestEvent() { return m_sendRequest; }
-    ui::OwnedCallbacks<>& EndRollEvent() { return m_endRoll; }
+    engine::Event<>& StartRollEvent() { return m_startRoll; }
+    engine::Event<>& SendRequestEvent() { return m_sendRequest; }
+    engine::Event<>& EndRollEvent() { return m_endRoll; }
 
     void Spin(bool fast);
     void Stop();
@@ -84,9 +84,9 @@ private:
     void standStill();
     void recycleFront();
 
-    ui::OwnedCallbacks<> m_startRoll;
-    ui::OwnedCallbacks<> m_sendRequest;
-    ui::OwnedCallbacks<> m_endRoll;
+    engine::Event<> m_startRoll;
+    engine::Event<> m_sendRequest;
+    engine::Event<> m_endRoll;
 
     QPointF m_normalSpeed{0, 100};
     QPointF m_fastSpeed{0, 100};

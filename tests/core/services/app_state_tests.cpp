@@ -134,7 +134,7 @@ TEST(AppStateTest, BalanceChangesAreStoredThenTold)
 // One row per pot event, with its raise and its stored reader.
 struct PotEvent {
     const char* name;
-    Event<> AppState::*event;
+    engine::Event<> AppState::*event;
     std::optional<protocol::InPacket> AppState::*field;
     void (AppState::*raise)(const protocol::InPacket&);
 };

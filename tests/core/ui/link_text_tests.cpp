@@ -91,7 +91,7 @@ TEST_F(LinkLabelTest, HitTestingFindsEachLinkByPlace)
 TEST_F(LinkLabelTest, ATapOnALinkReportsItsAddressOnce)
 {
     QStringList clicked;
-    label->onClicked().add([&](const QString& a) { clicked << a; });
+    label->onClicked().subscribe([&](const QString& a) { clicked << a; });
     double onLink = -1;
     for (double x = 0; x < 900 && onLink < 0; x += 2)
         if (label->linkAt(onFirstLine(x)) == "https://a.vn/tin")

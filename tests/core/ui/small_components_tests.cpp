@@ -5,7 +5,6 @@
 #include "core/ui/drag_threshold_scale.h"
 #include "core/ui/drag_threshold_util.h"
 #include "core/ui/loading_handover.h"
-#include "core/ui/owned_callbacks.h"
 #include "core/ui/press_handler.h"
 #include "core/ui/press_swallower.h"
 #include "core/ui/self_hiding_highlight.h"
@@ -171,7 +170,7 @@ TEST(Pointer, PressRunsOnDownAndHoldSwallowsIt)
     Layout outer(&engine.root(), "Outer");
     outer.size(400, 400).rect(Qt::gray);
     int presses = 0;
-    outer.component<ui::PressHandler>()->OnPress().add([&] { ++presses; });
+    outer.component<ui::PressHandler>()->OnPress().subscribe([&] { ++presses; });
     Layout inner = outer.add("Inner");
     inner.pos(100, 0).size(100, 100).rect(Qt::red).with<ui::BtnHoldEvent>();
     engine.input().pointerDown(-1, at(-100, 0));
@@ -216,39 +215,6 @@ TEST(SceneHandOver, LoadsTheLoadingScene)
     engine.step(0.01);
     EXPECT_TRUE(built);
     EXPECT_EQ(engine.scenes().activeScene(), "Loading");
-}
-
-TEST(Callbacks, OwnersAreCalledOnceAndNeverAfterTheyAreGone)
-{
-    Engine engine;
-    ui::OwnedCallbacks<int> event;
-    std::vector<int> seen;
-    Node* first = engine.root().createChild("First");
-    Node* second = engine.root().createChild("Second");
-    event.add(first, [&](int v) { seen.push_back(v); });
-    event.add(first, [&](int v) { seen.push_back(v * 10); }); // replaces, does not add
-    int seconds = 0;
-    event.add(second, [&](int) { ++seconds; });
-    event.invoke(1);
-    EXPECT_EQ(seen, std::vector<int>({10}));
-    first->destroy();
-    engine.step(0.01);
-    event.invoke(2);
-    EXPECT_EQ(seen, std::vector<int>({10})) << "its owner is gone";
-    EXPECT_EQ(seconds, 2);
-    EXPECT_EQ(event.count(), 1);
-    event.remove(second);
-    event.invoke(3);
-    EXPECT_EQ(seconds, 2);
-
-    // A listener removed by an earlier one in the same round is not called.
-    ui::OwnedCallbacks<> round;
-    int late = 0;
-    Node* third = engine.root().createChild("Third");
-    round.add(second, [&] { round.remove(third); });
-    round.add(third, [&] { ++late; });
-    round.invoke();
-    EXPECT_EQ(late, 0);
 }
 
 } // namespace

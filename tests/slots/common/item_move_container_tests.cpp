@@ -44,9 +44,9 @@ protected:
         reel->setMaskPanel(mask);
         reel->setNormalSpeed({0, 1000});
         reel->setFastSpeed({0, 2000});
-        reel->StartRollEvent().add([this] { ++starts; });
-        reel->SendRequestEvent().add([this] { ++requests; requestTurns.push_back(reel->loopTimes()); });
-        reel->EndRollEvent().add([this] { ++ends; endTurns.push_back(reel->loopTimes()); });
+        reel->StartRollEvent().subscribe([this] { ++starts; });
+        reel->SendRequestEvent().subscribe([this] { ++requests; requestTurns.push_back(reel->loopTimes()); });
+        reel->EndRollEvent().subscribe([this] { ++ends; endTurns.push_back(reel->loopTimes()); });
     }
 
     void frames(int n, double dt = 0.01)
@@ -184,7 +184,7 @@ TEST_F(ReelTest, TheEndCallbackSeesTheColumnStandingAndMaySpinAgain)
     frames(1);
     int respins = 0;
     std::vector<bool> playingAtEnd;
-    reel->EndRollEvent().add([&] {
+    reel->EndRollEvent().subscribe([&] {
         playingAtEnd.push_back(reel->IsPlaying());
         if (respins++ == 0)
             reel->Spin(false);
@@ -216,7 +216,7 @@ TEST(ReelColumn, FewerThanTwoItemsNeverSpins)
     column->createChild("Only")->setSize(50, 50);
     auto* reel = column->addComponent<ItemMoveContainer>();
     int started = 0;
-    reel->StartRollEvent().add([&] { ++started; });
+    reel->StartRollEvent().subscribe([&] { ++started; });
     engine.step(0.01);
     reel->Spin(false);
     engine.step(0.01);

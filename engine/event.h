@@ -10,26 +10,31 @@
 #include <mutex>
 #include <vector>
 
-namespace services {
+namespace engine {
 
-// An app-wide event: callbacks bound to the objects that listen. A binding lasts until its
-// owner unsubscribes or is destroyed, so a screen that goes away is never called again, and
-// an owner has one binding per event: subscribing again replaces the callback rather than
-// adding a second call. Subscribing and unsubscribing are safe from any thread; raising is
-// for the main thread, where the listeners live.
+// The one list of callbacks for an event: a widget's click, a behaviour's notice, an app-wide
+// change. A callback bound to an owner lasts until the owner unsubscribes or is destroyed, so a
+// screen that went away is never called again, and an owner has one binding per event:
+// subscribing again replaces its callback. One without an owner lasts as long as the event.
+// During a raise, a callback unsubscribed or cleared by an earlier one, or whose owner an
+// earlier one destroyed, is skipped; one added meanwhile waits for the next raise. A copy
+// starts empty, so rows grown from a template never fire the template's listeners.
+// Subscribing and unsubscribing are safe from any thread; raising is for the thread the
+// listeners live on.
 template <class... Args>
 class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
 
-    void subscribe(const engine::Object* owner, Callback callback)
+    // Bound to `owner`, which must be given.
+    void subscribe(const Object* owner, Callback callback)
     {
         if (!owner || !callback) {
-            qWarning() << "services: an event listener needs an owner and a callback";
+            qWarning() << "engine: an event listener needs an owner and a callback";
             return;
         }
         auto entry = std::make_shared<Entry>(owner, owner->aliveToken(), std::move(callback));
@@ -37,23 +42,34 @@ public:
         dropLocked(owner);
         m_entries.push_back(std::move(entry));
     }
-
-    void unsubscribe(const engine::Object* owner)
+    // For as long as the event lives.
+    void subscribe(Callback callback)
     {
+        if (!callback)
+            return;
+        auto entry = std::make_shared<Entry>(nullptr, std::weak_ptr<const void>(), std::move(callback));
+        std::lock_guard lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+    }
+
+    void unsubscribe(const Object* owner)
+    {
+        if (!owner)
+            return;
         std::lock_guard lock(m_mutex);
         dropLocked(owner);
     }
 
-    bool isSubscribed(const engine::Object* owner) const
+    bool isSubscribed(const Object* owner) const
     {
         std::lock_guard lock(m_mutex);
         for (const auto& e : m_entries)
-            if (e->owner == owner && e->live())
+            if (owner && e->owner == owner && e->live())
                 return true;
         return false;
     }
 
-    // Listeners whose owners still live.
+    // Listeners still to be called.
     int count() const
     {
         std::lock_guard lock(m_mutex);
@@ -72,13 +88,12 @@ public:
         m_entries.clear();
     }
 
-    // Calls the listeners in the order they subscribed. One that unsubscribes or is destroyed
-    // by an earlier listener is skipped; one added meanwhile waits for the next raise.
-    void raise(const Args&... args) { raiseEach({}, args...); }
+    // Calls the listeners in the order they subscribed.
+    void raise(const Args&... args) const { raiseEach({}, args...); }
 
     // The same, running `beforeEach` ahead of every listener called (to hand each listener
     // data of its own).
-    void raiseEach(const std::function<void()>& beforeEach, const Args&... args)
+    void raiseEach(const std::function<void()>& beforeEach, const Args&... args) const
     {
         std::vector<std::shared_ptr<Entry>> calls;
         {
@@ -94,26 +109,27 @@ public:
                     beforeEach();
                 e->call(args...);
             } catch (const std::exception& ex) {
-                qWarning() << "services: event listener failed:" << ex.what();
+                qWarning() << "engine: event listener failed:" << ex.what();
             }
         }
     }
 
 private:
     struct Entry {
-        Entry(const engine::Object* o, std::weak_ptr<const void> token, Callback c)
+        Entry(const Object* o, std::weak_ptr<const void> token, Callback c)
             : owner(o), alive(std::move(token)), call(std::move(c))
         {
         }
-        bool live() const { return active && !alive.expired(); }
+        bool live() const { return active && (!owner || !alive.expired()); }
 
-        const engine::Object* owner;
+        const Object* owner; // null: lasts as long as the event
         std::weak_ptr<const void> alive;
         Callback call;
         std::atomic<bool> active{true};
     };
 
-    void dropLocked(const engine::Object* owner)
+    // Drops the owner's binding and any whose owner is gone.
+    void dropLocked(const Object* owner)
     {
         std::erase_if(m_entries, [owner](const auto& e) {
             if (e->owner != owner && e->live())
@@ -124,7 +140,7 @@ private:
     }
 
     mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    mutable std::vector<std::shared_ptr<Entry>> m_entries;
 };
 
-} // namespace services
+} // namespace engine
