@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/panel_pop.h"
 #include "engine/preferences.h"
+#include "engine/single_live.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -29,7 +30,7 @@
 namespace entry {
 
 namespace {
-engine::Weak<LoadingControl> g_instance;
+engine::SingleLive<LoadingControl, engine::Newcomer::DestroysItsNode> s_live;
 constexpr double kSpinnerDegreesPerSecond = 300;
 
 // Slots of the shell's own panels.
@@ -49,7 +50,7 @@ constexpr int kQuestionButton = 1;
 
 LoadingControl* LoadingControl::instance()
 {
-    return g_instance.get();
+    return s_live.get();
 }
 
 LoadingControl* LoadingControl::create(engine::Node& root)
@@ -71,12 +72,10 @@ engine::Routine LoadingControl::_start()
 
 void LoadingControl::awake()
 {
-    if (g_instance && g_instance.get() != this) {
+    if (!s_live.claim(this)) {
         m_duplicate = true;
-        node()->destroy();
         return;
     }
-    g_instance = this;
     node()->setKeepOnLoad(true);
     AvatarArt::registerPainters();
     m_layout = buildShellLayout(node());
@@ -167,8 +166,7 @@ void LoadingControl::onDestroy()
 {
     if (m_ownsSceneListener && engine())
         engine()->scenes().setLoadedListener({});
-    if (g_instance.get() == this)
-        g_instance.reset();
+    s_live.release(this);
     if (net::shellPort() == this)
         net::setShellPort(nullptr);
 }
@@ -308,7 +306,7 @@ void LoadingControl::restart()
     services::AppState::instance().resetAppState();
     // The next lobby finds no connection and builds a new one, with empty handler tables.
     dropConnection();
-    g_instance.reset();
+    s_live.release(this);
     if (net::shellPort() == this)
         net::setShellPort(nullptr);
     if (!e->scenes().load(QStringLiteral("Main")))
