@@ -57,7 +57,7 @@ void openRecharge()
 } // namespace
 
 TableList::TableList(TableListLayout layout)
-    : m_layout(std::move(layout)), m_betLevels(*this), m_header(*this), m_wayOut(*this)
+    : m_layout(std::move(layout)), m_betLevels(*this), m_header(*this), m_wayOut(*this), m_join(*this)
 {
 }
 
@@ -145,7 +145,7 @@ void TableList::update(double dt)
         return;
     m_transitionTime += dt;
     // The guard holds at least 2 s, and for as long as a join waits for the server.
-    if (m_transitionTime > transitionTimeout && !m_joinWaiting && !m_enteringTable) {
+    if (m_transitionTime > transitionTimeout && !m_join.joinWaiting() && !m_join.enteringTable()) {
         m_readyForInput = true;
         if (m_layout.transPanel && m_layout.transPanel->activeSelf())
             m_layout.transPanel->setActive(false);
@@ -162,26 +162,8 @@ void TableList::beginTransition()
 
 bool TableList::transitionBlocked() const
 {
-    return m_joinWaiting || m_enteringTable || !m_readyForInput
+    return m_join.joinWaiting() || m_join.enteringTable() || !m_readyForInput
            || (m_layout.transPanel && m_layout.transPanel->activeSelf());
-}
-
-void TableList::sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step)
-{
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection) {
-        qWarning() << "table list: no connection for" << request.Code();
-        return;
-    }
-    m_joinWaiting = true;
-    // Cleared before the step runs: a step that sends nothing further (or fails) ends the join.
-    connection->SendWithHandler(
-        request.ToBytes(),
-        [this, chain, step](protocol::InPacket& reply) {
-            m_joinWaiting = false;
-            (this->*step)(chain, reply);
-        },
-        true, 1, this, [this](const QString&) { m_joinWaiting = false; });
 }
 
 void TableList::onDestroy()

@@ -5,7 +5,7 @@
 #include "lobby/tablelist/bet_levels.h"
 #include "lobby/tablelist/screen_header.h"
 #include "lobby/tablelist/screen_way_out.h"
-#include "lobby/tablelist/table_entry.h"
+#include "lobby/tablelist/table_join.h"
 #include "lobby/tablelist/table_list_layout.h"
 
 #include <QString>
@@ -61,16 +61,19 @@ public:
     // The amount of a level, or nothing when the level is outside the received list.
     bool betAmountAt(int level, std::int32_t& amount) const { return m_betLevels.betAmountAt(level, amount); }
 
-    // --- joining (table_list_join.cpp) ---
+    // --- joining ---
     // A bet-level button: number = zone * 10 + position.
-    void enterTable(int buttonNumber);
+    void enterTable(int buttonNumber) { m_join.enterTable(buttonNumber); }
     // An invitation pushed to the lobby's lasting handler; dropped when it cannot be shown.
-    void beInvited(int level, int zone, int tableId, const QString& password);
+    void beInvited(int level, int zone, int tableId, const QString& password)
+    {
+        m_join.beInvited(level, zone, tableId, password);
+    }
     // The level of the join started last.
-    int chosenLevel() const { return m_chosenLevel; }
+    int chosenLevel() const { return m_join.chosenLevel(); }
     // A join's request is waiting for its reply: the bet buttons, the create button and
     // invitations wait for it, however long the server takes.
-    bool joinWaiting() const { return m_joinWaiting; }
+    bool joinWaiting() const { return m_join.joinWaiting(); }
 
     // --- create-table panel (table_list_create.cpp) ---
     void showCreateTablePanels(bool show);
@@ -85,6 +88,10 @@ public:
     BetLevels& betLevels() { return m_betLevels; }
     ScreenHeader& header() { return m_header; }
     WayOut& wayOut() { return m_wayOut; }
+    TableJoin& join() { return m_join; }
+
+    // Resets the 2 s guard and shows transPanel (a bet button or the create button pressed).
+    void beginTransition();
 
 protected:
     void awake() override;
@@ -93,41 +100,7 @@ protected:
     void onDestroy() override;
 
 private:
-    // One join on its way to a table, carried from reply to reply, so that nothing pressed
-    // meanwhile changes the zone or level it lists and enters.
-    struct JoinChain {
-        int zone = 0;
-        int level = 0;
-        TableEntry table; // the table whose data was asked for
-        QString password;
-    };
-    using JoinStep = void (TableList::*)(const JoinChain&, protocol::InPacket&);
-
-    // table_list.cpp
     bool registerInstance();
-    // Resets the 2 s guard and shows transPanel (a bet button or the create button pressed).
-    void beginTransition();
-    // Sends a join's next request; the join waits until its reply, a refusal or the end of the
-    // connection, and is over when a step sends nothing further.
-    void sendStep(protocol::OutPacket& request, const JoinChain& chain, JoinStep step);
-
-    // table_list_join.cpp
-    void onSiblingEntered(const JoinChain& chain, protocol::InPacket& reply);
-    // "LIST_ZONE_TABLE" for the chain's zone and level.
-    void getTableData(const JoinChain& chain);
-    void onTableList(const JoinChain& chain, protocol::InPacket& reply);
-    void createDefaultTable(const JoinChain& chain); // "CREATE_RULE" with the game's default rules
-    void onAutoCreated(const JoinChain& chain, protocol::InPacket& reply);
-    // "GET_TABLE_DATA" for the chain's table.
-    void getTableData(const JoinChain& chain, const TableEntry& table, const QString& password);
-    void onTableData(const JoinChain& chain, protocol::InPacket& reply);
-    void requestEnterPlace(const JoinChain& chain, const QString& path);
-    void onEnteredTable(const JoinChain& chain, protocol::InPacket& reply);
-    // The chain's zone, level and table, for the table game to find in the app state.
-    void recordTable(const JoinChain& chain, const QString& tableId, const QString& bet);
-    void toGameScene();
-    void InvitationAccept(TableEntry table, QString password, int level, int zone);
-    engine::Routine SceneLoadRoutine(QString scene);
 
     // table_list_create.cpp
     void onCreateZoneEntered(const JoinChain& chain, protocol::InPacket& reply);
@@ -139,9 +112,7 @@ private:
     BetLevels m_betLevels;
     ScreenHeader m_header;
     WayOut m_wayOut;
-    int m_chosenLevel = 0;
-    bool m_joinWaiting = false;
-    bool m_enteringTable = false; // the table scene is on its way
+    TableJoin m_join;
     bool m_readyForInput = true;
     double m_transitionTime = 0;
 };

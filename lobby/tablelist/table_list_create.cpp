@@ -110,15 +110,7 @@ void TableList::createTalbe()
     JoinChain chain;
     chain.zone = level / 4;
     chain.level = level;
-    services::AppState& state = services::AppState::instance();
-    state.currentZoneId = chain.zone;
-    state.clientMode = 0;
-    protocol::OutPacket request(QStringLiteral("ENTER_SIBLING_PLACE"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString::number(chain.zone));
-    request.WriteString(QString());
-    request.WriteByte(0);
-    sendStep(request, chain, &TableList::onCreateZoneEntered);
+    m_join.enterZone(chain, [this](const JoinChain& c, protocol::InPacket& reply) { onCreateZoneEntered(c, reply); });
 }
 
 void TableList::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
@@ -138,7 +130,8 @@ void TableList::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
     // This table's own values: nothing of the last table may reach the next one.
     state.currentTableLevel = chain.level;
     state.tableMaxBet = sendsMaxBet(game) ? maxBet : 0;
-    sendStep(request, chain, &TableList::onTableCreated);
+    m_join.sendStep(request, chain,
+                    [this](const JoinChain& c, protocol::InPacket& reply) { onTableCreated(c, reply); });
 }
 
 void TableList::onTableCreated(const JoinChain& chain, protocol::InPacket& reply)
@@ -149,13 +142,7 @@ void TableList::onTableCreated(const JoinChain& chain, protocol::InPacket& reply
         qInfo() << "RECV [CREATE_RULE]";
     else
         qInfo().noquote() << "ĐÃ TẠO BÀN ID = " + number;
-    if (number.isEmpty())
-        return;
-    std::int32_t amount = 0;
-    if (!betAmountAt(chain.level, amount))
-        return;
-    recordTable(chain, number, QString::number(amount));
-    toGameScene();
+    m_join.takeCreatedTable(chain, number);
 }
 
 } // namespace lobby::tablelist
