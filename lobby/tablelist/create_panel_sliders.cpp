@@ -1,10 +1,11 @@
 // The create-table panel's sliders: their value bubbles and the plus and minus buttons.
-#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/create_panel.h"
 
 #include "core/ui/utils.h"
 #include "engine/node.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "lobby/tablelist/table_list.h"
 
 namespace lobby::tablelist {
 
@@ -17,34 +18,35 @@ engine::Node* nodeOf(engine::Component* component)
 
 } // namespace
 
-void TableList::sliderChanged(const QString& which)
+void CreatePanel::sliderChanged(const QString& which)
 {
     int index;
     QString text;
     int threshold;
     engine::Node* bubble;
     engine::Text* bubbleText;
+    const TableListLayout& layout = m_list.layout();
     if (which == u"chonmuccuoc") {
-        if (!m_layout.slider[0])
+        if (!layout.slider[0])
             return;
-        index = int(m_layout.slider[0]->value());
+        index = int(layout.slider[0]->value());
         std::int32_t amount = 0;
-        if (!betAmountAt(index, amount))
+        if (!m_list.betAmountAt(index, amount))
             return;
         text = Utils::FormatThousands(qint64(amount));
         threshold = 6;
-        bubble = m_layout.sliderRtf[0];
-        bubbleText = m_layout.sliderTxt[0];
+        bubble = layout.sliderRtf[0];
+        bubbleText = layout.sliderTxt[0];
     } else if (which == u"cuoctoida") {
-        if (!m_layout.slider[1])
+        if (!layout.slider[1])
             return;
-        index = int(m_layout.slider[1]->value());
-        if (index < 0 || size_t(index) >= maxBetValues.size())
+        index = int(layout.slider[1]->value());
+        if (index < 0 || size_t(index) >= TableList::maxBetValues.size())
             return;
-        text = Utils::FormatThousands(qint64(maxBetValues[size_t(index)]));
+        text = Utils::FormatThousands(qint64(TableList::maxBetValues[size_t(index)]));
         threshold = 2;
-        bubble = m_layout.sliderRtf[2];
-        bubbleText = m_layout.sliderTxt[1];
+        bubble = layout.sliderRtf[2];
+        bubbleText = layout.sliderTxt[1];
     } else {
         return;
     }
@@ -61,15 +63,15 @@ void TableList::sliderChanged(const QString& which)
         textNode->setScale(flip);
 }
 
-void TableList::changeSliderValue(bool up)
+void CreatePanel::changeSliderValue(bool up)
 {
-    if (engine::Slider* s = m_layout.slider[0])
+    if (engine::Slider* s = m_list.layout().slider[0])
         s->setValue(s->value() + (up ? 1 : -1));
 }
 
-void TableList::changeSliderValue2(bool up)
+void CreatePanel::changeSliderValue2(bool up)
 {
-    if (engine::Slider* s = m_layout.slider[1])
+    if (engine::Slider* s = m_list.layout().slider[1])
         s->setValue(s->value() + (up ? 1 : -1));
 }
 

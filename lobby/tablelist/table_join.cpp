@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/object.h"
-#include "engine/widgets/slider.h"
 #include "entry/shell.h"
 #include "lobby/tablelist/create_rules.h"
 #include "lobby/tablelist/table_games.h"
@@ -145,10 +144,8 @@ void TableJoin::onTableList(const JoinChain& chain, protocol::InPacket& reply)
 void TableJoin::createDefaultTable(const JoinChain& chain)
 {
     services::AppState& state = services::AppState::instance();
-    engine::Slider* maxBetSlider = m_list.layout().slider[1];
-    int maxBetIndex = maxBetSlider ? int(maxBetSlider->value()) : 0;
-    maxBetIndex = std::clamp(maxBetIndex, 0, int(TableList::maxBetValues.size()) - 1);
-    const std::int32_t maxBet = TableList::maxBetValues[size_t(maxBetIndex)];
+    // The panel's maximum bet, as the panel would send it; the first choice without its slider.
+    const std::int32_t maxBet = m_list.createPanel().chosenMaxBet().value_or(TableList::maxBetValues[0]);
     protocol::OutPacket create = request("CREATE_RULE");
     create.WriteByte(chain.level);
     if (writeDefaultCreateRules(create, state.currentGameKey, maxBet))

@@ -57,7 +57,8 @@ void openRecharge()
 } // namespace
 
 TableList::TableList(TableListLayout layout)
-    : m_layout(std::move(layout)), m_betLevels(*this), m_header(*this), m_wayOut(*this), m_join(*this)
+    : m_layout(std::move(layout)), m_betLevels(*this), m_header(*this), m_wayOut(*this), m_join(*this),
+      m_createPanel(*this)
 {
 }
 

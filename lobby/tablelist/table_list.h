@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/routine.h"
 #include "lobby/tablelist/bet_levels.h"
+#include "lobby/tablelist/create_panel.h"
 #include "lobby/tablelist/screen_header.h"
 #include "lobby/tablelist/screen_way_out.h"
 #include "lobby/tablelist/table_join.h"
@@ -13,21 +13,20 @@
 #include <cstdint>
 #include <vector>
 
-namespace protocol {
-class InPacket;
-class OutPacket;
-}
-
 namespace lobby::tablelist {
 
 // The controller of the scene "TableList": the chosen game's bet levels, joining a table of a
 // level (or having one created), invitations and the create-table panel. One lives at a time;
 // other code reaches it through instance().
 //
-// Its work is split by concern over several files:
-//   table_list.cpp             life cycle, header texts, balances, the way back
-//   table_list_join.cpp        joining a table, invitations, the hand-over to the table scene
-//   table_list_create.cpp      the create-table panel
+// It is built from parts with one job each, which it owns and forwards to:
+//   BetLevels     the way into the game's zone and the bet levels
+//   ScreenHeader  the game's title, the player and the balances
+//   WayOut        back to the lobby, and the shell's panels
+//   TableJoin     joining a table, invitations, the hand-over to the table scene
+//   CreatePanel   the create-table panel
+// It keeps the life cycle and the transition guard, which holds the buttons while a press is
+// on its way.
 class TableList : public engine::Component {
 public:
     static constexpr std::array<std::int32_t, 6> maxBetValues{10, 50, 100, 200, 500, 1000};
@@ -75,20 +74,21 @@ public:
     // invitations wait for it, however long the server takes.
     bool joinWaiting() const { return m_join.joinWaiting(); }
 
-    // --- create-table panel (table_list_create.cpp) ---
-    void showCreateTablePanels(bool show);
+    // --- create-table panel ---
+    void showCreateTablePanels(bool show) { m_createPanel.showCreateTablePanels(show); }
     // "chonmuccuoc" (slider 0) or "cuoctoida" (slider 1).
-    void sliderChanged(const QString& which);
-    void changeSliderValue(bool up);
-    void changeSliderValue2(bool up);
-    void createTalbe();
-    bool createPanelShown() const;
+    void sliderChanged(const QString& which) { m_createPanel.sliderChanged(which); }
+    void changeSliderValue(bool up) { m_createPanel.changeSliderValue(up); }
+    void changeSliderValue2(bool up) { m_createPanel.changeSliderValue2(up); }
+    void createTalbe() { m_createPanel.createTalbe(); }
+    bool createPanelShown() const { return m_createPanel.createPanelShown(); }
 
     // --- its parts ---
     BetLevels& betLevels() { return m_betLevels; }
     ScreenHeader& header() { return m_header; }
     WayOut& wayOut() { return m_wayOut; }
     TableJoin& join() { return m_join; }
+    CreatePanel& createPanel() { return m_createPanel; }
 
     // Resets the 2 s guard and shows transPanel (a bet button or the create button pressed).
     void beginTransition();
@@ -102,17 +102,13 @@ protected:
 private:
     bool registerInstance();
 
-    // table_list_create.cpp
-    void onCreateZoneEntered(const JoinChain& chain, protocol::InPacket& reply);
-    void onTableCreated(const JoinChain& chain, protocol::InPacket& reply);
-    void hideMaxBetSlider();
-
     TableListLayout m_layout;
     bool m_registered = false;
     BetLevels m_betLevels;
     ScreenHeader m_header;
     WayOut m_wayOut;
     TableJoin m_join;
+    CreatePanel m_createPanel;
     bool m_readyForInput = true;
     double m_transitionTime = 0;
 };

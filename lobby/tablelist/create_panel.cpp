@@ -1,4 +1,4 @@
-#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/create_panel.h"
 
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "lobby/tablelist/create_panel_rows.h"
 #include "lobby/tablelist/create_rules.h"
+#include "lobby/tablelist/table_list.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -23,15 +24,25 @@ constexpr double kHiddenHeight = 1000;
 
 } // namespace
 
-bool TableList::createPanelShown() const
+bool CreatePanel::createPanelShown() const
 {
-    engine::Node* panel = createPanelOf(m_layout);
+    engine::Node* panel = createPanelOf(m_list.layout());
     return panel && panel->activeSelf();
 }
 
-void TableList::showCreateTablePanels(bool show)
+std::optional<std::int32_t> CreatePanel::chosenMaxBet() const
 {
-    engine::Node* content = m_layout.sliderRtf[1];
+    engine::Slider* slider = m_list.layout().slider[1];
+    if (!slider)
+        return std::nullopt;
+    const int index = std::clamp(int(slider->value()), 0, int(TableList::maxBetValues.size()) - 1);
+    return TableList::maxBetValues[size_t(index)];
+}
+
+void CreatePanel::showCreateTablePanels(bool show)
+{
+    const TableListLayout& layout = m_list.layout();
+    engine::Node* content = layout.sliderRtf[1];
     if (!show) {
         if (content) {
             engine::tween::kill(content);
@@ -42,19 +53,20 @@ void TableList::showCreateTablePanels(bool show)
         return;
     }
     // Without levels there is nothing to create a table at.
-    if (betAmounts().empty()) {
+    const std::vector<std::int32_t>& amounts = m_list.betAmounts();
+    if (amounts.empty()) {
         qInfo() << "table list: no bet levels yet, the create panel stays closed";
         return;
     }
-    engine::Slider* level = m_layout.slider[0];
-    engine::Slider* maxBet = m_layout.slider[1];
+    engine::Slider* level = layout.slider[0];
+    engine::Slider* maxBet = layout.slider[1];
     if (!level)
         return;
     // Both sliders pick from lists, so their ranges are those lists' indexes.
-    level->setRange(0, double(betAmounts().size() - 1));
+    level->setRange(0, double(amounts.size() - 1));
     level->setWholeNumbers(true);
     if (maxBet) {
-        maxBet->setRange(0, double(maxBetValues.size() - 1));
+        maxBet->setRange(0, double(TableList::maxBetValues.size() - 1));
         maxBet->setWholeNumbers(true);
     }
     engine::Node* maxBetGroup = maxBet ? maxBet->node()->parent() : nullptr;
@@ -62,7 +74,7 @@ void TableList::showCreateTablePanels(bool show)
         maxBetGroup->setActive(false);
 
     const CreateRow row = createRowOf(services::AppState::instance().currentGameKey);
-    if (engine::Node* players = playersGroupOf(m_layout); players && row.players != GroupShow::Unchanged)
+    if (engine::Node* players = playersGroupOf(layout); players && row.players != GroupShow::Unchanged)
         players->setActive(row.players == GroupShow::Shown);
     if (row.maxBet && maxBet) {
         if (maxBetGroup)
@@ -72,8 +84,8 @@ void TableList::showCreateTablePanels(bool show)
     }
     const qint64 limit = row.limitOf(services::AppState::instance().chipBalance);
     int proposal = 0;
-    for (int i = int(betAmounts().size()) - 1; i >= 0; --i)
-        if (betAmounts()[size_t(i)] < limit) {
+    for (int i = int(amounts.size()) - 1; i >= 0; --i)
+        if (amounts[size_t(i)] < limit) {
             proposal = i;
             break;
         }
@@ -83,46 +95,45 @@ void TableList::showCreateTablePanels(bool show)
     if (content) {
         engine::tween::kill(content);
         content->setPosition(0, kHiddenHeight);
-        if (engine::Node* panel = createPanelOf(m_layout))
+        if (engine::Node* panel = createPanelOf(layout))
             panel->setActive(true);
         engine::tween::move(content, QPointF(0, 0), kSlideSeconds);
     }
 }
 
-void TableList::hideMaxBetSlider()
+void CreatePanel::hideMaxBetSlider()
 {
-    if (engine::Node* content = m_layout.sliderRtf[1])
+    if (engine::Node* content = m_list.layout().sliderRtf[1])
         if (engine::Node* panel = content->parent())
             panel->setActive(false);
 }
 
-void TableList::createTalbe()
+void CreatePanel::createTalbe()
 {
-    if (!m_layout.slider[0] || transitionBlocked())
+    engine::Slider* levelSlider = m_list.layout().slider[0];
+    if (!levelSlider || m_list.transitionBlocked())
         return;
-    const int level = int(m_layout.slider[0]->value());
+    const int level = int(levelSlider->value());
     std::int32_t amount = 0;
-    if (!betAmountAt(level, amount)) {
+    if (!m_list.betAmountAt(level, amount)) {
         qWarning() << "table list: no bet level" << level << "to create a table at";
         return;
     }
-    beginTransition();
+    m_list.beginTransition();
     JoinChain chain;
     chain.zone = level / 4;
     chain.level = level;
-    m_join.enterZone(chain, [this](const JoinChain& c, protocol::InPacket& reply) { onCreateZoneEntered(c, reply); });
+    m_list.join().enterZone(chain,
+                            [this](const JoinChain& c, protocol::InPacket& reply) { onCreateZoneEntered(c, reply); });
 }
 
-void TableList::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
+void CreatePanel::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
 {
     services::AppState& state = services::AppState::instance();
     const QString& game = state.currentGameKey;
-    std::int32_t maxBet = 0;
-    if (engine::Slider* s = m_layout.slider[1]) {
-        const int index = std::clamp(int(s->value()), 0, int(maxBetValues.size()) - 1);
-        maxBet = maxBetValues[size_t(index)];
-    }
-    const bool fourPlayers = !m_layout.tog[0] || m_layout.tog[0]->isOn();
+    const std::int32_t maxBet = chosenMaxBet().value_or(0);
+    engine::Toggle* fourPlayersToggle = m_list.layout().tog[0];
+    const bool fourPlayers = !fourPlayersToggle || fourPlayersToggle->isOn();
     protocol::OutPacket request(QStringLiteral("CREATE_RULE"));
     request.WriteHeader();
     request.WriteByte(chain.level);
@@ -130,11 +141,11 @@ void TableList::onCreateZoneEntered(const JoinChain& chain, protocol::InPacket&)
     // This table's own values: nothing of the last table may reach the next one.
     state.currentTableLevel = chain.level;
     state.tableMaxBet = sendsMaxBet(game) ? maxBet : 0;
-    m_join.sendStep(request, chain,
-                    [this](const JoinChain& c, protocol::InPacket& reply) { onTableCreated(c, reply); });
+    m_list.join().sendStep(request, chain,
+                           [this](const JoinChain& c, protocol::InPacket& reply) { onTableCreated(c, reply); });
 }
 
-void TableList::onTableCreated(const JoinChain& chain, protocol::InPacket& reply)
+void CreatePanel::onTableCreated(const JoinChain& chain, protocol::InPacket& reply)
 {
     services::AppState& state = services::AppState::instance();
     const QString number = reply.ReadAsciiString();
@@ -142,7 +153,7 @@ void TableList::onTableCreated(const JoinChain& chain, protocol::InPacket& reply
         qInfo() << "RECV [CREATE_RULE]";
     else
         qInfo().noquote() << "ĐÃ TẠO BÀN ID = " + number;
-    m_join.takeCreatedTable(chain, number);
+    m_list.join().takeCreatedTable(chain, number);
 }
 
 } // namespace lobby::tablelist
