@@ -1,5 +1,7 @@
 #include "engine/delayed_calls.h"
 
+#include "engine/log.h"
+
 #include <QDebug>
 #include <algorithm>
 
@@ -53,7 +55,7 @@ void DelayedCalls::step()
         try {
             call();
         } catch (const std::exception& ex) {
-            qWarning() << "engine: delayed call failed:" << ex.what();
+            qCWarning(lcEngine) << "engine: delayed call failed:" << ex.what();
         }
     }
     std::erase_if(m_entries, [](const Entry& e) { return e.cancelled; });

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/input.h"
+#include "engine/log.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -16,7 +17,7 @@ void guarded(const char* what, F f)
     try {
         f();
     } catch (const std::exception& ex) {
-        qWarning() << "engine:" << what << "failed:" << ex.what();
+        qCWarning(lcEngine) << "engine:" << what << "failed:" << ex.what();
     }
 }
 } // namespace

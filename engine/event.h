@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log.h"
 #include "engine/object.h"
 
 #include <QDebug>
@@ -34,7 +35,7 @@ public:
     void subscribe(const Object* owner, Callback callback)
     {
         if (!owner || !callback) {
-            qWarning() << "engine: an event listener needs an owner and a callback";
+            qCWarning(lcEngine) << "engine: an event listener needs an owner and a callback";
             return;
         }
         auto entry = std::make_shared<Entry>(owner, owner->aliveToken(), std::move(callback));
@@ -109,7 +110,7 @@ public:
                     beforeEach();
                 e->call(args...);
             } catch (const std::exception& ex) {
-                qWarning() << "engine: event listener failed:" << ex.what();
+                qCWarning(lcEngine) << "engine: event listener failed:" << ex.what();
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/modal.h"
 #include "engine/node.h"
 
@@ -45,7 +46,7 @@ void send(Node* n, F f)
             try {
                 f(*dynamic_cast<H*>(c));
             } catch (const std::exception& ex) {
-                qWarning() << "engine: input handler failed:" << ex.what();
+                qCWarning(lcEngine) << "engine: input handler failed:" << ex.what();
             }
         }
 }

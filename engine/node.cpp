@@ -2,6 +2,7 @@
 
 #include "engine/clone_map.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -60,7 +61,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition)
     if (!parent || parent == m_parent)
         return;
     if (parent == this || isAncestorOf(parent)) {
-        qWarning() << "engine: refusing to move" << m_name << "under its own descendant";
+        qCWarning(lcEngine) << "engine: refusing to move" << m_name << "under its own descendant";
         return;
     }
     const QPointF world = worldPosition();
@@ -72,7 +73,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition)
         siblings.erase(it);
     }
     if (!self) {
-        qWarning() << "engine: setParent on a node nobody owns:" << m_name;
+        qCWarning(lcEngine) << "engine: setParent on a node nobody owns:" << m_name;
         return;
     }
     m_parent = parent;
@@ -405,7 +406,7 @@ std::unique_ptr<Node> Node::cloneInto(CloneMap& map) const
             continue;
         auto cc = c->clone();
         if (!cc) {
-            qWarning() << "engine: a component of" << m_name << "cannot be cloned and is left out";
+            qCWarning(lcEngine) << "engine: a component of" << m_name << "cannot be cloned and is left out";
             continue;
         }
         map.add(c.get(), cc.get());

@@ -1,5 +1,7 @@
 #include "engine/preferences.h"
 
+#include "engine/log.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -90,7 +92,7 @@ std::optional<QString> readText(Kind kind, const QString& key)
 void write(Kind kind, const QString& key, const QString& text)
 {
     if (key.isEmpty()) {
-        qWarning() << "engine: preferences: refusing an empty key";
+        qCWarning(lcEngine) << "engine: preferences: refusing an empty key";
         return;
     }
     QMutexLocker lock(&store().mutex);
@@ -177,7 +179,7 @@ bool Preferences::save()
     QSettings& s = settings();
     s.sync();
     if (s.status() != QSettings::NoError) {
-        qWarning() << "engine: preferences: cannot write" << s.fileName();
+        qCWarning(lcEngine) << "engine: preferences: cannot write" << s.fileName();
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphic.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 #include <QDebug>
@@ -84,7 +85,7 @@ bool saveScreenshot(Engine& engine, const QString& path, QSize size)
 {
     const bool ok = renderImage(engine, size).save(path, "PNG");
     if (!ok)
-        qWarning() << "engine: could not save a screenshot to" << path;
+        qCWarning(lcEngine) << "engine: could not save a screenshot to" << path;
     return ok;
 }
 

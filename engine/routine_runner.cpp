@@ -1,6 +1,7 @@
 #include "engine/routine_runner.h"
 
 #include "engine/component.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 #include <QDebug>
@@ -17,9 +18,9 @@ bool logFailure(Routine::Handle h)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& ex) {
-        qWarning() << "engine: routine failed:" << ex.what();
+        qCWarning(lcEngine) << "engine: routine failed:" << ex.what();
     } catch (...) {
-        qWarning() << "engine: routine failed";
+        qCWarning(lcEngine) << "engine: routine failed";
     }
     error = nullptr;
     return true;
@@ -62,7 +63,7 @@ RoutineId RoutineRunner::add(std::unique_ptr<Entry> e, Routine routine)
     if (!routine.valid())
         return 0;
     if (e->hasOwner && !ownerLive(*e)) {
-        qWarning() << "engine: a routine cannot start on an inactive or destroyed owner";
+        qCWarning(lcEngine) << "engine: a routine cannot start on an inactive or destroyed owner";
         return 0;
     }
     e->id = m_nextId++;

@@ -1,6 +1,7 @@
 #include "engine/scene_manager.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 #include <QDebug>
@@ -15,7 +16,7 @@ void SceneManager::registerScene(const QString& name, Builder builder)
 bool SceneManager::load(const QString& name)
 {
     if (!hasScene(name)) {
-        qWarning() << "engine: no scene named" << name;
+        qCWarning(lcEngine) << "engine: no scene named" << name;
         return false;
     }
     m_pending = name;

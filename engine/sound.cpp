@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 
+#include "engine/log.h"
 #include "engine/sound_backend.h"
 
 #include <QCoreApplication>
@@ -62,9 +63,9 @@ void Sound::warnOnce(const QString& name, const QString& problem)
         return;
     m_warned.insert(name);
     if (m_warned.size() > kMaxWarnedNames)
-        qWarning() << "engine: sound: too many failing clips, no more are logged";
+        qCWarning(lcEngine) << "engine: sound: too many failing clips, no more are logged";
     else
-        qWarning() << "engine: sound" << name.left(64) << qPrintable(problem);
+        qCWarning(lcEngine) << "engine: sound" << name.left(64) << qPrintable(problem);
 }
 
 bool Sound::play(const QString& name, double volume)

@@ -1,5 +1,6 @@
 #include "engine/sound_clips.h"
 
+#include "engine/log.h"
 #include "engine/sound_synth.h"
 #include "engine/wav_check.h"
 
@@ -106,7 +107,7 @@ QString SoundClips::find(const QString& name) const
             continue;
         if (isCompleteWav(path))
             return path;
-        qWarning() << "engine: ignoring a cut or unknown WAV file" << path;
+        qCWarning(lcEngine) << "engine: ignoring a cut or unknown WAV file" << path;
     }
     return {};
 }
@@ -120,12 +121,12 @@ QString SoundClips::synthesise(const QString& name) const
     if (QFileInfo(path).isFile() && QFileInfo(path).size() == wav.size())
         return path;
     if (!QDir().mkpath(folder)) {
-        qWarning() << "engine: cannot create the sound cache" << folder;
+        qCWarning(lcEngine) << "engine: cannot create the sound cache" << folder;
         return {};
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size() || !file.commit()) {
-        qWarning() << "engine: cannot write the placeholder clip" << path;
+        qCWarning(lcEngine) << "engine: cannot write the placeholder clip" << path;
         return {};
     }
     return path;

@@ -1,5 +1,7 @@
 #include "engine/sound_thread.h"
 
+#include "engine/log.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QObject>
@@ -66,7 +68,7 @@ SoundThread::~SoundThread()
         delete m_thread;
         return;
     }
-    qWarning() << "engine: sound: the sound thread did not stop in time and is left behind";
+    qCWarning(lcEngine) << "engine: sound: the sound thread did not stop in time and is left behind";
     leaveBehind(m_thread, m_home);
 }
 

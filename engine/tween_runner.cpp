@@ -1,5 +1,6 @@
 #include "engine/tween_runner.h"
 
+#include "engine/log.h"
 #include "engine/node.h"
 
 #include <QDebug>
@@ -23,7 +24,7 @@ void safeCall(const std::function<void()>& f, const char* what)
     try {
         f();
     } catch (const std::exception& ex) {
-        qWarning() << "engine: tween" << what << "failed:" << ex.what();
+        qCWarning(lcEngine) << "engine: tween" << what << "failed:" << ex.what();
     }
 }
 } // namespace

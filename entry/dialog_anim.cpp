@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "entry/shell_log.h"
 
 #include <QDebug>
 
@@ -31,7 +32,7 @@ bool DialogAnim::play(const QString& name)
         });
         return true;
     }
-    qWarning().noquote() << "DialogAnim: no animation named" << name;
+    qCWarning(lcShell).noquote() << "DialogAnim: no animation named" << name;
     return false;
 }
 

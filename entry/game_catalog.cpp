@@ -1,5 +1,7 @@
 #include "entry/game_catalog.h"
 
+#include "entry/shell_log.h"
+
 #include <QDebug>
 #include <algorithm>
 #include <cstddef>
@@ -24,7 +26,7 @@ GameCatalog& GameCatalog::instance()
 bool GameCatalog::add(GameRow row)
 {
     if (row.zoneKey.isEmpty() && row.gameKey.isEmpty()) {
-        qWarning() << "catalog: a game row without a zone key or a game key is refused" << row.title;
+        qCWarning(lcShell) << "catalog: a game row without a zone key or a game key is refused" << row.title;
         return false;
     }
     const auto known = [&row](const GameRow& old) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "entry/shell_log.h"
 #include "entry/shell_slot_numbers.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ public:
         auto it = m_slots.find(slot);
         T* found = it == m_slots.end() ? nullptr : it->second.get();
         if (!found)
-            qWarning() << "shell:" << m_name << "slot" << slot << "is empty";
+            qCWarning(lcShell) << "shell:" << m_name << "slot" << slot << "is empty";
         return found;
     }
     T* operator[](int slot) const { return get(slot); }

@@ -2,6 +2,7 @@
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
+#include "entry/shell_log.h"
 #include "entry/table_interface.h"
 
 #include <QDebug>
@@ -47,7 +48,7 @@ QStringList TableRegistry::controllersOf(const QString& gameKey)
 void TableRegistry::add(const QString& gameKey, const QString& controller, TableInterface* table)
 {
     if (!table || gameKey.isEmpty() || controller.isEmpty()) {
-        qWarning() << "tables: registration refused for" << gameKey << controller;
+        qCWarning(lcShell) << "tables: registration refused for" << gameKey << controller;
         return;
     }
     prune();

@@ -11,6 +11,7 @@
 #include "entry/shell.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
+#include "lobby/lobby_log.h"
 #include "lobby/pots/panel.h"
 
 #include <QDebug>
@@ -44,7 +45,7 @@ void LastingHandlers::registerLobbyHandlers()
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "lobby: no connection for the lasting handlers";
+        qCWarning(lcLobby) << "lobby: no connection for the lasting handlers";
         return;
     }
     replace(*connection, QStringLiteral("BALANCE_CHANGED"), &LastingHandlers::onBalanceChanged);
@@ -132,7 +133,7 @@ void LastingHandlers::onInvite(protocol::InPacket& frame)
             return;
         g_invite(betIndex, zoneId, tableId, password);
     } catch (const std::exception& error) {
-        qWarning() << "lobby: invitation dropped:" << error.what();
+        qCWarning(lcLobby) << "lobby: invitation dropped:" << error.what();
     }
 }
 

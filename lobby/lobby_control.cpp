@@ -19,6 +19,7 @@
 #include "lobby/after_login/requests.h"
 #include "lobby/checks/startup_checks.h"
 #include "lobby/lasting_handlers.h"
+#include "lobby/lobby_log.h"
 #include "lobby/login/country_lookup.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_road.h"
@@ -92,7 +93,7 @@ void LobbyControl::connectServer()
                 lobby->afterConnect();
         });
     } catch (const protocol::ProtocolError& error) {
-        qWarning() << "lobby: no connection:" << error.what();
+        qCWarning(lcLobby) << "lobby: no connection:" << error.what();
     }
 }
 
@@ -117,7 +118,7 @@ void LobbyControl::setUpSocialLogin()
             LobbyControl* lobby = self.get();
             platform::SocialLogin& s = platform::services().socialLogin();
             if (!ok || !s.isInitialized()) {
-                qInfo() << "Failed to Initialize the Facebook SDK";
+                qCInfo(lcLobby) << "Failed to Initialize the Facebook SDK";
                 return;
             }
             s.activateApp();

@@ -8,6 +8,7 @@
 #include "lobby/game_entry/game_entry.h"
 #include "lobby/game_entry/table.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -59,7 +60,7 @@ std::vector<VersionFile::Entry> VersionFile::parse(const QString& text)
         const qlonglong version = fields.size() >= 3 ? number(fields[1]).value_or(-1) : -1;
         const qlonglong size = fields.size() >= 3 ? number(fields[2]).value_or(-1) : -1;
         if (matches > 1 || version < 0 || size < 0 || version > std::numeric_limits<int>::max()) {
-            qWarning() << "lobby: version file entry skipped:" << entry.left(80);
+            qCWarning(lcLobby) << "lobby: version file entry skipped:" << entry.left(80);
             continue;
         }
         out.push_back({QString::fromLatin1(named->key), int(version), size});
@@ -77,7 +78,7 @@ QStringList VersionFile::apply(const std::vector<Entry>& entries, GameEntry& gam
             continue;
         const QString path = GameEntry::bundlePath(e.key);
         if (engine::Preferences::getInt(game->versionKey) < e.version && !path.isEmpty() && QFile::exists(path)) {
-            qInfo() << "lobby: stored bundle" << e.key << "is older than version" << e.version << "- removed";
+            qCInfo(lcLobby) << "lobby: stored bundle" << e.key << "is older than version" << e.version << "- removed";
             if (QFile::remove(path))
                 dropped.append(e.key);
         }
@@ -100,7 +101,7 @@ engine::Routine VersionFile::fetchRoutine(QString address)
     co_await engine::WaitUntil{[this] { return m_fetch->finished(); }};
     const std::unique_ptr<net::HttpFetch> fetch = std::move(m_fetch);
     if (!fetch->succeeded()) {
-        qWarning() << "lobby: no version file:" << fetch->errorText();
+        qCWarning(lcLobby) << "lobby: no version file:" << fetch->errorText();
         co_return;
     }
     GameEntry* games = node()->getComponent<GameEntry>();

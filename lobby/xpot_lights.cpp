@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/single_live.h"
 #include "lobby/after_login/send.h"
+#include "lobby/lobby_log.h"
 #include "lobby/pots/table.h"
 
 #include <QDebug>
@@ -72,7 +73,7 @@ void XpotLights::onXpotInfo(protocol::InPacket& reply)
     reply.ReadInt();
     const qint32 count = reply.ReadInt();
     if (count < 0 || count > kMaxCodes) {
-        qWarning() << "lobby: XPOT.INFO with" << count << "codes refused";
+        qCWarning(lcLobby) << "lobby: XPOT.INFO with" << count << "codes refused";
         return;
     }
     QStringList codes;

@@ -1,5 +1,7 @@
 #include "platform/data_folder.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -10,12 +12,12 @@ QString DataFolder::path() const
 {
     const QString where = location();
     if (where.isEmpty()) {
-        qWarning() << "Data folder: the platform gives no data folder";
+        qCWarning(lcPlatform) << "Data folder: the platform gives no data folder";
         return {};
     }
     const QString absolute = QDir::cleanPath(QFileInfo(where).absoluteFilePath());
     if (!QDir().mkpath(absolute)) {
-        qWarning() << "Data folder: cannot make" << absolute;
+        qCWarning(lcPlatform) << "Data folder: cannot make" << absolute;
         return {};
     }
     return absolute;
@@ -24,7 +26,7 @@ QString DataFolder::path() const
 QString DataFolder::filePath(const QString& relative) const
 {
     if (relative.isEmpty() || QDir::isAbsolutePath(relative)) {
-        qWarning() << "Data folder: refused the entry" << relative;
+        qCWarning(lcPlatform) << "Data folder: refused the entry" << relative;
         return {};
     }
     const QString root = path();
@@ -32,7 +34,7 @@ QString DataFolder::filePath(const QString& relative) const
         return {};
     const QString joined = QDir::cleanPath(root + QLatin1Char('/') + relative);
     if (joined != root && !joined.startsWith(root + QLatin1Char('/'))) {
-        qWarning() << "Data folder: refused the entry" << relative;
+        qCWarning(lcPlatform) << "Data folder: refused the entry" << relative;
         return {};
     }
     return joined;
@@ -44,7 +46,7 @@ QString DataFolder::subfolderPath(const QString& relative) const
     if (folder.isEmpty())
         return {};
     if (!QDir().mkpath(folder)) {
-        qWarning() << "Data folder: cannot make" << folder;
+        qCWarning(lcPlatform) << "Data folder: cannot make" << folder;
         return {};
     }
     return folder;

@@ -1,5 +1,7 @@
 #include "platform/desktop_address_opener.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 
@@ -9,11 +11,11 @@ bool DesktopAddressOpener::open(const QUrl& address)
 {
     // Addresses may carry tokens or phone numbers: log the scheme only.
     if (!isOpenable(address)) {
-        qWarning() << "Address opener: refused an empty or invalid address";
+        qCWarning(lcPlatform) << "Address opener: refused an empty or invalid address";
         return false;
     }
     if (!QDesktopServices::openUrl(address)) {
-        qWarning() << "Address opener: nothing opened the" << address.scheme() << "address";
+        qCWarning(lcPlatform) << "Address opener: nothing opened the" << address.scheme() << "address";
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/desktop_device_info.h"
 
+#include "platform/platform_log.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -52,14 +54,14 @@ QString DesktopDeviceInfo::idFromFile() const
             const QString kept = QString::fromLatin1(file.read(64)).trimmed();
             if (isWellFormed(kept))
                 return kept;
-            qWarning() << "Device info: the kept device id is malformed, making a new one";
+            qCWarning(lcPlatform) << "Device info: the kept device id is malformed, making a new one";
         }
     }
 
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QSaveFile out(path);
     if (path.isEmpty() || !QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(made.toLatin1() + '\n') < 0 || !out.commit())
-        qWarning() << "Device info: could not keep the device id; it holds for this run only";
+        qCWarning(lcPlatform) << "Device info: could not keep the device id; it holds for this run only";
     return made;
 }
 

@@ -1,22 +1,24 @@
 #include "platform/desktop_push_service.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 
 namespace platform {
 
 void DesktopPushService::begin(const QString& applicationId, OpenedHandler)
 {
-    qInfo().noquote() << "Push service: none on the desktop; application" << applicationId << "not registered";
+    qCInfo(lcPlatform).noquote() << "Push service: none on the desktop; application" << applicationId << "not registered";
 }
 
 void DesktopPushService::endSetUp()
 {
-    qInfo() << "Push service: set-up ended (no notifications on the desktop)";
+    qCInfo(lcPlatform) << "Push service: set-up ended (no notifications on the desktop)";
 }
 
 void DesktopPushService::setInFocusDisplay(InFocusDisplay display)
 {
-    qInfo().noquote() << "Push service: notifications in front would show as" << displayName(display);
+    qCInfo(lcPlatform).noquote() << "Push service: notifications in front would show as" << displayName(display);
 }
 
 } // namespace platform

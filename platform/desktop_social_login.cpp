@@ -1,5 +1,7 @@
 #include "platform/desktop_social_login.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 
 namespace platform {
@@ -10,7 +12,7 @@ const QString DesktopSocialLogin::kUnavailableText = QStringLiteral(
 
 void DesktopSocialLogin::initialize(std::function<void(bool ok)> done, std::function<void(bool covering)>)
 {
-    qInfo() << "social login: not available on the desktop";
+    qCInfo(lcPlatform) << "social login: not available on the desktop";
     if (done)
         done(false);
 }

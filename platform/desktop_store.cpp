@@ -1,5 +1,7 @@
 #include "platform/desktop_store.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 
 namespace platform {
@@ -12,7 +14,7 @@ void DesktopStore::initialize(const QStringList&, StoreListener* listener)
 
 bool DesktopStore::purchase(const QString& id)
 {
-    qInfo().noquote() << "store: no in-app store on the desktop; not buying" << id;
+    qCInfo(lcPlatform).noquote() << "store: no in-app store on the desktop; not buying" << id;
     return false;
 }
 

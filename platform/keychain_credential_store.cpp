@@ -1,5 +1,7 @@
 #include "platform/keychain_credential_store.h"
 
+#include "platform/platform_log.h"
+
 #include <QDebug>
 #include <qt6keychain/keychain.h>
 
@@ -10,7 +12,7 @@ namespace {
 // Never logs the secret: only the key, the operation and the storage's own error text.
 void warnFailure(const char* operation, const QKeychain::Job& job)
 {
-    qWarning().nospace().noquote() << "Credential storage: could not " << operation << " \"" << job.key()
+    qCWarning(lcPlatform).nospace().noquote() << "Credential storage: could not " << operation << " \"" << job.key()
                          << "\" (" << job.errorString() << "); the protected storage is unavailable";
 }
 
@@ -80,7 +82,7 @@ void KeychainCredentialStore::checkAvailable(DoneCallback done)
     QObject::connect(job, &QKeychain::Job::finished, &m_context, [job, done = std::move(done)] {
         const bool ok = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
         if (!ok)
-            qInfo().nospace().noquote() << "Credential storage: none available (" << job->errorString() << ")";
+            qCInfo(lcPlatform).nospace().noquote() << "Credential storage: none available (" << job->errorString() << ")";
         if (done)
             done(ok);
     });

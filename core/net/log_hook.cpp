@@ -15,4 +15,13 @@ void Log(const QString& value, const QString& colour)
 #endif
 }
 
+bool LogOn()
+{
+#ifdef NDEBUG
+    return false;
+#else
+    return net::lcTraffic().isDebugEnabled();
+#endif
+}
+
 } // namespace Utils

@@ -1,5 +1,6 @@
 #include "core/net/loom.h"
 
+#include "core/net/net_log.h"
 #include "core/net/shell_port.h"
 #include "engine/engine.h"
 
@@ -41,9 +42,9 @@ void runGuarded(const Loom::Action& action)
     try {
         action();
     } catch (const std::exception& ex) {
-        qWarning() << "Loom: an action failed:" << ex.what();
+        qCWarning(lcNet) << "Loom: an action failed:" << ex.what();
     } catch (...) {
-        qWarning() << "Loom: an action failed";
+        qCWarning(lcNet) << "Loom: an action failed";
     }
 }
 
@@ -61,7 +62,7 @@ void Loom::Initialize()
         return;
     engine::Engine* e = engine::Engine::current();
     if (!e) {
-        qWarning() << "Loom: no engine to attach to";
+        qCWarning(lcNet) << "Loom: no engine to attach to";
         return;
     }
     engine::Node* holder = e->root().createChild(QStringLiteral("Loom"));
@@ -75,7 +76,7 @@ Loom* Loom::Current()
     if (!g_instance)
         Initialize();
     if (!g_instance && !IsMainThread())
-        qWarning() << "Loom: first use from a worker thread; the dispatcher starts with the main thread";
+        qCWarning(lcNet) << "Loom: first use from a worker thread; the dispatcher starts with the main thread";
     return g_instance.get();
 }
 

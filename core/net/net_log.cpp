@@ -2,6 +2,7 @@
 
 namespace net {
 
-Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic")
+Q_LOGGING_CATEGORY(lcNet, "portal.net", engine::kLogThreshold)
+Q_LOGGING_CATEGORY(lcTraffic, "portal.net.traffic", engine::kLogThreshold)
 
 } // namespace net

@@ -1,6 +1,7 @@
 #include "core/net/socket_worker.h"
 
 #include "core/net/log_hook.h"
+#include "core/net/net_log.h"
 
 #include <QDebug>
 #include <QSslError>
@@ -51,7 +52,7 @@ void SocketWorker::open(const QUrl& url, std::uint64_t generation, const QSslCon
     connect(c, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
         m_tlsRefused = true;
         for (const QSslError& e : errors) {
-            qWarning().noquote() << "game connection: certificate refused:" << e.errorString();
+            qCWarning(lcNet).noquote() << "game connection: certificate refused:" << e.errorString();
             Utils::Log("TLS: " + e.errorString(), QStringLiteral("red"));
         }
     });

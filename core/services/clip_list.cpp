@@ -1,5 +1,6 @@
 #include "core/services/clip_list.h"
 
+#include "core/services/services_log.h"
 #include "engine/sound_clips.h"
 
 #include <QDebug>
@@ -13,7 +14,7 @@ void ClipList::setNames(const QStringList& names)
         if (engine::SoundClips::isValidName(name))
             m_names.append(name);
         else
-            qWarning() << "services: sound: not a clip name:" << name.left(64);
+            qCWarning(lcServices) << "services: sound: not a clip name:" << name.left(64);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/services/money_format.h"
 #include "core/services/app_state.h"
 
+#include "core/services/services_log.h"
 #include "engine/engine.h"
 #include "engine/single_live.h"
 #include "engine/widgets/text.h"
@@ -140,7 +141,7 @@ bool MoneyManager::isPotCounting(const engine::Text* text) const
 void MoneyManager::OnPotChange(engine::Text* text, qint64 from, qint64 to, double seconds)
 {
     if (!text) {
-        qWarning() << "services: a pot count needs a text";
+        qCWarning(lcServices) << "services: a pot count needs a text";
         return;
     }
     stopPotCount(text);

@@ -1,5 +1,6 @@
 #include "core/services/sound_manager.h"
 
+#include "core/services/services_log.h"
 #include "engine/widgets/button.h"
 
 #include "core/services/default_clips.h"
@@ -67,7 +68,7 @@ void SoundManager::setClips(SoundSource source, const QStringList& names)
 QString SoundManager::GetGameplayAudioClipByID(int position) const
 {
     if (!list(SoundSource::Gameplay).hasPosition(position)) {
-        qWarning().noquote() << "Out of list suggestion";
+        qCWarning(lcServices).noquote() << "Out of list suggestion";
         return {};
     }
     return list(SoundSource::Gameplay).at(position);
@@ -92,7 +93,7 @@ void SoundManager::PlayUISound(int position)
     if (!m_enableMusic)
         return;
     if (!list(SoundSource::UI).hasPosition(position)) {
-        qWarning() << "services: sound: no interface sound at position" << position;
+        qCWarning(lcServices) << "services: sound: no interface sound at position" << position;
         return;
     }
     playShort(SoundSource::UI, GetSpeechAudioClipByID(position));

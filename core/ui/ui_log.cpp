@@ -2,6 +2,6 @@
 
 namespace ui {
 
-Q_LOGGING_CATEGORY(lcUi, "portal.ui")
+Q_LOGGING_CATEGORY(lcUi, "portal.ui", engine::kLogThreshold)
 
 } // namespace ui

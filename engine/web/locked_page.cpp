@@ -1,5 +1,7 @@
 #include "engine/web/locked_page.h"
 
+#include "engine/log.h"
+
 #include <QDebug>
 
 namespace engine {
@@ -46,25 +48,25 @@ bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 
 QWebEnginePage* LockedPage::createWindow(WebWindowType)
 {
-    qInfo() << "web view: a page asked for a new window; refused";
+    qCInfo(lcEngine) << "web view: a page asked for a new window; refused";
     return nullptr;
 }
 
 // A dialog would sit over the game and could pose as one of its own.
 void LockedPage::javaScriptAlert(const QUrl&, const QString&)
 {
-    qInfo() << "web view: a page's alert was dropped";
+    qCInfo(lcEngine) << "web view: a page's alert was dropped";
 }
 
 bool LockedPage::javaScriptConfirm(const QUrl&, const QString&)
 {
-    qInfo() << "web view: a page's confirmation was answered no";
+    qCInfo(lcEngine) << "web view: a page's confirmation was answered no";
     return false;
 }
 
 bool LockedPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString* result)
 {
-    qInfo() << "web view: a page's prompt was answered with nothing";
+    qCInfo(lcEngine) << "web view: a page's prompt was answered with nothing";
     if (result)
         result->clear();
     return false;
@@ -72,7 +74,7 @@ bool LockedPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, Q
 
 QStringList LockedPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&)
 {
-    qInfo() << "web view: a page asked for a file; none given";
+    qCInfo(lcEngine) << "web view: a page asked for a file; none given";
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/web/request_gate.h"
 
+#include "engine/log.h"
+
 #include <QDebug>
 
 namespace engine {
@@ -23,7 +25,7 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info)
     info.block(true);
     ++m_blocked;
     // Queries may carry tokens: the log names the place only.
-    qInfo() << "web view: blocked a request to"
+    qCInfo(lcEngine) << "web view: blocked a request to"
             << address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/web/web_view.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
 #include "engine/view/window.h"
@@ -130,7 +131,7 @@ bool WebView::isOverWindow() const
 void WebView::refuse(const QUrl& address)
 {
     ++m_refusedCount;
-    qInfo() << "web view: refused" << address.toDisplayString();
+    qCInfo(lcEngine) << "web view: refused" << address.toDisplayString();
 }
 
 void WebView::openOutside(const QUrl& address)
@@ -145,7 +146,7 @@ void WebView::openOutside(const QUrl& address)
 
 void WebView::fail(const QString& reason)
 {
-    qWarning() << "web view: cannot show pages:" << reason;
+    qCWarning(lcEngine) << "web view: cannot show pages:" << reason;
     m_failed = true;
     if (isStarted())
         m_parts->view->hide();

@@ -1,5 +1,6 @@
 #include "engine/widgets/list_template.h"
 
+#include "engine/log.h"
 #include "engine/node.h"
 
 #include <QDebug>
@@ -10,13 +11,13 @@ namespace engine {
 Node* cloneFromTemplate(Node* templ, Node* parent)
 {
     if (!templ) {
-        qWarning() << "engine: cloneFromTemplate without a template";
+        qCWarning(lcEngine) << "engine: cloneFromTemplate without a template";
         return nullptr;
     }
     if (!parent)
         parent = templ->parent();
     if (!parent) {
-        qWarning() << "engine: cloneFromTemplate: the template" << templ->name() << "has no parent";
+        qCWarning(lcEngine) << "engine: cloneFromTemplate: the template" << templ->name() << "has no parent";
         return nullptr;
     }
     Node* row = parent->addChild(templ->clone());

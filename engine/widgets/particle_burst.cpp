@@ -1,5 +1,6 @@
 #include "engine/widgets/particle_burst.h"
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/sprites.h"
 
@@ -51,7 +52,7 @@ void ParticleBurst::burst(int count)
         count = m_settings.count;
     const int room = kMaxParticles - int(m_particles.size());
     if (count > room) {
-        qWarning() << "engine: a particle burst of" << count << "is cut to" << room;
+        qCWarning(lcEngine) << "engine: a particle burst of" << count << "is cut to" << room;
         count = std::max(0, room);
     }
     const Settings& s = m_settings;

@@ -1,5 +1,6 @@
 #include "engine/widgets/sprite_animation.h"
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 
@@ -34,7 +35,7 @@ void SpriteAnimation::show(int frame)
     m_frame = frame;
     Image* image = node() ? node()->getComponent<Image>() : nullptr;
     if (!image) {
-        qWarning() << "engine: a sprite animation has no image to show on" << (node() ? node()->name() : QString());
+        qCWarning(lcEngine) << "engine: a sprite animation has no image to show on" << (node() ? node()->name() : QString());
         m_playing = false;
         return;
     }

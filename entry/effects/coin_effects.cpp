@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_jump.h"
 #include "entry/openers/shell_front.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -55,11 +56,11 @@ void CoinEffects::flyCoins(const QString& kind, int count, QPointF start, QPoint
     if (!e)
         return;
     if (!finite(start) || !finite(end)) {
-        qWarning() << "coins: a point off the screen's numbers, nothing flies" << start << end;
+        qCWarning(lcShell) << "coins: a point off the screen's numbers, nothing flies" << start << end;
         return;
     }
     if (count < 0 || count > kMaxCoins) {
-        qWarning() << "coins: count" << count << "cut to the range 0 to" << kMaxCoins;
+        qCWarning(lcShell) << "coins: count" << count << "cut to the range 0 to" << kMaxCoins;
         count = count < 0 ? 0 : kMaxCoins;
     }
     if (!std::isfinite(delay) || delay < 0)

@@ -9,6 +9,7 @@
 #include "entry/loading_ui_panel.h"
 #include "entry/openers/placeholder_panel.h"
 #include "entry/openers/shell_front.h"
+#include "entry/shell_log.h"
 #include "entry/shell_slots.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ void RechargeEntry::openLoginForm()
     if (AccountForms* forms = AccountForms::instance())
         forms->showLogPanel(QStringLiteral("log"));
     else
-        qWarning() << "recharge: no login form to ask for a login";
+        qCWarning(lcShell) << "recharge: no login form to ask for a login";
 }
 
 void RechargeEntry::setActive(int slot, bool on)

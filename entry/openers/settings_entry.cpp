@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -45,7 +46,7 @@ void SettingsEntry::openSettingPanel()
 void SettingsEntry::ChangeSound(int index, bool value)
 {
     if (index < 0 || index >= int(m_shell.mute.size())) {
-        qWarning() << "settings: no sound flag" << index;
+        qCWarning(lcShell) << "settings: no sound flag" << index;
         return;
     }
     m_shell.mute[std::size_t(index)] = value;
@@ -60,7 +61,7 @@ void SettingsEntry::checkVipButton()
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "settings: no connection to ask for the VIP button";
+        qCWarning(lcShell) << "settings: no connection to ask for the VIP button";
         return;
     }
     protocol::OutPacket request(QStringLiteral("ACTIVE_BUTTON.SHOW"));

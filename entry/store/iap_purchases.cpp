@@ -8,6 +8,7 @@
 #include "core/net/server_connection.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/single_live.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -93,7 +94,7 @@ void IapPurchases::RestorePurchases()
         return;
     }
     platform::services().store().restoreTransactions([](bool result) {
-        qInfo().noquote() << QStringLiteral("RestorePurchases continuing: ") + (result ? "True" : "False") +
+        qCInfo(lcShell).noquote() << QStringLiteral("RestorePurchases continuing: ") + (result ? "True" : "False") +
                                  QStringLiteral(". If no further messages, no purchases available to restore.");
     });
 }
@@ -116,7 +117,7 @@ void IapPurchases::onStoreSetupFailed(platform::StoreSetupFailure failure)
 
 void IapPurchases::onPurchaseFailed(const QString& productId, const QString& reason)
 {
-    qInfo().noquote() << QStringLiteral("Giao dịch IAP thất bại. Nguyên nhân: ") + reason << productId;
+    qCInfo(lcShell).noquote() << QStringLiteral("Giao dịch IAP thất bại. Nguyên nhân: ") + reason << productId;
 }
 
 bool IapPurchases::isKnown(const QString& storeHandle) const
@@ -132,21 +133,21 @@ bool IapPurchases::isKnown(const QString& storeHandle) const
 platform::PurchaseProcessing IapPurchases::onPurchaseCompleted(const platform::StorePurchase& purchase)
 {
     Utils::ShowError(kProcessing);
-    qInfo().noquote() << "store: purchase passed:" << purchase.productId;
+    qCInfo(lcShell).noquote() << "store: purchase passed:" << purchase.productId;
     if (isKnown(purchase.storeHandle)) {
         // Offered again while its receipt is already on the way: one credit per purchase.
-        qInfo().noquote() << "store: purchase already being credited:" << purchase.storeHandle;
+        qCInfo(lcShell).noquote() << "store: purchase already being credited:" << purchase.storeHandle;
         return platform::PurchaseProcessing::Pending;
     }
     IapReceipt fields = IapReceipt::parse(purchase.receipt);
     switch (fields.status()) {
     case IapReceipt::Status::Undecodable:
         // Kept open: closing it here would take the player's money without the chips.
-        qWarning().noquote() << "store: receipt not decodable, purchase kept open:" << fields.problem();
+        qCWarning(lcShell).noquote() << "store: receipt not decodable, purchase kept open:" << fields.problem();
         Utils::ShowError(kUnverified);
         return platform::PurchaseProcessing::Pending;
     case IapReceipt::Status::Incomplete:
-        qWarning().noquote() << "store: receipt not sendable, purchase kept open:" << fields.problem();
+        qCWarning(lcShell).noquote() << "store: receipt not sendable, purchase kept open:" << fields.problem();
         return platform::PurchaseProcessing::Pending;
     case IapReceipt::Status::Ok:
         break;
@@ -164,7 +165,7 @@ void IapPurchases::sendNext()
         net::ServerConnection* connection = net::ServerConnection::Current();
         if (!connection || !net::ServerConnection::connected()) {
             // Still open in the store, which offers it again when it next starts.
-            qWarning().noquote() << "store: no connection, receipt kept for later:" << next.storeHandle;
+            qCWarning(lcShell).noquote() << "store: no connection, receipt kept for later:" << next.storeHandle;
             continue;
         }
         QByteArray frame;
@@ -177,7 +178,7 @@ void IapPurchases::sendNext()
             request.WriteString(next.fields.transactionId());
             frame = request.ToBytes();
         } catch (const protocol::ProtocolError& e) {
-            qWarning().noquote() << "store: receipt not sendable:" << e.what();
+            qCWarning(lcShell).noquote() << "store: receipt not sendable:" << e.what();
             continue;
         }
         m_inFlight = std::move(next);
@@ -197,7 +198,7 @@ void IapPurchases::onReply(protocol::InPacket& reply)
     try {
         amount = reply.ReadLong();
     } catch (const protocol::ProtocolError& e) {
-        qWarning().noquote() << "store: unreadable credit reply, purchase kept open:" << e.what();
+        qCWarning(lcShell).noquote() << "store: unreadable credit reply, purchase kept open:" << e.what();
         finishInFlight();
         return;
     }

@@ -1,12 +1,14 @@
 #include "games/table/general_table.h"
 
+#include "games/table/games_log.h"
+
 #include <QDebug>
 
 namespace games {
 
 void GeneralTable::start()
 {
-    qDebug() << "GENERAL";
+    qCDebug(lcGames) << "GENERAL";
 }
 
 } // namespace games

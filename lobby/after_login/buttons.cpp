@@ -9,6 +9,7 @@
 #include "entry/shell.h"
 #include "lobby/after_login/send.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 
@@ -43,7 +44,7 @@ void AfterLoginButtons::checkVipButton()
     if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
         settings->checkVipButton();
     else
-        qWarning() << "lobby: no shell settings to ask for the VIP button";
+        qCWarning(lcLobby) << "lobby: no shell settings to ask for the VIP button";
 }
 
 void AfterLoginButtons::readInvitePreference()

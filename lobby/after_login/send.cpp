@@ -2,6 +2,7 @@
 
 #include "core/net/server_connection.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 
@@ -18,7 +19,7 @@ void send(const protocol::OutPacket& request, net::PacketHandler handler)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "lobby: no connection for request" << request.Code();
+        qCWarning(lcLobby) << "lobby: no connection for request" << request.Code();
         return;
     }
     connection->request(request.ToBytes(), std::move(handler), {.owner = LobbyControl::instance()});

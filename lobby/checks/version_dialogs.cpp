@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "entry/shell.h"
+#include "lobby/lobby_log.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -22,12 +23,12 @@ void openStore(const QString& address)
 {
     const QUrl url(address);
     if (!isStoreAddress(url)) {
-        qWarning() << "version check: refused store address" << address;
+        qCWarning(lcLobby) << "version check: refused store address" << address;
         Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
         return;
     }
     if (!platform::services().addressOpener().open(url)) {
-        qWarning() << "version check: nothing opened the store address" << address;
+        qCWarning(lcLobby) << "version check: nothing opened the store address" << address;
         Utils::ShowError(QString::fromUtf8(kStoreUnavailable));
     }
 }

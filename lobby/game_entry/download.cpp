@@ -1,6 +1,7 @@
 #include "lobby/game_entry/download.h"
 
 #include "core/net/http_fetch.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 #include <QHash>
@@ -136,7 +137,7 @@ void BundleDownload::fail(const QString& why)
         return;
     m_finished = true;
     m_error = why;
-    qWarning().noquote() << "lobby: bundle download failed:" << why;
+    qCWarning(lcLobby).noquote() << "lobby: bundle download failed:" << why;
     if (m_file)
         m_file->cancelWriting();
     if (m_file && m_file->isOpen())

@@ -14,6 +14,7 @@
 #include "lobby/game_entry/download.h"
 #include "lobby/game_entry/table.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 #include "platform/services.h"
 
 #include <QDebug>
@@ -160,7 +161,7 @@ void GameEntry::setContentInfo(const QString& key, std::int64_t size, int versio
 {
     const int index = contentIndex(key);
     if (index < 0 || size < 0) {
-        qWarning() << "lobby: content info refused for" << key;
+        qCWarning(lcLobby) << "lobby: content info refused for" << key;
         return;
     }
     m_sizes[size_t(index)] = size;

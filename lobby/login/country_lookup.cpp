@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "entry/shell.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_settings.h"
 
@@ -46,14 +47,14 @@ engine::Routine CountryLookup::fetchCode(QUrl address, std::optional<QString>* c
     auto fetch = std::make_unique<net::HttpFetch>(address, kMaxBodyBytes);
     co_await engine::WaitUntil{[&fetch] { return fetch->finished(); }};
     if (!fetch->succeeded()) {
-        qWarning() << "country lookup:" << address.toDisplayString() << fetch->errorText();
+        qCWarning(lcLobby) << "country lookup:" << address.toDisplayString() << fetch->errorText();
         co_return;
     }
     m_lobby.countryLookupText = QString::fromLatin1(fetch->body());
     Utils::Log(QStringLiteral("countryCode:  ") + m_lobby.countryLookupText, QStringLiteral("white"));
     *code = acceptCountryCode(fetch->body());
     if (!*code)
-        qWarning() << "country lookup: not a country code from" << address.toDisplayString();
+        qCWarning(lcLobby) << "country lookup: not a country code from" << address.toDisplayString();
 }
 
 engine::Routine CountryLookup::lookupRoutine(QUrl address, std::function<void(const QString& code)> done,

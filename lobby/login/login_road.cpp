@@ -15,6 +15,7 @@
 #include "entry/forms/remembered_login.h"
 #include "entry/shell.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 #include "lobby/login/country_lookup.h"
 #include "lobby/login/login_frames.h"
 #include "lobby/login/login_reply.h"
@@ -57,7 +58,7 @@ engine::Routine LoginRoad::openSocket()
         try {
             c = net::ServerConnection::CreateConnection();
         } catch (const protocol::ProtocolError& error) {
-            qWarning() << "lobby: no connection:" << error.what();
+            qCWarning(lcLobby) << "lobby: no connection:" << error.what();
             co_return;
         }
     }
@@ -88,7 +89,7 @@ engine::Routine LoginRoad::LoginRoutine(QString kind, QString user, QString pass
     try {
         frame = frames::login(kind, user, password, m_lobby.socialToken, m_lobby.countryCode);
     } catch (const protocol::ProtocolError& error) {
-        qWarning() << "lobby: login not sent:" << error.what();
+        qCWarning(lcLobby) << "lobby: login not sent:" << error.what();
         showSpinner(false);
         co_return;
     }
@@ -141,7 +142,7 @@ engine::Routine LoginRoad::RegisterRoutine(QString user, QString password)
     try {
         frame = frames::registerAccount(user, password);
     } catch (const protocol::ProtocolError& error) {
-        qWarning() << "lobby: registration not sent:" << error.what();
+        qCWarning(lcLobby) << "lobby: registration not sent:" << error.what();
         showSpinner(false);
         co_return;
     }
@@ -261,7 +262,7 @@ void LoginRoad::CaptchaResultHandler(protocol::InPacket& reply, const std::funct
     Utils::Log(QStringLiteral("[RECV] LOGIN_NOW.CAPTCHA"), QStringLiteral("white"));
     const qint32 code = reply.ReadInt();
     const QString text = reply.ReadString();
-    qInfo() << "captcha:" << code << text;
+    qCInfo(lcLobby) << "captcha:" << code << text;
     if (code == 0) {
         // A failed lookup must not strand the player: the quick login goes with the code kept.
         m_lobby.country().getCountryCodeURL([this](const QString&) { QuickLoginRoutine(); }, true);

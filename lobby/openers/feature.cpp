@@ -12,6 +12,7 @@
 #include "entry/openers/window_openers.h"
 #include "entry/shell.h"
 #include "lobby/lobby_control.h"
+#include "lobby/lobby_log.h"
 #include "lobby/openers/fan_page.h"
 
 #include <QDebug>
@@ -45,7 +46,7 @@ entry::WindowOpeners* windows()
 {
     entry::WindowOpeners* openers = entry::WindowOpeners::instance();
     if (!openers)
-        qWarning() << "lobby: no window openers in the shell";
+        qCWarning(lcLobby) << "lobby: no window openers in the shell";
     return openers;
 }
 
@@ -90,7 +91,7 @@ bool FeatureOpeners::requireLogin()
     else if (entry::AccountForms* forms = entry::AccountForms::instance())
         forms->showLogPanel(true);
     else
-        qWarning() << "lobby: no login form to open";
+        qCWarning(lcLobby) << "lobby: no login form to open";
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "engine/object.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 #include <exception>
@@ -54,7 +55,7 @@ void answer(protocol::InPacket& reply)
         try {
             asker.read(copy);
         } catch (const std::exception& error) {
-            qWarning() << "lobby: a pots reader failed:" << error.what();
+            qCWarning(lcLobby) << "lobby: a pots reader failed:" << error.what();
         }
     }
 }
@@ -65,7 +66,7 @@ void PotsAllRequest::ask(const engine::Object* owner, net::PacketHandler read)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "lobby: no connection for the pots";
+        qCWarning(lcLobby) << "lobby: no connection for the pots";
         return;
     }
     Pending& p = pending();

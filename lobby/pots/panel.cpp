@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/single_live.h"
 #include "engine/widgets/text.h"
+#include "lobby/lobby_log.h"
 #include "lobby/pots/reply.h"
 #include "platform/services.h"
 
@@ -108,7 +109,7 @@ void PotsPanel::applyPotChange(int slot, std::int32_t value)
 void PotsPanel::onPotChanged(protocol::InPacket& frame)
 {
     const int first = frame.ReadByte();
-    qDebug().noquote() << "[RECV] SLOT_MACHINE.POT_CHANGED " << first;
+    qCDebug(lcLobby).noquote() << "[RECV] SLOT_MACHINE.POT_CHANGED " << first;
     const QByteArray rest = frame.WithKeyPrefix();
     services::AppState& state = services::AppState::instance();
     for (PotRaise raise : kPotRaises)

@@ -1,6 +1,7 @@
 #include "lobby/pots/reply.h"
 
 #include "core/protocol/in_packet.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 
@@ -12,7 +13,7 @@ bool badCount(const char* what, const char* which, int count)
 {
     if (count >= 0)
         return false;
-    qWarning().noquote() << "lobby:" << what << "with a negative" << which << "count" << count << "- the rest is skipped";
+    qCWarning(lcLobby).noquote() << "lobby:" << what << "with a negative" << which << "count" << count << "- the rest is skipped";
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_template.h"
 #include "entry/shell.h"
+#include "lobby/lobby_log.h"
 #include "lobby/openers/feature.h"
 #include "lobby/pots/all_request.h"
 #include "lobby/pots/panel.h"
@@ -156,7 +157,7 @@ void TopSlide::ChangeTopSlide(int tab)
         GetValueTopPot(tab);
     } catch (const std::exception& error) {
         // The tab keeps the rows made so far; the advance goes on.
-        qWarning() << "lobby: top slide tab" << tab << "failed:" << error.what();
+        qCWarning(lcLobby) << "lobby: top slide tab" << tab << "failed:" << error.what();
     }
 }
 
@@ -193,7 +194,7 @@ void TopSlide::GetValueTopPot(int level)
         if (!me)
             return;
         if (me->m_rowsGeneration != generation) {
-            qDebug() << "lobby: top pots of tab" << level << "dropped, another tab is shown";
+            qCDebug(lcLobby) << "lobby: top pots of tab" << level << "dropped, another tab is shown";
             return;
         }
         me->PotListHandler(level, reply);
@@ -236,7 +237,7 @@ void TopSlide::setRowAction(engine::Node* row, int gamePosition)
         }
         FeatureOpeners* openers = FeatureOpeners::instance();
         if (!openers) {
-            qWarning() << "lobby: no feature openers for a top slide row";
+            qCWarning(lcLobby) << "lobby: no feature openers for a top slide row";
             return;
         }
         switch (gamePosition) {
@@ -261,7 +262,7 @@ void TopSlide::setRowAction(engine::Node* row, int gamePosition)
 void TopSlide::PotListHandler(int level, protocol::InPacket& reply)
 {
     if (level < 0 || level >= int(PotTable::kLevels.size())) {
-        qWarning() << "lobby: top pots for a bad level" << level;
+        qCWarning(lcLobby) << "lobby: top pots for a bad level" << level;
         return;
     }
     std::vector<PotRecord> records = readPotRecords(reply, level);
@@ -361,7 +362,7 @@ void TopSlide::OpenSlideControl(const QString& name)
     }
     FeatureOpeners* openers = FeatureOpeners::instance();
     if (!openers && (name == QLatin1String("fanpage") || name == QLatin1String("authen"))) {
-        qWarning() << "lobby: no feature openers for the slide button" << name;
+        qCWarning(lcLobby) << "lobby: no feature openers for the slide button" << name;
         return;
     }
     if (name == QLatin1String("fanpage"))

@@ -8,6 +8,7 @@
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "lobby/lobby_log.h"
 #include "lobby/tablelist/table_list.h"
 
 #include <QDebug>
@@ -34,7 +35,7 @@ bool writeEnterChild(protocol::OutPacket& request, const QString& name)
         request.WriteByte(0);
         return true;
     } catch (const protocol::ProtocolError& error) {
-        qWarning() << "table list: no place named" << name << error.what();
+        qCWarning(lcLobby) << "table list: no place named" << name << error.what();
         return false;
     }
 }
@@ -62,7 +63,7 @@ void BetLevels::enterchild(const QString& name)
         return;
     if (net::ServerConnection* connection = net::ServerConnection::Current())
         connection->SendWithHandler(
-            request.ToBytes(), [](protocol::InPacket&) { qInfo() << "ENTER CHILD PLACE DONE!"; }, true, 1, &m_list);
+            request.ToBytes(), [](protocol::InPacket&) { qCInfo(lcLobby) << "ENTER CHILD PLACE DONE!"; }, true, 1, &m_list);
 }
 
 void BetLevels::sendEnterChild(const QString& name, Step handler)
@@ -104,7 +105,7 @@ void BetLevels::onBetList(protocol::InPacket& reply)
         for (int i = 0; i < count; ++i)
             open.push_back(reply.ReadInt() == 1);
     } catch (const protocol::ProtocolError& error) {
-        qWarning() << "table list: bet levels cut short:" << error.what();
+        qCWarning(lcLobby) << "table list: bet levels cut short:" << error.what();
         return;
     }
     m_betAmounts = amounts;
@@ -122,7 +123,7 @@ void BetLevels::send(protocol::OutPacket& request, Step handler)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "table list: no connection for" << request.Code();
+        qCWarning(lcLobby) << "table list: no connection for" << request.Code();
         return;
     }
     connection->SendWithHandler(

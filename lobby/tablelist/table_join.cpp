@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "engine/object.h"
 #include "entry/shell.h"
+#include "lobby/lobby_log.h"
 #include "lobby/tablelist/create_rules.h"
 #include "lobby/tablelist/table_games.h"
 #include "lobby/tablelist/table_list.h"
@@ -83,7 +84,7 @@ void TableJoin::sendStep(protocol::OutPacket& request, const JoinChain& chain, S
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
-        qWarning() << "table list: no connection for" << request.Code();
+        qCWarning(lcLobby) << "table list: no connection for" << request.Code();
         return;
     }
     m_joinWaiting = true;

@@ -15,6 +15,7 @@
 #include "entry/openers/recharge_entry.h"
 #include "entry/shell.h"
 #include "lobby/lasting_handlers.h"
+#include "lobby/lobby_log.h"
 
 #include <QDebug>
 
@@ -31,14 +32,14 @@ void onCurrentPath(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
     if (count < 0) {
-        qWarning() << "table list: GET_CURRENT_PATH with a negative count" << count;
+        qCWarning(lcLobby) << "table list: GET_CURRENT_PATH with a negative count" << count;
         return;
     }
     QString kind = reply.ReadAsciiString();
     for (int i = 0; i < count; ++i) {
         const QString name = reply.ReadAsciiString();
         const QString value = reply.ReadString();
-        qInfo().noquote() << i << "========" << kind << "|" << name << "|" << value;
+        qCInfo(lcLobby).noquote() << i << "========" << kind << "|" << name << "|" << value;
         kind = reply.ReadAsciiString();
     }
     reply.ReadInt();

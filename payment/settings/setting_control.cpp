@@ -13,6 +13,7 @@
 #include "entry/chat/chat_box.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/shell.h"
+#include "payment/common/payment_log.h"
 
 #include <QDebug>
 
@@ -134,7 +135,7 @@ void SettingControl::DoAction(int action)
     if (entry::ChatBox* chat = entry::ChatBox::instance())
         chat->showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
     else
-        qWarning() << "settings: no chat box for the feedback";
+        qCWarning(lcPayment) << "settings: no chat box for the feedback";
 }
 
 void SettingControl::logout()
@@ -153,7 +154,7 @@ void SettingControl::logout()
     if (net::ServerConnection* connection = net::ServerConnection::Current())
         connection->GetSocket().Close();
     if (!e->scenes().load(QStringLiteral("Main")))
-        qWarning() << "settings: no scene Main to log out to";
+        qCWarning(lcPayment) << "settings: no scene Main to log out to";
     m_shell.node()->destroy();
 }
 

@@ -1,6 +1,6 @@
 #include "slots/common/fish_game_info.h"
 
-#include "core/ui/ui_log.h"
+#include "slots/common/slots_log.h"
 
 namespace slots {
 
@@ -11,14 +11,14 @@ void FishGameInfo::setBetValues(const QList<std::int32_t>& levels)
         if (level > 0)
             m_betValues.append(level);
         else
-            qCWarning(ui::lcUi) << "fish slot: bet level" << level << "skipped";
+            qCWarning(lcSlots) << "fish slot: bet level" << level << "skipped";
     }
 }
 
 void FishGameInfo::setLineCount(std::int32_t lines)
 {
     if (lines < 0)
-        qCWarning(ui::lcUi) << "fish slot: line count" << lines << "taken as 0";
+        qCWarning(lcSlots) << "fish slot: line count" << lines << "taken as 0";
     m_lineCount = lines < 0 ? 0 : lines;
 }
 

@@ -2,9 +2,9 @@
 
 #include "slots/common/bxb_char_container.h"
 #include "core/ui/mask_exit.h"
-#include "core/ui/ui_log.h"
 #include "engine/clone_map.h"
 #include "engine/node.h"
+#include "slots/common/slots_log.h"
 
 #include <algorithm>
 
@@ -16,11 +16,11 @@ void ItemMoveContainer::Spin(bool fast)
         setUp(); // spun before its first frame
     if (m_items.size() < 2) {
         // Without two items there is no spacing to recycle by: the column cannot turn.
-        qCWarning(ui::lcUi) << "reel column" << (node() ? node()->name() : QString()) << "has fewer than two items; no spin";
+        qCWarning(lcSlots) << "reel column" << (node() ? node()->name() : QString()) << "has fewer than two items; no spin";
         return;
     }
     if (!m_maskPanel)
-        qCWarning(ui::lcUi) << "reel column" << node()->name() << "spins without a mask and will never stop by itself";
+        qCWarning(lcSlots) << "reel column" << node()->name() << "spins without a mask and will never stop by itself";
     m_speed = fast ? m_fastSpeed : m_normalSpeed;
     if (m_isPlaying)
         return; // a second press only changes the speed: one start per spin
@@ -94,7 +94,7 @@ void ItemMoveContainer::setUp()
     if (children.size() >= 2)
         m_offset = m_startPositions[1] - m_startPositions[0];
     else
-        qCWarning(ui::lcUi) << "reel column" << node()->name() << "needs at least two items, has" << children.size();
+        qCWarning(lcSlots) << "reel column" << node()->name() << "needs at least two items, has" << children.size();
     m_initialLoopGoal = m_loopTimesGoal;
 }
 
@@ -102,7 +102,7 @@ void ItemMoveContainer::dropLostItems()
 {
     const auto lost = std::erase_if(m_items, [](const Item& item) { return !item.node || item.node->isDestroying(); });
     if (lost > 0)
-        qCWarning(ui::lcUi) << "reel column" << node()->name() << "lost" << lost << "items";
+        qCWarning(lcSlots) << "reel column" << node()->name() << "lost" << lost << "items";
 }
 
 int ItemMoveContainer::orderKey(const Item& item) const

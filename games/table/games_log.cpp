@@ -1,0 +1,7 @@
+#include "games/table/games_log.h"
+
+namespace games {
+
+Q_LOGGING_CATEGORY(lcGames, "portal.games", engine::kLogThreshold)
+
+} // namespace games
