@@ -70,7 +70,8 @@ public:
 
     // --- net::ShellPort ---
     double silenceCounter() const override { return m_currMessTime; }
-    void setSilenceCounter(double seconds) override { m_currMessTime = seconds; }
+    void startSilenceCount() override { m_currMessTime = 0; }
+    void stopSilenceCount() override { m_currMessTime = -1; }
     void showProcessing(bool show) override;
     void showError(const QString& text) override;
     void showError2(const QString& text) override;
@@ -105,6 +106,9 @@ public:
 
     // Puts the loading cover up again, for a screen that loads behind it.
     void showLoadingCover();
+    // Sets the silence counter as if that many seconds had passed without an answer (-1 stops
+    // it): a starting point for a test.
+    void setSilenceCounter(double seconds) { m_currMessTime = seconds; }
 
 protected:
     void awake() override;

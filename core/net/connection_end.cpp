@@ -4,7 +4,7 @@
 #include "core/net/log_hook.h"
 #include "core/net/loom.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_calls.h"
+#include "core/net/silence_count.h"
 #include "core/services/shell_dialogs.h"
 
 namespace net {
@@ -14,7 +14,7 @@ void EndConnection(const std::shared_ptr<SocketState>& state, HandlerTables& tab
     if (state->retired.exchange(true))
         return;
     Utils::Log(why, QStringLiteral("red"));
-    SetSilenceCounterIfShell(-1);
+    StopSilenceCount();
     ServerConnection* current = ServerConnection::Current();
     if (!current || current->GetSocket().State() == state)
         ServerConnection::setConnected(false);

@@ -10,8 +10,8 @@
 #include "core/net/server_connection.h"
 #include "core/services/shell_dialogs.h"
 #include "core/net/shell_port.h"
+#include "core/net/silence_count.h"
 #include "core/services/text_utils.h"
-#include "core/services/app_state.h"
 #include "engine/engine.h"
 
 #include <QStringList>
@@ -108,10 +108,8 @@ void HideLoadingCover(ShellPort* shell)
 void HandleErrorReply(const QString& commandKey, const QString& errorText)
 {
     ShellPort* shell = shellPort();
-    if (shell && services::AppState::instance().lastTrackedKey == commandKey) {
-        shell->setSilenceCounter(-1);
-        shell->hideLoadingCover();
-    }
+    if (StopSilenceIfTracked(commandKey))
+        HideLoadingCover(shell);
 
     if (errorText == kNotInRoom) {
         AskCurrentPath();

@@ -5,22 +5,9 @@
 #include "core/net/error_reply.h"
 #include "core/net/log_hook.h"
 #include "core/net/loom.h"
-#include "core/net/shell_calls.h"
-#include "core/services/app_state.h"
+#include "core/net/silence_count.h"
 
 namespace net {
-
-namespace {
-
-// The reply to the last tracked request stops the silence counter, whether or not its
-// handler ran or succeeded: a dropped or failing handler must not leave the watchdog running.
-void StopSilenceIfTracked(const QString& key)
-{
-    if (services::AppState::instance().lastTrackedKey == key)
-        SetSilenceCounterIfShell(-1);
-}
-
-} // namespace
 
 FrameDispatcher::FrameDispatcher(std::shared_ptr<HandlerTables> tables, std::shared_ptr<const SocketState> state)
     : m_tables(std::move(tables))
@@ -88,6 +75,7 @@ void FrameDispatcher::QueueReply(const QString& key, protocol::InPacket packet, 
             if (entry && entry->handler && !entry->ownerGone())
                 entry->handler(packet);
         } catch (...) {
+            // A dropped or failing handler must not leave the watchdog running.
             StopSilenceIfTracked(key);
             throw;
         }
@@ -117,10 +105,10 @@ void FrameDispatcher::QueuePush(protocol::InPacket packet, HandlerRef entry) con
             if (entry->handler && !entry->ownerGone())
                 entry->handler(packet);
         } catch (...) {
-            SetSilenceCounterIfShell(0);
+            RestartSilenceCount();
             throw;
         }
-        SetSilenceCounterIfShell(0);
+        RestartSilenceCount();
     });
 }
 

@@ -6,10 +6,9 @@
 #include "core/net/loom.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "core/net/shell_calls.h"
+#include "core/net/silence_count.h"
 #include "core/net/socket_thread.h"
 #include "core/net/tls_trust.h"
-#include "core/services/app_state.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -152,11 +151,7 @@ void GameSocket::request(const QByteArray& frame, PacketHandler onReply, Request
     // The tracking step is queued before the frame leaves: on loopback the reply can be
     // received and queued before this thread gets back here, and it must find the key set.
     if (options.track) {
-        Loom::QueueOnMainThread([key] {
-            SetSilenceCounterIfShell(0);
-            services::AppState::instance().lastTrackedKey = key;
-            Utils::Log("[SEND MESS = " + key + "]", QStringLiteral("white"));
-        });
+        Loom::QueueOnMainThread([key] { TrackRequest(key); });
     }
     // A frame the client could not take has no reply coming: its handler must not wait in the
     // queue, where it would take the reply of the next request of that command. Only a weak
@@ -196,7 +191,7 @@ void GameSocket::Close()
     FailWaitingReplies(*m_tables);
     if (!wasCurrent)
         return;
-    SetSilenceCounterIfShell(-1);
+    StopSilenceCount();
     ServerConnection* current = ServerConnection::Current();
     if (!current || &current->GetSocket() == this)
         ServerConnection::setConnected(false);

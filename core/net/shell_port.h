@@ -12,9 +12,12 @@ class ShellPort {
 public:
     virtual ~ShellPort() = default;
 
-    // The silence counter in seconds since the last message; -1 means stopped.
+    // The silence watchdog's counter in seconds, -1 when stopped. The shell keeps it, counts it
+    // and fires the watchdog; the connection only starts it again from 0 (a tracked request, a
+    // push) and stops it (the awaited reply, the end of the connection).
     virtual double silenceCounter() const = 0;
-    virtual void setSilenceCounter(double seconds) = 0;
+    virtual void startSilenceCount() = 0;
+    virtual void stopSilenceCount() = 0;
 
     virtual void showProcessing(bool on) = 0;
     // The error dialog in its two variants: for landscape turned to the left, and for the rest.

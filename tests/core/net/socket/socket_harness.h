@@ -26,7 +26,8 @@ public:
     ~RecordingShell() override { setShellPort(nullptr); }
 
     double silenceCounter() const override { return silence; }
-    void setSilenceCounter(double seconds) override { silence = seconds; silenceHistory.append(seconds); }
+    void startSilenceCount() override { setSilence(0); }
+    void stopSilenceCount() override { setSilence(-1); }
     void showProcessing(bool on) override { processing.append(on); }
     void showError(const QString& text) override { errors.append(text); }
     void showError2(const QString& text) override { errors.append(text); }
@@ -40,6 +41,12 @@ public:
     QString avatarLoadingSprite() const override { return QStringLiteral("loading"); }
     QString avatarFallbackSprite() const override { return QStringLiteral("fallback"); }
     QString builtInAvatarSprite(int index) const override { return QString::number(index); }
+
+    void setSilence(double seconds)
+    {
+        silence = seconds;
+        silenceHistory.append(seconds);
+    }
 
     double silence = -1;
     QList<double> silenceHistory;

@@ -19,7 +19,8 @@ public:
     ~CallLog() override { setShellPort(nullptr); }
 
     double silenceCounter() const override { return -1; }
-    void setSilenceCounter(double) override {}
+    void startSilenceCount() override {}
+    void stopSilenceCount() override {}
     void showProcessing(bool on) override { calls << QStringLiteral("showProcessing(%1)").arg(int(on)); }
     void showError(const QString& text) override { calls << "showError(" + text + ")"; }
     void showError2(const QString& text) override { calls << "showError2(" + text + ")"; }
