@@ -130,7 +130,7 @@ void TableJoin::onTableList(const JoinChain& chain, protocol::InPacket& reply)
     log(QStringLiteral("START GET LIST TABLE DONE!"));
     const int capacity = tableCapacity(services::AppState::instance().currentGameKey);
     const std::optional<std::vector<TableEntry>> free =
-        readFreeTables(reply, chain.level, capacity, m_list.betLevels());
+        readFreeTables(reply, chain.level, capacity, m_list.betAmounts());
     if (!free)
         return;
     const std::vector<TableEntry>& fits = *free;

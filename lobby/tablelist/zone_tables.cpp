@@ -2,7 +2,6 @@
 
 #include "core/net/log_hook.h"
 #include "core/protocol/in_packet.h"
-#include "lobby/tablelist/bet_levels.h"
 
 namespace lobby::tablelist {
 
@@ -24,7 +23,7 @@ bool badCount(const char* what, int count)
 } // namespace
 
 std::optional<std::vector<TableEntry>> readFreeTables(protocol::InPacket& reply, int level, int capacity,
-                                                      const BetLevels& levels)
+                                                      const std::vector<std::int32_t>& amounts)
 {
     const std::int32_t count = reply.ReadInt();
     if (badCount("LIST_ZONE_TABLE", count))
@@ -41,9 +40,10 @@ std::optional<std::vector<TableEntry>> readFreeTables(protocol::InPacket& reply,
         const int skip = reply.ReadByte();
         log(QString::number(i) + QStringLiteral("|tableName = ") + table.tableName + QStringLiteral("|slotCOunt = ")
             + QString::number(table.slotCount) + QStringLiteral("|betAmtId = ") + QString::number(rowLevel));
-        if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || rowLevel != level
-            || !levels.betAmountAt(rowLevel, table.betAmount))
+        if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || rowLevel != level || rowLevel < 0
+            || size_t(rowLevel) >= amounts.size())
             continue;
+        table.betAmount = amounts[size_t(rowLevel)];
         log(QStringLiteral("tableType = ") + QString::number(table.tableType) + QStringLiteral("|slotCOunt = ")
             + QString::number(table.slotCount));
         fits.push_back(table);

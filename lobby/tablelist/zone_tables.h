@@ -12,15 +12,14 @@ class InPacket;
 
 namespace lobby::tablelist {
 
-class BetLevels;
-
 // The replies that describe tables, read for the join: a zone's table rows and one table's
 // data. A count the reply cannot carry is logged and yields nothing, and the join stops.
 
 // The rows of a "LIST_ZONE_TABLE" reply that a player can sit at: not skipped, of `level`,
-// a received level, with fewer players than `capacity`.
+// with fewer players than `capacity`, and of a level in `amounts` (the received bet levels),
+// whose amount each row takes.
 std::optional<std::vector<TableEntry>> readFreeTables(protocol::InPacket& reply, int level, int capacity,
-                                                      const BetLevels& levels);
+                                                      const std::vector<std::int32_t>& amounts);
 // The table's "maxBet" attribute from a "GET_TABLE_DATA" reply; 0 without one or when it is
 // not a number of zero or more.
 std::optional<std::int32_t> readTableMaxBet(protocol::InPacket& reply);
