@@ -43,7 +43,8 @@ void MoneyManager::onEnable()
     if (m_duplicate)
         return;
     // Changes made while this was off were not heard: start from the balance as it is.
-    m_shownCoin = m_targetCoin = AppState::instance().chipBalance;
+    m_targetCoin = AppState::instance().chipBalance;
+    setShownCoin(m_targetCoin);
     AppState::instance().balanceChanged.subscribe(this, [this](const QString& name) { onCoinChanged(name); });
 }
 
@@ -81,6 +82,18 @@ QString MoneyManager::FakeCoin() const
     return moneyText(m_shownCoin);
 }
 
+engine::Event<>& MoneyManager::shownCoinChanged()
+{
+    static engine::Event<> event;
+    return event;
+}
+
+void MoneyManager::setShownCoin(qint64 value)
+{
+    m_shownCoin = value;
+    shownCoinChanged().raise();
+}
+
 void MoneyManager::stopCoinCount()
 {
     if (engine::RoutineRunner* r = routines(); r && m_coinRoutine != 0)
@@ -91,7 +104,8 @@ void MoneyManager::stopCoinCount()
 void MoneyManager::OnLoginUpdateCurrCoin()
 {
     stopCoinCount(); // a count still running would pull the value back
-    m_shownCoin = m_targetCoin = AppState::instance().chipBalance;
+    m_targetCoin = AppState::instance().chipBalance;
+    setShownCoin(m_targetCoin);
 }
 
 void MoneyManager::onCoinChanged(const QString& balanceName)
@@ -104,7 +118,7 @@ void MoneyManager::onCoinChanged(const QString& balanceName)
     StepCount count(m_shownCoin, m_targetCoin, kCoinCountSeconds, frameSeconds());
     engine::RoutineRunner* r = routines();
     if (count.finished() || !r || !isActiveAndEnabled()) {
-        m_shownCoin = m_targetCoin;
+        setShownCoin(m_targetCoin);
         return;
     }
     m_coinRoutine = r->start(this, coinCount(count));
@@ -115,7 +129,7 @@ engine::Routine MoneyManager::coinCount(StepCount count)
     while (!count.finished()) {
         co_await engine::NextFrame{};
         co_await engine::EndOfFrame{};
-        m_shownCoin = count.next();
+        setShownCoin(count.next());
     }
 }
 

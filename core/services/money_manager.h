@@ -3,6 +3,7 @@
 #include "core/services/step_count.h"
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/routine_runner.h"
@@ -33,6 +34,10 @@ public:
     bool isCounting() const;
     // The shown balance as text, grouped with at least two digits ("00", "1,234,567").
     QString FakeCoin() const;
+    // Raised each time the live service sets the shown balance: when it is enabled, at login
+    // and at every step of a count. The texts that show it follow this instead of asking
+    // every frame.
+    static engine::Event<>& shownCoinChanged();
 
     // Shows the balance at once, without counting (right after the profile's balances).
     void OnLoginUpdateCurrCoin();
@@ -57,6 +62,7 @@ private:
     double frameSeconds() const;
     engine::RoutineRunner* routines() const;
     void stopCoinCount();
+    void setShownCoin(qint64 value);
     void stopPotCount(const engine::Text* text);
 
     qint64 m_shownCoin = 0;
