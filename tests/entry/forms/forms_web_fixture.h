@@ -3,8 +3,8 @@
 // A web view with the account pages' lock-down, except that the test pages come over plain
 // http from the loopback host 127.0.0.1.
 #include "engine/web/web_view.h"
-#include "tests/entry/forms/forms_page_server.h"
 #include "tests/entry/forms/forms_world.h"
+#include "tests/support/http_responder.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ struct WebViewFixture {
     QString titleAfter(const QString& path, const QString& prefix);
 
     FormsWorld world;
-    PageServer pages;
+    testsupport::HttpResponder pages;
     engine::WebView* view = nullptr;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 // The locked-down view on 127.0.0.1, next to a second host, 127.0.0.2, that no page may reach.
 struct LockdownFixture : WebViewFixture {
-    PageServer elsewhere{QHostAddress(QStringLiteral("127.0.0.2"))};
+    testsupport::HttpResponder elsewhere{QHostAddress(QStringLiteral("127.0.0.2"))};
 
     // The widget the page takes its input through, once the page is shown.
     QWidget* pageInput() const

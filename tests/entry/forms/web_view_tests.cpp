@@ -168,7 +168,7 @@ TEST(FormsWebViewTest, OverAWindowThePageSitsOnItsNodesRect)
 TEST(FormsWebViewTest, ThePageIsDrawnOverTheGameWindow)
 {
     FormsWorld world;
-    PageServer pages;
+    testsupport::HttpResponder pages;
     pages.page(QStringLiteral("/red"), "<html><body style='background:#e02020'><h1>Trang</h1></body></html>");
     engine::Window window(world.engine(), QStringLiteral("test"));
     window.show(QSize(1706, 960));

@@ -14,13 +14,12 @@
 #include "platform/fixed_data_folder.h"
 #include "platform/services.h"
 #include "tests/lobby/road/road_world.h"
+#include "tests/support/http_responder.h"
 #include "tools/scripted_server/frames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,32 +58,15 @@ TEST(VersionFileParse, KeepsGoodEntriesAndSkipsMalformedOnes)
 // Answers GET requests by path with the bodies it holds (404 for others), then closes.
 class WebFiles {
 public:
-    explicit WebFiles(QHash<QByteArray, QByteArray> files) : m_files(std::move(files))
+    explicit WebFiles(const QHash<QByteArray, QByteArray>& files)
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    if (!request.contains("\r\n\r\n"))
-                        return;
-                    const QByteArray path = request.split(' ').value(1);
-                    const bool known = m_files.contains(path);
-                    const QByteArray body = m_files.value(path);
-                    socket->write("HTTP/1.1 " + QByteArray(known ? "200 OK" : "404 No") + "\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->flush();
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            m_http.route(QString::fromLatin1(it.key()), {200, it.value(), {}, -1, false});
     }
-    QString gameData() const { return QStringLiteral("http://127.0.0.1:%1/gamedata/").arg(m_server.serverPort()); }
+    QString gameData() const { return m_http.url(QStringLiteral("/gamedata/")).toString(); }
 
 private:
-    QHash<QByteArray, QByteArray> m_files;
-    QTcpServer m_server;
+    testsupport::HttpResponder m_http;
 };
 
 class ContentGames : public ::testing::Test {

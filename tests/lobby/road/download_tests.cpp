@@ -1,11 +1,10 @@
 #include "lobby/game_entry/download.h"
+#include "tests/support/http_responder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,33 +12,20 @@
 namespace lobby {
 namespace {
 
-// A tiny HTTP responder: answers each request with `head` and the first `sent` bytes of
-// `body`, then closes the connection (a short body is a cut transfer). With `hold` it answers
-// nothing and keeps the connection open.
+// The bundle's address: answers with `status` and the first `sent` bytes of `body` while
+// declaring all of it (a short body is a cut transfer). With `hold` it answers nothing and
+// keeps the connection open.
 class Responder {
 public:
     Responder(QByteArray body, qsizetype sent, int status = 200, bool hold = false)
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [=, this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
-                    if (!socket->readAll().contains("\r\n\r\n") || hold)
-                        return;
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
-                    socket->write(body.left(sent));
-                    socket->flush();
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
+        m_http.route(path(), {status, body.left(sent), {}, body.size(), hold});
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/gamedata/b.dlc").arg(m_server.serverPort())); }
+    QUrl url() const { return m_http.url(path()); }
 
 private:
-    QTcpServer m_server;
+    static QString path() { return QStringLiteral("/gamedata/b.dlc"); }
+    testsupport::HttpResponder m_http;
 };
 
 bool waitFinished(const BundleDownload& download)

@@ -4,8 +4,8 @@
 #include "engine/sprites.h"
 #include "engine/widgets/image.h"
 #include "entry/avatar_art.h"
-#include "tests/core/net/ui/http_responder.h"
 #include "tests/core/net/ui/ui_world.h"
+#include "tests/support/http_responder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ namespace net::uitest {
 namespace {
 
 using entry::AvatarArt;
+using testsupport::HttpResponder;
 
 QByteArray png(int w, int h, QColor color = QColor(200, 40, 40))
 {
@@ -128,7 +129,7 @@ TEST(LoadImageTest, DownloadsShowThePictureOrTheFallback)
         SCOPED_TRACE(row.path);
         Avatar a;
         services::AppState::instance().myAvatarLoaded = false;
-        a.load(http.url(QString::fromLatin1(row.path)), true, false);
+        a.load(http.url(QString::fromLatin1(row.path)).toString(), true, false);
         EXPECT_EQ(a.image->sprite(), AvatarArt::loadingSprite());
         EXPECT_EQ(a.image->cornerRadius(), 50) << "a downloaded avatar keeps its mask unless plain";
         ASSERT_TRUE(a.finish());
@@ -151,7 +152,7 @@ TEST(LoadImageTest, PlainDropsTheMaskAndTheWaitAfterTheDownloadIsRealTime)
     HttpResponder http;
     http.route(QStringLiteral("/ok.png"), {200, png(16, 16), {}, -1});
     Avatar a;
-    a.load(http.url(QStringLiteral("/ok.png")), false, true);
+    a.load(http.url(QStringLiteral("/ok.png")).toString(), false, true);
     EXPECT_EQ(a.image->cornerRadius(), 0);
     ASSERT_TRUE(a.world.stepUntil([&http] { return http.requestCount() == 1; }));
     // Game time stopped: the 0.2 s after the download still pass.
@@ -167,7 +168,7 @@ TEST(LoadImageTest, AnImageDestroyedDuringTheDownloadIsLeftAlone)
     http.route(QStringLiteral("/ok.png"), {200, png(16, 16), {}, -1});
     Avatar a;
     engine::Node* screen = a.world.engine().root().createChild(QStringLiteral("Screen"));
-    a.id = a.world.engine().routines().start(screen, Utils::LoadImageRoutine(a.image, http.url("/ok.png"), true, false));
+    a.id = a.world.engine().routines().start(screen, Utils::LoadImageRoutine(a.image, http.url("/ok.png").toString(), true, false));
     a.node->destroy();
     ASSERT_TRUE(a.finish());
     EXPECT_TRUE(services::AppState::instance().myAvatarSprite.isEmpty());
