@@ -2,6 +2,7 @@
 
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
+#include "core/net/tls_trust.h"
 #include "core/protocol/command_table.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -10,8 +11,10 @@
 #include "entry/shell.h"
 #include "platform/services.h"
 #include "tests/support/engine_steps.h"
+#include "tests/support/test_data.h"
 
 #include <QCoreApplication>
+#include <QSslCertificate>
 #include <stdexcept>
 
 namespace testsupport {
@@ -33,6 +36,8 @@ ShellTestWorld::ShellTestWorld(ServerOptions serverOptions) : m_serverOptions(st
 {
     engine::Preferences::useFile(prefsFile());
     resetAppState();
+    if (m_serverOptions.tls)
+        net::AddTrustedCaCertificates(QSslCertificate::fromPath(testCertPath(QStringLiteral("ca.pem"))));
     m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
         root.createChild(QStringLiteral("Main"));
         entry::LoadingControl::create(root);
@@ -47,6 +52,8 @@ ShellTestWorld::~ShellTestWorld()
     net::ServerConnection::setGameServerHost(QString());
     if (m_server)
         m_server->stop();
+    if (m_serverOptions.tls)
+        net::ClearTrustedCaCertificates();
     resetAppState();
     platform::services().restoreDefaults();
     engine::Preferences::useFile(QString());

@@ -27,7 +27,8 @@ namespace testsupport {
 
 class ShellTestWorld {
 public:
-    // `serverOptions` are those of the scripted server (TLS, for one).
+    // `serverOptions` are those of the scripted server; with TLS the client trusts the test CA
+    // while the world lives.
     explicit ShellTestWorld(ServerOptions serverOptions = {});
     virtual ~ShellTestWorld();
     ShellTestWorld(const ShellTestWorld&) = delete;

@@ -21,4 +21,12 @@ TlsFiles testServerTls(const QString& name)
     return {testCertPath(name + QStringLiteral(".pem")), testCertPath(name + QStringLiteral(".key"))};
 }
 
+ServerOptions testServerOptions(bool tls)
+{
+    ServerOptions options;
+    if (tls)
+        options.tls = testServerTls();
+    return options;
+}
+
 } // namespace testsupport

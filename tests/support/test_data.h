@@ -17,4 +17,7 @@ QString testCertPath(const QString& fileName);
 // Server TLS files of one certificate of the set ("server", "expired", ...).
 TlsFiles testServerTls(const QString& name = QStringLiteral("server"));
 
+// The scripted server's options: plain ws, or TLS with the "server" certificate of the set.
+ServerOptions testServerOptions(bool tls);
+
 } // namespace testsupport

@@ -9,7 +9,7 @@
 
 namespace entry::test {
 
-FormsWorld::FormsWorld()
+FormsWorld::FormsWorld(testsupport::ServerOptions serverOptions) : ShellTestWorld(std::move(serverOptions))
 {
     platform::services().setPush(std::make_unique<platform::RecordingPushService>());
     auto opener = std::make_unique<platform::RecordingAddressOpener>();

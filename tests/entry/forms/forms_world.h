@@ -34,7 +34,8 @@ struct LobbyRecord {
 
 class FormsWorld : public testsupport::ShellTestWorld {
 public:
-    FormsWorld();
+    // `serverOptions` are those of the scripted server (TLS, for one).
+    explicit FormsWorld(testsupport::ServerOptions serverOptions = {});
     ~FormsWorld() override;
 
     LoadingControl& shell() { return ShellTestWorld::shell(); }

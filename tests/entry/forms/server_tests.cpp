@@ -6,8 +6,8 @@
 #include "engine/node.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/button.h"
-#include "tests/entry/forms/forms_server.h"
 #include "tests/entry/forms/forms_world.h"
+#include "tests/support/test_data.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,9 @@ protected:
 
 TEST(FormsServerTest, ActivationPageOpensAndItsCloseReloadsTheProfile)
 {
-    FormsWorld world;
-    FormsServer link;
-    ASSERT_TRUE(link.connect(world));
-    testsupport::ScriptedServer& server = link.server();
+    FormsWorld world(testsupport::testServerOptions(true));
+    ASSERT_TRUE(world.connect());
+    testsupport::ScriptedServer& server = world.server();
     AppState& state = AppState::instance();
     state.myUserId = 0x0102030405060708;
     state.raiseBalanceChanged(QStringLiteral("chip"), 1000);
@@ -82,22 +81,22 @@ TEST(FormsServerTest, ActivationPageOpensAndItsCloseReloadsTheProfile)
 
     const QString address = deadOperatorPage(QStringLiteral("/activate"));
     const QByteArray addressField = fields([&](protocol::OutPacket& p) { p.WriteString(address); });
-    server.expect(commandCode("PHONE.ACTIVE"), testsupport::replySuccess(addressField));
+    server.expect(FormsWorld::codeOf("PHONE.ACTIVE"), testsupport::replySuccess(addressField));
     world.forms().showAuthen(true);
     world.layout().authenButton->invoke();
     ASSERT_TRUE(world.stepUntil([&] { return world.views().webView() != nullptr; }));
 
-    const auto asked = server.waitForFrame(commandCode("PHONE.ACTIVE"), 1000);
+    const auto asked = server.waitForFrame(FormsWorld::codeOf("PHONE.ACTIVE"), 1000);
     ASSERT_TRUE(asked);
     EXPECT_TRUE(asked->body().isEmpty());
     EXPECT_TRUE(world.layout().webFrame->activeSelf());
     EXPECT_EQ(world.views().webView()->requestedAddress(), QUrl(address));
 
-    server.expect(commandCode("PLAYER_PROFILE"), testsupport::replySuccess(profileReply(25000, 77)));
+    server.expect(FormsWorld::codeOf("PLAYER_PROFILE"), testsupport::replySuccess(profileReply(25000, 77)));
     world.layout().webFrameClose->invoke();
     ASSERT_TRUE(world.stepUntil([&] { return state.myPhone == u"0912345678"; }));
 
-    const auto reload = server.waitForFrame(commandCode("PLAYER_PROFILE"), 1000);
+    const auto reload = server.waitForFrame(FormsWorld::codeOf("PLAYER_PROFILE"), 1000);
     ASSERT_TRUE(reload);
     EXPECT_EQ(reload->body(), QByteArray::fromHex("0102030405060708" "0f" "00"));
     EXPECT_EQ(state.myName, QStringLiteral("player7"));
@@ -130,7 +129,7 @@ TEST(FormsServerTest, AProfileReplyThatIsShortOrRefusedChangesNothing)
         const char* name;
         QByteArray reply;
     };
-    const quint16 code = commandCode("PLAYER_PROFILE");
+    const quint16 code = FormsWorld::codeOf("PLAYER_PROFILE");
     const QList<Case> cases = {
         {"cut after the balance", testsupport::successReply(code, profileReply(5000, 6).left(40))},
         {"error status", testsupport::replyWithStatus(code, 1, fields([](protocol::OutPacket& p) {
@@ -139,15 +138,14 @@ TEST(FormsServerTest, AProfileReplyThatIsShortOrRefusedChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FormsWorld world;
-        FormsServer link;
-        ASSERT_TRUE(link.connect(world));
+        FormsWorld world(testsupport::testServerOptions(true));
+        ASSERT_TRUE(world.connect());
         AppState& state = AppState::instance();
         state.myName = QStringLiteral("before");
         state.raiseBalanceChanged(QStringLiteral("chip"), 1000);
-        link.server().expect(code, testsupport::replyWith(c.reply));
+        world.server().expect(code, testsupport::replyWith(c.reply));
         world.views().ReloadInfoPlayerAfterCloseWebView();
-        ASSERT_TRUE(link.server().pumpForExpectations(3000));
+        ASSERT_TRUE(world.server().pumpForExpectations(3000));
         world.step(0.3);
         EXPECT_EQ(state.myName, QStringLiteral("before"));
         EXPECT_EQ(state.chipBalance, 1000);

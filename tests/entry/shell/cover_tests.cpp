@@ -4,11 +4,13 @@
 #include "entry/disconnect_control.h"
 #include "entry/loading_ui_panel.h"
 #include "entry/screen_orientation.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
 namespace {
 
 TEST(LoadingCoverTest, HidesItselfAsItStartsAndShowChangesNothing)

@@ -9,11 +9,15 @@
 #include "entry/screen_orientation.h"
 #include "entry/verification_offer.h"
 #include "tests/entry/chat/chat_table_recorder.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 QString caption(const engine::Button* button)
@@ -261,7 +265,9 @@ TEST(ShellDialogTest, NotEnoughChipStoresTheMessageAndFlagsTheTable)
         EXPECT_EQ(flagged, row.flagged);
         for (RecordingTable* table : tables)
             EXPECT_EQ(table->regQuit(), row.flagged.contains(table->node()->name()));
-        EXPECT_TRUE(shownDialogs(world.shell()).isEmpty()) << "nothing is shown now";
+        EXPECT_EQ(shownDialogs(world.shell()), (QList<Shown>{{QStringLiteral("notEnoughChip"),
+                                                              QStringLiteral("Bạn không được vào chơi do không đủ Gold")}}))
+            << "no dialog is shown now: the message waits for the table list";
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/input.h"
 #include "engine/widgets/button.h"
 #include "entry/screen_orientation.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 #include "tests/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
 namespace {
 
 using Opener = std::function<void(LoadingControl&)>;

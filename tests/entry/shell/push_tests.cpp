@@ -3,11 +3,13 @@
 #include "platform/desktop_push_service.h"
 #include "platform/recording_push_service.h"
 #include "platform/services.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace entry::test {
+
+using testsupport::LogCatcher;
 namespace {
 
 TEST(PushServiceTest, RegistryDefaultsToTheDesktopLayer)

@@ -10,14 +10,18 @@
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
-#include "tests/entry/shell/shell_server.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
+#include "tests/support/test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 // A bundle that notes what became of it.
@@ -54,16 +58,15 @@ class ShellRestartTest : public ::testing::TestWithParam<Case> {};
 TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
 {
     const Case& c = GetParam();
-    ShellWorld world;
-    ServerLink link(c.tls);
-    link.server().on(codeOf("PLAYER_PROFILE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-    ASSERT_TRUE(link.connect(world));
+    ShellWorld world(testsupport::testServerOptions(c.tls));
+    world.server().on(ShellWorld::codeOf("PLAYER_PROFILE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    ASSERT_TRUE(world.connect());
     LoadingControl* old = &world.shell();
     net::ServerConnection* connection = net::ServerConnection::Current();
     const QString chatKey = QStringLiteral("CHAT.MSG");
     connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(chatKey), [](protocol::InPacket&) {}, chatKey);
     connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")), [](protocol::InPacket&) {});
-    ASSERT_TRUE(link.server().pumpForFrame(codeOf("PLAYER_PROFILE"), 5000));
+    ASSERT_TRUE(world.server().pumpForFrame(ShellWorld::codeOf("PLAYER_PROFILE"), 5000));
 
     services::AppState& state = services::AppState::instance();
     state.myUserId = 77;
@@ -79,7 +82,7 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     world.engine().routines().start(old, countFrames(ticks));
 
     if (c.serverDrops) {
-        link.server().dropClients();
+        world.server().dropClients();
         ASSERT_TRUE(world.stepUntil([&] { return old->layout().disconnectPanel->activeSelf(); }));
     } else {
         old->showDisconnectPanel(true);
@@ -100,7 +103,7 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     const int ticksAtRestart = ticks;
     EXPECT_EQ(notes, (QStringList{QStringLiteral("unload 0 1"), QStringLiteral("dropped 0"),
                                   QStringLiteral("unload 1 1"), QStringLiteral("dropped 1")}));
-    EXPECT_TRUE(link.server().pumpForConnections(0, 5000)) << "the socket is closed";
+    EXPECT_TRUE(world.server().pumpForConnections(0, 5000)) << "the socket is closed";
 
     world.step(1.0 / 60);
     EXPECT_EQ(world.engine().scenes().activeScene(), QStringLiteral("Main"));
@@ -116,12 +119,12 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     EXPECT_TRUE(shownDialogs(*fresh).isEmpty());
 
     // The next lobby's connection starts with empty handler tables.
-    ASSERT_TRUE(link.connect(world));
+    ASSERT_TRUE(world.connect());
     const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
     EXPECT_FALSE(tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(chatKey))));
     EXPECT_FALSE(tables.HasOneShot(protocol::CommandKey(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")))));
     EXPECT_TRUE(net::ServerConnection::connected());
-    EXPECT_TRUE(link.failures().isEmpty()) << link.failures().toStdString();
+    EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShellRestartTest,

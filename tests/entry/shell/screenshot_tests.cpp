@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/screen_orientation.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
 #include "tests/support/screen_check.h"
 
@@ -16,6 +16,8 @@
 #include <functional>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
 namespace {
 
 

@@ -7,13 +7,17 @@
 #include "engine/widgets/text.h"
 #include "entry/loading_ui_panel.h"
 #include "entry/shell_settings.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace entry::test {
+
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 // What the world looked like when the push service was started.

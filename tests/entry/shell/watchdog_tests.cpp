@@ -3,13 +3,18 @@
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
-#include "tests/entry/shell/shell_server.h"
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
+#include "tests/support/test_data.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
 
 namespace entry::test {
+
+using testsupport::LogCatcher;
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 const Shown kDisconnect{QStringLiteral("disconnect"), QStringLiteral("Mất kết nối, vui lòng thử lại.")};
@@ -68,12 +73,11 @@ class SocketWatchdogTest : public ::testing::TestWithParam<bool> {};
 // closes the socket itself, so the server sees the client go and late frames are ignored.
 TEST_P(SocketWatchdogTest, PushRestartsTheSilenceAndTheTimeOutClosesTheSocket)
 {
-    ShellWorld world;
+    ShellWorld world(testsupport::testServerOptions(GetParam()));
     LoadingControl& shell = world.shell();
-    ServerLink link(GetParam());
     // The request is taken and never answered.
-    link.server().on(codeOf("PLAYER_PROFILE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-    ASSERT_TRUE(link.connect(world));
+    world.server().on(ShellWorld::codeOf("PLAYER_PROFILE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    ASSERT_TRUE(world.connect());
     net::ServerConnection* connection = net::ServerConnection::Current();
     int pushes = 0;
     connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
@@ -82,11 +86,11 @@ TEST_P(SocketWatchdogTest, PushRestartsTheSilenceAndTheTimeOutClosesTheSocket)
     connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
                                 [&replied](protocol::InPacket&) { replied = true; });
     ASSERT_TRUE(world.stepUntil([&] { return shell.silenceCounter() >= 0; }));
-    ASSERT_TRUE(link.server().pumpForFrame(codeOf("PLAYER_PROFILE"), 5000));
+    ASSERT_TRUE(world.server().pumpForFrame(ShellWorld::codeOf("PLAYER_PROFILE"), 5000));
 
     stepTo(world, 200, 10);
     EXPECT_GE(shell.silenceCounter(), 200);
-    link.server().push(testsupport::frameWithCode(codeOf("BALANCE_CHANGED")));
+    world.server().push(testsupport::frameWithCode(ShellWorld::codeOf("BALANCE_CHANGED")));
     ASSERT_TRUE(world.stepUntil([&] { return pushes == 1; }));
     EXPECT_LT(shell.silenceCounter(), 1) << "the push started the count again";
 
@@ -99,24 +103,23 @@ TEST_P(SocketWatchdogTest, PushRestartsTheSilenceAndTheTimeOutClosesTheSocket)
     EXPECT_FALSE(net::ServerConnection::connected());
     EXPECT_TRUE(connection->GetSocket().IsRetired());
     EXPECT_EQ(shownDialogs(shell), QList<Shown>{kDisconnect});
-    EXPECT_TRUE(link.server().pumpForConnections(0, 5000)) << "the socket was closed";
+    EXPECT_TRUE(world.server().pumpForConnections(0, 5000)) << "the socket was closed";
 
     // Nothing that was still on its way reaches a handler.
-    link.server().push(testsupport::frameWithCode(codeOf("BALANCE_CHANGED")));
+    world.server().push(testsupport::frameWithCode(ShellWorld::codeOf("BALANCE_CHANGED")));
     world.step(0.2);
     EXPECT_EQ(pushes, 1);
     EXPECT_FALSE(replied);
-    EXPECT_TRUE(link.failures().isEmpty()) << link.failures().toStdString();
+    EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join(u'\n').toStdString();
 }
 
 // The reply to the last tracked request stops the count: no time-out follows.
 TEST_P(SocketWatchdogTest, ReplyStopsTheCount)
 {
-    ShellWorld world;
+    ShellWorld world(testsupport::testServerOptions(GetParam()));
     LoadingControl& shell = world.shell();
-    ServerLink link(GetParam());
-    link.server().on(codeOf("PLAYER_PROFILE"), testsupport::replySuccess());
-    ASSERT_TRUE(link.connect(world));
+    world.server().on(ShellWorld::codeOf("PLAYER_PROFILE"), testsupport::replySuccess());
+    ASSERT_TRUE(world.connect());
     bool replied = false;
     net::ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
                                                       [&replied](protocol::InPacket&) { replied = true; });

@@ -2,7 +2,6 @@
 
 #include "core/net/game_socket.h"
 #include "core/net/server_connection.h"
-#include "core/net/tls_trust.h"
 #include "core/services/app_state.h"
 #include "engine/preferences.h"
 #include "entry/screen_orientation.h"
@@ -12,7 +11,6 @@
 #include "platform/services.h"
 #include "tests/support/test_data.h"
 
-#include <QSslCertificate>
 #include <stdexcept>
 
 namespace lobby::test {
@@ -44,16 +42,9 @@ void ordinaryAnswers(testsupport::ScriptedServer& s)
     s.onUnmatched(replySuccess());
 }
 
-testsupport::ServerOptions tlsOptions()
-{
-    testsupport::ServerOptions options;
-    options.tls = testsupport::testServerTls();
-    return options;
-}
-
 } // namespace
 
-LoginWorld::LoginWorld() : ShellTestWorld(tlsOptions())
+LoginWorld::LoginWorld() : ShellTestWorld(testsupport::testServerOptions(true))
 {
     engine::Preferences::setString(QString::fromLatin1(LoginSettings::kCountryFallbackKey),
                                    QStringLiteral("http://127.0.0.1:1/country"));
@@ -71,7 +62,6 @@ LoginWorld::LoginWorld() : ShellTestWorld(tlsOptions())
     services.setDeviceInfo(std::make_unique<platform::FixedDeviceInfo>(QString::fromLatin1(kDeviceId)));
     resetState();
 
-    net::AddTrustedCaCertificates(QSslCertificate::fromPath(testsupport::testCertPath(QStringLiteral("ca.pem"))));
     ordinaryAnswers(server());
     if (!server().start())
         throw std::runtime_error("scripted server did not start");
@@ -81,7 +71,6 @@ LoginWorld::LoginWorld() : ShellTestWorld(tlsOptions())
 
 LoginWorld::~LoginWorld()
 {
-    net::ClearTrustedCaCertificates();
     resetState();
 }
 

@@ -5,11 +5,16 @@
 #include "core/net/server_connection.h"
 #include "core/net/shell_port.h"
 #include "core/services/app_state.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace net::uitest {
+
+using testsupport::LogCatcher;
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 QString keyOf(const char* command)

@@ -4,7 +4,7 @@
 #include "engine/sprites.h"
 #include "engine/widgets/image.h"
 #include "entry/avatar_art.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 #include "tests/support/http_responder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <QImage>
 
 namespace net::uitest {
+
+using testsupport::ShellWorld;
 namespace {
 
 using entry::AvatarArt;

@@ -4,22 +4,20 @@
 #include "core/net/game_socket.h"
 #include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
-#include "core/net/tls_trust.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 #include "tests/support/test_data.h"
 #include "tools/scripted_server/scripted_server.h"
 
 #include <gtest/gtest.h>
 
-#include <QSslCertificate>
 
 namespace net::uitest {
-namespace {
 
-quint16 codeOf(const char* name)
-{
-    return quint16(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(name)));
-}
+using testsupport::LogCatcher;
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
+namespace {
 
 // The reply frame of "GET_CURRENT_PATH" with `count` declared and the entries given.
 QByteArray pathReply(int count, const QList<QStringList>& entries)
@@ -57,31 +55,15 @@ class NotInRoomTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        testsupport::ServerOptions options;
-        if (GetParam()) {
-            options.tls = testsupport::testServerTls();
-            AddTrustedCaCertificates(QSslCertificate::fromPath(testsupport::testCertPath(QStringLiteral("ca.pem"))));
-        }
-        m_server = std::make_unique<testsupport::ScriptedServer>(options);
-        ASSERT_TRUE(m_server->start()) << m_server->errorString().toStdString();
-        m_server->on(codeOf("ENTER_PLACE"), testsupport::replyWith(refusal("ENTER_PLACE", QStringLiteral("NotInRoom"))));
+        m_server->on(ShellWorld::codeOf("ENTER_PLACE"), testsupport::replyWith(refusal("ENTER_PLACE", QStringLiteral("NotInRoom"))));
         // The path question is answered by the test itself, so that it can look in between.
-        m_server->on(codeOf("GET_CURRENT_PATH"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-
-        ServerConnection::setGameServerHost(m_server->url().toString());
-        ServerConnection* connection = ServerConnection::CreateConnection();
-        engine::Node* screen = m_world.engine().root().createChild(QStringLiteral("Lobby"));
-        connection->GetSocket().Connect(screen);
-        ASSERT_TRUE(m_world.stepUntil([connection] { return connection->GetSocket().IsOpen(); }));
+        m_server->on(ShellWorld::codeOf("GET_CURRENT_PATH"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+        ASSERT_TRUE(m_world.connect()) << m_server->errorString().toStdString();
     }
 
     void TearDown() override
     {
-        ServerConnection::Reset();
-        ClearTrustedCaCertificates();
-        if (m_server) {
-            EXPECT_TRUE(m_server->failures().isEmpty()) << m_server->failures().join(u'\n').toStdString();
-        }
+        EXPECT_TRUE(m_server->failures().isEmpty()) << m_server->failures().join(u'\n').toStdString();
     }
 
     void refuseEntry()
@@ -90,11 +72,11 @@ protected:
         request.WriteHeader();
         request.WriteInt(3);
         ServerConnection::Current()->SendWithHandler(request.ToBytes(), [this](protocol::InPacket&) { ++m_entered; });
-        ASSERT_TRUE(m_world.stepUntil([this] { return framesOf(*m_server, codeOf("GET_CURRENT_PATH")) == 1; }));
+        ASSERT_TRUE(m_world.stepUntil([this] { return framesOf(*m_server, ShellWorld::codeOf("GET_CURRENT_PATH")) == 1; }));
     }
 
-    ShellWorld m_world;
-    std::unique_ptr<testsupport::ScriptedServer> m_server;
+    ShellWorld m_world{testsupport::testServerOptions(GetParam())};
+    testsupport::ScriptedServer* m_server = &m_world.server();
     int m_entered = 0;
 };
 
@@ -102,7 +84,7 @@ TEST_P(NotInRoomTest, AsksThePathOnceAndShowsEachEntryEndingWithTheLast)
 {
     refuseEntry();
     m_world.step(0.2);
-    EXPECT_EQ(framesOf(*m_server, codeOf("GET_CURRENT_PATH")), 1);
+    EXPECT_EQ(framesOf(*m_server, ShellWorld::codeOf("GET_CURRENT_PATH")), 1);
     EXPECT_TRUE(m_server->receivedFrames().last().body().isEmpty()) << "the question has no fields";
     EXPECT_TRUE(shownDialogs(m_world.shell()).isEmpty()) << "nothing is shown until the path arrives";
     EXPECT_EQ(m_entered, 0);

@@ -6,13 +6,15 @@
 #include "core/net/phone_verification.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 #include <QUrlQuery>
 
 namespace net::uitest {
+
+using testsupport::ShellWorld;
 namespace {
 
 QString exchangeKey()

@@ -1,11 +1,15 @@
 // A game server address the client refuses reaches the player as a clear error.
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace net::uitest {
+
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 TEST(ServerAddressTest, ARefusedAddressIsShownToThePlayer)

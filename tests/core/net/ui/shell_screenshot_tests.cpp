@@ -2,7 +2,7 @@
 #include "core/services/shell_dialogs.h"
 #include "engine/renderer.h"
 #include "engine/widgets/text.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 
 #include "tests/support/screen_check.h"
 
@@ -13,6 +13,8 @@
 #include <cstdlib>
 
 namespace net::uitest {
+
+using testsupport::ShellWorld;
 namespace {
 
 

@@ -5,11 +5,16 @@
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "tests/core/net/ui/ui_world.h"
+#include "tests/support/shell_world.h"
 
 #include <gtest/gtest.h>
 
 namespace net::uitest {
+
+using testsupport::LogCatcher;
+using testsupport::ShellWorld;
+using testsupport::Shown;
+using testsupport::shownDialogs;
 namespace {
 
 // Records the order of the shell calls, for what the real shell cannot be turned to: portrait.
@@ -202,7 +207,7 @@ TEST(ShellTest, DisconnectButtonRestartsFromMainWithAFreshShell)
     EXPECT_EQ(shellPort(), fresh);
     EXPECT_EQ(world.engine().scenes().activeScene(), QStringLiteral("Main"));
     EXPECT_EQ(services::AppState::instance().myUserId, 0);
-    EXPECT_TRUE(shownDialogs(*fresh).isEmpty());
+    EXPECT_EQ(shownDialogs(*fresh), (QList<Shown>{{QStringLiteral("processing"), QString()}})) << "only its spinner";
     int shells = 0;
     for (const auto& child : world.engine().root().children())
         shells += child->getComponent<entry::LoadingControl>() ? 1 : 0;
@@ -246,10 +251,11 @@ TEST(ShellTest, ProcessingSpinnerAndNotEnoughChip)
                                                    QStringLiteral("Bạn không được vào chơi do không đủ Gold")}));
     shell._showNotEnoughMoney(QStringLiteral("Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền"));
     EXPECT_EQ(shownDialogs(shell), (QList<Shown>{{QStringLiteral("confirm"),
-                                                  QStringLiteral("Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền")}}));
+                                                  QStringLiteral("Bạn không đủ Gold để chơi tiếp. Vui lòng nạp thêm tiền")},
+                                                 {QStringLiteral("processing"), QString()}}));
     shell.layout().confirmClose->invoke();
     world.step(0.3);
-    EXPECT_TRUE(shownDialogs(shell).isEmpty());
+    EXPECT_EQ(shownDialogs(shell), (QList<Shown>{{QStringLiteral("processing"), QString()}})) << "the spinner stays";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
-// The world the shell tests run in: an engine with the scenes "Main" (which creates the shell,
-// as the application's does), "Lobby" and "TableList", a temporary preference file, and
-// recording push service and address opener.
+// The world the shell tests run in: the shell test world with a recording push service and
+// address opener, the screen turned landscape to the left, and the shell started (or, with
+// Start::Later, created but not started yet).
 #include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "entry/shell.h"
 #include "platform/recording_address_opener.h"
 #include "platform/recording_push_service.h"
@@ -12,21 +14,20 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <ostream>
 
-namespace entry::test {
+namespace testsupport {
 
-class ShellWorld : public testsupport::ShellTestWorld {
+class ShellWorld : public ShellTestWorld {
 public:
     enum class Start { Now, Later };
 
     // With Start::Later the shell exists but has not started: runStart() steps its first frame.
-    explicit ShellWorld(Start start = Start::Now);
+    explicit ShellWorld(Start start = Start::Now, ServerOptions serverOptions = {});
+    explicit ShellWorld(ServerOptions serverOptions) : ShellWorld(Start::Now, std::move(serverOptions)) {}
     ~ShellWorld() override;
 
-    LoadingControl& shell() { return ShellTestWorld::shell(); }
+    using ShellTestWorld::push;
     platform::RecordingPushService& push() { return *m_push; }
     platform::RecordingAddressOpener& opener() { return *m_opener; }
     void runStart() { engine().step(1.0 / 60); }
@@ -38,7 +39,8 @@ private:
     platform::RecordingAddressOpener* m_opener = nullptr;
 };
 
-// A shell dialog open now, with its text.
+// A shell dialog open now, with its text (or the pending not-enough-chips message, which the
+// table list shows when it next starts).
 struct Shown {
     QString dialog;
     QString text;
@@ -48,8 +50,6 @@ struct Shown {
         return os << s.dialog.toStdString() << ": \"" << s.text.toStdString() << '"';
     }
 };
-QList<Shown> shownDialogs(const LoadingControl& shell);
+QList<Shown> shownDialogs(const entry::LoadingControl& shell);
 
-using testsupport::LogCatcher;
-
-} // namespace entry::test
+} // namespace testsupport

@@ -1,13 +1,13 @@
-#include "tests/entry/shell/shell_world.h"
+#include "tests/support/shell_world.h"
 
+#include "core/services/app_state.h"
 #include "engine/widgets/text.h"
 #include "entry/screen_orientation.h"
 #include "platform/services.h"
 
+namespace testsupport {
 
-namespace entry::test {
-
-ShellWorld::ShellWorld(Start start)
+ShellWorld::ShellWorld(Start start, ServerOptions serverOptions) : ShellTestWorld(std::move(serverOptions))
 {
     auto push = std::make_unique<platform::RecordingPushService>();
     m_push = push.get();
@@ -15,27 +15,27 @@ ShellWorld::ShellWorld(Start start)
     auto opener = std::make_unique<platform::RecordingAddressOpener>();
     m_opener = opener.get();
     platform::services().setAddressOpener(std::move(opener));
-    screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    entry::screen::setOrientation(entry::ScreenOrientation::LandscapeLeft);
     startShell(start == Start::Now ? 2 : 1);
 }
 
 ShellWorld::~ShellWorld()
 {
-    screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    entry::screen::setOrientation(entry::ScreenOrientation::LandscapeLeft);
 }
 
 int ShellWorld::shellCount()
 {
     int shells = 0;
     for (const auto& child : engine().root().children())
-        if (!child->isDestroying() && child->getComponent<LoadingControl>())
+        if (!child->isDestroying() && child->getComponent<entry::LoadingControl>())
             ++shells;
     return shells;
 }
 
-QList<Shown> shownDialogs(const LoadingControl& shell)
+QList<Shown> shownDialogs(const entry::LoadingControl& shell)
 {
-    const ShellLayout& l = shell.layout();
+    const entry::ShellLayout& l = shell.layout();
     QList<Shown> out;
     auto add = [&out](const char* dialog, const engine::Node* panel, const engine::Text* text) {
         if (panel->activeSelf())
@@ -45,6 +45,10 @@ QList<Shown> shownDialogs(const LoadingControl& shell)
     add("error2", l.errorPanel2, l.errorText2);
     add("checkVer", l.checkVerPanel, l.checkVerText);
     add("checkVer2", l.checkVerPanel2, l.checkVerText2);
+    // Not a dialog yet: the message the table list shows when it next starts.
+    const QString& pending = services::AppState::instance().pendingNotEnoughChip;
+    if (!pending.isEmpty())
+        out.append({QStringLiteral("notEnoughChip"), pending});
     add("confirm", l.confirmDialog, l.confirmText);
     add("question", l.questionDialog, l.questionText);
     add("processing", l.processing, nullptr);
@@ -52,4 +56,4 @@ QList<Shown> shownDialogs(const LoadingControl& shell)
     return out;
 }
 
-} // namespace entry::test
+} // namespace testsupport
