@@ -19,6 +19,7 @@
 #include "entry/quick_messages.h"
 #include "entry/quit_flags.h"
 #include "entry/screen_orientation.h"
+#include "entry/shell_log.h"
 #include "entry/shell_parts.h"
 #include "entry/shell_restart.h"
 #include "entry/shell_settings.h"
@@ -140,7 +141,7 @@ void LoadingControl::start()
         layer->setActive(true);
     startPushService();
     if (!engine()->scenes().load(QStringLiteral("Lobby")))
-        Utils::Log(QStringLiteral("no scene Lobby to start in"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("no scene Lobby to start in");
     readSoundSwitches();
 }
 
@@ -310,7 +311,7 @@ void LoadingControl::restart()
     if (net::shellPort() == this)
         net::setShellPort(nullptr);
     if (!e->scenes().load(QStringLiteral("Main")))
-        Utils::Log(QStringLiteral("no scene Main to restart in"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("no scene Main to restart in");
     node()->destroy();
 }
 
@@ -371,7 +372,7 @@ void LoadingControl::onNotEnoughMoneyConfirm()
     if (rechargeSceneOpener)
         rechargeSceneOpener(true);
     else
-        Utils::Log(QStringLiteral("no recharge screen to open"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("no recharge screen to open");
 }
 
 void LoadingControl::notEnoughChip(const QString& text)

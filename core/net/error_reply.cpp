@@ -4,6 +4,7 @@
 #include "core/protocol/command_table.h"
 #include "core/protocol/in_packet.h"
 #include "core/net/log_hook.h"
+#include "core/net/net_log.h"
 #include "core/protocol/out_packet.h"
 #include "core/net/phone_verification.h"
 #include "core/protocol/protocol_error.h"
@@ -46,7 +47,7 @@ void ShowCurrentPath(protocol::InPacket& packet)
     try {
         const int count = packet.ReadByte();
         if (count < 0) {
-            Utils::Log(QStringLiteral("[NotInRoom] bad entry count %1").arg(count), QStringLiteral("red"));
+            qCWarning(lcNet) << "[NotInRoom] bad entry count" << count;
             return;
         }
         for (int i = 0; i < count; ++i) {
@@ -58,8 +59,7 @@ void ShowCurrentPath(protocol::InPacket& packet)
         }
     } catch (const protocol::ProtocolError& error) {
         // The entries read so far stay shown.
-        Utils::Log(QStringLiteral("[NotInRoom] short path reply: ") + QString::fromUtf8(error.what()),
-                   QStringLiteral("red"));
+        qCWarning(lcNet) << "[NotInRoom] short path reply:" << error.what();
     }
 }
 
@@ -67,7 +67,7 @@ void AskCurrentPath()
 {
     ServerConnection* connection = ServerConnection::Current();
     if (!connection) {
-        Utils::Log(QStringLiteral("[NotInRoom] no connection to ask the current path on"), QStringLiteral("red"));
+        qCWarning(lcNet) << "[NotInRoom] no connection to ask the current path on";
         return;
     }
     protocol::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
@@ -79,7 +79,7 @@ void OfferPhoneVerification(ShellPort* shell)
 {
     Utils::Log(QStringLiteral("RCV [CASH_OUT.EXCHANGE_ITEM]"), QStringLiteral("yellow"));
     if (!shell) {
-        Utils::Log(QStringLiteral("[NO SHELL] phone verification offer"), QStringLiteral("red"));
+        qCWarning(lcNet) << "[NO SHELL] phone verification offer";
         return;
     }
     shell->showConfirmDialog(verificationOffer(), OpenPhoneVerification);
@@ -127,7 +127,7 @@ void HandleErrorReply(const QString& commandKey, const QString& errorText)
         if (shell)
             shell->notEnoughChip(Utils::StripRichText(errorText));
         else
-            Utils::Log(QStringLiteral("[NO SHELL] not enough chips: ") + errorText, QStringLiteral("red"));
+            qCWarning(lcNet).noquote() << "[NO SHELL] not enough chips:" << errorText;
     } else if (errorText.contains(kNotEnough)) {
         Utils::ShowError(Utils::StripRichText(errorText));
     } else if (errorText.contains(kNotAtTable)) {

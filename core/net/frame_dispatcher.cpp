@@ -33,7 +33,8 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
         bool reply = false;
         entry = m_tables->TakeOneShot(key, &reply);
         if (reply) {
-            Utils::Log("[RECV MESS = " + key + "]", QStringLiteral("white"));
+            if (Utils::LogOn())
+                Utils::Log("[RECV MESS = " + key + "]", QStringLiteral("white"));
             const int status = packet.ReadByte();
             if (status != 0) {
                 Utils::Log(QStringLiteral("ERRORRRRRRRRRRRR!"), QStringLiteral("red"));
@@ -49,8 +50,9 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
             QueuePush(std::move(packet), std::move(lasting));
             return true;
         }
-        Loom::QueueOnMainThread(
-            [key] { Utils::Log("No Handler or Mess with cmd = " + key, QStringLiteral("yellow")); });
+        if (Utils::LogOn())
+            Loom::QueueOnMainThread(
+                [key] { Utils::Log("No Handler or Mess with cmd = " + key, QStringLiteral("yellow")); });
         return true;
     } catch (const std::exception& ex) {
         if (failure)

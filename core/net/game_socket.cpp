@@ -4,6 +4,7 @@
 #include "core/net/connection_end.h"
 #include "core/net/log_hook.h"
 #include "core/net/loom.h"
+#include "core/net/net_log.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/net/silence_count.h"
@@ -22,7 +23,7 @@ engine::Routine ConnectRoutine(std::shared_ptr<SocketState> state, std::weak_ptr
                                std::function<void()> onConnected)
 {
     if (state->retired) {
-        Utils::Log(QStringLiteral("Connect on a socket that is no longer the connection"), QStringLiteral("red"));
+        qCWarning(lcNet) << "Connect on a socket that is no longer the connection";
         co_return;
     }
     if (auto thread = weakThread.lock()) {
@@ -138,7 +139,7 @@ void GameSocket::request(const QByteArray& frame, PacketHandler onReply, Request
     const QString key = protocol::CommandKey(frame);
     if (m_state->retired) {
         // No reply can come on a connection that has ended; the request hears so at once.
-        Utils::Log("[NOT SENT, CONNECTION ENDED] " + key, QStringLiteral("red"));
+        qCWarning(lcNet).noquote() << "[NOT SENT, CONNECTION ENDED] " + key;
         if (options.awaitReply)
             FailReply(MakeHandlerEntry(std::move(onReply), options.owner, std::move(options.onError)));
         return;
@@ -173,7 +174,7 @@ void GameSocket::AddPersistentHandler(const QByteArray& frame, PacketHandler han
 {
     const QString key = protocol::CommandKey(frame);
     m_tables->SetLasting(key, MakeHandlerEntry(std::move(handler), owner));
-    if (!logName.isEmpty())
+    if (!logName.isEmpty() && Utils::LogOn())
         Utils::Log("[SEND] " + logName, QStringLiteral("red"));
 }
 

@@ -1,6 +1,6 @@
 #include "core/net/phone_verification.h"
 
-#include "core/net/log_hook.h"
+#include "core/net/net_log.h"
 #include "core/net/operator_settings.h"
 #include "core/net/shell_port.h"
 #include "core/services/app_state.h"
@@ -29,7 +29,7 @@ void OpenPhoneVerification()
         shell->closeConfirmDialog();
     const QUrl link = PhoneVerificationLink(services::AppState::instance().myUserId);
     if (!platform::services().addressOpener().open(link))
-        Utils::Log(QStringLiteral("cannot open ") + link.toString(), QStringLiteral("red"));
+        qCWarning(lcNet) << "cannot open the phone verification page on" << link.host();
 }
 
 } // namespace net

@@ -1,5 +1,5 @@
 // The game server address of ServerConnection: a host setting turned into the wss address.
-#include "core/net/log_hook.h"
+#include "core/net/net_log.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
 #include "core/services/shell_dialogs.h"
@@ -103,7 +103,7 @@ QUrl ServerConnection::connectableAddress()
     const QString why = whyRefused(address);
     if (why.isEmpty())
         return address;
-    Utils::Log(QStringLiteral("game server refused: ") + why, QStringLiteral("red"));
+    qCWarning(lcNet).noquote() << "game server refused: " + why;
     Utils::ShowError(kRefusedAddressText);
     throw protocol::ProtocolError(why.toStdString());
 }

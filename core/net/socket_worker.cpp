@@ -1,6 +1,5 @@
 #include "core/net/socket_worker.h"
 
-#include "core/net/log_hook.h"
 #include "core/net/net_log.h"
 
 #include <QDebug>
@@ -53,7 +52,6 @@ void SocketWorker::open(const QUrl& url, std::uint64_t generation, const QSslCon
         m_tlsRefused = true;
         for (const QSslError& e : errors) {
             qCWarning(lcNet).noquote() << "game connection: certificate refused:" << e.errorString();
-            Utils::Log("TLS: " + e.errorString(), QStringLiteral("red"));
         }
     });
     connect(c, &QWebSocket::disconnected, this, &SocketWorker::onDisconnected);
@@ -66,7 +64,7 @@ bool SocketWorker::send(const QByteArray& frame)
         m_client->sendBinaryMessage(frame);
         return true;
     }
-    Utils::Log(QStringLiteral("a frame sent before the connection was open was dropped"), QStringLiteral("red"));
+    qCWarning(lcNet) << "a frame sent before the connection was open was dropped";
     return false;
 }
 

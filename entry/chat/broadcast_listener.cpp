@@ -1,12 +1,12 @@
 #include "entry/chat/broadcast_listener.h"
 
-#include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "entry/chat/broadcast_frames.h"
 #include "entry/chat/chat_box.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 
 namespace entry {
 
@@ -24,7 +24,7 @@ void BroadcastListener::onBroadcast(protocol::InPacket& in)
 {
     const BroadcastFrames::Received b = BroadcastFrames::read(in);
     if (b.kind != LoadingControl::TYPE_EMOTICON && b.kind != LoadingControl::TYPE_QUICK_MESSAGE) {
-        Utils::Log(QStringLiteral("BROADCAST of kind %1 dropped").arg(b.kind), QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("BROADCAST of kind %1 dropped").arg(b.kind);
         return;
     }
     if (ChatBox* box = ChatBox::instance())

@@ -1,6 +1,5 @@
 #include "entry/chat/broadcast_messages.h"
 
-#include "core/net/log_hook.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -14,6 +13,7 @@
 #include "entry/chat/chat_requests.h"
 #include "entry/quick_messages.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
 
@@ -55,7 +55,7 @@ void TableBroadcasts::sendQuickPhrase(const QString& phrase)
 {
     // A phrase is for the table: off its channel it would go out as a general line.
     if (!onTableChannel(m_box)) {
-        Utils::Log(QStringLiteral("chat: quick phrase off the table channel, nothing sent"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("chat: quick phrase off the table channel, nothing sent");
         return;
     }
     engine::InputField* main = m_box.fields().chatPanelIpfList[0];
@@ -94,7 +94,7 @@ void TableBroadcasts::sendEmoticon(int j)
 {
     const QString picture = m_box.fields().chatSpritesList[j];
     if (picture.size() <= ChatArt::kEmoticonPrefix.size()) {
-        Utils::Log(QStringLiteral("chat: emoticon %1 has no picture").arg(j), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("chat: emoticon %1 has no picture").arg(j);
         return;
     }
     m_pendingEmoticonCode = picture.mid(ChatArt::kEmoticonPrefix.size());

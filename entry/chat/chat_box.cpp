@@ -1,6 +1,5 @@
 #include "entry/chat/chat_box.h"
 
-#include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -15,6 +14,7 @@
 #include "entry/chat/chat_frames.h"
 #include "entry/chat/chat_requests.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 
 namespace entry {
 
@@ -254,10 +254,7 @@ void ChatBox::sendSMG(int inputIndex)
     }
     // The emoticon send has no input field of its own: it speaks only at a table.
     if (emoticon || !m_fields.chatPanelIpfList.has(inputIndex)) {
-        Utils::Log(QStringLiteral("chat: input %1 has no field on channel %2, nothing sent")
-                            .arg(inputIndex)
-                            .arg(m_currentChannel),
-                        QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("chat: input %1 has no field on channel %2, nothing sent") .arg(inputIndex) .arg(m_currentChannel);
         return;
     }
     if (m_currentChannel < 0)

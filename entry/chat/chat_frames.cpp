@@ -1,8 +1,8 @@
 #include "entry/chat/chat_frames.h"
 
 #include "core/protocol/in_packet.h"
-#include "core/net/log_hook.h"
 #include "core/protocol/out_packet.h"
+#include "entry/shell_log.h"
 
 namespace entry::ChatFrames {
 
@@ -40,7 +40,7 @@ std::vector<Record> readLoad(protocol::InPacket& in)
 {
     const int count = in.ReadByte();
     if (count < 0) {
-        Utils::Log(QStringLiteral("CHAT.LOAD: bad line count %1").arg(count), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("CHAT.LOAD: bad line count %1").arg(count);
         return {};
     }
     std::vector<Record> records;

@@ -1,6 +1,5 @@
 #include "entry/chat/chat_lines.h"
 
-#include "core/net/log_hook.h"
 #include "core/protocol/in_packet.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -13,6 +12,7 @@
 #include "entry/chat/chat_line_height.h"
 #include "entry/chat/chat_requests.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 
 #include <algorithm>
 
@@ -66,10 +66,7 @@ void ChatLines::onChatLines(protocol::InPacket& reply, int channel, bool restart
 {
     // A page that arrives after the player moved to another channel belongs to none shown.
     if (channel != m_box.currentChannel()) {
-        Utils::Log(QStringLiteral("CHAT.LOAD: page of channel %1 dropped, channel %2 is shown")
-                            .arg(channel)
-                            .arg(m_box.currentChannel()),
-                        QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("CHAT.LOAD: page of channel %1 dropped, channel %2 is shown") .arg(channel) .arg(m_box.currentChannel());
         return;
     }
     const std::vector<ChatFrames::Record> records = ChatFrames::readLoad(reply);

@@ -1,8 +1,8 @@
 #include "entry/chat/chat_requests.h"
 
-#include "core/net/log_hook.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
+#include "entry/shell_log.h"
 
 namespace entry::ChatRequests {
 
@@ -14,7 +14,7 @@ bool build(const std::function<QByteArray()>& make, QByteArray& frame)
         frame = make();
         return true;
     } catch (const protocol::ProtocolError& e) {
-        Utils::Log(QStringLiteral("chat: frame not built: ") + QString::fromUtf8(e.what()), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("chat: frame not built: ") + QString::fromUtf8(e.what());
         return false;
     }
 }
@@ -23,7 +23,7 @@ net::ServerConnection* connection()
 {
     net::ServerConnection* c = net::ServerConnection::Current();
     if (!c)
-        Utils::Log(QStringLiteral("chat: no connection, nothing sent"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("chat: no connection, nothing sent");
     return c;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/text.h"
 #include "entry/chat/event_row_style.h"
 #include "entry/chat/notice_request.h"
+#include "entry/shell_log.h"
 #include "entry/shell_slots.h"
 
 #include <vector>
@@ -36,7 +37,8 @@ struct EventRecord {
 std::vector<EventRecord> readEvents(protocol::InPacket& reply)
 {
     const int count = reply.ReadByte();
-    Utils::Log(QStringLiteral("[RECV] EVENT.LIST ") + QString::number(count), QStringLiteral("yellow"));
+    if (Utils::LogOn())
+        Utils::Log(QStringLiteral("[RECV] EVENT.LIST ") + QString::number(count), QStringLiteral("yellow"));
     std::vector<EventRecord> events;
     for (int i = 0; i < count; ++i) {
         EventRecord e;
@@ -185,10 +187,7 @@ void EventPanel::onEventDetail(protocol::InPacket& reply, std::int32_t askedId)
     reply.ReadString();
     const QString body = reply.ReadString();
     if (askedId != m_detailAskedId || id != askedId) {
-        Utils::Log(QStringLiteral("EVENT.DETAIL: body of event %1 dropped, event %2 is shown")
-                            .arg(id)
-                            .arg(m_detailAskedId),
-                        QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("EVENT.DETAIL: body of event %1 dropped, event %2 is shown") .arg(id) .arg(m_detailAskedId);
         return;
     }
     m_layout.bodyText->setText(body);

@@ -1,11 +1,11 @@
 #include "entry/chat/invite_sender.h"
 
-#include "core/net/log_hook.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
 #include "engine/single_live.h"
 #include "entry/chat/notice_request.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 #include <QStringList>
@@ -26,8 +26,7 @@ std::optional<QStringList> readCandidates(protocol::InPacket& reply)
 {
     const int count = reply.ReadShort();
     if (count < 0) {
-        Utils::Log(QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count),
-                        QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count);
         return std::nullopt;
     }
     QStringList names;

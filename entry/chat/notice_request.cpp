@@ -1,9 +1,9 @@
 #include "entry/chat/notice_request.h"
 
-#include "core/net/log_hook.h"
 #include "core/protocol/out_packet.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
+#include "entry/shell_log.h"
 
 namespace entry {
 
@@ -12,7 +12,7 @@ bool sendNoticeRequest(const QString& command, const std::function<void(protocol
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection || !net::ServerConnection::connected()) {
-        Utils::Log(QStringLiteral("no connection for ") + command, QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("no connection for ") + command;
         return false;
     }
     QByteArray frame;
@@ -23,8 +23,7 @@ bool sendNoticeRequest(const QString& command, const std::function<void(protocol
             fields(request);
         frame = request.ToBytes();
     } catch (const protocol::ProtocolError& error) {
-        Utils::Log(command + QStringLiteral(" not sent: ") + QString::fromStdString(error.what()),
-                        QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << command + QStringLiteral(" not sent: ") + QString::fromStdString(error.what());
         return false;
     }
     connection->request(frame, std::move(onReply), std::move(options));

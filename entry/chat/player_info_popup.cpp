@@ -1,6 +1,5 @@
 #include "entry/chat/player_info_popup.h"
 
-#include "core/net/log_hook.h"
 #include "core/services/money_format.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "entry/chat/notice_request.h"
 #include "entry/chat/report_form.h"
+#include "entry/shell_log.h"
 #include "entry/table_registry.h"
 
 #include <vector>
@@ -149,7 +149,7 @@ void PlayerInfoPopup::kick(const QString& name)
     // Putting a player out means something only at the table the pop-up was opened from.
     const QString gameKey = services::AppState::instance().currentGameKey;
     if (TableRegistry::instance().tablesOf(gameKey).empty()) {
-        Utils::Log(QStringLiteral("KICK_PLAYER not sent: no table is open"), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("KICK_PLAYER not sent: no table is open");
         return;
     }
     // The table's lasting "KICK_PLAYER" handler shows the outcome.

@@ -2,7 +2,6 @@
 
 #include "core/ui/avatar_loader.h"
 #include "core/protocol/in_packet.h"
-#include "core/net/log_hook.h"
 #include "core/services/shell_dialogs.h"
 #include "core/services/text_utils.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "entry/chat/chat_line_height.h"
 #include "entry/chat/chat_requests.h"
 #include "entry/chat/pm_frames.h"
+#include "entry/shell_log.h"
 
 #include <algorithm>
 #include <utility>
@@ -92,8 +92,7 @@ void PmConversations::onPmConversations(protocol::InPacket& reply)
     std::erase_if(conversations, [](const PmFrames::Conversation& c) {
         if (c.partnerId >= 0)
             return false;
-        Utils::Log(QStringLiteral("PM.LIST: conversation with a bad partner id %1 skipped").arg(c.partnerId),
-                        QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("PM.LIST: conversation with a bad partner id %1 skipped").arg(c.partnerId);
         return true;
     });
     const QString wanted = std::exchange(m_wantedPartner, QString());
@@ -210,10 +209,7 @@ void PmConversations::loadPmMessages(qint64 partnerId)
 void PmConversations::onPmMessages(protocol::InPacket& reply, qint64 partnerId, int listSerial)
 {
     if (partnerId != m_currentPmPartnerId || listSerial != m_messageListSerial) {
-        Utils::Log(QStringLiteral("PM.LIST: page of partner %1 dropped, partner %2 is shown")
-                            .arg(partnerId)
-                            .arg(m_currentPmPartnerId),
-                        QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("PM.LIST: page of partner %1 dropped, partner %2 is shown") .arg(partnerId) .arg(m_currentPmPartnerId);
         return;
     }
     const std::vector<PmFrames::Message> messages = PmFrames::readMessages(reply);
@@ -279,7 +275,7 @@ bool PmConversations::sendToPartner(const QString& text)
 {
     const QString partner = currentPmPartnerName();
     if (partner.isEmpty()) {
-        Utils::Log(QStringLiteral("PM.CREATE: no conversation shown, nothing sent"), QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("PM.CREATE: no conversation shown, nothing sent");
         Utils::ShowError(kNoPartnerText);
         return false;
     }

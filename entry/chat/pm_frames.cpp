@@ -1,8 +1,8 @@
 #include "entry/chat/pm_frames.h"
 
 #include "core/protocol/in_packet.h"
-#include "core/net/log_hook.h"
 #include "core/protocol/out_packet.h"
+#include "entry/shell_log.h"
 
 namespace entry::PmFrames {
 
@@ -15,7 +15,7 @@ int readCount(protocol::InPacket& in)
 {
     const int count = in.ReadByte();
     if (count < 0)
-        Utils::Log(QStringLiteral("PM.LIST: bad record count %1").arg(count), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("PM.LIST: bad record count %1").arg(count);
     return count;
 }
 

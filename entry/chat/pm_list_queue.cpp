@@ -1,8 +1,8 @@
 #include "entry/chat/pm_list_queue.h"
 
-#include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
 #include "entry/chat/chat_requests.h"
+#include "entry/shell_log.h"
 
 namespace entry {
 
@@ -18,8 +18,7 @@ void PmListQueue::ask(Kind kind, std::function<QByteArray()> build, net::PacketH
         return;
     }
     if (m_waiting && m_waiting->kind > kind) {
-        Utils::Log(QStringLiteral("PM.LIST: page not asked, the conversations are being reloaded"),
-                        QStringLiteral("yellow"));
+        qCDebug(lcShell).noquote() << QStringLiteral("PM.LIST: page not asked, the conversations are being reloaded");
         return;
     }
     m_waiting = Ask{kind, std::move(build), std::move(onReply)};

@@ -210,7 +210,8 @@ void CoinEffects::delCoins(engine::Node* container)
             coin->engine()->delay(coin, 0.01, [handle] { endCoin(handle.get()); });
     }
     m_flyingCoins.clear();
-    Utils::Log(QStringLiteral("LIST : ") + QString::number(m_flyingCoins.size()), QStringLiteral("red"));
+    if (Utils::LogOn())
+        Utils::Log(QStringLiteral("LIST : ") + QString::number(m_flyingCoins.size()), QStringLiteral("red"));
     sweepCopies();
 }
 

@@ -1,6 +1,5 @@
 #include "entry/forms/account_forms.h"
 
-#include "core/net/log_hook.h"
 #include "engine/node.h"
 #include "engine/panel_pop.h"
 #include "engine/single_live.h"
@@ -16,6 +15,7 @@
 #include "entry/forms/lobby_link.h"
 #include "entry/forms/remembered_login.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 namespace entry {
@@ -28,7 +28,7 @@ const LobbyCalls* lobbyFor(const char* what)
 {
     const LobbyCalls* calls = LobbyLink::calls();
     if (!calls)
-        Utils::Log(QStringLiteral("account forms: no lobby to ") + QLatin1String(what), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("account forms: no lobby to ") + QLatin1String(what);
     return calls;
 }
 
@@ -145,8 +145,7 @@ void AccountForms::fillLoginForm()
         if (!forms || forms->m_fillRequest != request)
             return;
         if (forms->m_loginTouched) {
-            Utils::Log(QStringLiteral("account forms: the player typed first; the remembered login is not filled in"),
-                            QStringLiteral("yellow"));
+            qCDebug(lcShell).noquote() << QStringLiteral("account forms: the player typed first; the remembered login is not filled in");
             return;
         }
         const FormsLayout& l = forms->m_layout;
@@ -251,7 +250,7 @@ void AccountForms::DoPassLost()
     showPassLostPanel(false);
     const QUrl message = passLostMessage(m_layout.passLostName->text());
     if (!platform::services().addressOpener().open(message))
-        Utils::Log(QStringLiteral("cannot open ") + message.toString(QUrl::FullyEncoded), QStringLiteral("red"));
+        qCWarning(lcShell) << "cannot open a" << message.scheme() << "address";
 }
 
 void AccountForms::showAuthen(bool show)

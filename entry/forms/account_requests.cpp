@@ -5,6 +5,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/net/server_connection.h"
 #include "core/services/app_state.h"
+#include "entry/shell_log.h"
 
 namespace entry::accountrequests {
 
@@ -16,7 +17,7 @@ net::ServerConnection* usableConnection(const char* what)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection || !net::ServerConnection::connected()) {
-        Utils::Log(QStringLiteral("no connection for ") + QLatin1String(what), QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("no connection for ") + QLatin1String(what);
         return nullptr;
     }
     return connection;

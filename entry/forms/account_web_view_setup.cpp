@@ -1,8 +1,8 @@
 #include "entry/forms/account_web_view_setup.h"
 
-#include "core/net/log_hook.h"
 #include "engine/web/web_view.h"
 #include "entry/forms/account_settings.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 namespace entry {
@@ -12,7 +12,7 @@ void configureAccountWebView(engine::WebView& view, const QStringList& handedOut
     view.setPolicy(engine::WebPolicy{AccountSettings::webHosts(), true, handedOutHosts});
     view.setOnOpenOutside([](const QUrl& address) {
         if (!platform::services().addressOpener().open(address))
-            Utils::Log(QStringLiteral("cannot open ") + address.toString(), QStringLiteral("red"));
+            qCWarning(lcShell) << "cannot open a page on" << address.host();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "entry/forms/account_web_views.h"
 
-#include "core/net/log_hook.h"
 #include "core/services/app_state.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
@@ -12,6 +11,7 @@
 #include "entry/forms/account_web_view_setup.h"
 #include "entry/forms/lobby_link.h"
 #include "entry/shell.h"
+#include "entry/shell_log.h"
 
 namespace entry {
 
@@ -19,11 +19,6 @@ namespace {
 
 engine::SingleLive<AccountWebViews, engine::Newcomer::TakesThePlace> s_live;
 constexpr int kProfilePanelSlot = 13;
-
-void log(const QString& text)
-{
-    Utils::Log(QStringLiteral("web view: ") + text, QStringLiteral("yellow"));
-}
 
 } // namespace
 
@@ -56,7 +51,8 @@ void AccountWebViews::openWebview(const QString& address, bool recovery)
     // Every address that comes here is one the game server handed out.
     const QUrl url(address, QUrl::StrictMode);
     if (!m_hosts.remember(url)) {
-        log(QStringLiteral("refused to open ") + address);
+        // The host only: a page handed out for this player may carry its session in the address.
+        qCWarning(lcShell) << "web view: refused to open a page on" << url.host();
         Utils::ShowError(kRefusedAddressText);
         m_refusal = services::AppState::instance().isLoggedIn ? Refusal::ShownLoggedIn : Refusal::ShownLoggedOut;
         return;
@@ -84,7 +80,7 @@ engine::WebView* AccountWebViews::makeView()
     m_webView = view;
     engine::Weak<AccountWebViews> self(this);
     engine::Weak<engine::WebView> weakView(view);
-    view->setOnMessage([](const QString& text) { log(QStringLiteral("message ") + text); });
+    view->setOnMessage([](const QString& text) { qCDebug(lcShell).noquote() << "web view: message" << text; });
     view->setOnLoadFinished([self, weakView](bool ok, const QString& error) {
         AccountWebViews* views = self.get();
         engine::WebView* v = weakView.get();

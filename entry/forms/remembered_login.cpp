@@ -1,7 +1,7 @@
 #include "entry/forms/remembered_login.h"
 
-#include "core/net/log_hook.h"
 #include "engine/preferences.h"
+#include "entry/shell_log.h"
 #include "platform/services.h"
 
 namespace entry {
@@ -16,8 +16,7 @@ QString key(const char* name)
 void report(const char* what, bool ok)
 {
     if (!ok)
-        Utils::Log(QStringLiteral("remembered login: the protected storage could not ") + QLatin1String(what),
-                        QStringLiteral("red"));
+        qCWarning(lcShell).noquote() << QStringLiteral("remembered login: the protected storage could not ") + QLatin1String(what);
 }
 
 } // namespace

@@ -59,9 +59,9 @@ void IapPurchases::InitializePurchasing()
 
 void IapPurchases::BuyChipIAP(const QString& productId)
 {
-    Utils::Log(QStringLiteral("Product ") + productId + QStringLiteral(" Lenght ") +
-                        QString::number(productIdBundle.size()),
-                    kRed);
+    if (Utils::LogOn())
+        Utils::Log(QStringLiteral("Product ") + productId + QStringLiteral(" Lenght ") + QString::number(productIdBundle.size()),
+                   kRed);
     if (m_unavailable) {
         Utils::ShowError(kNoStore);
         return;

@@ -1,7 +1,6 @@
 #include "lobby/login/country_lookup.h"
 
 #include "core/net/http_fetch.h"
-#include "core/net/log_hook.h"
 #include "core/net/server_connection.h"
 #include "engine/engine.h"
 #include "entry/shell.h"
@@ -35,7 +34,7 @@ void CountryLookup::getCountryCodeURL(std::function<void(const QString& code)> d
         frames::ipLookupUrl(),
         [this, done, evenOnFailure](protocol::InPacket& reply) {
             const QString address = reply.ReadString();
-            Utils::Log(QStringLiteral("ilu: ") + address, QStringLiteral("white"));
+            qCDebug(lcLobby).noquote() << QStringLiteral("ilu: ") + address;
             if (m_lobby.isActiveAndEnabled())
                 m_lobby.engine()->routines().start(&m_lobby, lookupRoutine(QUrl(address), done, evenOnFailure));
         },
@@ -51,7 +50,7 @@ engine::Routine CountryLookup::fetchCode(QUrl address, std::optional<QString>* c
         co_return;
     }
     m_lobby.countryLookupText = QString::fromLatin1(fetch->body());
-    Utils::Log(QStringLiteral("countryCode:  ") + m_lobby.countryLookupText, QStringLiteral("white"));
+    qCDebug(lcLobby).noquote() << QStringLiteral("countryCode:  ") + m_lobby.countryLookupText;
     *code = acceptCountryCode(fetch->body());
     if (!*code)
         qCWarning(lcLobby) << "country lookup: not a country code from" << address.toDisplayString();

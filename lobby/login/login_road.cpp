@@ -311,7 +311,7 @@ void LoginRoad::getForgetPassURL()
         frames::lostPasswordUrl(),
         [this](protocol::InPacket& reply) {
             m_lobby.forgetPassURL = reply.ReadString();
-            Utils::Log(QStringLiteral("fpu: ") + m_lobby.forgetPassURL, QStringLiteral("white"));
+            qCDebug(lcLobby).noquote() << QStringLiteral("fpu: ") + m_lobby.forgetPassURL;
         },
         {.owner = &m_lobby});
 }
