@@ -5,7 +5,6 @@
 #include "core/net/server_connection.h"
 #include "core/protocol/protocol_error.h"
 #include "core/services/app_state.h"
-#include "core/services/money_manager.h"
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -175,6 +174,9 @@ void LobbyControl::start()
 {
     if (!m_registered)
         return;
+    m_balance.bind(m_layout.lobbyTxtList[LobbyLayout::kBalanceTxt],
+                   {.balance = ui::Balance::ShownChip, .format = ui::BalanceFormat::Money});
+    m_balance.listen(this);
     engine()->routines().start(this, entry::LoadingControl::_start());
     if (engine::Node* games = m_layout.lobbyGojList[LobbyLayout::kGameListGoj])
         games->setActive(true);
@@ -198,15 +200,6 @@ void LobbyControl::start()
     for (const auto& step : hooks.firstFrame)
         step(loggedIn);
     services::SoundManager::instance().PlayBackgroundSound(QStringLiteral("background"));
-}
-
-void LobbyControl::update(double)
-{
-    if (!m_registered)
-        return;
-    if (engine::Text* balance = m_layout.lobbyTxtList[LobbyLayout::kBalanceTxt])
-        if (services::MoneyManager* money = services::MoneyManager::instance())
-            balance->setText(money->FakeCoin());
 }
 
 void LobbyControl::afterLogin()

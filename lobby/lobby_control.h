@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/packet_handler.h"
+#include "core/ui/balance_text.h"
 #include "engine/component.h"
 #include "lobby/layout/lobby_layout.h"
 
@@ -81,7 +82,6 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void update(double dt) override;
     void onDestroy() override;
 
 private:
@@ -97,6 +97,8 @@ private:
     std::unique_ptr<LoginRoad> m_login;
     std::unique_ptr<CountryLookup> m_country;
     std::unique_ptr<StartupChecks> m_checks;
+    // The header's balance: the money service's shown chips, counting to each new balance.
+    ui::BalanceTexts m_balance;
     bool m_registered = false;
 };
 

@@ -103,8 +103,9 @@ void BalanceTexts::listen(const engine::Object* owner)
 void BalanceTexts::subscribeWhatIsBound()
 {
     // Only the events a bound text needs: a screen showing the shown chips alone adds no
-    // listener to balanceChanged.
-    if (!m_onBalanceChanged && (shows(Balance::Chip) || shows(Balance::Man))) {
+    // listener to balanceChanged. Subscribing again replaces the owner's binding, so a binding
+    // that the app state dropped (resetAppState) comes back with the next listen.
+    if (shows(Balance::Chip) || shows(Balance::Man)) {
         services::AppState::instance().balanceChanged.subscribe(m_owner, [this](const QString& name) {
             if (name == u"man")
                 show(Balance::Man);
@@ -113,7 +114,7 @@ void BalanceTexts::subscribeWhatIsBound()
         });
         m_onBalanceChanged = true;
     }
-    if (!m_onShownCoin && shows(Balance::ShownChip)) {
+    if (shows(Balance::ShownChip)) {
         services::MoneyManager::shownCoinChanged().subscribe(m_owner, [this] { show(Balance::ShownChip); });
         m_onShownCoin = true;
     }

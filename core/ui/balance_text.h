@@ -55,8 +55,8 @@ public:
     void show(Balance balance) const;
 
     // Follows the changes as `owner`, the screen: its binding to each event replaces any it had
-    // there, and ends with stop() or when the owner is destroyed. The owner must outlive this
-    // object's listening (make it a member of the owner or of one of its parts).
+    // there (listening again binds afresh), and ends with stop() or when the owner is
+    // destroyed. Make this a member of the owner or of one of its parts.
     void listen(const engine::Object* owner);
     void stop();
     bool listening() const { return m_owner != nullptr; }

@@ -1,7 +1,7 @@
 #include "games/table/player_holder.h"
 
 #include "core/ui/avatar_loader.h"
-#include "core/services/money_format.h"
+#include "core/ui/balance_text.h"
 #include "core/services/text_utils.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -37,8 +37,8 @@ QString PlayerManager::avatarReference(std::int64_t userId)
 
 QString PlayerManager::balanceText(const SeatPlayer& player)
 {
-    return player.seatIndex == 0 ? Utils::FormatThousands(qint64(player.balance))
-                                 : Utils::FormatShortMoneyB(player.balance, false);
+    return ui::formatBalance(player.balance,
+                             player.seatIndex == 0 ? ui::BalanceFormat::Grouped : ui::BalanceFormat::Short);
 }
 
 void PlayerManager::setInfo(const SeatPlayer& player, engine::Image* avatar, engine::Node* marker,

@@ -24,8 +24,8 @@ void ScreenHeader::showHeader()
     if (layout.userNameText)
         layout.userNameText->setText(
             Utils::CutText(state.myDisplayName.isEmpty() ? state.myName : state.myDisplayName, kNameLength));
-    showBalance(QStringLiteral("man"));
-    showBalance(QStringLiteral("chip"));
+    m_balances.bind(layout.manText, {.balance = ui::Balance::Man, .format = ui::BalanceFormat::GroupedOrZero});
+    m_balances.bind(layout.chipText, {.balance = ui::Balance::Chip, .format = ui::BalanceFormat::GroupedOrZero});
     if (engine::Image* avatar = layout.avatar_img) {
         // A picture of our own is drawn as it is; a stand-in one is cut round.
         avatar->setCornerRadius(state.myAvatarLoaded ? 0 : avatar->node()->size().width() / 2);
@@ -35,25 +35,17 @@ void ScreenHeader::showHeader()
 
 void ScreenHeader::showBalance(const QString& name)
 {
-    const services::AppState& state = services::AppState::instance();
-    const auto show = [](engine::Text* text, qint64 value) {
-        if (text)
-            text->setText(value < 0 ? QStringLiteral("0") : Utils::FormatThousands(value));
-    };
-    if (name == u"man")
-        show(m_list.layout().manText, state.manBalance);
-    else if (name == u"chip")
-        show(m_list.layout().chipText, state.chipBalance);
+    m_balances.show(name);
 }
 
 void ScreenHeader::subscribeBalance()
 {
-    services::AppState::instance().balanceChanged.subscribe(&m_list, [this](const QString& name) { showBalance(name); });
+    m_balances.listen(&m_list);
 }
 
 void ScreenHeader::unsubscribeBalance()
 {
-    services::AppState::instance().balanceChanged.unsubscribe(&m_list);
+    m_balances.stop();
 }
 
 } // namespace lobby::tablelist

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/balance_text.h"
+
 #include <QString>
 
 namespace lobby::tablelist {
@@ -21,6 +23,7 @@ public:
 
 private:
     TableList& m_list;
+    ui::BalanceTexts m_balances;
 };
 
 } // namespace lobby::tablelist

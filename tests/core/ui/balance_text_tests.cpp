@@ -96,6 +96,13 @@ TEST_F(BalanceTextsTest, BoundTextsAreWrittenAtOnceAndFollowTheirBalanceWhileLis
     EXPECT_EQ(chip->text(), "2,000,000") << "not listening: the text stays";
     texts.show(QStringLiteral("chip"));
     EXPECT_EQ(chip->text(), "7") << "asked, it shows the balance as it is now";
+
+    // The app state drops every listener when the player leaves; listening again binds afresh.
+    texts.listen(screen.get());
+    state().resetAppState();
+    texts.listen(screen.get());
+    state().raiseBalanceChanged(QStringLiteral("chip"), 1000);
+    EXPECT_EQ(chip->text(), "1,000");
 }
 
 TEST_F(BalanceTextsTest, ListeningEndsWithTheScreenAndATextGoneIsSkipped)

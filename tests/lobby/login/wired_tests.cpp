@@ -65,11 +65,18 @@ TEST(LobbyWired, LoginSendsTheProfileAndRegistersTheLastingHandlersOnce)
     push.WriteLong(77);
     world.server().push(push.ToBytes());
     ASSERT_TRUE(world.stepUntil([&] { return names.size() >= 2; }));
-    world.step(3);
-    EXPECT_EQ(names, (QStringList{"chip", "man"}));
-    EXPECT_EQ(services::AppState::instance().chipBalance, 987654);
     engine::Text* shown = world.lobby().layout().chipText;
     ASSERT_NE(shown, nullptr);
+    // The header counts to the new balance over two seconds rather than jumping there.
+    QStringList seen;
+    for (int i = 0; i < 12; ++i) {
+        world.step(0.25);
+        if (seen.isEmpty() || seen.last() != shown->text())
+            seen << shown->text();
+    }
+    EXPECT_GT(seen.size(), 2) << seen.join(' ').toStdString();
+    EXPECT_EQ(names, (QStringList{"chip", "man"}));
+    EXPECT_EQ(services::AppState::instance().chipBalance, 987654);
     QString digits = shown->text();
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     EXPECT_EQ(digits, QStringLiteral("987654")) << shown->text().toStdString();
