@@ -62,8 +62,9 @@ void BetLevels::enterchild(const QString& name)
     if (!writeEnterChild(request, name))
         return;
     if (net::ServerConnection* connection = net::ServerConnection::Current())
-        connection->SendWithHandler(
-            request.ToBytes(), [](protocol::InPacket&) { qCInfo(lcLobby) << "ENTER CHILD PLACE DONE!"; }, true, 1, &m_list);
+        connection->request(
+            request.ToBytes(), [](protocol::InPacket&) { qCInfo(lcLobby) << "ENTER CHILD PLACE DONE!"; },
+            {.owner = &m_list});
 }
 
 void BetLevels::sendEnterChild(const QString& name, Step handler)
@@ -126,8 +127,8 @@ void BetLevels::send(protocol::OutPacket& request, Step handler)
         qCWarning(lcLobby) << "table list: no connection for" << request.Code();
         return;
     }
-    connection->SendWithHandler(
-        request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); }, true, 1, &m_list);
+    connection->request(request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); },
+                        {.owner = &m_list});
 }
 
 bool BetLevels::betAmountAt(int level, std::int32_t& amount) const

@@ -26,7 +26,7 @@ void WayOut::leavePlace()
     request.WriteHeader();
     request.WriteString(QString());
     request.WriteByte(state.clientMode);
-    connection->SendWithHandler(request.ToBytes(), [](protocol::InPacket&) {}, true, 1, &m_list);
+    connection->request(request.ToBytes(), [](protocol::InPacket&) {}, {.owner = &m_list});
 }
 
 void WayOut::back()

@@ -89,13 +89,13 @@ void TableJoin::sendStep(protocol::OutPacket& request, const JoinChain& chain, S
     }
     m_joinWaiting = true;
     // Cleared before the step runs: a step that sends nothing further (or fails) ends the join.
-    connection->SendWithHandler(
+    connection->request(
         request.ToBytes(),
         [this, chain, step = std::move(step)](protocol::InPacket& reply) {
             m_joinWaiting = false;
             step(chain, reply);
         },
-        true, 1, &m_list, [this](const QString&) { m_joinWaiting = false; });
+        {.owner = &m_list, .onError = [this](const QString&) { m_joinWaiting = false; }});
 }
 
 void TableJoin::sendStep(protocol::OutPacket& request, const JoinChain& chain, OwnStep step)

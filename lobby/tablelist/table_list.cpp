@@ -97,7 +97,7 @@ void TableList::start()
     if (net::ServerConnection* connection = net::ServerConnection::Current()) {
         protocol::OutPacket request(QStringLiteral("GET_CURRENT_PATH"));
         request.WriteHeader();
-        connection->SendWithHandler(request.ToBytes(), &onCurrentPath, true, 1, this);
+        connection->request(request.ToBytes(), &onCurrentPath, {.owner = this});
     }
     if (entry::CoinEffects* coins = entry::CoinEffects::instance())
         coins->delCoins();
