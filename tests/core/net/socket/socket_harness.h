@@ -1,10 +1,10 @@
 #pragma once
 
-// Shared pieces of the socket tests: a recording shell, a log catcher, and a fixture with an
+// Shared pieces of the socket tests: the recording shell, a log catcher, and a fixture with an
 // engine, the dispatcher and a scripted server over ws or wss.
-#include "core/net/shell_port.h"
 #include "engine/engine.h"
 #include "tests/support/log_catcher.h"
+#include "tests/support/recording_shell.h"
 #include "tools/scripted_server/scripted_server.h"
 
 #include <gtest/gtest.h>
@@ -19,45 +19,7 @@
 
 namespace net::test {
 
-// The shell as a test double: records what the connection asks of it.
-class RecordingShell : public ShellPort {
-public:
-    RecordingShell() { setShellPort(this); }
-    ~RecordingShell() override { setShellPort(nullptr); }
-
-    double silenceCounter() const override { return silence; }
-    void startSilenceCount() override { setSilence(0); }
-    void stopSilenceCount() override { setSilence(-1); }
-    void showProcessing(bool on) override { processing.append(on); }
-    void showError(const QString& text) override { errors.append(text); }
-    void showError2(const QString& text) override { errors.append(text); }
-    void showDisconnectPanel(bool on) override { if (on) ++disconnectPanels; }
-    void setDisconnectText(const QString& text) override { disconnectTexts.append(text); }
-    void hideLoadingCover() override { ++coverHidden; }
-    void showConfirmDialog(const QString& text, std::function<void()>) override { confirms.append(text); }
-    void closeConfirmDialog() override {}
-    void notEnoughChip(const QString& text) override { errors.append(text); }
-    void showQuestion(const QString& text, std::function<void()>) override { confirms.append(text); }
-    QString avatarLoadingSprite() const override { return QStringLiteral("loading"); }
-    QString avatarFallbackSprite() const override { return QStringLiteral("fallback"); }
-    QString builtInAvatarSprite(int index) const override { return QString::number(index); }
-
-    void setSilence(double seconds)
-    {
-        silence = seconds;
-        silenceHistory.append(seconds);
-    }
-
-    double silence = -1;
-    QList<double> silenceHistory;
-    QList<bool> processing;
-    QStringList errors;
-    QStringList confirms;
-    int disconnectPanels = 0;
-    QStringList disconnectTexts;
-    int coverHidden = 0;
-};
-
+using testsupport::RecordingShell;
 using testsupport::LogCatcher;
 
 enum class Transport { Plain, Tls };

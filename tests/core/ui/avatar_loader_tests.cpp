@@ -1,24 +1,23 @@
 // The avatar loader: built-in pictures, refused addresses, and real downloads over loopback.
 #include "core/ui/avatar_loader.h"
 #include "core/services/app_state.h"
+#include "engine/engine.h"
 #include "engine/sprites.h"
 #include "engine/widgets/image.h"
-#include "entry/avatar_art.h"
-#include "tests/support/shell_world.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/http_responder.h"
+#include "tests/support/recording_shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <functional>
 
-namespace net::uitest {
-
-using testsupport::ShellWorld;
+namespace Utils {
 namespace {
 
-using entry::AvatarArt;
 using testsupport::HttpResponder;
 
 QByteArray png(int w, int h, QColor color = QColor(200, 40, 40))
@@ -32,21 +31,33 @@ QByteArray png(int w, int h, QColor color = QColor(200, 40, 40))
     return bytes;
 }
 
+// A seat's picture; the recording shell names the loading, fallback and built-in sprites.
 struct Avatar {
-    ShellWorld world;
-    engine::Node* node = world.engine().root().createChild(QStringLiteral("Seat"));
+    testsupport::RecordingShell shell;
+    engine::Engine engine;
+    engine::Node* node = engine.root().createChild(QStringLiteral("Seat"));
     engine::Image* image = node->addComponent<engine::Image>(QStringLiteral("seat_empty"));
     engine::RoutineId id = 0;
 
-    Avatar() { image->setCornerRadius(50); }
+    Avatar()
+    {
+        services::AppState::instance().resetAppState();
+        image->setCornerRadius(50);
+    }
+    ~Avatar() { services::AppState::instance().resetAppState(); }
     void load(const QString& reference, bool own = false, bool plain = false)
     {
-        id = world.engine().routines().start(node, Utils::LoadImageRoutine(image, reference, own, plain));
+        id = engine.routines().start(node, Utils::LoadImageRoutine(image, reference, own, plain));
     }
-    bool running() { return world.engine().routines().isRunning(id); }
+    bool running() { return engine.routines().isRunning(id); }
+    void step(double seconds) { testsupport::stepFor(engine, seconds); }
+    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+    {
+        return testsupport::stepUntil(engine, done, timeoutMs);
+    }
     bool finish(int timeoutMs = 5000)
     {
-        return world.stepUntil([this] { return !running(); }, timeoutMs);
+        return stepUntil([this] { return !running(); }, timeoutMs);
     }
 };
 
@@ -62,14 +73,14 @@ TEST(LoadImageTest, FakeReferencesShowBuiltInPicturesAfterATenthOfASecond)
         SCOPED_TRACE(row.reference);
         Avatar a;
         a.load(QString::fromLatin1(row.reference), true);
-        EXPECT_EQ(a.image->sprite(), AvatarArt::loadingSprite());
+        EXPECT_EQ(a.image->sprite(), a.shell.avatarLoadingSprite());
         EXPECT_EQ(a.image->cornerRadius(), 0) << "built-in pictures go without the round mask";
-        a.world.step(0.05);
-        EXPECT_EQ(a.image->sprite(), AvatarArt::loadingSprite());
-        a.world.step(0.06);
-        EXPECT_EQ(a.image->sprite(), AvatarArt::builtInSprite(row.index));
+        a.step(0.05);
+        EXPECT_EQ(a.image->sprite(), a.shell.avatarLoadingSprite());
+        a.step(0.06);
+        EXPECT_EQ(a.image->sprite(), a.shell.builtInAvatarSprite(row.index));
         EXPECT_FALSE(a.running());
-        EXPECT_EQ(services::AppState::instance().myAvatarSprite, AvatarArt::builtInSprite(row.index));
+        EXPECT_EQ(services::AppState::instance().myAvatarSprite, a.shell.builtInAvatarSprite(row.index));
         EXPECT_TRUE(services::AppState::instance().myAvatarLoaded);
     }
 }
@@ -78,9 +89,9 @@ TEST(LoadImageTest, AFakeReferenceWithoutANumberKeepsTheLoadingPicture)
 {
     Avatar a;
     a.load(QStringLiteral("fake"), true);
-    a.world.step(0.2);
+    a.step(0.2);
     EXPECT_FALSE(a.running());
-    EXPECT_EQ(a.image->sprite(), AvatarArt::loadingSprite());
+    EXPECT_EQ(a.image->sprite(), a.shell.avatarLoadingSprite());
     EXPECT_TRUE(services::AppState::instance().myAvatarSprite.isEmpty());
     EXPECT_FALSE(services::AppState::instance().myAvatarLoaded);
 }
@@ -98,9 +109,9 @@ TEST(LoadImageTest, OnlyWebAddressesAreDownloaded)
         Avatar a;
         a.load(reference, true);
         // Straight to the fallback: no download, no wait.
-        EXPECT_EQ(a.image->sprite(), AvatarArt::fallbackSprite());
+        EXPECT_EQ(a.image->sprite(), a.shell.avatarFallbackSprite());
         EXPECT_FALSE(a.running());
-        EXPECT_EQ(services::AppState::instance().myAvatarSprite, AvatarArt::fallbackSprite());
+        EXPECT_EQ(services::AppState::instance().myAvatarSprite, a.shell.avatarFallbackSprite());
         EXPECT_TRUE(services::AppState::instance().myAvatarLoaded);
     }
     EXPECT_EQ(http.requestCount(), 0);
@@ -132,7 +143,7 @@ TEST(LoadImageTest, DownloadsShowThePictureOrTheFallback)
         Avatar a;
         services::AppState::instance().myAvatarLoaded = false;
         a.load(http.url(QString::fromLatin1(row.path)).toString(), true, false);
-        EXPECT_EQ(a.image->sprite(), AvatarArt::loadingSprite());
+        EXPECT_EQ(a.image->sprite(), a.shell.avatarLoadingSprite());
         EXPECT_EQ(a.image->cornerRadius(), 50) << "a downloaded avatar keeps its mask unless plain";
         ASSERT_TRUE(a.finish());
         const QString sprite = a.image->sprite();
@@ -142,8 +153,8 @@ TEST(LoadImageTest, DownloadsShowThePictureOrTheFallback)
             EXPECT_EQ(services::AppState::instance().myAvatarSprite, sprite);
             EXPECT_FALSE(services::AppState::instance().myAvatarLoaded) << "a downloaded picture keeps the mask";
         } else {
-            EXPECT_EQ(sprite, AvatarArt::fallbackSprite());
-            EXPECT_EQ(services::AppState::instance().myAvatarSprite, AvatarArt::fallbackSprite());
+            EXPECT_EQ(sprite, a.shell.avatarFallbackSprite());
+            EXPECT_EQ(services::AppState::instance().myAvatarSprite, a.shell.avatarFallbackSprite());
             EXPECT_TRUE(services::AppState::instance().myAvatarLoaded);
         }
     }
@@ -156,9 +167,9 @@ TEST(LoadImageTest, PlainDropsTheMaskAndTheWaitAfterTheDownloadIsRealTime)
     Avatar a;
     a.load(http.url(QStringLiteral("/ok.png")).toString(), false, true);
     EXPECT_EQ(a.image->cornerRadius(), 0);
-    ASSERT_TRUE(a.world.stepUntil([&http] { return http.requestCount() == 1; }));
+    ASSERT_TRUE(a.stepUntil([&http] { return http.requestCount() == 1; }));
     // Game time stopped: the 0.2 s after the download still pass.
-    a.world.engine().clock().setTimeScale(0);
+    a.engine.clock().setTimeScale(0);
     ASSERT_TRUE(a.finish());
     EXPECT_TRUE(a.image->sprite().startsWith(u"avatar@"));
     EXPECT_TRUE(services::AppState::instance().myAvatarSprite.isEmpty()) << "not the player's own";
@@ -169,8 +180,8 @@ TEST(LoadImageTest, AnImageDestroyedDuringTheDownloadIsLeftAlone)
     HttpResponder http;
     http.route(QStringLiteral("/ok.png"), {200, png(16, 16), {}, -1});
     Avatar a;
-    engine::Node* screen = a.world.engine().root().createChild(QStringLiteral("Screen"));
-    a.id = a.world.engine().routines().start(screen, Utils::LoadImageRoutine(a.image, http.url("/ok.png").toString(), true, false));
+    engine::Node* screen = a.engine.root().createChild(QStringLiteral("Screen"));
+    a.id = a.engine.routines().start(screen, Utils::LoadImageRoutine(a.image, http.url("/ok.png").toString(), true, false));
     a.node->destroy();
     ASSERT_TRUE(a.finish());
     EXPECT_TRUE(services::AppState::instance().myAvatarSprite.isEmpty());
@@ -187,4 +198,4 @@ TEST(LoadImageTest, DecodeRefusesPicturesLargerThanTheLimit)
 }
 
 } // namespace
-} // namespace net::uitest
+} // namespace Utils
