@@ -10,7 +10,8 @@ void TrackRequest(const QString& key)
 {
     RestartSilenceCount();
     services::AppState::instance().lastTrackedKey = key;
-    Utils::Log("[SEND MESS = " + key + "]", QStringLiteral("white"));
+    if (Utils::LogOn())
+        Utils::Log("[SEND MESS = " + key + "]", QStringLiteral("white"));
 }
 
 void RestartSilenceCount()

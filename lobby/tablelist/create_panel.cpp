@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "lobby/lobby_log.h"
 #include "lobby/tablelist/create_panel_rows.h"
 #include "lobby/tablelist/create_rules.h"
 #include "lobby/tablelist/table_list.h"
@@ -55,7 +56,7 @@ void CreatePanel::showCreateTablePanels(bool show)
     // Without levels there is nothing to create a table at.
     const std::vector<std::int32_t>& amounts = m_list.betAmounts();
     if (amounts.empty()) {
-        qInfo() << "table list: no bet levels yet, the create panel stays closed";
+        qCInfo(lcLobby) << "table list: no bet levels yet, the create panel stays closed";
         return;
     }
     engine::Slider* level = layout.slider[0];
@@ -116,7 +117,7 @@ void CreatePanel::createTalbe()
     const int level = int(levelSlider->value());
     std::int32_t amount = 0;
     if (!m_list.betAmountAt(level, amount)) {
-        qWarning() << "table list: no bet level" << level << "to create a table at";
+        qCWarning(lcLobby) << "table list: no bet level" << level << "to create a table at";
         return;
     }
     m_list.beginTransition();
@@ -150,9 +151,9 @@ void CreatePanel::onTableCreated(const JoinChain& chain, protocol::InPacket& rep
     services::AppState& state = services::AppState::instance();
     const QString number = reply.ReadAsciiString();
     if (state.currentGameKey == u"xocdia")
-        qInfo() << "RECV [CREATE_RULE]";
+        qCInfo(lcLobby) << "RECV [CREATE_RULE]";
     else
-        qInfo().noquote() << "ĐÃ TẠO BÀN ID = " + number;
+        qCInfo(lcLobby).noquote() << "ĐÃ TẠO BÀN ID = " + number;
     m_list.join().takeCreatedTable(chain, number);
 }
 
