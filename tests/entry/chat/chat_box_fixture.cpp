@@ -117,8 +117,8 @@ bool roundTrip(NoticeWorld& world)
     request.WriteHeader();
     auto answered = std::make_shared<bool>(false);
     engine::Node* owner = world.engine().root().createChild(QStringLiteral("RoundTrip"));
-    net::ServerConnection::Current()->SendWithHandler(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
-                                                      true, 0, owner);
+    net::ServerConnection::Current()->request(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
+                                              {.owner = owner, .track = false});
     const bool done = world.stepUntil([answered] { return *answered; });
     owner->destroy();
     return done;

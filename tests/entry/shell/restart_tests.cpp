@@ -65,7 +65,7 @@ TEST_P(ShellRestartTest, ClearsTheConnectionAndItsHandlersAndStartsAgain)
     net::ServerConnection* connection = net::ServerConnection::Current();
     const QString chatKey = QStringLiteral("CHAT.MSG");
     connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(chatKey), [](protocol::InPacket&) {}, chatKey);
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")), [](protocol::InPacket&) {});
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")), [](protocol::InPacket&) {});
     ASSERT_TRUE(world.server().pumpForFrame(ShellWorld::codeOf("PLAYER_PROFILE"), 5000));
 
     services::AppState& state = services::AppState::instance();

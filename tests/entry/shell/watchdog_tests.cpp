@@ -83,8 +83,8 @@ TEST_P(SocketWatchdogTest, PushRestartsTheSilenceAndTheTimeOutClosesTheSocket)
     connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
                                      [&pushes](protocol::InPacket&) { ++pushes; }, QStringLiteral("BALANCE_CHANGED"));
     bool replied = false;
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
-                                [&replied](protocol::InPacket&) { replied = true; });
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
+                        [&replied](protocol::InPacket&) { replied = true; });
     ASSERT_TRUE(world.stepUntil([&] { return shell.silenceCounter() >= 0; }));
     ASSERT_TRUE(world.server().pumpForFrame(ShellWorld::codeOf("PLAYER_PROFILE"), 5000));
 
@@ -121,8 +121,8 @@ TEST_P(SocketWatchdogTest, ReplyStopsTheCount)
     world.server().on(ShellWorld::codeOf("PLAYER_PROFILE"), testsupport::replySuccess());
     ASSERT_TRUE(world.connect());
     bool replied = false;
-    net::ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
-                                                      [&replied](protocol::InPacket&) { replied = true; });
+    net::ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PLAYER_PROFILE")),
+                                              [&replied](protocol::InPacket&) { replied = true; });
     ASSERT_TRUE(world.stepUntil([&] { return replied; }));
     EXPECT_EQ(shell.silenceCounter(), -1);
     stepTo(world, 400, 10);

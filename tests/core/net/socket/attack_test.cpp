@@ -67,7 +67,7 @@ protected:
         connection->GetSocket().Connect(owner);
         if (!StepUntil(m_engine, [&] { return connection->GetSocket().IsOpen() && m_server.upgraded(); }))
             return false;
-        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [this](protocol::InPacket&) { ++m_replies; });
+        connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [this](protocol::InPacket&) { ++m_replies; });
         return StepUntil(m_engine, [&] { return m_server.receivedBinaryWithCode(kLogin); });
     }
 
@@ -147,7 +147,8 @@ TEST_F(AttackTest, AStalledFrameFreezesNeitherThreadAndLeavesTheRequestCounting)
 
     bool ran = false;
     Loom::QueueOnMainThread([&] { ran = true; });
-    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")), {}, false, 0);
+    ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("CHAT.SEND")), {},
+                                         {.awaitReply = false, .track = false});
     EXPECT_TRUE(StepUntil(m_engine, [&] { return ran && m_server.receivedBinaryWithCode(kChatSend); }));
     EXPECT_TRUE(ServerConnection::connected());
     EXPECT_FALSE(m_server.clientGone());

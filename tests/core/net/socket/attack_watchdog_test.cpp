@@ -51,7 +51,7 @@ TEST(AttackWatchdogTest, AReplyFrameThatStopsHalfWayEndsInTheDisconnectPanelAfte
     ASSERT_TRUE(world.stepUntil([&] { return connection->GetSocket().IsOpen() && server.upgraded(); }));
 
     int replies = 0;
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) { ++replies; });
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) { ++replies; });
     ASSERT_TRUE(world.stepUntil([&] { return server.receivedBinaryWithCode(kLogin); }));
     const QByteArray reply = testsupport::frameWithCode(kLogin, QByteArray(1, char(0)) + QByteArray(97, 'x'));
     server.write(RawWsServer::frame(RawWsServer::Binary, reply.left(10), true, reply.size()));

@@ -38,8 +38,8 @@ TEST_P(GiveUpTest, AnUnreadableFrameGivesTheConnectionUpWithTheDisconnectPanel)
         resetShell();
         ASSERT_TRUE(connect());
         bool ran = false;
-        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                     [&](protocol::InPacket&) { ran = true; });
+        ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                             [&](protocol::InPacket&) { ran = true; });
         ASSERT_TRUE(server().pumpForFrame(kLogin, 5000));
         server().sendRaw(c.bytes, c.kind);
         ASSERT_TRUE(StepUntil(m_engine, [&] { return m_shell->disconnectPanels > 0; }));
@@ -91,7 +91,7 @@ TEST_P(GiveUpTest, CloseStaysQuiet)
     LogCatcher log;
     ASSERT_TRUE(connect());
     GameSocket& socket = ServerConnection::Current()->GetSocket();
-    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [](protocol::InPacket&) {});
+    ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [](protocol::InPacket&) {});
     StepFrames(m_engine, 1);
     ASSERT_EQ(m_shell->silence, 0);
     socket.Close();

@@ -34,8 +34,8 @@ protected:
             return;
         }
         server().expect(kLogin); // consumed, answered later by hand
-        c->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), count, true, 1, owner,
-                           [this](const QString&) { ++m_calls; });
+        c->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), count,
+                   {.owner = owner, .onError = [this](const QString&) { ++m_calls; }});
     }
 
     static QByteArray Frame(Kind kind)

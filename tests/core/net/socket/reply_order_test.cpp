@@ -92,8 +92,8 @@ TEST_P(ReplyOrderTest, RepliesOfOneCommandReachTheirRequestsInSendOrder)
         ASSERT_TRUE(connect());
         for (int i = 1; i <= c.requests; ++i) {
             const QString name = QStringLiteral("r%1").arg(i);
-            ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")),
-                                                         Recorder(name), true, 1, nullptr, ErrorRecorder(name));
+            ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")),
+                                                 Recorder(name), {.onError = ErrorRecorder(name)});
         }
         ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == c.expected.size(); })) << seen.join(", ").toStdString();
         Settle(m_engine);
@@ -112,8 +112,8 @@ TEST_P(ReplyOrderTest, AReplyNeverReachesTheLastingHandlerWhileARequestOfThatKey
     ServerConnection* connection = ServerConnection::Current();
     connection->AddPersistentHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("lasting"),
                                      QString());
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r1"));
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r2"));
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r1"));
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("r2"));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 3; }));
     // The push after both replies carries no status byte: its first byte is the field.
     EXPECT_EQ(seen, QStringList({"r1 1", "r2 2", "lasting 9"}));
@@ -133,13 +133,13 @@ TEST_P(ReplyOrderTest, EveryWaitingRequestHearsOnceWhenTheConnectionEnds)
         ASSERT_TRUE(connect());
         ServerConnection* connection = ServerConnection::Current();
         auto owner = std::make_unique<engine::Object>();
-        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r1"), true, 1,
-                                    nullptr, ErrorRecorder("r1"));
-        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r2"), true, 1,
-                                    nullptr, ErrorRecorder("r2"));
+        connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r1"),
+                            {.onError = ErrorRecorder("r1")});
+        connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("r2"),
+                            {.onError = ErrorRecorder("r2")});
         // A request whose screen has gone hears nothing.
-        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("gone"), true,
-                                    1, owner.get(), ErrorRecorder("gone"));
+        connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")), Recorder("gone"),
+                            {.owner = owner.get(), .onError = ErrorRecorder("gone")});
         owner.reset();
         ASSERT_TRUE(StepUntil(m_engine, [&] { return server().pendingExpectations() == 0; }));
         switch (end) {
@@ -161,8 +161,8 @@ TEST_P(ReplyOrderTest, EveryWaitingRequestHearsOnceWhenTheConnectionEnds)
 
         // A request sent on the ended connection is not sent, and hears so at once.
         seen.clear();
-        connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("late"), true, 1,
-                                    nullptr, ErrorRecorder("late"));
+        connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("late"),
+                            {.onError = ErrorRecorder("late")});
         ASSERT_TRUE(StepUntil(m_engine, [&] { return !seen.isEmpty(); }));
         Settle(m_engine);
         EXPECT_EQ(seen, QStringList({"late error " + kConnectionLostText}));
@@ -179,13 +179,13 @@ TEST_P(ReplyOrderTest, ARequestSentBeforeTheConnectionOpenedHearsSoAndTakesNoLat
     const quint16 code = Code("PM.CREATE");
     server().expect(code, testsupport::replySuccess(OneByte(1)));
     ServerConnection* connection = ServerConnection::CreateConnection();
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("early"), true, 1,
-                                nullptr, ErrorRecorder("early"));
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("early"),
+                        {.onError = ErrorRecorder("early")});
     ASSERT_TRUE(StepUntil(m_engine, [&] { return !seen.isEmpty(); }));
     bool opened = false;
     connection->GetSocket().Connect(screen(QStringLiteral("Lobby")), [&] { opened = true; });
     ASSERT_TRUE(StepUntil(m_engine, [&] { return opened; }));
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("later"));
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("PM.CREATE")), Recorder("later"));
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, QStringList({"early error " + kConnectionLostText, "later 1"}));
     EXPECT_TRUE(ServerConnection::connected());

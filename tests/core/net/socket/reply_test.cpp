@@ -51,7 +51,7 @@ TEST_P(ReplyTest, StatusZeroRunsTheHandlerOnceOnTheMainThreadWithTheFields)
     qint16 number = 0;
     QString text;
     bool onMain = false;
-    ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket& p) {
+    ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket& p) {
         ++calls;
         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
         number = qint16(p.ReadShort());
@@ -92,12 +92,12 @@ TEST_P(ReplyTest, NonZeroStatusGoesToTheErrorRepliesNotTheHandler)
         int handlerCalls = 0;
         QStringList onErrorTexts;
         bool onErrorOnMain = false;
-        ServerConnection::Current()->SendWithHandler(
-            protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { ++handlerCalls; }, true, 1, nullptr,
-            [&](const QString& text) {
-                onErrorTexts << text;
-                onErrorOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
-            });
+        ServerConnection::Current()->request(
+            protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { ++handlerCalls; },
+            {.onError = [&](const QString& text) {
+                 onErrorTexts << text;
+                 onErrorOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+             }});
         ASSERT_TRUE(StepUntil(m_engine, [&] { return !onErrorTexts.isEmpty(); }));
         EXPECT_EQ(handlerCalls, 0);
         EXPECT_EQ(onErrorTexts, QStringList{c.shown});
@@ -120,8 +120,8 @@ TEST_P(ReplyTest, AOneShotHandlerGoesBeforeTheLastingOneOfTheSameKey)
                                      [&](protocol::InPacket& p) { seen << "lasting " + QString::number(p.ReadByte()); },
                                      QStringLiteral("BALANCE_CHANGED"));
     server().expect(kBalanceChanged, replySuccess(QByteArray(1, char(5))));
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
-                                [&](protocol::InPacket& p) { seen << "one-shot " + QString::number(p.ReadByte()); });
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("BALANCE_CHANGED")),
+                        [&](protocol::InPacket& p) { seen << "one-shot " + QString::number(p.ReadByte()); });
     ASSERT_TRUE(StepUntil(m_engine, [&] { return seen.size() == 1; }));
     // The push carries no status byte: its first byte is the field.
     server().push(frameWithCode(kBalanceChanged, QByteArray(1, char(9))));
@@ -141,7 +141,7 @@ TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply
     ASSERT_TRUE(connect());
     ServerConnection* connection = ServerConnection::Current();
     bool replied = false;
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) {
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), [&](protocol::InPacket&) {
         replied = true;
         // Still counting while the handler runs; stopped right after it.
         EXPECT_EQ(m_shell->silence, 0);
@@ -161,8 +161,8 @@ TEST_P(ReplyTest, TheSilenceCounterStartsWithATrackedRequestAndStopsWithItsReply
     // An untracked request leaves it and the last tracked key alone.
     server().expect(kTaixiuBet, replySuccess());
     bool untracked = false;
-    connection->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { untracked = true; },
-                                true, 0);
+    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("TAIXIU.BET")), [&](protocol::InPacket&) { untracked = true; },
+                        {.track = false});
     ASSERT_TRUE(StepUntil(m_engine, [&] { return untracked; }));
     EXPECT_EQ(m_shell->silence, 0);
     EXPECT_EQ(services::AppState::instance().lastTrackedKey, QStringLiteral("146"));
@@ -186,8 +186,7 @@ TEST_P(ReplyTest, TheTrackedReplyStopsTheCounterEvenWhenItsHandlerDidNotRunOrFai
         };
         if (fate == Fate::EmptyHandler)
             handler = nullptr;
-        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), handler, true, 1,
-                                                     owner.get());
+        ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")), handler, {.owner = owner.get()});
         if (fate == Fate::OwnerGone)
             owner.reset();
         ASSERT_TRUE(StepUntil(m_engine, [&] { return m_shell->silenceHistory.size() == 2; }));
@@ -196,6 +195,53 @@ TEST_P(ReplyTest, TheTrackedReplyStopsTheCounterEvenWhenItsHandlerDidNotRunOrFai
         // A failing handler ends only its own frame: the connection stays up.
         EXPECT_TRUE(ServerConnection::connected());
         EXPECT_EQ(m_shell->disconnectPanels, 0);
+    }
+}
+
+// The positional entry points mean the options of the same name: register keeps the reply
+// handler, track 1 (and only 1) starts the silence counter and awaits the reply.
+TEST_P(ReplyTest, RegisterAndTrackArgumentsMeanTheNamedOptions)
+{
+    enum class Entry { Connection, Socket };
+    struct Case {
+        const char* name;
+        Entry entry;
+        bool registerHandler;
+        int track;
+        bool handled;
+        QList<double> silence;
+    };
+    const Case cases[] = {
+        {"connection, defaults", Entry::Connection, true, 1, true, {0, -1}},
+        {"connection, untracked", Entry::Connection, true, 0, true, {}},
+        {"connection, track 2 is no tracking", Entry::Connection, true, 2, true, {}},
+        {"connection, not registered", Entry::Connection, false, 0, false, {}},
+        // Its reply finds no handler waiting, so nothing stops the count.
+        {"connection, tracked but not registered", Entry::Connection, false, 1, false, {0}},
+        {"socket, defaults", Entry::Socket, true, 1, true, {0, -1}},
+        {"socket, not registered", Entry::Socket, false, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetShell();
+        services::AppState::instance().lastTrackedKey.clear();
+        server().expect(kLogin, replySuccess());
+        ASSERT_TRUE(connect());
+        LogCatcher log;
+        bool handled = false;
+        const QByteArray frame = protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN"));
+        const PacketHandler handler = [&](protocol::InPacket&) { handled = true; };
+        if (c.entry == Entry::Connection)
+            ServerConnection::Current()->SendWithHandler(frame, handler, c.registerHandler, c.track);
+        else
+            ServerConnection::Current()->GetSocket().SendOneShot(frame, handler, c.registerHandler, c.track);
+        ASSERT_TRUE(StepUntil(m_engine, [&] {
+            return handled || log.contains(QStringLiteral("No Handler or Mess with cmd = 146"));
+        }));
+        Settle(m_engine);
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(m_shell->silenceHistory, c.silence);
+        EXPECT_EQ(services::AppState::instance().lastTrackedKey, c.track == 1 ? QStringLiteral("146") : QString());
     }
 }
 

@@ -41,8 +41,8 @@ protected:
     {
         bool replied = false;
         server().expect(kLogin, testsupport::replySuccess());
-        ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                     [&](protocol::InPacket&) { replied = true; });
+        ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                             [&](protocol::InPacket&) { replied = true; });
         return StepUntil(m_engine, [&] { return replied; });
     }
 };
@@ -57,8 +57,8 @@ TEST_P(StaleSocketTest, LateNotificationsOfARetiredSocketAreIgnored)
             StepFrames(m_engine, 1);
             bool staleHandlerRan = false;
             server().expect(kLogin);
-            ServerConnection::Current()->SendWithHandler(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
-                                                         [&](protocol::InPacket&) { staleHandlerRan = true; });
+            ServerConnection::Current()->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LOGIN")),
+                                                 [&](protocol::InPacket&) { staleHandlerRan = true; });
             ASSERT_TRUE(StepUntil(m_engine, [&] { return server().pendingExpectations() == 0; }));
             StepFrames(m_engine, 1);
             ASSERT_EQ(Loom::PendingCount(), 0);

@@ -71,7 +71,7 @@ protected:
         protocol::OutPacket request(QStringLiteral("ENTER_PLACE"));
         request.WriteHeader();
         request.WriteInt(3);
-        ServerConnection::Current()->SendWithHandler(request.ToBytes(), [this](protocol::InPacket&) { ++m_entered; });
+        ServerConnection::Current()->request(request.ToBytes(), [this](protocol::InPacket&) { ++m_entered; });
         ASSERT_TRUE(m_world.stepUntil([this] { return framesOf(*m_server, ShellWorld::codeOf("GET_CURRENT_PATH")) == 1; }));
     }
 
