@@ -16,15 +16,15 @@
 #include "fuzz/world/reader_areas.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
-#include "platform/fixed_data_folder.h"
-#include "platform/fixed_device_info.h"
-#include "platform/memory_credential_store.h"
-#include "platform/recording_address_opener.h"
-#include "platform/recording_push_service.h"
-#include "platform/seeded_random.h"
+#include "platform/doubles/fixed_data_folder.h"
+#include "platform/doubles/fixed_device_info.h"
+#include "platform/doubles/memory_credential_store.h"
+#include "platform/doubles/recording_address_opener.h"
+#include "platform/doubles/recording_push_service.h"
+#include "platform/doubles/seeded_random.h"
 #include "platform/services.h"
-#include "platform/test_social_login.h"
-#include "platform/test_store.h"
+#include "platform/doubles/test_social_login.h"
+#include "platform/doubles/test_store.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxy>

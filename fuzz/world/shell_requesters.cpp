@@ -20,7 +20,7 @@
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/reader_world.h"
 #include "platform/services.h"
-#include "platform/test_store.h"
+#include "platform/doubles/test_store.h"
 #include "tests/support/wire_fields.h"
 
 namespace fuzzworld {

@@ -1,5 +1,5 @@
 #include "platform/desktop_address_opener.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 
 #include <gtest/gtest.h>
 

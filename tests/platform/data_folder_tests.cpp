@@ -1,5 +1,5 @@
 #include "platform/desktop_data_folder.h"
-#include "platform/fixed_data_folder.h"
+#include "platform/doubles/fixed_data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/desktop_device_info.h"
-#include "platform/fixed_device_info.h"
+#include "platform/doubles/fixed_device_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/seeded_random.h"
+#include "platform/doubles/seeded_random.h"
 #include "platform/system_random.h"
 
 #include <gtest/gtest.h>

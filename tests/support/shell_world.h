@@ -7,8 +7,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/shell.h"
-#include "platform/recording_address_opener.h"
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_address_opener.h"
+#include "platform/doubles/recording_push_service.h"
 #include "tests/support/log_catcher.h"
 #include "tests/support/shell_test_world.h"
 

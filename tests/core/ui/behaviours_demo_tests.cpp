@@ -2,7 +2,7 @@
 #include "core/ui/draggable_window.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 #include "platform/services.h"
 #include "slots/common/item_move_container.h"
 

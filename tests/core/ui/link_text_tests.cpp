@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/markup.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/widgets/text.h"
-#include "platform/seeded_random.h"
+#include "platform/doubles/seeded_random.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>

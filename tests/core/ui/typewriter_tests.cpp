@@ -7,7 +7,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
-#include "platform/seeded_random.h"
+#include "platform/doubles/seeded_random.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/services/app_state.h"
 #include "engine/widgets/text.h"
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
 
 #include <algorithm>

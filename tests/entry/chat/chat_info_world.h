@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "entry/shell.h"
 #include "platform/random_source.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 #include "tests/support/shell_test_world.h"
 
 #include <QByteArray>

@@ -4,9 +4,9 @@
 #include "engine/widgets/text.h"
 #include "minigames/windows/mini_game_windows.h"
 #include "payment/settings/payment_windows.h"
-#include "platform/recording_address_opener.h"
-#include "platform/recording_push_service.h"
-#include "platform/seeded_random.h"
+#include "platform/doubles/recording_address_opener.h"
+#include "platform/doubles/recording_push_service.h"
+#include "platform/doubles/seeded_random.h"
 #include "platform/services.h"
 
 

@@ -6,7 +6,7 @@
 // optionally a scripted game server with the connection open to it over the real socket.
 #include "engine/engine.h"
 #include "entry/shell.h"
-#include "platform/test_store.h"
+#include "platform/doubles/test_store.h"
 #include "tests/support/shell_test_world.h"
 
 #include <QString>

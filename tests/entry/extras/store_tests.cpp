@@ -1,7 +1,7 @@
 // Chip purchases through the store, end to end over the real socket to the scripted server.
 #include "core/net/server_connection.h"
 #include "entry/store/iap_purchases.h"
-#include "platform/fixed_device_info.h"
+#include "platform/doubles/fixed_device_info.h"
 #include "platform/services.h"
 #include "tests/entry/extras/extras_world.h"
 #include "tests/qt_print.h"

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "entry/forms/account_settings.h"
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
 
 #include <stdexcept>

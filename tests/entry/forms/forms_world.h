@@ -8,8 +8,8 @@
 #include "entry/forms/account_web_views.h"
 #include "entry/forms/lobby_link.h"
 #include "entry/shell.h"
-#include "platform/memory_credential_store.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/memory_credential_store.h"
+#include "platform/doubles/recording_address_opener.h"
 #include "tests/qt_print.h"
 #include "tests/support/shell_test_world.h"
 

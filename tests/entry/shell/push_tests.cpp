@@ -1,7 +1,7 @@
 // The push-service layer: the desktop one only logs, the recording one records, and the
 // registry hands out whichever is current.
 #include "platform/desktop_push_service.h"
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
 #include "tests/support/shell_world.h"
 

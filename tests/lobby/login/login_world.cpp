@@ -7,7 +7,7 @@
 #include "entry/screen_orientation.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/login/login_settings.h"
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
 #include "tests/support/test_data.h"
 

@@ -5,10 +5,10 @@
 // a fixed device, a credential store in memory, a recording address opener and a social
 // sign-in the test decides.
 #include "lobby/lobby_control.h"
-#include "platform/fixed_device_info.h"
-#include "platform/memory_credential_store.h"
-#include "platform/recording_address_opener.h"
-#include "platform/test_social_login.h"
+#include "platform/doubles/fixed_device_info.h"
+#include "platform/doubles/memory_credential_store.h"
+#include "platform/doubles/recording_address_opener.h"
+#include "platform/doubles/test_social_login.h"
 #include "tests/support/shell_test_world.h"
 #include "tests/support/wire_fields.h"
 

@@ -11,7 +11,7 @@
 #include "lobby/game_entry/game_entry.h"
 #include "lobby/lobby_control.h"
 #include "lobby/version_file.h"
-#include "platform/fixed_data_folder.h"
+#include "platform/doubles/fixed_data_folder.h"
 #include "platform/services.h"
 #include "tests/lobby/road/road_world.h"
 #include "tests/support/http_responder.h"

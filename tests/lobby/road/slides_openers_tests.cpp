@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/shell.h"
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 #include "platform/services.h"
 #include "tests/lobby/road/slides_world.h"
 

@@ -1,4 +1,4 @@
-#include "platform/memory_credential_store.h"
+#include "platform/doubles/memory_credential_store.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "platform/test_social_login.h"
+#include "platform/doubles/test_social_login.h"
 
 namespace platform {
 

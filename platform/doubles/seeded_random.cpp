@@ -1,4 +1,4 @@
-#include "platform/seeded_random.h"
+#include "platform/doubles/seeded_random.h"
 
 #include "platform/random_range.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fixed_data_folder.h"
+#include "platform/doubles/fixed_data_folder.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/recording_address_opener.h"
+#include "platform/doubles/recording_address_opener.h"
 
 namespace platform {
 

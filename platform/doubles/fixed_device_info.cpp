@@ -1,4 +1,4 @@
-#include "platform/fixed_device_info.h"
+#include "platform/doubles/fixed_device_info.h"
 
 namespace platform {
 

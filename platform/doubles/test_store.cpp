@@ -1,4 +1,4 @@
-#include "platform/test_store.h"
+#include "platform/doubles/test_store.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "platform/recording_push_service.h"
+#include "platform/doubles/recording_push_service.h"
 
 namespace platform {
 
