@@ -4,17 +4,14 @@
 #include "engine/widgets/text.h"
 #include "entry/screen_orientation.h"
 #include "platform/services.h"
+#include "tests/support/install_double.h"
 
 namespace testsupport {
 
 ShellWorld::ShellWorld(Start start, ServerOptions serverOptions) : ShellTestWorld(std::move(serverOptions))
 {
-    auto push = std::make_unique<platform::RecordingPushService>();
-    m_push = push.get();
-    platform::services().setPush(std::move(push));
-    auto opener = std::make_unique<platform::RecordingAddressOpener>();
-    m_opener = opener.get();
-    platform::services().setAddressOpener(std::move(opener));
+    m_push = install<platform::RecordingPushService>(&platform::Services::setPush);
+    m_opener = install<platform::RecordingAddressOpener>(&platform::Services::setAddressOpener);
     entry::screen::setOrientation(entry::ScreenOrientation::LandscapeLeft);
     startShell(start == Start::Now ? 2 : 1);
 }

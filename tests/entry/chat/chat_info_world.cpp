@@ -4,6 +4,7 @@
 #include "engine/widgets/text.h"
 #include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
+#include "tests/support/install_double.h"
 
 #include <algorithm>
 
@@ -30,12 +31,8 @@ int FixedRandom::integer(int min, int max)
 NoticeWorld::NoticeWorld()
 {
     platform::services().setPush(std::make_unique<platform::RecordingPushService>());
-    auto opener = std::make_unique<platform::RecordingAddressOpener>();
-    m_opener = opener.get();
-    platform::services().setAddressOpener(std::move(opener));
-    auto random = std::make_unique<FixedRandom>();
-    m_random = random.get();
-    platform::services().setRandom(std::move(random));
+    m_opener = testsupport::install<platform::RecordingAddressOpener>(&platform::Services::setAddressOpener);
+    m_random = testsupport::install<FixedRandom>(&platform::Services::setRandom);
     services::AppState::instance().eventOpen = false;
     startShell();
     m_connected = connect();

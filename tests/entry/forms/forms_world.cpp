@@ -4,6 +4,7 @@
 #include "entry/forms/account_settings.h"
 #include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
+#include "tests/support/install_double.h"
 
 #include <stdexcept>
 
@@ -12,12 +13,8 @@ namespace entry::test {
 FormsWorld::FormsWorld(testsupport::ServerOptions serverOptions) : ShellTestWorld(std::move(serverOptions))
 {
     platform::services().setPush(std::make_unique<platform::RecordingPushService>());
-    auto opener = std::make_unique<platform::RecordingAddressOpener>();
-    m_opener = opener.get();
-    platform::services().setAddressOpener(std::move(opener));
-    auto credentials = std::make_unique<platform::MemoryCredentialStore>();
-    m_credentials = credentials.get();
-    platform::services().setCredentials(std::move(credentials));
+    m_opener = testsupport::install<platform::RecordingAddressOpener>(&platform::Services::setAddressOpener);
+    m_credentials = testsupport::install<platform::MemoryCredentialStore>(&platform::Services::setCredentials);
     AccountSettings::setWebHosts({QStringLiteral("127.0.0.1"), QStringLiteral("account.portal.invalid")});
     startShell();
     plugLobby();

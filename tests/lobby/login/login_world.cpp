@@ -9,6 +9,7 @@
 #include "lobby/login/login_settings.h"
 #include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
+#include "tests/support/install_double.h"
 #include "tests/support/test_data.h"
 
 #include <stdexcept>
@@ -50,15 +51,9 @@ LoginWorld::LoginWorld() : ShellTestWorld(testsupport::testServerOptions(true))
                                    QStringLiteral("http://127.0.0.1:1/country"));
     platform::Services& services = platform::services();
     services.setPush(std::make_unique<platform::RecordingPushService>());
-    auto opener = std::make_unique<platform::RecordingAddressOpener>();
-    m_opener = opener.get();
-    services.setAddressOpener(std::move(opener));
-    auto credentials = std::make_unique<platform::MemoryCredentialStore>();
-    m_credentials = credentials.get();
-    services.setCredentials(std::move(credentials));
-    auto social = std::make_unique<platform::TestSocialLogin>();
-    m_social = social.get();
-    services.setSocialLogin(std::move(social));
+    m_opener = testsupport::install<platform::RecordingAddressOpener>(&platform::Services::setAddressOpener);
+    m_credentials = testsupport::install<platform::MemoryCredentialStore>(&platform::Services::setCredentials);
+    m_social = testsupport::install<platform::TestSocialLogin>(&platform::Services::setSocialLogin);
     services.setDeviceInfo(std::make_unique<platform::FixedDeviceInfo>(QString::fromLatin1(kDeviceId)));
     resetState();
 
