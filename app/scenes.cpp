@@ -6,12 +6,23 @@
 #include "engine/widgets/button.h"
 #include "entry/shell.h"
 #include "entry/shell_style.h"
+#include "games/boards/chess/chess_game.h"
+#include "games/boards/xiangqi/xiangqi_game.h"
+#include "games/cards/chan/chan_game.h"
+#include "games/cards/maubinh/maubinh_game.h"
+#include "games/cards/phom/phom_game.h"
+#include "games/cards/poker/poker_game.h"
+#include "games/cards/tlmn/tlmn_game.h"
+#include "games/cards/xidach/xidach_game.h"
+#include "games/cards/xito/xito_game.h"
+#include "games/table/placeholder_table_scene.h"
+#include "games/xocdia/xocdia_game.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/placeholder_game_scene.h"
-#include "lobby/tablelist/placeholder_table_scene.h"
 #include "lobby/tablelist/table_list_scene.h"
 #include "minigames/windows/mini_game_windows.h"
 #include "payment/settings/payment_windows.h"
+#include "slots/slotmachine/slot_machine_game.h"
 
 namespace app {
 
@@ -31,14 +42,32 @@ void buildMain(engine::Node& root, const QString& server)
 
 } // namespace
 
+void registerGames()
+{
+    // One line a game, in the order of the lobby's tiles.
+    games::cards::tlmn::registerGame();
+    games::cards::phom::registerGame();
+    games::cards::maubinh::registerGame();
+    games::xocdia::registerGame();
+    games::cards::xidach::registerGame();
+    games::cards::xito::registerGame();
+    games::cards::poker::registerGame();
+    games::cards::chan::registerGame();
+    games::boards::xiangqi::registerGame(); // Cờ tướng and Cờ úp
+    games::boards::chess::registerGame();
+    slots::slotmachine::registerGame();
+}
+
 void registerScenes(engine::Engine& engine, const QString& serverAddress)
 {
+    registerGames();
     engine.scenes().registerScene("Main", [serverAddress](engine::Node& root) { buildMain(root, serverAddress); });
     engine.scenes().registerScene("Lobby", [](engine::Node& root) { lobby::buildLobbyScene(root); });
     engine.scenes().registerScene("TableList", [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    // Table games not built yet open as a placeholder table with a way back.
-    lobby::tablelist::registerPlaceholderTableScenes(engine.scenes());
-    // So do the slot machines, the chess rooms and the content games, with a way back.
+    // Each table game's table scene, as its catalog row builds it.
+    games::registerTableScenes(engine.scenes());
+    // The games the lobby enters by a scene not built yet (the slot machines, the chess rooms,
+    // the content games) open as a placeholder with a way back.
     lobby::PlaceholderGame::registerScenes(engine.scenes());
     // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
     engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });

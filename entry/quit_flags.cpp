@@ -1,30 +1,18 @@
 #include "entry/quit_flags.h"
 
+#include "entry/game_catalog.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
 #include "engine/object.h"
 
-#include <QList>
-#include <utility>
 #include <vector>
 
 namespace entry {
 
 QStringList QuitFlags::controllersOf(const QString& gameKey)
 {
-    static const QList<std::pair<QString, QStringList>> table = {
-        {QStringLiteral("1"), {QStringLiteral("BoardManager"), QStringLiteral("TLMNControler")}},
-        {QStringLiteral("maubinh"), {QStringLiteral("MauBinhController")}},
-        {QStringLiteral("xocdia"), {QStringLiteral("XocDiaControler")}},
-        {QStringLiteral("0"), {QStringLiteral("PhomController")}},
-        {QStringLiteral("xito"), {QStringLiteral("XiToController")}},
-        {QStringLiteral("blackjack"), {QStringLiteral("XiDachController")}},
-        {QStringLiteral("chan"), {QStringLiteral("ChanController")}},
-    };
-    for (const auto& row : table)
-        if (row.first == gameKey)
-            return row.second;
-    return {};
+    const TableGameFacts* game = GameCatalog::instance().tableGame(gameKey);
+    return game ? game->leaveControllers : QStringList();
 }
 
 int QuitFlags::flag(const QString& gameKey)

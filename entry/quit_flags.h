@@ -11,8 +11,8 @@ namespace entry {
 class QuitFlags {
 public:
 
-    // Which controllers a game key flags: "1" both Tiến lên controllers, "maubinh",
-    // "xocdia", "0", "xito", "blackjack" and "chan" one each; any other key (poker too) none.
+    // Which controllers a game key flags: the leave controllers its catalog row names (none
+    // for poker, nor for a key without tables).
     static QStringList controllersOf(const QString& gameKey);
 
     // Sets regQuit on every live table of the key that controllersOf names, in that order;

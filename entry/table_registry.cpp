@@ -2,11 +2,11 @@
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
+#include "entry/game_catalog.h"
 #include "entry/shell_log.h"
 #include "entry/table_interface.h"
 
 #include <QDebug>
-#include <QList>
 #include <algorithm>
 #include <utility>
 
@@ -29,20 +29,8 @@ TableRegistry& TableRegistry::instance()
 
 QStringList TableRegistry::controllersOf(const QString& gameKey)
 {
-    static const QList<std::pair<QString, QStringList>> table = {
-        {QStringLiteral("1"), {QStringLiteral("BoardManager"), QStringLiteral("TLMNControler")}},
-        {QStringLiteral("xocdia"), {QStringLiteral("XocDiaControler")}},
-        {QStringLiteral("maubinh"), {QStringLiteral("MauBinhController")}},
-        {QStringLiteral("0"), {QStringLiteral("PhomController")}},
-        {QStringLiteral("xito"), {QStringLiteral("XiToController")}},
-        {QStringLiteral("blackjack"), {QStringLiteral("XiDachController")}},
-        {QStringLiteral("chan"), {QStringLiteral("ChanController")}},
-        {QStringLiteral("poker"), {QStringLiteral("PokerController")}},
-    };
-    for (const auto& row : table)
-        if (row.first == gameKey)
-            return row.second;
-    return {};
+    const TableGameFacts* game = GameCatalog::instance().tableGame(gameKey);
+    return game ? game->controllers : QStringList();
 }
 
 void TableRegistry::add(const QString& gameKey, const QString& controller, TableInterface* table)

@@ -18,10 +18,8 @@ class TableRegistry {
 public:
     static TableRegistry& instance();
 
-    // The controllers known to serve a game key, in the order they are called: "1"
-    // BoardManager then TLMNControler, "xocdia" XocDiaControler, "maubinh"
-    // MauBinhController, "0" PhomController, "xito" XiToController, "blackjack"
-    // XiDachController, "chan" ChanController, "poker" PokerController.
+    // The controllers the catalog names for a game key, in the order they are called; none
+    // for a key without tables.
     static QStringList controllersOf(const QString& gameKey);
 
     // A second registration of the same key and controller replaces the first. Null, an

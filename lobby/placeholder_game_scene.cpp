@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "entry/shell_style.h"
 #include "lobby/game_entry/table.h"
@@ -45,10 +46,16 @@ void build(engine::Node& root, const QString& scene)
 }
 } // namespace
 
-const QStringList& PlaceholderGame::sceneNames()
+QStringList PlaceholderGame::sceneNames()
 {
-    static const QStringList names{QStringLiteral("SlotMachineScene"), QStringLiteral("WaitChessScene"),
-                                   QStringLiteral("Chest"), QStringLiteral("Fish"), QStringLiteral("Bird")};
+    // The catalog's games that the lobby enters by a scene of their own (the chess rooms, the
+    // slot machines), then the content games.
+    QStringList names;
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows())
+        if (!row.table && !row.entryScene.isEmpty() && row.entryScene != u"TableList"
+            && !names.contains(row.entryScene))
+            names << row.entryScene;
+    names << QStringLiteral("Chest") << QStringLiteral("Fish") << QStringLiteral("Bird");
     return names;
 }
 

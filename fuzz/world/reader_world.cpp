@@ -1,5 +1,6 @@
 #include "fuzz/world/reader_world.h"
 
+#include "app/scenes.h"
 #include "core/net/connection_end.h"
 #include "core/net/game_socket.h"
 #include "core/net/handler_tables.h"
@@ -138,6 +139,7 @@ void ReaderWorld::build()
     // From here on the scenes are names only: every screen lives on a node of its own that
     // survives loads, loading "Main" again builds no second shell, and a frame that sends the
     // client to a table or a game shows as the scene it loaded.
+    app::registerGames();
     QStringList scenes = lobby::tablelist::tableSceneNames() + lobby::PlaceholderGame::sceneNames();
     scenes << QStringLiteral("Main") << QStringLiteral("Lobby") << QStringLiteral("TableList");
     for (const QString& name : scenes)

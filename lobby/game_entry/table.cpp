@@ -1,34 +1,15 @@
 #include "lobby/game_entry/table.h"
 
+#include "entry/game_catalog.h"
+
 namespace lobby {
 
 std::optional<ZoneGame> zoneGameOf(const QString& key)
 {
-    struct Row {
-        const char* key;
-        const char* gameKey;
-        const char* title; // UTF-8
-        const char* scene;
-    };
-    static constexpr Row rows[] = {
-        {"tlmn", "1", "TIẾN LÊN MIỀN NAM", "TableList"},
-        {"xocdia", "xocdia", "XÓC ĐĨA", "TableList"},
-        {"maubinh", "maubinh", "MẬU BINH", "TableList"},
-        {"phom", "0", "PHỎM", "TableList"},
-        {"xito", "xito", "XÌ TỐ", "TableList"},
-        {"xidach", "blackjack", "XÌ DZÁCH", "TableList"},
-        {"chan", "chan", "CHẮN", "TableList"},
-        {"poker", "poker", "POKER", "TableList"},
-        {"slotmachine", "Slot", "Slot Machine", "SlotMachineScene"},
-        {"cotuong", "xiangqi", "Cờ Tướng", "WaitChessScene"},
-        {"coup", "mystery_xiangqi", "Cờ Úp", "WaitChessScene"},
-        {"covua", "chess", "Cờ Vua", "WaitChessScene"},
-    };
-    for (const Row& row : rows)
-        if (key == QLatin1String(row.key))
-            return ZoneGame{QString::fromLatin1(row.gameKey), QString::fromUtf8(row.title),
-                            QString::fromLatin1(row.scene)};
-    return std::nullopt;
+    const entry::GameRow* row = entry::GameCatalog::instance().byZoneKey(key);
+    if (!row)
+        return std::nullopt;
+    return ZoneGame{row->gameKey, row->title, row->entryScene};
 }
 
 std::optional<ContentGame> contentGameOf(const QString& key)

@@ -22,7 +22,7 @@ struct ContentGame {
     QString title;       // the name the player sees
 };
 
-// The row of a lobby button's key; none for an unknown key.
+// The catalog row of a lobby button's key; none for an unknown key.
 std::optional<ZoneGame> zoneGameOf(const QString& key);
 // "chest", "fish" and "bird"; none for any other key.
 std::optional<ContentGame> contentGameOf(const QString& key);

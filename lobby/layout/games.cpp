@@ -1,36 +1,13 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
+#include "entry/game_catalog.h"
 #include "entry/shell_style.h"
 #include "lobby/layout/lobby_layout.h"
 #include "lobby/lobby_style.h"
 
-#include <array>
-
 namespace lobby {
 
 namespace {
-
-struct Game {
-    const char* key;
-    const char* title;
-    const char* mark;
-};
-
-// The lobby entries by zone key (what GameEntry::enterZone takes), in the order the player sees them.
-constexpr std::array<Game, 12> kGames{{
-    {"tlmn", "Tiến lên", "TL"},
-    {"phom", "Phỏm", "P"},
-    {"maubinh", "Mậu binh", "MB"},
-    {"xocdia", "Xóc đĩa", "XĐ"},
-    {"xidach", "Xì dách", "XD"},
-    {"xito", "Xì tố", "XT"},
-    {"poker", "Poker", "PK"},
-    {"chan", "Chắn", "C"},
-    {"cotuong", "Cờ tướng", "CT"},
-    {"coup", "Cờ úp", "CU"},
-    {"covua", "Cờ vua", "CV"},
-    {"slotmachine", "Slot", "S"},
-}};
 
 constexpr int kColumns = 6;
 constexpr double kTileWidth = 185;
@@ -48,25 +25,27 @@ void buildLobbyGameList(engine::Node& screen, LobbyLayout& l)
     engine::Layout list(&screen, "GameList");
     list.pos(0, 10).size(kColumns * kColumnStep, 520).active(false);
     l.lobbyGojList[LobbyLayout::kGameListGoj] = list;
-    for (std::size_t i = 0; i < kGames.size(); ++i) {
-        const Game& g = kGames[i];
+    // The catalog's rows with a tile, in the order the games registered.
+    std::size_t i = 0;
+    for (const entry::GameRow& g : entry::GameCatalog::instance().rows()) {
+        if (!g.tile || g.zoneKey.isEmpty())
+            continue;
         const double x = (double(i % kColumns) - (kColumns - 1) / 2.0) * kColumnStep;
         const double y = i < kColumns ? kFirstRowY : kSecondRowY;
-        engine::Layout tile = list.add(QStringLiteral("Game_") + QString::fromLatin1(g.key));
+        ++i;
+        engine::Layout tile = list.add(QStringLiteral("Game_") + g.zoneKey);
         tile.pos(x, y).size(kTileWidth, kTileHeight).rect(look::kTileEdge, 22);
         auto* button = tile.component<engine::Button>();
         tile.inside([&](engine::Layout& t) {
             t.add("Face").stretch(4).rect(look::kTile, 19);
             t.add("Mark").pos(0, 20).size(92, 92).rect(entry::style::kPanel, 46).inside([&](engine::Layout& m) {
-                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(g.mark)), 34,
-                                                entry::style::kTitle);
+                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(g.tile->mark), 34, entry::style::kTitle);
             });
-            t.add("Title").pos(0, -58).size(kTileWidth - 20, 38).text(QString::fromUtf8(g.title), 26,
-                                                                       entry::style::kBody);
+            t.add("Title").pos(0, -58).size(kTileWidth - 20, 38).text(g.tile->title, 26, entry::style::kBody);
         });
-        if (QLatin1String(g.key) == QLatin1String("slotmachine"))
+        if (g.tile->hiddenInReview)
             l.lobbyGojList[LobbyLayout::kReviewHiddenGoj1] = tile;
-        l.games.push_back({QString::fromLatin1(g.key), QString::fromUtf8(g.title), button});
+        l.games.push_back({g.zoneKey, g.tile->title, button});
     }
     buildLobbyContentGames(*list.node(), l);
 }

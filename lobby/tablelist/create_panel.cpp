@@ -150,7 +150,7 @@ void CreatePanel::onTableCreated(const JoinChain& chain, protocol::InPacket& rep
 {
     services::AppState& state = services::AppState::instance();
     const QString number = reply.ReadAsciiString();
-    if (state.currentGameKey == u"xocdia")
+    if (!logsCreatedTableNumber(state.currentGameKey))
         qCInfo(lcLobby) << "RECV [CREATE_RULE]";
     else
         qCInfo(lcLobby).noquote() << "ĐÃ TẠO BÀN ID = " + number;

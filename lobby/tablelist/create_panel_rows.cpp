@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "entry/game_catalog.h"
 #include "lobby/tablelist/table_list_layout.h"
 
 namespace lobby::tablelist {
@@ -20,22 +21,21 @@ engine::Node* ancestor(engine::Node* node, int levels)
 
 CreateRow createRowOf(const QString& gameKey)
 {
-    if (gameKey == u"0" || gameKey == u"blackjack")
-        return {3, GroupShow::Hidden, false};
-    if (gameKey == u"1")
-        return {8, GroupShow::Shown, false};
-    if (gameKey == u"xocdia")
-        return {100, GroupShow::Hidden, false};
-    if (gameKey == u"maubinh")
-        return {9, GroupShow::Hidden, false};
-    if (sendsMaxBet(gameKey))
-        return {1, GroupShow::Hidden, true};
-    return {};
+    const entry::TableGameFacts* game = entry::GameCatalog::instance().tableGame(gameKey);
+    if (!game)
+        return {};
+    using Players = entry::CreateTableFacts::Players;
+    const Players players = game->create.players;
+    const GroupShow show = players == Players::Shown    ? GroupShow::Shown
+                           : players == Players::Hidden ? GroupShow::Hidden
+                                                        : GroupShow::Unchanged;
+    return {game->create.levelDivisor, show, game->create.sendsMaxBet};
 }
 
 bool sendsMaxBet(const QString& gameKey)
 {
-    return gameKey == u"xito" || gameKey == u"poker";
+    const entry::TableGameFacts* game = entry::GameCatalog::instance().tableGame(gameKey);
+    return game && game->create.sendsMaxBet;
 }
 
 engine::Node* createPanelOf(const TableListLayout& layout)

@@ -13,8 +13,8 @@ struct TableListLayout;
 
 enum class GroupShow { Unchanged, Shown, Hidden };
 
-// What the create-table panel offers for one game: the chips a proposed level must stay
-// under, the players toggle, and the maximum-bet slider of the two poker games.
+// What the create-table panel offers for one game, from its catalog row: the chips a proposed
+// level must stay under, the players toggle, and the maximum-bet slider.
 struct CreateRow {
     std::int64_t divisor = 0; // 0: no level is affordable
     GroupShow players = GroupShow::Unchanged;

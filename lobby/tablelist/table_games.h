@@ -15,7 +15,7 @@ struct TableGame {
     QString title;    // shown when the app state carries none
 };
 
-// Every per-game fact of the table list lives in this one table.
+// The table list's view of the catalog's table games.
 std::optional<TableGame> tableGameOf(const QString& gameKey);
 // The game whose table scene this is.
 std::optional<TableGame> tableGameOfScene(const QString& scene);
@@ -24,7 +24,7 @@ std::optional<TableGame> tableGameOfScene(const QString& scene);
 int tableCapacity(const QString& gameKey);
 // The table scene of the game; empty for a game code the table list does not know.
 QString tableSceneOf(const QString& gameKey);
-// The table scenes of every game, in the table's order.
+// The table scenes of every table game, in the catalog's order.
 QStringList tableSceneNames();
 
 } // namespace lobby::tablelist

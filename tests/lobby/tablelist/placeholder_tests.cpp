@@ -9,8 +9,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/shell.h"
-#include "lobby/tablelist/placeholder_table.h"
-#include "lobby/tablelist/placeholder_table_scene.h"
+#include "games/table/placeholder_table.h"
+#include "games/table/placeholder_table_scene.h"
 #include "lobby/tablelist/table_games.h"
 #include "lobby/tablelist/table_list.h"
 #include "tests/support/screen_check.h"
@@ -38,7 +38,7 @@ protected:
         state.clientMode = 1;
         state.requestedClientMode = 1;
         world.engine().scenes().registerScene(QStringLiteral("Poker"), [](engine::Node& root) {
-            buildPlaceholderTableScene(root, QStringLiteral("Poker"));
+            games::buildPlaceholderTableScene(root, QStringLiteral("Poker"));
         });
     }
 
@@ -145,17 +145,17 @@ TEST_F(PlaceholderTest, ARefusedLeaveShowsTheErrorAndKeepsTheTable)
 TEST_F(PlaceholderTest, RegisteringFillsOnlyTheMissingTableScenes)
 {
     engine::SceneManager fresh(world.engine());
-    registerPlaceholderTableScenes(fresh);
+    games::registerTableScenes(fresh);
     for (const QString& scene : tableSceneNames())
         EXPECT_TRUE(fresh.hasScene(scene)) << scene.toStdString();
     EXPECT_EQ(tableSceneNames().size(), 8);
 
     // The world's stand-in "XiTo" stays what it was.
-    registerPlaceholderTableScenes(world.engine().scenes());
+    games::registerTableScenes(world.engine().scenes());
     world.loadScene(QStringLiteral("XiTo"));
     engine::Node* xiTo = world.engine().root().findChild(u"XiTo");
     ASSERT_TRUE(xiTo);
-    EXPECT_EQ(xiTo->getComponent<PlaceholderTable>(), nullptr);
+    EXPECT_EQ(xiTo->getComponent<games::PlaceholderTable>(), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "lobby/tablelist/placeholder_table.h"
+#include "games/table/placeholder_table.h"
 
 #include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
@@ -10,7 +10,7 @@
 
 #include <QDebug>
 
-namespace lobby::tablelist {
+namespace games {
 
 PlaceholderTable::PlaceholderTable(QString sceneName, engine::Button* leaveButton)
     : m_sceneName(std::move(sceneName)), m_leaveButton(leaveButton)
@@ -65,4 +65,4 @@ void PlaceholderTable::onLeaveRefused()
         shell->hideLoadingCover();
 }
 
-} // namespace lobby::tablelist
+} // namespace games

@@ -1,15 +1,15 @@
-#include "lobby/tablelist/placeholder_table_scene.h"
+#include "games/table/placeholder_table_scene.h"
 
 #include "core/services/money_format.h"
 #include "core/services/app_state.h"
 #include "engine/layout.h"
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "entry/game_catalog.h"
 #include "entry/shell_style.h"
-#include "lobby/tablelist/placeholder_table.h"
-#include "lobby/tablelist/table_games.h"
+#include "games/table/placeholder_table.h"
 
-namespace lobby::tablelist {
+namespace games {
 
 namespace {
 const QColor kFelt{20, 70, 50};
@@ -29,7 +29,7 @@ QString gameTitle(const QString& sceneName)
     const QString title = services::AppState::instance().currentGameTitle;
     if (!title.isEmpty())
         return title;
-    const auto game = tableGameOfScene(sceneName);
+    const entry::GameRow* game = entry::GameCatalog::instance().byTableScene(sceneName);
     return game ? game->title : sceneName;
 }
 } // namespace
@@ -66,11 +66,19 @@ PlaceholderTable* buildPlaceholderTableScene(engine::Node& root, const QString& 
     return table;
 }
 
-void registerPlaceholderTableScenes(engine::SceneManager& scenes)
+std::function<void(engine::Node&)> placeholderTableScene(const QString& sceneName)
 {
-    for (const QString& scene : tableSceneNames())
-        if (!scenes.hasScene(scene))
-            scenes.registerScene(scene, [scene](engine::Node& root) { buildPlaceholderTableScene(root, scene); });
+    return [sceneName](engine::Node& root) { buildPlaceholderTableScene(root, sceneName); };
 }
 
-} // namespace lobby::tablelist
+void registerTableScenes(engine::SceneManager& scenes)
+{
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
+        if (!row.table || row.table->scene.isEmpty() || scenes.hasScene(row.table->scene))
+            continue;
+        const QString& scene = row.table->scene;
+        scenes.registerScene(scene, row.table->buildScene ? row.table->buildScene : placeholderTableScene(scene));
+    }
+}
+
+} // namespace games

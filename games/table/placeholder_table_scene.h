@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace engine {
 class Node;
 class SceneManager;
 } // namespace engine
 
-namespace lobby::tablelist {
+namespace games {
 
 class PlaceholderTable;
 
@@ -16,8 +17,11 @@ class PlaceholderTable;
 // and a "Rời bàn" button back to the table list. The screen node is named after the scene.
 PlaceholderTable* buildPlaceholderTableScene(engine::Node& root, const QString& sceneName);
 
-// Registers the placeholder under every table scene name that the manager does not know yet,
-// so a real table scene registered first keeps its place.
-void registerPlaceholderTableScenes(engine::SceneManager& scenes);
+// That scene's builder, for the catalog row of a game whose table is not built yet.
+std::function<void(engine::Node&)> placeholderTableScene(const QString& sceneName);
 
-} // namespace lobby::tablelist
+// Registers the table scene of every table game in the catalog that the manager does not know
+// yet (the placeholder for a row without a builder), so a scene registered first keeps its place.
+void registerTableScenes(engine::SceneManager& scenes);
+
+} // namespace games

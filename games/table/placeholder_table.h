@@ -11,7 +11,7 @@ namespace protocol {
 class InPacket;
 }
 
-namespace lobby::tablelist {
+namespace games {
 
 // The controller of a table scene whose game is not playable yet: it only leaves the table the
 // way the real tables do, back to the table list, which then asks for the levels alone.
@@ -36,4 +36,4 @@ private:
     bool m_leaving = false;
 };
 
-} // namespace lobby::tablelist
+} // namespace games

@@ -1,0 +1,18 @@
+#include "games/boards/chess/chess_game.h"
+
+#include "entry/game_catalog.h"
+
+namespace games::boards::chess {
+
+void registerGame()
+{
+    entry::GameRow row;
+    row.zoneKey = QStringLiteral("covua");
+    row.gameKey = QStringLiteral("chess");
+    row.title = QStringLiteral("Cờ Vua");
+    row.entryScene = QStringLiteral("WaitChessScene");
+    row.tile = entry::LobbyTile{QStringLiteral("Cờ vua"), QStringLiteral("CV")};
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace games::boards::chess

@@ -1,0 +1,30 @@
+#include "games/boards/xiangqi/xiangqi_game.h"
+
+#include "entry/game_catalog.h"
+
+namespace games::boards::xiangqi {
+
+namespace {
+
+void addRow(const char* zoneKey, const char* gameKey, const QString& title, const QString& tileTitle,
+            const QString& mark)
+{
+    entry::GameRow row;
+    row.zoneKey = QString::fromLatin1(zoneKey);
+    row.gameKey = QString::fromLatin1(gameKey);
+    row.title = title;
+    row.entryScene = QStringLiteral("WaitChessScene");
+    row.tile = entry::LobbyTile{tileTitle, mark};
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace
+
+void registerGame()
+{
+    addRow("cotuong", "xiangqi", QStringLiteral("Cờ Tướng"), QStringLiteral("Cờ tướng"), QStringLiteral("CT"));
+    // Cờ úp: the same board with the pieces face down.
+    addRow("coup", "mystery_xiangqi", QStringLiteral("Cờ Úp"), QStringLiteral("Cờ úp"), QStringLiteral("CU"));
+}
+
+} // namespace games::boards::xiangqi

@@ -1,0 +1,41 @@
+#include "games/cards/phom/phom_game.h"
+
+#include "entry/game_catalog.h"
+#include "entry/table_rules.h"
+#include "games/table/placeholder_table_scene.h"
+
+namespace games::cards::phom {
+
+void registerGame()
+{
+    namespace rules = entry::table_rules;
+    entry::TableGameFacts table;
+    table.scene = QStringLiteral("Phom");
+    table.buildScene = placeholderTableScene(table.scene);
+    table.seats = 4;
+    table.controllers = {QStringLiteral("PhomController")};
+    table.leaveControllers = table.controllers;
+    table.quickPhrases = {QStringLiteral("Ù này"),    QStringLiteral("Xin cây chốt"), QStringLiteral("Ăn đê..."),
+                          QStringLiteral("Cứ từ từ"), QStringLiteral("Mình xin"),     QStringLiteral("Cho thì ăn"),
+                          QStringLiteral("Xin chào"), QStringLiteral("Đánh nhanh đê")};
+    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t) {
+        rules::writePairs(request, rules::seats(4));
+        return false;
+    };
+    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices&) {
+        rules::writePairs(request, rules::seats(4));
+    };
+    table.create.levelDivisor = 3;
+    table.create.players = entry::CreateTableFacts::Players::Hidden;
+
+    entry::GameRow row;
+    row.zoneKey = QStringLiteral("phom");
+    row.gameKey = QStringLiteral("0");
+    row.title = QStringLiteral("PHỎM");
+    row.entryScene = QStringLiteral("TableList");
+    row.tile = entry::LobbyTile{QStringLiteral("Phỏm"), QStringLiteral("P")};
+    row.table = std::move(table);
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace games::cards::phom

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace games::cards::poker {
+
+// Poker's row of the catalog; its table is the placeholder table until it is built.
+void registerGame();
+
+} // namespace games::cards::poker

@@ -1,0 +1,41 @@
+#include "games/cards/xidach/xidach_game.h"
+
+#include "entry/game_catalog.h"
+#include "entry/table_rules.h"
+#include "games/table/placeholder_table_scene.h"
+
+namespace games::cards::xidach {
+
+void registerGame()
+{
+    namespace rules = entry::table_rules;
+    entry::TableGameFacts table;
+    table.scene = QStringLiteral("XiDach");
+    table.buildScene = placeholderTableScene(table.scene);
+    table.seats = 6;
+    table.controllers = {QStringLiteral("XiDachController")};
+    table.leaveControllers = table.controllers;
+    table.quickPhrases = {QStringLiteral("Còn non lắm"), QStringLiteral("Lại có tiền"),  QStringLiteral("Vãi xoài"),
+                          QStringLiteral("Quắc mất rồi"), QStringLiteral("Bốc nhanh đê"), QStringLiteral("Đời quá đen"),
+                          QStringLiteral("Xin chào"),     QStringLiteral("Đủ 21, hốt tiền rồi")};
+    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t) {
+        rules::writePairs(request, rules::plain());
+        return false;
+    };
+    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices&) {
+        rules::writePairs(request, rules::plain());
+    };
+    table.create.levelDivisor = 3;
+    table.create.players = entry::CreateTableFacts::Players::Hidden;
+
+    entry::GameRow row;
+    row.zoneKey = QStringLiteral("xidach");
+    row.gameKey = QStringLiteral("blackjack");
+    row.title = QStringLiteral("XÌ DZÁCH");
+    row.entryScene = QStringLiteral("TableList");
+    row.tile = entry::LobbyTile{QStringLiteral("Xì dách"), QStringLiteral("XD")};
+    row.table = std::move(table);
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace games::cards::xidach

@@ -1,0 +1,43 @@
+#include "games/cards/xito/xito_game.h"
+
+#include "entry/game_catalog.h"
+#include "entry/table_rules.h"
+#include "games/table/placeholder_table_scene.h"
+
+namespace games::cards::xito {
+
+void registerGame()
+{
+    namespace rules = entry::table_rules;
+    entry::TableGameFacts table;
+    table.scene = QStringLiteral("XiTo");
+    table.buildScene = placeholderTableScene(table.scene);
+    table.seats = 5;
+    table.controllers = {QStringLiteral("XiToController")};
+    table.leaveControllers = table.controllers;
+    table.quickPhrases = {QStringLiteral("Úp nhanh còn kịp"), QStringLiteral("Tất tay đê"), QStringLiteral("Tố to vào"),
+                          QStringLiteral("Sợ rồi à"),         QStringLiteral("Mình xin"),   QStringLiteral("Ngon thì zô"),
+                          QStringLiteral("Xin chào"),         QStringLiteral("Đen đừng hỏi")};
+    // Its tables carry the maximum bet, the quick create's as well as the panel's.
+    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t maxBet) {
+        rules::writePairs(request, rules::maxBet(maxBet));
+        return true;
+    };
+    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices& choices) {
+        rules::writePairs(request, rules::maxBet(choices.maxBet));
+    };
+    table.create.levelDivisor = 1;
+    table.create.players = entry::CreateTableFacts::Players::Hidden;
+    table.create.sendsMaxBet = true;
+
+    entry::GameRow row;
+    row.zoneKey = QStringLiteral("xito");
+    row.gameKey = QStringLiteral("xito");
+    row.title = QStringLiteral("XÌ TỐ");
+    row.entryScene = QStringLiteral("TableList");
+    row.tile = entry::LobbyTile{QStringLiteral("Xì tố"), QStringLiteral("XT")};
+    row.table = std::move(table);
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace games::cards::xito

@@ -1,0 +1,19 @@
+#include "slots/slotmachine/slot_machine_game.h"
+
+#include "entry/game_catalog.h"
+
+namespace slots::slotmachine {
+
+void registerGame()
+{
+    entry::GameRow row;
+    row.zoneKey = QStringLiteral("slotmachine");
+    row.gameKey = QStringLiteral("Slot");
+    row.title = QStringLiteral("Slot Machine");
+    row.entryScene = QStringLiteral("SlotMachineScene");
+    // Its tile is hidden while the store reviews the build.
+    row.tile = entry::LobbyTile{QStringLiteral("Slot"), QStringLiteral("S"), true};
+    entry::GameCatalog::instance().add(std::move(row));
+}
+
+} // namespace slots::slotmachine
