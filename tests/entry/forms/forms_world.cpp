@@ -6,6 +6,8 @@
 #include "platform/services.h"
 #include "tests/support/install_double.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
 #include <stdexcept>
 
 namespace entry::test {
@@ -73,6 +75,15 @@ QStringList openDialogs(const LoadingControl& shell)
     if (l.errorPanel2->activeSelf())
         out.append(QStringLiteral("error2: ") + l.errorText2->text());
     return out;
+}
+
+QString deadOperatorPage(const QString& path)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
 }
 
 } // namespace entry::test

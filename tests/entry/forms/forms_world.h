@@ -63,4 +63,7 @@ private:
 // The shell dialog texts open now ("error: text").
 QStringList openDialogs(const LoadingControl& shell);
 
+// An https address on the loopback host that nothing answers: a page there fails at once.
+QString deadOperatorPage(const QString& path);
+
 } // namespace entry::test

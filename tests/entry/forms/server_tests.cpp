@@ -12,21 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
-
 namespace entry::test {
 namespace {
 
 using services::AppState;
-
-QString deadOperatorPage(const QString& path)
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
-}
 
 // Fields after the code, as the server writes them.
 template <class Write>

@@ -10,21 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
 #include <functional>
 
 namespace entry::test {
 namespace {
-
-// An https address on the loopback host that nothing answers: the page fails at once.
-QString deadOperatorPage(const QString& path)
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
-}
 
 // Every https page the server hands out opens, whatever its host: the captcha, activation and
 // lost-password pages may live on hosts of their own. Its host becomes one the view may show.
