@@ -127,11 +127,9 @@ bool GameSocket::IsRetired() const
     return m_state->retired;
 }
 
-void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
-                             const engine::Object* owner, ErrorHandler onError)
+void GameSocket::SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track)
 {
-    request(frame, std::move(handler),
-            {.owner = owner, .onError = std::move(onError), .awaitReply = registerHandler, .track = track == 1});
+    request(frame, std::move(handler), {.awaitReply = registerHandler, .track = track == 1});
 }
 
 void GameSocket::request(const QByteArray& frame, PacketHandler onReply, RequestOptions options)

@@ -53,8 +53,7 @@ public:
     // handler hears that no reply will come. Throws ProtocolError for a frame without a code.
     void request(const QByteArray& frame, PacketHandler onReply, RequestOptions options = {});
     // The same with the reply handler kept when `registerHandler` is set, tracked when `track` is 1.
-    void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
-                     const engine::Object* owner = nullptr, ErrorHandler onError = {});
+    void SendOneShot(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1);
     // The lasting handler for pushes of the frame's command (the frame is its header alone).
     void AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,
                               const engine::Object* owner = nullptr);

@@ -61,10 +61,9 @@ void ServerConnection::request(const QByteArray& frame, PacketHandler onReply, R
     m_socket->request(frame, std::move(onReply), std::move(options));
 }
 
-void ServerConnection::SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track,
-                                       const engine::Object* owner, ErrorHandler onError)
+void ServerConnection::SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler, int track)
 {
-    m_socket->SendOneShot(frame, std::move(handler), registerHandler, track, owner, std::move(onError));
+    m_socket->SendOneShot(frame, std::move(handler), registerHandler, track);
 }
 
 void ServerConnection::AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,

@@ -52,8 +52,7 @@ public:
     // awaited and whether the silence watchdog waits for it.
     void request(const QByteArray& frame, PacketHandler onReply, RequestOptions options = {});
     // The same with the reply handler kept when `registerHandler` is set, tracked when `track` is 1.
-    void SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1,
-                         const engine::Object* owner = nullptr, ErrorHandler onError = {});
+    void SendWithHandler(const QByteArray& frame, PacketHandler handler, bool registerHandler = true, int track = 1);
     void AddPersistentHandler(const QByteArray& frame, PacketHandler handler, const QString& logName,
                               const engine::Object* owner = nullptr);
     void RemovePersistentHandler(const QByteArray& frame);

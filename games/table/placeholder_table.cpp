@@ -41,9 +41,8 @@ void PlaceholderTable::leaveTable()
     request.WriteHeader();
     request.WriteString(QString());
     request.WriteByte(state.clientMode);
-    connection->SendWithHandler(
-        request.ToBytes(), [this](protocol::InPacket& reply) { onLeft(reply); }, true, 1, this,
-        [this](const QString&) { onLeaveRefused(); });
+    connection->request(request.ToBytes(), [this](protocol::InPacket& reply) { onLeft(reply); },
+                        {.owner = this, .onError = [this](const QString&) { onLeaveRefused(); }});
 }
 
 void PlaceholderTable::onLeft(protocol::InPacket&)
