@@ -107,7 +107,7 @@ public:
     // Puts the loading cover up again, for a screen that loads behind it.
     void showLoadingCover();
     // Sets the silence counter as if that many seconds had passed without an answer (-1 stops
-    // it): a starting point for a test.
+    // it), for the tests and the fuzz world; the connection only starts and stops it.
     void setSilenceCounter(double seconds) { m_currMessTime = seconds; }
 
 protected:
