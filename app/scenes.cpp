@@ -20,9 +20,21 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_list_scene.h"
+#include "minigames/eggbreak/eggbreak_game.h"
+#include "minigames/feast/feast_game.h"
+#include "minigames/luckywheel/luckywheel_game.h"
+#include "minigames/minipoker/minipoker_game.h"
+#include "minigames/taixiu/taixiu_game.h"
+#include "minigames/updown/updown_game.h"
 #include "minigames/windows/mini_game_windows.h"
 #include "payment/settings/payment_windows.h"
+#include "slots/bird/bird_game.h"
+#include "slots/chest/chest_game.h"
+#include "slots/fish/fish_game.h"
+#include "slots/oneline/oneline_game.h"
+#include "slots/slot3x3/slot3x3_game.h"
 #include "slots/slotmachine/slot_machine_game.h"
+#include "slots/zombie/zombie_game.h"
 
 namespace app {
 
@@ -56,6 +68,20 @@ void registerGames()
     games::boards::xiangqi::registerGame(); // Cờ tướng and Cờ úp
     games::boards::chess::registerGame();
     slots::slotmachine::registerGame();
+    // The pop-up mini games and the slot games: a window of the shell or a scene of their own;
+    // the content games' tiles in the order chest, fish, bird.
+    minigames::luckywheel::registerGame();
+    minigames::updown::registerGame();
+    minigames::eggbreak::registerGame();
+    minigames::taixiu::registerGame();
+    minigames::minipoker::registerGame();
+    minigames::feast::registerGame();
+    slots::zombie::registerGame();
+    slots::slot3x3::registerGame();
+    slots::oneline::registerGame();
+    slots::chest::registerGame();
+    slots::fish::registerGame();
+    slots::bird::registerGame();
 }
 
 void registerScenes(engine::Engine& engine, const QString& serverAddress)

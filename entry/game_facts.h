@@ -24,10 +24,10 @@ struct WindowFacts {
         Pop,      // shrunk, then shown and grown to popScale, drawn over the other windows
     };
 
-    int slot = -1;  // the shell's `loadingGojList` slot
-    QString name;   // the window's node name
-    QString title;  // shown to the player
-    QPointF place;  // where it opens on the reference screen (offset from the centre)
+    int slot = -1; // the shell's `loadingGojList` slot
+    QString name;  // the window's node name
+    QString title; // shown to the player
+    QPointF place; // where it opens on the reference screen (offset from the centre)
     Opening opening = Opening::ToFront;
     double popScale = 1;
     // Builds the window under the mini-game layer; none: the placeholder window, until the
@@ -37,22 +37,22 @@ struct WindowFacts {
 
 // A game's row in the lobby's jackpot list: its pots, its event light, its top-slide rows.
 struct JackpotFacts {
-    int position = -1;  // the row, from 0
-    QString title;      // "Siêu Anh Hùng"
-    QString picture;    // "gameIcon1"
+    int position = -1; // the row, from 0
+    QString title;     // "Siêu Anh Hùng"
+    QString picture;   // "gameIcon1"
     // The lobby's pot text at the bet levels 100, 500, 1000 and 10000; -1: no pot at that level.
     std::array<int, 4> potSlots{-1, -1, -1, -1};
 };
 
 // A game whose content bundle the lobby downloads; its tile enters the game's scene.
 struct ContentFacts {
-    QString key;           // what its tile passes ("chest"); it also names the bundle file
-    QString versionName;   // how the version file names it ("Chest")
-    QString loadingText;   // the loading cover's text while its scene comes ("CHEST")
+    QString key;              // what its tile passes ("chest"); it also names the bundle file
+    QString versionName;      // how the version file names it ("Chest")
+    QString loadingText;      // the loading cover's text while its scene comes ("CHEST")
     int progressPicture = -1; // the lobby's picture of the download; the next one is the done mark
-    QString versionKey;    // the preference key of the stored bundle's version
-    QString mark;          // the letters on its tile ("RB")
-    QString title;         // its name on the tile ("Rương báu")
+    QString versionKey;       // the preference key of the stored bundle's version
+    QString mark;             // the letters on its tile ("RB")
+    QString title;            // its name on the tile ("Rương báu")
 };
 
 // The catalog's game of this key when it has a window; null otherwise.

@@ -3,8 +3,10 @@
 #include "engine/node.h"
 #include "engine/single_live.h"
 #include "engine/tween.h"
+#include "entry/game_catalog.h"
 #include "entry/openers/bau_cua_port.h"
 #include "entry/openers/shell_front.h"
+#include "entry/shell_log.h"
 #include "entry/shell_slots.h"
 
 namespace entry {
@@ -50,7 +52,7 @@ void WindowOpeners::activate(int slot, bool toFront)
         raiseShellOver(window);
 }
 
-void WindowOpeners::popWindow(int slot, double scale, bool fitFeast)
+void WindowOpeners::popWindow(int slot, double scale)
 {
     engine::Node* window = m_slots.loadingGojList[slot];
     if (!window)
@@ -58,12 +60,12 @@ void WindowOpeners::popWindow(int slot, double scale, bool fitFeast)
     // A second open restarts the pop from the shrink.
     engine::tween::kill(window);
     engine::Weak<engine::Node> handle(window);
-    engine::tween::scale(window, 0.1, 0.05).onComplete([handle, scale, fitFeast] {
+    engine::tween::scale(window, 0.1, 0.05).onComplete([handle, scale] {
         engine::Node* w = handle.get();
         if (!w)
             return;
         w->setActive(true);
-        if (fitFeast && w->activeInHierarchy())
+        if (w->activeInHierarchy())
             if (auto* feast = w->getComponentInChildren<FeastPort>(true))
                 feast->ControllScrollRect();
         engine::tween::scale(w, scale, 0.3);
@@ -71,49 +73,71 @@ void WindowOpeners::popWindow(int slot, double scale, bool fitFeast)
     bringToFront(window);
 }
 
+bool WindowOpeners::open(const QString& gameKey)
+{
+    const GameRow* game = windowGame(gameKey);
+    if (!game) {
+        qCWarning(lcShell) << "no window for the game" << gameKey;
+        return false;
+    }
+    const WindowFacts& window = *game->window;
+    switch (window.opening) {
+    case WindowFacts::Opening::Pop:
+        popWindow(window.slot, window.popScale);
+        break;
+    case WindowFacts::Opening::ToFront:
+        activate(window.slot, true);
+        break;
+    case WindowFacts::Opening::Activate:
+        activate(window.slot, false);
+        break;
+    }
+    return true;
+}
+
 void WindowOpeners::OpenTaiXiu()
 {
-    popWindow(TaiXiu, 0.8, false);
+    open(QStringLiteral("taixiu"));
 }
 
 void WindowOpeners::OpenFeast()
 {
-    popWindow(Feast, 1, true);
+    open(QStringLiteral("baucua"));
 }
 
 void WindowOpeners::OpenMiniPocker()
 {
-    activate(MiniPoker, true);
+    open(QStringLiteral("minipoker"));
 }
 
 void WindowOpeners::OpenMiniGame3X3()
 {
-    activate(MiniGame3X3, true);
+    open(QStringLiteral("antman"));
 }
 
 void WindowOpeners::OpenUpDown()
 {
-    activate(UpDown, true);
+    open(QStringLiteral("caothap"));
 }
 
 void WindowOpeners::OpenSlotOneLine()
 {
-    activate(SlotOneLine, true);
+    open(QStringLiteral("heovang"));
 }
 
 void WindowOpeners::OpenZombieSlot()
 {
-    activate(ZombieSlot, true);
+    open(QStringLiteral("3consau"));
 }
 
 void WindowOpeners::OpenLuckyWheel()
 {
-    activate(LuckyWheel, false);
+    open(QStringLiteral("luckywheel"));
 }
 
 void WindowOpeners::OpenEggBreak()
 {
-    activate(EggBreak, false);
+    open(QStringLiteral("eggbreak"));
 }
 
 void WindowOpeners::openMiniEvents()

@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "entry/shell_slot_numbers.h"
 
+#include <QString>
+
 namespace engine {
 class Node;
 }
@@ -12,27 +14,23 @@ namespace entry {
 struct ShellSlots;
 
 // Opens the windows of the pop-up mini games and slot machines that sit in the shell's
-// overlay (the windows' own controllers run the games once active). A window brought to the
-// front is drawn over the other mini-game windows and still under every dialog.
+// overlay (the windows' own controllers run the games once active), each at the slot and in
+// the way its catalog row gives. A window brought to the front is drawn over the other
+// mini-game windows and still under every dialog.
 class WindowOpeners : public engine::Component {
 public:
-    // The `loadingGojList` slots of the windows.
+    // The `loadingGojList` slot of the events button; the games' windows are in the catalog.
     enum Slot {
-        LuckyWheel = 20,
-        UpDown = 22,
-        EggBreak = 25,
-        TaiXiu = 27,
         EventsButton = shellslot::kEventsButton,
-        MiniPoker = 33,
-        ZombieSlot = 36,
-        Feast = 37,
-        MiniGame3X3 = 38,
-        SlotOneLine = 39,
     };
 
     static WindowOpeners* instance();
 
     explicit WindowOpeners(ShellSlots& shellSlots) : m_slots(shellSlots) {}
+
+    // The window of the catalog's game with this key, opened as its row says; false (logged)
+    // for a game without a window.
+    bool open(const QString& gameKey);
 
     void OpenTaiXiu();
     void OpenFeast();
@@ -53,8 +51,9 @@ protected:
     void onDestroy() override;
 
 private:
-    // Shrinks to 0.1 in 0.05 s, then activates and grows to `scale` in 0.3 s.
-    void popWindow(int slot, double scale, bool fitFeast);
+    // Shrinks to 0.1 in 0.05 s, then activates (a list in the window back at its top) and
+    // grows to `scale` in 0.3 s.
+    void popWindow(int slot, double scale);
     void activate(int slot, bool toFront);
 
     ShellSlots& m_slots;

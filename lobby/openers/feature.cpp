@@ -315,6 +315,13 @@ void FeatureOpeners::OpenSlotOneLine()
     openWindow(&entry::WindowOpeners::OpenSlotOneLine);
 }
 
+void FeatureOpeners::OpenMiniGame(const QString& gameKey)
+{
+    if (requireLogin())
+        if (entry::WindowOpeners* w = windows())
+            w->open(gameKey);
+}
+
 void FeatureOpeners::OpenPlayerInfo(bool)
 {
     // The profile screen belongs to a later subsystem.

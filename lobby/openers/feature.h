@@ -63,6 +63,8 @@ public:
     void OpenSlotZombie();
     void OpenSlot3x3();
     void OpenSlotOneLine();
+    // The window of any catalog game that has one, by its game key (login first).
+    void OpenMiniGame(const QString& gameKey);
 
     // Without a login check.
     void OpenPlayerInfo(bool unused);

@@ -12,7 +12,7 @@
 #include "entry/openers/recharge_entry.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/openers/window_openers.h"
-#include "minigames/windows/bau_cua_window.h"
+#include "minigames/feast/bau_cua_window.h"
 #include "payment/settings/setting_control.h"
 #include "tests/entry/extras/extras_world.h"
 #include "tests/qt_print.h"

@@ -1,20 +1,21 @@
-#include "minigames/windows/mini_game_window.h"
+#include "minigames/common/mini_game_window.h"
 
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
+#include "entry/game_facts.h"
 #include "entry/shell_style.h"
 
 namespace minigames {
 
 namespace style = entry::style;
 
-engine::Node* buildMiniGameWindow(engine::Node& layer, const MiniGameWindow& window)
+engine::Node* buildMiniGameWindow(engine::Node& layer, const entry::WindowFacts& window)
 {
     constexpr double kWidth = 760;
     constexpr double kHeight = 500;
     engine::Layout parent(&layer);
     engine::Layout panel = style::addTitledPanel(parent, window.name, kWidth, kHeight, window.title);
-    panel.pos(window.x, window.y);
+    panel.pos(window.place.x(), window.place.y());
     panel.node()->getComponent<engine::Image>()->setBorder(style::kTitle, 3);
     panel.add(QStringLiteral("Note")).pos(0, 20).size(kWidth - 80, 160)
         .text(QStringLiteral("Trò chơi sắp ra mắt, mời bạn quay lại sau."), 30, style::kBody);

@@ -1,4 +1,4 @@
-#include "minigames/windows/bau_cua_window.h"
+#include "minigames/feast/bau_cua_window.h"
 
 #include "engine/node.h"
 #include "engine/single_live.h"
