@@ -23,7 +23,7 @@ void buildLobbyPotPanel(LobbyLayout& l)
         const PotTable::Game& g = games[i];
         engine::Layout row = panel.add(QStringLiteral("Pot_%1").arg(QString::fromLatin1(g.code)));
         row.anchor(0.5, 1).pos(0, -90 - double(i) * 68).size(200, 62).rect(look::kTile, 10);
-        row.add("Title").pos(0, 13).size(190, 26).plainText(QString::fromUtf8(g.title), 18, entry::style::kBody);
+        row.add("Title").pos(0, 13).size(190, 26).plainText(g.title, 18, entry::style::kBody);
         engine::Layout value = row.add("Value");
         value.pos(0, -14).size(190, 28).plainText(QStringLiteral("0"), 22, look::kBalance);
         // The jackpot-event mark and its light, shown when "XPOT.INFO" names the game.

@@ -1,36 +1,54 @@
 #include "lobby/pots/table.h"
 
-#include <QHash>
+#include "entry/game_catalog.h"
+#include "lobby/lobby_log.h"
 
 namespace lobby {
 
 const std::array<PotTable::Game, PotTable::kGameCount>& PotTable::games()
 {
-    static const std::array<Game, kGameCount> table{{
-        {"sieuanhhung", "Siêu Anh Hùng", "gameIcon1", {0, 1, 2, 3}},
-        {"mask", "MASK", "gameIcon2", {4, 5, 6, 7}},
-        {"season", "Season", "gameIcon3", {8, 9, 10, 11}},
-        {"3consau", "Ba con sâu", "gameIcon4", {12, -1, 13, 14}},
-        {"antman", "ANT MAN", "gameIcon5", {15, -1, 16, 17}},
-        {"heovang", "Heo vàng", "gameIcon6", {18, -1, 19, 20}},
-        {"minipoker", "Minipoker", "gameIcon7", {21, -1, 22, 23}},
-    }};
+    static std::array<Game, kGameCount> table;
+    table = {};
+    std::array<bool, kSlotCount> taken{};
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
+        if (!row.jackpot)
+            continue;
+        const entry::JackpotFacts& facts = *row.jackpot;
+        const int position = facts.position;
+        if (row.gameKey.isEmpty() || position < 0 || position >= kGameCount
+            || !table[size_t(position)].code.isEmpty()) {
+            qCWarning(lcLobby) << "the jackpot row of" << row.gameKey << "is skipped, its place" << position
+                               << "is not free";
+            continue;
+        }
+        Game& game = table[size_t(position)];
+        game.code = row.gameKey.toLatin1();
+        game.title = facts.title;
+        game.picture = facts.picture;
+        for (size_t level = 0; level < kLevels.size(); ++level) {
+            const int slot = facts.potSlots[level];
+            if (slot < 0)
+                continue;
+            if (slot >= kSlotCount || taken[size_t(slot)]) {
+                qCWarning(lcLobby) << "pot slot" << slot << "of" << row.gameKey << "is skipped, it is not free";
+                continue;
+            }
+            taken[size_t(slot)] = true;
+            game.potSlots[level] = slot;
+        }
+    }
     return table;
 }
 
 std::optional<int> PotTable::positionOf(const QString& code)
 {
-    // Built once on first use.
-    static const QHash<QString, int> positions = [] {
-        QHash<QString, int> map;
-        for (int i = 0; i < kGameCount; ++i)
-            map.insert(QString::fromLatin1(games()[size_t(i)].code), i);
-        return map;
-    }();
-    const auto it = positions.constFind(code);
-    if (it == positions.constEnd())
+    if (code.isEmpty())
         return std::nullopt;
-    return it.value();
+    const auto& table = games();
+    for (int i = 0; i < kGameCount; ++i)
+        if (QLatin1StringView(table[size_t(i)].code) == code)
+            return i;
+    return std::nullopt;
 }
 
 std::optional<int> PotTable::levelPosition(int betLevel)
@@ -57,7 +75,7 @@ QString PotTable::title(int position)
 {
     if (position < 0 || position >= kGameCount)
         return {};
-    return QString::fromUtf8(games()[size_t(position)].title);
+    return games()[size_t(position)].title;
 }
 
 } // namespace lobby

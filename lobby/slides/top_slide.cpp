@@ -11,6 +11,7 @@
 #include "engine/single_live.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_template.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "lobby/lobby_log.h"
 #include "lobby/openers/feature.h"
@@ -209,10 +210,10 @@ engine::Node* TopSlide::makeRow(int gamePosition, std::int32_t value)
     if (gamePosition >= 0 && gamePosition < PotTable::kGameCount) {
         const PotTable::Game& game = PotTable::games()[std::size_t(gamePosition)];
         if (engine::Text* title = rowText(row, "Title"))
-            title->setText(QString::fromUtf8(game.title));
+            title->setText(game.title);
         if (engine::Node* picture = row->findChild(u"Picture"))
             if (auto* image = picture->getComponent<engine::Image>())
-                image->setSprite(QString::fromLatin1(game.picture));
+                image->setSprite(game.picture);
     }
     if (engine::Text* text = rowText(row, "Value"))
         text->setText(Utils::FormatThousands(qint64(value)));
@@ -230,31 +231,20 @@ void TopSlide::setRowAction(engine::Node* row, int gamePosition)
         TopSlide* me = self.get();
         if (!me || !me->engine())
             return;
-        static const std::array<const char*, 3> scenes{"Chest", "Bird", "Fish"};
-        if (gamePosition >= 0 && gamePosition < int(scenes.size())) {
-            me->engine()->scenes().load(QString::fromLatin1(scenes[std::size_t(gamePosition)]));
+        if (gamePosition < 0 || gamePosition >= PotTable::kGameCount)
             return;
-        }
-        FeatureOpeners* openers = FeatureOpeners::instance();
-        if (!openers) {
-            qCWarning(lcLobby) << "lobby: no feature openers for a top slide row";
+        // A game with a window opens it; a game with a scene of its own is entered at once.
+        const QString code = QString::fromLatin1(PotTable::games()[std::size_t(gamePosition)].code);
+        const entry::GameRow* game = entry::GameCatalog::instance().byGameKey(code);
+        if (!game)
             return;
-        }
-        switch (gamePosition) {
-        case 3:
-            openers->OpenSlotZombie();
-            break;
-        case 4:
-            openers->OpenSlot3x3();
-            break;
-        case 5:
-            openers->OpenSlotOneLine();
-            break;
-        case 6:
-            openers->OpenMiniPoker();
-            break;
-        default:
-            break;
+        if (game->window) {
+            if (FeatureOpeners* openers = FeatureOpeners::instance())
+                openers->OpenMiniGame(game->gameKey);
+            else
+                qCWarning(lcLobby) << "lobby: no feature openers for a top slide row";
+        } else if (!game->entryScene.isEmpty()) {
+            me->engine()->scenes().load(game->entryScene);
         }
     });
 }

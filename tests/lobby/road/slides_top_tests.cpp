@@ -3,6 +3,8 @@
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "entry/shell.h"
 #include "tests/lobby/road/slides_world.h"
 #include "tests/support/log_catcher.h"
 #include "platform/random_source.h"
@@ -226,6 +228,64 @@ TEST(LobbySlidesTop, SeasonRowLoadsTheFishScene)
             child->getComponent<engine::Button>()->invoke();
     world.road().step(0.1);
     EXPECT_TRUE(fishLoaded);
+}
+
+// The rows of the games played in a window of the shell open that window, the player logged
+// in first; each row's game is found by its code, whatever its place in the list.
+TEST(LobbySlidesTop, WindowGameRowsOpenTheirGamesWindow)
+{
+    SlidesWorld world;
+    ASSERT_TRUE(world.road().connect());
+    struct Case {
+        const char* code;
+        const char* title;
+        int slot;
+    };
+    const Case cases[] = {{"minipoker", "Minipoker", 33}, {"3consau", "Ba con sâu", 36},
+                          {"antman", "ANT MAN", 38}, {"heovang", "Heo vàng", 39}};
+    entry::LoadingControl* shell = entry::LoadingControl::instance();
+    std::vector<Game> games;
+    std::vector<engine::Node*> windows;
+    for (const Case& c : cases) {
+        games.push_back({c.code, {{10000, 4000}}});
+        engine::Node* window = world.road().engine().root().createChild(QString::fromLatin1(c.code));
+        window->setActive(false);
+        shell->loadingGojList.set(c.slot, window);
+        windows.push_back(window);
+    }
+    world.road().server().on(potAllCode(), testsupport::replySuccess(potList(games)));
+    services::AppState::instance().isLoggedIn = true;
+    world.slide().ChangeTopSlide(3);
+    ASSERT_TRUE(world.road().stepUntil([&] { return world.rows().size() == qsizetype(std::size(cases)); }));
+    const auto rowOf = [&](const char* title) -> engine::Button* {
+        for (const auto& child : world.parts().rows->children()) {
+            auto* text = child->findChild(u"Title") ? child->findChild(u"Title")->getComponent<engine::Text>() : nullptr;
+            if (child.get() != world.parts().rowTemplate && child->activeSelf() && text
+                && text->text() == QString::fromUtf8(title))
+                return child->getComponent<engine::Button>();
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        engine::Button* row = rowOf(cases[i].title);
+        ASSERT_NE(row, nullptr);
+        services::AppState::instance().isLoggedIn = false;
+        row->invoke();
+        world.road().step(0.1);
+        EXPECT_FALSE(windows[i]->activeSelf()) << "not before login";
+        EXPECT_TRUE(world.loginFormShown());
+        services::AppState::instance().isLoggedIn = true;
+        row->invoke();
+        world.road().step(0.1);
+        EXPECT_TRUE(windows[i]->activeSelf());
+        for (std::size_t other = 0; other < windows.size(); ++other) {
+            if (other != i) {
+                EXPECT_FALSE(windows[other]->activeSelf()) << cases[other].code;
+            }
+        }
+        windows[i]->setActive(false);
+    }
 }
 
 } // namespace
