@@ -8,7 +8,6 @@
 #include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "entry/shell_style.h"
-#include "lobby/game_entry/table.h"
 
 namespace lobby {
 
@@ -19,8 +18,8 @@ const QColor kBackground{16, 30, 52};
 // scene's name only.
 QString titleOf(const QString& scene)
 {
-    if (const auto content = contentGameOfScene(scene))
-        return content->title;
+    if (const entry::GameRow* content = entry::contentGameOfScene(scene))
+        return content->content->title;
     const QString title = services::AppState::instance().currentGameTitle;
     return title.isEmpty() ? scene : title;
 }
@@ -49,13 +48,12 @@ void build(engine::Node& root, const QString& scene)
 QStringList PlaceholderGame::sceneNames()
 {
     // The catalog's games that the lobby enters by a scene of their own (the chess rooms, the
-    // slot machines), then the content games.
+    // slot machines, the content games).
     QStringList names;
     for (const entry::GameRow& row : entry::GameCatalog::instance().rows())
         if (!row.table && !row.entryScene.isEmpty() && row.entryScene != u"TableList"
             && !names.contains(row.entryScene))
             names << row.entryScene;
-    names << QStringLiteral("Chest") << QStringLiteral("Fish") << QStringLiteral("Bird");
     return names;
 }
 

@@ -18,7 +18,7 @@ public:
     explicit PlaceholderGame(QString sceneName) : m_sceneName(std::move(sceneName)) {}
 
     // The scenes it stands in for: the entry scenes of the catalog's games that have no table
-    // list, and the content games'.
+    // list (the content games' among them).
     static QStringList sceneNames();
     // Registers it under every one of those scenes the manager does not know yet, so a real
     // scene registered first keeps its place.

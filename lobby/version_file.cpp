@@ -5,8 +5,8 @@
 #include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/widgets/button.h"
+#include "entry/game_catalog.h"
 #include "lobby/game_entry/game_entry.h"
-#include "lobby/game_entry/table.h"
 #include "lobby/lobby_control.h"
 #include "lobby/lobby_log.h"
 
@@ -19,12 +19,6 @@
 namespace lobby {
 
 namespace {
-
-struct Name {
-    const char* inFile;
-    const char* key;
-};
-constexpr Name kNames[] = {{"Chest", "chest"}, {"Fish", "fish"}, {"Bird", "bird"}};
 
 std::optional<std::int64_t> number(const QString& field)
 {
@@ -46,11 +40,12 @@ std::vector<VersionFile::Entry> VersionFile::parse(const QString& text)
 {
     std::vector<Entry> out;
     for (const QString& entry : text.split(u',')) {
-        const Name* named = nullptr;
+        // The catalog's content games, by the name the file gives each.
+        const entry::ContentFacts* named = nullptr;
         int matches = 0;
-        for (const Name& n : kNames)
-            if (entry.contains(QLatin1String(n.inFile))) {
-                named = &n;
+        for (const entry::GameRow& game : entry::GameCatalog::instance().rows())
+            if (game.content && !game.content->versionName.isEmpty() && entry.contains(game.content->versionName)) {
+                named = &*game.content;
                 ++matches;
             }
         if (!named)
@@ -63,7 +58,7 @@ std::vector<VersionFile::Entry> VersionFile::parse(const QString& text)
             qCWarning(lcLobby) << "lobby: version file entry skipped:" << entry.left(80);
             continue;
         }
-        out.push_back({QString::fromLatin1(named->key), int(version), size});
+        out.push_back({named->key, int(version), size});
     }
     return out;
 }
@@ -73,7 +68,8 @@ QStringList VersionFile::apply(const std::vector<Entry>& entries, GameEntry& gam
     QStringList dropped;
     for (const Entry& e : entries) {
         games.setContentInfo(e.key, e.size, e.version);
-        const auto game = contentGameOf(e.key);
+        const entry::GameRow* row = entry::contentGame(e.key);
+        const entry::ContentFacts* game = row ? &*row->content : nullptr;
         if (!game || !engine::Preferences::hasKey(game->versionKey))
             continue;
         const QString path = GameEntry::bundlePath(e.key);

@@ -28,14 +28,14 @@ public:
     static constexpr std::int64_t kMaxBytes = 64 * 1024;
 
     struct Entry {
-        QString key; // "chest", "fish" or "bird"
+        QString key; // the content game's key ("chest")
         int version = 0;
         std::int64_t size = 0;
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    // Entries separated by ","; one naming "Chest", "Fish" or "Bird" splits at "|" into
-    // fields whose second is the version and third the size in bytes (trimmed decimal
+    // Entries separated by ","; one naming a content game of the catalog ("Chest") splits at
+    // "|" into fields whose second is the version and third the size in bytes (trimmed decimal
     // integers, neither negative). Entries naming no content game are ignored; malformed ones
     // are logged and skipped.
     static std::vector<Entry> parse(const QString& text);

@@ -10,6 +10,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/forms/account_forms.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "lobby/game_entry/download.h"
 #include "lobby/game_entry/table.h"
@@ -117,7 +118,7 @@ void GameEntry::EnterGame(const QString& key)
     if (openLoginWhenLoggedOut())
         return;
     selectContent(key);
-    const auto game = contentGameOf(key);
+    const entry::GameRow* game = entry::contentGame(key);
     engine::Engine* eng = engine();
     if (!game || !eng) {
         Utils::ShowError(QString::fromUtf8(kNotReady));
@@ -133,51 +134,38 @@ void GameEntry::EnterGame(const QString& key)
     m_downloads = {};
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         if (engine::Text* text = shell->ldTextList.get(kLoadingTextSlot))
-            text->setText(game->loadingText);
-    eng->routines().start(this, sceneAfterDelayRoutine(game->scene));
-}
-
-int GameEntry::contentIndex(const QString& key) const
-{
-    if (key == u"chest")
-        return 0;
-    if (key == u"fish")
-        return 1;
-    if (key == u"bird")
-        return 2;
-    return -1;
+            text->setText(game->content->loadingText);
+    eng->routines().start(this, sceneAfterDelayRoutine(game->entryScene));
 }
 
 int GameEntry::selectContent(const QString& key)
 {
-    const int index = contentIndex(key);
-    if (index < 0)
+    const entry::GameRow* game = entry::contentGame(key);
+    if (!game)
         return -1;
-    m_expectedSize = m_sizes[size_t(index)];
-    return contentGameOf(key)->progressPicture;
+    m_expectedSize = contentSize(key);
+    return game->content->progressPicture;
 }
 
 void GameEntry::setContentInfo(const QString& key, std::int64_t size, int version)
 {
-    const int index = contentIndex(key);
-    if (index < 0 || size < 0) {
+    if (!entry::contentGame(key) || size < 0) {
         qCWarning(lcLobby) << "lobby: content info refused for" << key;
         return;
     }
-    m_sizes[size_t(index)] = size;
-    m_versions[size_t(index)] = version;
+    m_contentInfo[key] = {size, version};
 }
 
 std::int64_t GameEntry::contentSize(const QString& key) const
 {
-    const int index = contentIndex(key);
-    return index < 0 ? 0 : m_sizes[size_t(index)];
+    const auto it = m_contentInfo.find(key);
+    return it == m_contentInfo.end() ? 0 : it->second.size;
 }
 
 int GameEntry::contentVersion(const QString& key) const
 {
-    const int index = contentIndex(key);
-    return index < 0 ? 0 : m_versions[size_t(index)];
+    const auto it = m_contentInfo.find(key);
+    return it == m_contentInfo.end() ? 0 : it->second.version;
 }
 
 void GameEntry::setLobbyImage(int entry, engine::Image* image)
@@ -200,7 +188,7 @@ void GameEntry::showParentOf(int entry, bool show) const
 
 void GameEntry::LoadData(const QString& key)
 {
-    if (m_downloadBusy[0] == 1 || !contentGameOf(key))
+    if (m_downloadBusy[0] == 1 || !entry::contentGame(key))
         return;
     engine::Engine* eng = engine();
     if (!eng)
@@ -211,7 +199,8 @@ void GameEntry::LoadData(const QString& key)
 
 engine::Routine GameEntry::contentLoadRoutine(QString key, bool fallback)
 {
-    const ContentGame game = *contentGameOf(key);
+    // The facts are kept: the routine outlives frames.
+    const entry::ContentFacts game = *entry::contentGame(key)->content;
     const int slot = fallback ? 1 : 0;
     double lastPercent = 0;
     double stall = 0;
@@ -258,7 +247,7 @@ engine::Routine GameEntry::contentLoadRoutine(QString key, bool fallback)
     co_await engine::WaitSeconds{0.5};
     showParentOf(picture + 1, false);
     m_downloadBusy[0] = 0;
-    engine::Preferences::setInt(game.versionKey, m_versions[size_t(contentIndex(key))]);
+    engine::Preferences::setInt(game.versionKey, contentVersion(key));
 }
 
 } // namespace lobby

@@ -60,12 +60,14 @@ private:
     engine::Routine contentLoadRoutine(QString key, bool fallback);
     engine::Image* lobbyImage(int entry) const;
     void showParentOf(int entry, bool show) const;
-    int contentIndex(const QString& key) const;
 
     std::array<int, 2> m_downloadBusy{};
     std::int64_t m_expectedSize = 0;
-    std::array<std::int64_t, 3> m_sizes{};
-    std::array<int, 3> m_versions{};
+    struct ContentInfo {
+        std::int64_t size = 0;
+        int version = 0;
+    };
+    std::map<QString, ContentInfo> m_contentInfo; // by content key
     std::map<int, engine::Weak<engine::Image>> m_lobbyImgList;
     // The transfers this lobby started; dropping them aborts them.
     std::array<std::unique_ptr<BundleDownload>, 2> m_downloads;

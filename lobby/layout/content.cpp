@@ -1,28 +1,16 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "entry/game_catalog.h"
 #include "entry/shell_style.h"
-#include "lobby/game_entry/table.h"
 #include "lobby/layout/lobby_layout.h"
 #include "lobby/lobby_style.h"
 
-#include <array>
+#include <vector>
 
 namespace lobby {
 
 namespace {
-
-struct Content {
-    const char* key;
-    const char* mark;
-};
-
-// In the order of their pictures in lobbyImgList (15, 17, 19).
-constexpr std::array<Content, 3> kContent{{
-    {"chest", "RB"},
-    {"fish", "BC"},
-    {"bird", "SC"},
-}};
 
 constexpr double kWidth = 380;
 constexpr double kHeight = 140;
@@ -31,28 +19,32 @@ constexpr double kRowY = -160;
 
 } // namespace
 
-// The content games' row under the tables: each tile enters its game or downloads its
-// bundle, with a progress bar shown while the download runs.
+// The content games' row under the tables, the catalog's content games in their order: each
+// tile enters its game or downloads its bundle, with a progress bar shown while the download runs.
 void buildLobbyContentGames(engine::Node& list, LobbyLayout& l)
 {
     using entry::style::addButton;
+    std::vector<const entry::ContentFacts*> games;
+    for (const entry::GameRow& game : entry::GameCatalog::instance().rows())
+        // A tile's progress picture and its done mark are two entries of the lobby's pictures.
+        if (game.content && game.content->progressPicture >= 0
+            && std::size_t(game.content->progressPicture) + 1 < l.lobbyImgList.size())
+            games.push_back(&*game.content);
     engine::Layout row(&list, "ContentGames");
-    row.pos(0, kRowY).size(3 * kStep, kHeight);
+    row.pos(0, kRowY).size(double(games.size()) * kStep, kHeight);
     l.lobbyGojList[LobbyLayout::kReviewHiddenGoj2] = row;
-    for (std::size_t i = 0; i < kContent.size(); ++i) {
-        const Content& c = kContent[i];
-        const int picture = LobbyLayout::kFirstContentImg + 2 * int(i);
-        LobbyLayout::ContentTile tile{QString::fromLatin1(c.key)};
-        engine::Layout box = row.add(QStringLiteral("Content_") + QString::fromLatin1(c.key));
-        box.pos((double(i) - 1) * kStep, 0).size(kWidth, kHeight).rect(look::kTileEdge, 20);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const entry::ContentFacts& c = *games[i];
+        const int picture = c.progressPicture;
+        LobbyLayout::ContentTile tile{c.key};
+        engine::Layout box = row.add(QStringLiteral("Content_") + c.key);
+        box.pos((double(i) - double(games.size() - 1) / 2) * kStep, 0).size(kWidth, kHeight).rect(look::kTileEdge, 20);
         box.inside([&](engine::Layout& b) {
             b.add("Face").stretch(4).rect(look::kTile, 17);
             b.add("Mark").pos(-128, 0).size(88, 88).rect(entry::style::kPanel, 44).inside([&](engine::Layout& m) {
-                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(c.mark)), 32,
-                                                entry::style::kTitle);
+                m.add("Letters").stretch().text(QStringLiteral("<b>%1</b>").arg(c.mark), 32, entry::style::kTitle);
             });
-            const QString title = contentGameOf(QString::fromLatin1(c.key))->title;
-            b.add("Title").pos(57, 42).size(240, 40).text(title, 28, entry::style::kBody);
+            b.add("Title").pos(57, 42).size(240, 40).text(c.title, 28, entry::style::kBody);
             tile.enter = addButton(b, "Enter", "Chơi", -3, -8, entry::style::kOkButton, 120);
             tile.download = addButton(b, "Download", "Tải về", 117, -8, look::kLogin, 120);
             tile.enter->node()->setSize(110, 56);
