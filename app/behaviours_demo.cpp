@@ -41,7 +41,7 @@ const std::array<Symbol, 5> kSymbols{{{"7", QColor(200, 50, 60)},
 
 // What the three columns share: how many are still turning, and the status line.
 struct ReelState {
-    std::vector<engine::Weak<slots::ItemMoveContainer>> columns;
+    std::vector<engine::Weak<slotgames::ItemMoveContainer>> columns;
     engine::Weak<engine::Text> status;
     int turning = 0;
 
@@ -61,13 +61,13 @@ void showSymbol(engine::Node& item, const Symbol& s)
 }
 
 // The "result": new symbols on the column's items while it still turns.
-void showResult(slots::ItemMoveContainer& reel)
+void showResult(slotgames::ItemMoveContainer& reel)
 {
     for (engine::Node* item : reel.items())
         showSymbol(*item, kSymbols[size_t(platform::services().random().integer(0, int(kSymbols.size())))]);
 }
 
-slots::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::shared_ptr<ReelState>& state)
+slotgames::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::shared_ptr<ReelState>& state)
 {
     Layout mask = area.add(QStringLiteral("Mask%1").arg(n));
     mask.pos(x, 60).size(130, 330).rect(QColor(12, 14, 22), 8).clip();
@@ -80,14 +80,14 @@ slots::ItemMoveContainer* buildColumn(Layout& area, int n, double x, const std::
         item.pivot(0.5, 1).pos(0, -110 + 110 * i + 50).size(116, 100).rect(s.color, 10);
         item.add("Face").stretch().text(QString(), 44);
         showSymbol(*item.node(), s);
-        item.component<slots::BXBCharContainer>();
+        item.component<slotgames::BXBCharContainer>();
     }
-    auto* reel = column.component<slots::ItemMoveContainer>();
+    auto* reel = column.component<slotgames::ItemMoveContainer>();
     reel->setMaskPanel(mask);
     reel->setNormalSpeed(QPointF(0, 1300 + 250 * n));
     reel->setFastSpeed(QPointF(0, 2600));
     reel->setLoopTimesGoal(3);
-    const engine::Weak<slots::ItemMoveContainer> self(reel);
+    const engine::Weak<slotgames::ItemMoveContainer> self(reel);
     reel->StartRollEvent().subscribe(reel, [state] {
         ++state->turning;
         state->say("Đang quay...");

@@ -67,7 +67,7 @@ void registerGames()
     games::cards::chan::registerGame();
     games::boards::xiangqi::registerGame(); // Cờ tướng and Cờ úp
     games::boards::chess::registerGame();
-    slots::slotmachine::registerGame();
+    slotgames::slotmachine::registerGame();
     // The pop-up mini games and the slot games: a window of the shell or a scene of their own;
     // the content games' tiles in the order chest, fish, bird.
     minigames::luckywheel::registerGame();
@@ -76,12 +76,12 @@ void registerGames()
     minigames::taixiu::registerGame();
     minigames::minipoker::registerGame();
     minigames::feast::registerGame();
-    slots::zombie::registerGame();
-    slots::slot3x3::registerGame();
-    slots::oneline::registerGame();
-    slots::chest::registerGame();
-    slots::fish::registerGame();
-    slots::bird::registerGame();
+    slotgames::zombie::registerGame();
+    slotgames::slot3x3::registerGame();
+    slotgames::oneline::registerGame();
+    slotgames::chest::registerGame();
+    slotgames::fish::registerGame();
+    slotgames::bird::registerGame();
 }
 
 void registerScenes(engine::Engine& engine, const QString& serverAddress)

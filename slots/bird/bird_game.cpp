@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::bird {
+namespace slotgames::bird {
 
 void registerGame()
 {
@@ -32,4 +32,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::bird
+} // namespace slotgames::bird

@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::chest {
+namespace slotgames::chest {
 
 void registerGame()
 {
@@ -32,4 +32,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::chest
+} // namespace slotgames::chest

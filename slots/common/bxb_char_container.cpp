@@ -4,7 +4,7 @@
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 
-namespace slots {
+namespace slotgames {
 
 engine::Image* BXBCharContainer::picture() const
 {
@@ -32,4 +32,4 @@ void BXBCharContainer::remapReferences(const engine::CloneMap& map)
     m_picture = map.map(m_picture);
 }
 
-} // namespace slots
+} // namespace slotgames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -12,7 +10,7 @@ namespace engine {
 class Image;
 }
 
-namespace slots {
+namespace slotgames {
 
 // The symbol holder on each item of a slot reel column: the symbol's picture and the item's
 // place in the column, which the column sets at start-up (lowest first) and uses to put the
@@ -35,4 +33,4 @@ private:
     engine::Weak<engine::Image> m_picture;
 };
 
-} // namespace slots
+} // namespace slotgames

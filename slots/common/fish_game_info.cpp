@@ -2,7 +2,7 @@
 
 #include "slots/common/slots_log.h"
 
-namespace slots {
+namespace slotgames {
 
 void FishGameInfo::setBetValues(const QList<std::int32_t>& levels)
 {
@@ -22,4 +22,4 @@ void FishGameInfo::setLineCount(std::int32_t lines)
     m_lineCount = lines < 0 ? 0 : lines;
 }
 
-} // namespace slots
+} // namespace slotgames

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
 #include <QList>
 #include <cstdint>
 
-namespace slots {
+namespace slotgames {
 
 // The fish slot's game information: its bet levels as received when the game is joined, the
 // number of lines chosen (a spin needs at least one) and whether the bets are real money or
@@ -32,4 +30,4 @@ private:
     bool m_isRealMoney = false;
 };
 
-} // namespace slots
+} // namespace slotgames

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace slots {
+namespace slotgames {
 
 void ItemMoveContainer::Spin(bool fast)
 {
@@ -190,4 +190,4 @@ void ItemMoveContainer::remapReferences(const engine::CloneMap& map)
         item.node = map.map(item.node);
 }
 
-} // namespace slots
+} // namespace slotgames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/object.h"
@@ -14,7 +12,7 @@ namespace engine {
 class Node;
 }
 
-namespace slots {
+namespace slotgames {
 
 // A slot reel column: its children are the symbol items, scrolling down inside a mask while
 // it spins. The item that leaves the mask at the bottom goes back to the top; every full round
@@ -107,4 +105,4 @@ private:
     bool m_setUp = false;
 };
 
-} // namespace slots
+} // namespace slotgames

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace slots {
+namespace slotgames {
 
 void ItemMovement::update(double dt)
 {
@@ -15,4 +15,4 @@ void ItemMovement::update(double dt)
     m_movedDistance += std::abs(step.y());
 }
 
-} // namespace slots
+} // namespace slotgames

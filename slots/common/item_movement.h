@@ -1,12 +1,10 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
 #include "engine/component.h"
 
 #include <QPointF>
 
-namespace slots {
+namespace slotgames {
 
 // Moves its object at a constant velocity while `isMoving` is set, adding up how far it went
 // vertically.
@@ -31,4 +29,4 @@ private:
     double m_movedDistance = 0;
 };
 
-} // namespace slots
+} // namespace slotgames

@@ -1,7 +1,7 @@
 #include "slots/common/slots_log.h"
 
-namespace slots {
+namespace slotgames {
 
 Q_LOGGING_CATEGORY(lcSlots, "portal.slots", engine::kLogThreshold)
 
-} // namespace slots
+} // namespace slotgames

@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::fish {
+namespace slotgames::fish {
 
 void registerGame()
 {
@@ -32,4 +32,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::fish
+} // namespace slotgames::fish

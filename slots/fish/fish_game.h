@@ -1,11 +1,9 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
-namespace slots::fish {
+namespace slotgames::fish {
 
 // The fish slot's row of the catalog: its scene "Fish", entered from its content tile once the
 // lobby has downloaded its bundle; its pots are the third row of the jackpot list.
 void registerGame();
 
-} // namespace slots::fish
+} // namespace slotgames::fish

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
-namespace slots::oneline {
+namespace slotgames::oneline {
 
 // The one-line slot's row of the catalog: a slot game in a window of the shell, over the other
 // windows.
 void registerGame();
 
-} // namespace slots::oneline
+} // namespace slotgames::oneline

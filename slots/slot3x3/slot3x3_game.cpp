@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::slot3x3 {
+namespace slotgames::slot3x3 {
 
 void registerGame()
 {
@@ -30,4 +30,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::slot3x3
+} // namespace slotgames::slot3x3

@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::slotmachine {
+namespace slotgames::slotmachine {
 
 void registerGame()
 {
@@ -16,4 +16,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::slotmachine
+} // namespace slotgames::slotmachine

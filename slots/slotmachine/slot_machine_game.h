@@ -1,9 +1,9 @@
 #pragma once
 
-namespace slots::slotmachine {
+namespace slotgames::slotmachine {
 
 // The slot machine's row of the catalog: the lobby's last tile, entered by its own scene (a
 // placeholder until it is built).
 void registerGame();
 
-} // namespace slots::slotmachine
+} // namespace slotgames::slotmachine

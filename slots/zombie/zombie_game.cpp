@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 
-namespace slots::zombie {
+namespace slotgames::zombie {
 
 void registerGame()
 {
@@ -30,4 +30,4 @@ void registerGame()
     entry::GameCatalog::instance().add(std::move(row));
 }
 
-} // namespace slots::zombie
+} // namespace slotgames::zombie

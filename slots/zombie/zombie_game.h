@@ -1,11 +1,9 @@
 #pragma once
 
-#include "slots/common/namespace_guard.h"
-
-namespace slots::zombie {
+namespace slotgames::zombie {
 
 // The zombie slot's row of the catalog: a line slot machine in a window of the shell, over
 // the other windows.
 void registerGame();
 
-} // namespace slots::zombie
+} // namespace slotgames::zombie

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace slots::test {
+namespace slotgames::test {
 namespace {
 
 using entry::GameCatalog;
@@ -23,7 +23,7 @@ TEST(CatalogRows, TheJackpotListIsTheLobbysOwn)
         const char* code;
         const char* title;
         const char* picture;
-        std::array<int, 4> slots;
+        std::array<int, 4> potSlots;
     };
     const Case cases[PotTable::kGameCount] = {
         {"sieuanhhung", "Siêu Anh Hùng", "gameIcon1", {0, 1, 2, 3}},
@@ -42,12 +42,12 @@ TEST(CatalogRows, TheJackpotListIsTheLobbysOwn)
         EXPECT_EQ(game.code, QByteArray(c.code));
         EXPECT_EQ(game.title, QString::fromUtf8(c.title));
         EXPECT_EQ(game.picture, QString::fromLatin1(c.picture));
-        EXPECT_EQ(game.potSlots, c.slots);
+        EXPECT_EQ(game.potSlots, c.potSlots);
         EXPECT_EQ(PotTable::positionOf(QString::fromLatin1(c.code)), p);
         EXPECT_EQ(PotTable::title(p), QString::fromUtf8(c.title));
         for (std::size_t level = 0; level < PotTable::kLevels.size(); ++level) {
             const auto slot = PotTable::potSlotOf(QString::fromLatin1(c.code), PotTable::kLevels[level]);
-            EXPECT_EQ(slot.value_or(-1), c.slots[level]) << "at " << PotTable::kLevels[level];
+            EXPECT_EQ(slot.value_or(-1), c.potSlots[level]) << "at " << PotTable::kLevels[level];
         }
     }
     EXPECT_FALSE(PotTable::positionOf(QStringLiteral("taixiu"))) << "a game with no pots";
@@ -64,7 +64,7 @@ TEST(CatalogRows, AJackpotRowThatDoesNotFitIsLeftOut)
     struct Bad {
         const char* key;
         int position;
-        std::array<int, 4> slots;
+        std::array<int, 4> potSlots;
     };
     const Bad bad[] = {{"takenplace", 3, {30, -1, -1, -1}},
                        {"beyond", PotTable::kGameCount, {-1, -1, -1, -1}},
@@ -74,7 +74,7 @@ TEST(CatalogRows, AJackpotRowThatDoesNotFitIsLeftOut)
         row.gameKey = QString::fromLatin1(b.key);
         entry::JackpotFacts jackpot;
         jackpot.position = b.position;
-        jackpot.potSlots = b.slots;
+        jackpot.potSlots = b.potSlots;
         row.jackpot = jackpot;
         GameCatalog::instance().add(row);
     }
@@ -177,4 +177,4 @@ TEST(CatalogRows, EachGameNamesThePotEventItListensTo)
 }
 
 } // namespace
-} // namespace slots::test
+} // namespace slotgames::test

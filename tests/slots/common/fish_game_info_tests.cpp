@@ -6,7 +6,7 @@ namespace {
 
 TEST(FishInfo, KeepsOnlyRealBetLevelsAndNeedsALineToSpin)
 {
-    slots::FishGameInfo info;
+    slotgames::FishGameInfo info;
     info.setBetValues({100, -5, 0, 1000});
     EXPECT_EQ(info.betValues(), QList<std::int32_t>({100, 1000}));
     EXPECT_FALSE(info.canSpin());

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using slots::ItemMoveContainer;
+using slotgames::ItemMoveContainer;
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         for (int place : {3, 0, 4, 1, 2}) {
             Layout item = c.add(QStringLiteral("Item%1").arg(place));
             item.pos(0, -100 + 100 * place).size(180, 90).rect(Qt::gray);
-            item.component<slots::BXBCharContainer>()->setIndex(99);
+            item.component<slotgames::BXBCharContainer>()->setIndex(99);
         }
         for (int place = 0; place < 5; ++place)
             built.push_back(column->findChild(QStringLiteral("Item%1").arg(place)));
@@ -54,7 +54,7 @@ protected:
         for (int i = 0; i < n; ++i)
             engine.step(dt);
     }
-    int index(int place) const { return built[size_t(place)]->getComponent<slots::BXBCharContainer>()->index(); }
+    int index(int place) const { return built[size_t(place)]->getComponent<slotgames::BXBCharContainer>()->index(); }
     double y(int place) const { return built[size_t(place)]->localPosition().y(); }
     void expectAtStart() const
     {
@@ -228,7 +228,7 @@ TEST(ItemMovement, MovesWhileMovingAndAddsUpTheVerticalDistance)
 {
     Engine engine;
     Node* n = engine.root().createChild("Mover");
-    auto* move = n->addComponent<slots::ItemMovement>();
+    auto* move = n->addComponent<slotgames::ItemMovement>();
     move->setSpeed({50, 100});
     move->setDirection({1, -1});
     engine.step(0.5);
