@@ -26,10 +26,10 @@ TEST(BehavioursDemo, BuildsRunsAndDrawsAReadableScreen)
 
     // Spin: every column turns, then stops by itself once its result has come.
     ASSERT_TRUE(engine.input().clickNode(engine.find(u"BehavioursDemo/Reels/Spin")));
-    std::vector<slots::ItemMoveContainer*> reels;
+    std::vector<slotgames::ItemMoveContainer*> reels;
     for (int n = 0; n < 3; ++n)
         reels.push_back(engine.find(QStringLiteral("BehavioursDemo/Reels/Mask%1/Column").arg(n))
-                            ->getComponent<slots::ItemMoveContainer>());
+                            ->getComponent<slotgames::ItemMoveContainer>());
     for (int f = 0; f < 20; ++f)
         engine.step(1.0 / 60);
     for (auto* r : reels)
