@@ -65,6 +65,12 @@ struct GameRow {
     QString gameKey;    // the game code the server knows ("1")
     QString title;      // the zone title the app state carries ("TIẾN LÊN MIỀN NAM")
     QString entryScene; // what the lobby loads: "TableList", "WaitChessScene", a game's own scene
+    // How long the lobby's entry waits once it has asked for that scene, and on which clock.
+    struct EntryWait {
+        double seconds = 0.05;
+        bool unscaled = false;
+    };
+    EntryWait entryWait; // the table list's by default
     std::optional<LobbyTile> tile;
     std::optional<TableGameFacts> table;
     std::optional<WindowFacts> window;         // a game played in a window of the shell

@@ -84,12 +84,7 @@ void GameEntry::enterZone(const QString& key)
     engine::Engine* eng = engine();
     if (!eng)
         return;
-    if (game->scene == u"TableList")
-        eng->routines().start(this, sceneRoutine(game->scene, 0.05, false));
-    else if (game->scene == u"SlotMachineScene")
-        eng->routines().start(this, sceneRoutine(game->scene, 0.05, true));
-    else
-        eng->routines().start(this, sceneRoutine(game->scene, 0.5, true));
+    eng->routines().start(this, sceneRoutine(game->scene, game->wait, game->unscaledWait));
 }
 
 engine::Routine GameEntry::sceneRoutine(QString scene, double wait, bool unscaled)

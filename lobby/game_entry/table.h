@@ -11,6 +11,8 @@ struct ZoneGame {
     QString gameKey;
     QString title;
     QString scene; // "TableList", "SlotMachineScene" or "WaitChessScene"
+    double wait = 0.05;    // seconds the entry waits once it has asked for the scene
+    bool unscaledWait = false;
 };
 
 // The catalog row of a lobby button's key; none for an unknown key.

@@ -11,6 +11,7 @@ void registerGame()
     row.gameKey = QStringLiteral("Slot");
     row.title = QStringLiteral("Slot Machine");
     row.entryScene = QStringLiteral("SlotMachineScene");
+    row.entryWait = {0.05, true};
     // Its tile is hidden while the store reviews the build.
     row.tile = entry::LobbyTile{QStringLiteral("Slot"), QStringLiteral("S"), true};
     entry::GameCatalog::instance().add(std::move(row));

@@ -11,6 +11,7 @@ void registerGame()
     row.gameKey = QStringLiteral("chess");
     row.title = QStringLiteral("Cờ Vua");
     row.entryScene = QStringLiteral("WaitChessScene");
+    row.entryWait = {0.5, true};
     row.tile = entry::LobbyTile{QStringLiteral("Cờ vua"), QStringLiteral("CV")};
     entry::GameCatalog::instance().add(std::move(row));
 }

@@ -14,6 +14,7 @@ void addRow(const char* zoneKey, const char* gameKey, const QString& title, cons
     row.gameKey = QString::fromLatin1(gameKey);
     row.title = title;
     row.entryScene = QStringLiteral("WaitChessScene");
+    row.entryWait = {0.5, true};
     row.tile = entry::LobbyTile{tileTitle, mark};
     entry::GameCatalog::instance().add(std::move(row));
 }

@@ -53,19 +53,30 @@ TEST(RegisteredGames, TheLobbyTilesFollowTheRegistrationOrder)
 
 TEST(RegisteredGames, EveryTileLeadsToItsZone)
 {
+    // The entry waits briefly for the table list, on the unscaled clock for the slot machines
+    // and half a second, unscaled, for the chess rooms.
+    constexpr double kTableWait = 0.05;
+    constexpr double kChessWait = 0.5;
     const struct {
         const char* zoneKey;
         const char* gameKey;
         const char* title;
         const char* scene;
+        double wait;
+        bool unscaled;
     } cases[] = {
-        {"tlmn", "1", "TIẾN LÊN MIỀN NAM", "TableList"},   {"xocdia", "xocdia", "XÓC ĐĨA", "TableList"},
-        {"maubinh", "maubinh", "MẬU BINH", "TableList"},   {"phom", "0", "PHỎM", "TableList"},
-        {"xito", "xito", "XÌ TỐ", "TableList"},            {"xidach", "blackjack", "XÌ DZÁCH", "TableList"},
-        {"chan", "chan", "CHẮN", "TableList"},             {"poker", "poker", "POKER", "TableList"},
-        {"slotmachine", "Slot", "Slot Machine", "SlotMachineScene"},
-        {"cotuong", "xiangqi", "Cờ Tướng", "WaitChessScene"}, {"coup", "mystery_xiangqi", "Cờ Úp", "WaitChessScene"},
-        {"covua", "chess", "Cờ Vua", "WaitChessScene"},
+        {"tlmn", "1", "TIẾN LÊN MIỀN NAM", "TableList", kTableWait, false},
+        {"xocdia", "xocdia", "XÓC ĐĨA", "TableList", kTableWait, false},
+        {"maubinh", "maubinh", "MẬU BINH", "TableList", kTableWait, false},
+        {"phom", "0", "PHỎM", "TableList", kTableWait, false},
+        {"xito", "xito", "XÌ TỐ", "TableList", kTableWait, false},
+        {"xidach", "blackjack", "XÌ DZÁCH", "TableList", kTableWait, false},
+        {"chan", "chan", "CHẮN", "TableList", kTableWait, false},
+        {"poker", "poker", "POKER", "TableList", kTableWait, false},
+        {"slotmachine", "Slot", "Slot Machine", "SlotMachineScene", kTableWait, true},
+        {"cotuong", "xiangqi", "Cờ Tướng", "WaitChessScene", kChessWait, true},
+        {"coup", "mystery_xiangqi", "Cờ Úp", "WaitChessScene", kChessWait, true},
+        {"covua", "chess", "Cờ Vua", "WaitChessScene", kChessWait, true},
     };
     for (const auto& c : cases) {
         const auto zone = lobby::zoneGameOf(QString::fromLatin1(c.zoneKey));
@@ -73,6 +84,8 @@ TEST(RegisteredGames, EveryTileLeadsToItsZone)
         EXPECT_EQ(zone->gameKey, QString::fromLatin1(c.gameKey)) << c.zoneKey;
         EXPECT_EQ(zone->title, QString::fromUtf8(c.title)) << c.zoneKey;
         EXPECT_EQ(zone->scene, QString::fromLatin1(c.scene)) << c.zoneKey;
+        EXPECT_DOUBLE_EQ(zone->wait, c.wait) << c.zoneKey;
+        EXPECT_EQ(zone->unscaledWait, c.unscaled) << c.zoneKey;
     }
     EXPECT_FALSE(lobby::zoneGameOf(QStringLiteral("caro")));
     // The chess rooms and the slot machines are entered by a scene the lobby stands in for.
