@@ -6,7 +6,8 @@
 # the screens 4 (lobby, social, each game, mini game, slot game and payment panel); app 5.
 # Nothing includes a higher floor. A screen includes its own area and the shared rooms of its
 # kind, never a sibling; a shared room includes no sibling of its own (a card or board game's
-# shared room may include games/table); the lobby includes no game.
+# shared room may include games/table); the lobby includes no game. Only the tests (and the
+# doubles themselves) include platform/doubles.
 
 # Sets floor_out and area_out to the floor and the area (the room a file may always include) of
 # a path of ours; floor_out is empty for a path outside the house.
@@ -112,6 +113,10 @@ foreach(src ${sources})
       endif()
       if(src MATCHES "^core/services/" AND inc MATCHES "^core/ui/")
         string(APPEND problems "${src}: services know no screen (${inc})\n")
+      endif()
+      if(inc MATCHES "^platform/doubles/" AND NOT src MATCHES "^platform/doubles/")
+        # the doubles are a library of the tests' own; the shipped client never links them
+        string(APPEND problems "${src}: the shipped client includes a test double (${inc})\n")
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<(QtWidgets/[^>]*|QWidget|QApplication|QMainWindow|QGraphics[A-Za-z]*|QLabel|QPushButton|QLineEdit)>")
       set(qt_header ${CMAKE_MATCH_1})
