@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/game_catalog.h"
+
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -24,5 +26,12 @@ Pairs seats(int seats);
 Pairs maxBet(std::int32_t maxBet);
 // A table with neither: formattedName, password.
 Pairs plain();
+
+// The create facts of a game whose quick create and panel send the same pairs; the panel
+// proposes the highest level under chips / levelDivisor and hides the players toggle.
+CreateTableFacts samePairs(Pairs pairs, std::int64_t levelDivisor);
+// The create facts of a game whose tables carry the maximum bet (the quick create's as well as
+// the panel's slider, kept as the table's max bet).
+CreateTableFacts maxBetTables(std::int64_t levelDivisor);
 
 } // namespace entry::table_rules

@@ -18,15 +18,7 @@ void registerGame()
     table.quickPhrases = {QStringLiteral("Vãi xoài"),     QStringLiteral("Cứ từ từ"),         QStringLiteral("Ôi thôi chết rồi"),
                           QStringLiteral("Mậu binh rồi"), QStringLiteral("Nhanh còn đọ bài"), QStringLiteral("Sập 3 chi"),
                           QStringLiteral("Xin chào"),     QStringLiteral("Đời quá đen")};
-    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t) {
-        rules::writePairs(request, rules::seats(4));
-        return false;
-    };
-    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices&) {
-        rules::writePairs(request, rules::seats(4));
-    };
-    table.create.levelDivisor = 9;
-    table.create.players = entry::CreateTableFacts::Players::Hidden;
+    table.create = rules::samePairs(rules::seats(4), 9);
 
     entry::GameRow row;
     row.zoneKey = QStringLiteral("maubinh");

@@ -18,15 +18,7 @@ void registerGame()
     table.quickPhrases = {QStringLiteral("Ù này"),    QStringLiteral("Xin cây chốt"), QStringLiteral("Ăn đê..."),
                           QStringLiteral("Cứ từ từ"), QStringLiteral("Mình xin"),     QStringLiteral("Cho thì ăn"),
                           QStringLiteral("Xin chào"), QStringLiteral("Đánh nhanh đê")};
-    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t) {
-        rules::writePairs(request, rules::seats(4));
-        return false;
-    };
-    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices&) {
-        rules::writePairs(request, rules::seats(4));
-    };
-    table.create.levelDivisor = 3;
-    table.create.players = entry::CreateTableFacts::Players::Hidden;
+    table.create = rules::samePairs(rules::seats(4), 3);
 
     entry::GameRow row;
     row.zoneKey = QStringLiteral("phom");

@@ -19,16 +19,7 @@ void registerGame()
                           QStringLiteral("Sợ rồi à"),         QStringLiteral("Mình xin"),   QStringLiteral("Ngon thì zdô"),
                           QStringLiteral("Xin chào"),         QStringLiteral("Đen đừng hỏi")};
     // Its tables carry the maximum bet, the quick create's as well as the panel's.
-    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t maxBet) {
-        rules::writePairs(request, rules::maxBet(maxBet));
-        return true;
-    };
-    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices& choices) {
-        rules::writePairs(request, rules::maxBet(choices.maxBet));
-    };
-    table.create.levelDivisor = 1;
-    table.create.players = entry::CreateTableFacts::Players::Hidden;
-    table.create.sendsMaxBet = true;
+    table.create = rules::maxBetTables(1);
 
     entry::GameRow row;
     row.zoneKey = QStringLiteral("poker");

@@ -18,15 +18,7 @@ void registerGame()
     table.quickPhrases = {QStringLiteral("Còn non lắm"), QStringLiteral("Lại có tiền"),  QStringLiteral("Vãi xoài"),
                           QStringLiteral("Quắc mất rồi"), QStringLiteral("Bốc nhanh đê"), QStringLiteral("Đời quá đen"),
                           QStringLiteral("Xin chào"),     QStringLiteral("Đủ 21, hốt tiền rồi")};
-    table.create.writeDefault = [](protocol::OutPacket& request, std::int32_t) {
-        rules::writePairs(request, rules::plain());
-        return false;
-    };
-    table.create.writePanel = [](protocol::OutPacket& request, const entry::CreateChoices&) {
-        rules::writePairs(request, rules::plain());
-    };
-    table.create.levelDivisor = 3;
-    table.create.players = entry::CreateTableFacts::Players::Hidden;
+    table.create = rules::samePairs(rules::plain(), 3);
 
     entry::GameRow row;
     row.zoneKey = QStringLiteral("xidach");
