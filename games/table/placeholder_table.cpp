@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "entry/shell.h"
+#include "games/table/games_log.h"
 
-#include <QDebug>
 
 namespace games {
 
@@ -56,7 +56,7 @@ void PlaceholderTable::onLeft(protocol::InPacket&)
 void PlaceholderTable::onLeaveRefused()
 {
     // The connection has shown the error; the player may try again.
-    qInfo() << "placeholder table: leaving" << m_sceneName << "refused";
+    qCInfo(lcGames) << "placeholder table: leaving" << m_sceneName << "refused";
     m_leaving = false;
     if (m_leaveButton)
         m_leaveButton->setInteractable(true);

@@ -28,9 +28,10 @@ namespace {
 constexpr int kButtonsPerZone = 4;
 constexpr double kSceneLoadWait = 0.5;
 
-void log(const QString& text, const char* colour = "yellow")
+// The table list's named lines on the log hook.
+void log(const QString& text)
 {
-    Utils::Log(text, QString::fromLatin1(colour));
+    Utils::Log(text, QStringLiteral("yellow"));
 }
 
 // "Lobby.<game>.<zone>.<table>": where the server keeps a table.
@@ -57,7 +58,7 @@ void TableJoin::enterTable(int buttonNumber)
     const int level = zone * kButtonsPerZone + position;
     std::int32_t amount = 0;
     if (buttonNumber < 0 || position >= kButtonsPerZone || !m_list.betAmountAt(level, amount)) {
-        log(QStringLiteral("table list: bet button %1 has no received level").arg(buttonNumber), "red");
+        qCWarning(lcLobby) << "table list: bet button" << buttonNumber << "has no received level";
         return;
     }
     m_list.beginTransition();
@@ -116,7 +117,7 @@ void TableJoin::getTableData(const JoinChain& chain)
 {
     std::int32_t amount = 0;
     if (!m_list.betAmountAt(chain.level, amount)) {
-        log(QStringLiteral("table list: no level %1 to list tables for").arg(chain.level), "red");
+        qCWarning(lcLobby) << "table list: no level" << chain.level << "to list tables for";
         return;
     }
     protocol::OutPacket list = request("LIST_ZONE_TABLE");
@@ -158,7 +159,7 @@ void TableJoin::onAutoCreated(const JoinChain& chain, protocol::InPacket& reply)
 {
     const QString tableId = reply.ReadAsciiString();
     if (!takeCreatedTable(chain, tableId))
-        log(QStringLiteral("table list: the server created no table"), "red");
+        qCWarning(lcLobby) << "table list: the server created no table";
 }
 
 bool TableJoin::takeCreatedTable(const JoinChain& chain, const QString& tableId)
@@ -175,8 +176,7 @@ void TableJoin::getTableData(const JoinChain& chain, const TableEntry& table, co
 {
     const QString path = placePath(chain.zone, table.tableId);
     if (!protocol::OutPacket::IsAscii(path) || path.size() > protocol::OutPacket::kMaxAsciiLength) {
-        log(QStringLiteral("table list: no place path for game ") + services::AppState::instance().currentGameKey,
-            "red");
+        qCWarning(lcLobby) << "table list: no place path for game" << services::AppState::instance().currentGameKey;
         return;
     }
     JoinChain next = chain;
@@ -227,8 +227,7 @@ void TableJoin::toGameScene()
     const QString scene = tableSceneOf(services::AppState::instance().currentGameKey);
     engine::Engine* eng = m_list.engine();
     if (scene.isEmpty() || !eng) {
-        log(QStringLiteral("table list: no table scene for game ") + services::AppState::instance().currentGameKey,
-            "red");
+        qCWarning(lcLobby) << "table list: no table scene for game" << services::AppState::instance().currentGameKey;
         return;
     }
     // Only now does the table list stop showing balances: the server has seated the player.
@@ -256,7 +255,8 @@ void TableJoin::beInvited(int level, int zone, int tableId, const QString& passw
     std::int32_t amount = 0;
     entry::LoadingControl* shell = entry::LoadingControl::instance();
     if (busy || !shell || zone < 0 || tableId < 0 || !m_list.betAmountAt(level, amount)) {
-        log(QStringLiteral("table list: invitation to level %1 zone %2 table %3 dropped").arg(level).arg(zone).arg(tableId));
+        qCWarning(lcLobby) << "table list: invitation to level" << level << "zone" << zone << "table" << tableId
+                           << "dropped";
         return;
     }
     TableEntry table;
@@ -279,7 +279,7 @@ void TableJoin::InvitationAccept(TableEntry table, QString password, int level, 
         shell->closeConfirmDialog();
     services::AppState& state = services::AppState::instance();
     if (state.currentScreen == u"TableList" || m_list.transitionBlocked()) {
-        log(QStringLiteral("table list: invitation accepted while joining another table; dropped"));
+        qCWarning(lcLobby) << "table list: invitation accepted while joining another table; dropped";
         return;
     }
     // The bet buttons wait while this join runs, as they do after a press.

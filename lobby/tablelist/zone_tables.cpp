@@ -2,21 +2,17 @@
 
 #include "core/net/log_hook.h"
 #include "core/protocol/in_packet.h"
+#include "lobby/lobby_log.h"
 
 namespace lobby::tablelist {
 
 namespace {
 
-void log(const QString& text, const char* colour = "yellow")
-{
-    Utils::Log(text, QString::fromLatin1(colour));
-}
-
 bool badCount(const char* what, int count)
 {
     if (count >= 0)
         return false;
-    log(QStringLiteral("table list: %1 with a negative count %2").arg(QLatin1String(what)).arg(count), "red");
+    qCWarning(lcLobby) << "table list:" << what << "with a negative count" << count;
     return true;
 }
 
@@ -38,14 +34,19 @@ std::optional<std::vector<TableEntry>> readFreeTables(protocol::InPacket& reply,
         table.slotCount = reply.ReadByte();
         table.hasPlayerFlag = reply.ReadByte() == 1;
         const int skip = reply.ReadByte();
-        log(QString::number(i) + QStringLiteral("|tableName = ") + table.tableName + QStringLiteral("|slotCOunt = ")
-            + QString::number(table.slotCount) + QStringLiteral("|betAmtId = ") + QString::number(rowLevel));
+        if (Utils::LogOn())
+            Utils::Log(QString::number(i) + QStringLiteral("|tableName = ") + table.tableName + QStringLiteral("|slotCOunt = ")
+                           + QString::number(table.slotCount) + QStringLiteral("|betAmtId = ")
+                           + QString::number(rowLevel),
+                       QStringLiteral("yellow"));
         if (skip == 1 || table.slotCount < 0 || table.slotCount >= capacity || rowLevel != level || rowLevel < 0
             || size_t(rowLevel) >= amounts.size())
             continue;
         table.betAmount = amounts[size_t(rowLevel)];
-        log(QStringLiteral("tableType = ") + QString::number(table.tableType) + QStringLiteral("|slotCOunt = ")
-            + QString::number(table.slotCount));
+        if (Utils::LogOn())
+            Utils::Log(QStringLiteral("tableType = ") + QString::number(table.tableType) + QStringLiteral("|slotCOunt = ")
+                           + QString::number(table.slotCount),
+                       QStringLiteral("yellow"));
         fits.push_back(table);
     }
     return fits;
@@ -74,7 +75,8 @@ std::optional<std::int32_t> readTableMaxBet(protocol::InPacket& reply)
     for (int i = 0; i < attributes; ++i) {
         const QString name = reply.ReadAsciiString();
         const QString value = reply.ReadString();
-        log(QStringLiteral("ATT NAME = ") + name + QStringLiteral("|value = ") + value);
+        if (Utils::LogOn())
+            Utils::Log(QStringLiteral("ATT NAME = ") + name + QStringLiteral("|value = ") + value, QStringLiteral("yellow"));
         if (name == u"maxBet") {
             bool ok = false;
             const int parsed = value.toInt(&ok);
