@@ -276,7 +276,7 @@ void ReaderWorld::run(const FrameProgram& program)
         rebuildAreasLeavingFor(loaded);
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
-        shell->setSilenceCounter(-1);
+        shell->stopSilenceCount();
     // Fetches the frames started (pictures, addresses they name) end at the refusing proxy.
     QCoreApplication::processEvents();
 }
