@@ -12,7 +12,7 @@
 #include <QImage>
 #include <cstdlib>
 
-namespace net::uitest {
+namespace entry::test {
 
 using testsupport::ShellWorld;
 namespace {
@@ -62,4 +62,4 @@ TEST(ShellScreenshotTest, ConfirmDialogWithItsBackdrop)
 }
 
 } // namespace
-} // namespace net::uitest
+} // namespace entry::test

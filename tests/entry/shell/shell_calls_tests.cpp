@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
-namespace net::uitest {
+namespace entry::test {
+
+using net::ServerConnection;
+using net::setShellPort;
+using net::ShellPort;
+using net::shellPort;
 
 using testsupport::LogCatcher;
 using testsupport::ShellWorld;
@@ -259,4 +264,4 @@ TEST(ShellTest, ProcessingSpinnerAndNotEnoughChip)
 }
 
 } // namespace
-} // namespace net::uitest
+} // namespace entry::test
