@@ -3,8 +3,9 @@
 #include "core/protocol/command_table.h"
 #include "core/protocol/protocol_error.h"
 
+#include <QtEndian>
+
 #include <string>
-#include <utility>
 
 namespace protocol {
 
@@ -18,11 +19,29 @@ void RequireCount(qsizetype count, qsizetype limit, const char* what)
     }
 }
 
+const char16_t* UnitsOf(QStringView text)
+{
+    return reinterpret_cast<const char16_t*>(text.data());
+}
+
+// Nonzero when any unit is half of a surrogate pair; branch-free so the scan runs wide.
+bool HasSurrogate(const char16_t* units, qsizetype count)
+{
+    unsigned found = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        found |= unsigned((units[i] & 0xF800) == 0xD800);
+    return found != 0;
+}
+
+// Most frames are a few hundred bytes; one allocation up front covers them.
+constexpr qsizetype kInitialCapacity = 256;
+
 } // namespace
 
 OutPacket::OutPacket(const QString& commandName)
     : m_code(CommandTable::GetInstance().CodeOf(commandName))
 {
+    m_body.reserve(kInitialCapacity);
 }
 
 QByteArray OutPacket::HeaderOnly(const QString& commandName)
@@ -59,23 +78,24 @@ void OutPacket::WriteLong(qint64 value)
 
 void OutPacket::WriteString(const QString& text)
 {
-    RequireCount(text.size(), kMaxCount, "WriteString: text length");
-    WriteShort(qint16(text.size()));
-    const QChar* units = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t unit = units[i].unicode();
-        // Only whole surrogate pairs are UTF-16; a lone half goes out as the replacement character.
-        if (QChar::isHighSurrogate(unit)) {
-            if (i + 1 < text.size() && units[i + 1].isLowSurrogate()) {
-                WriteBigEndian(unit, 2);
-                WriteBigEndian(units[++i].unicode(), 2);
-                continue;
-            }
-            unit = QChar::ReplacementCharacter;
-        } else if (QChar::isLowSurrogate(unit)) {
-            unit = QChar::ReplacementCharacter;
+    const qsizetype count = text.size();
+    RequireCount(count, kMaxCount, "WriteString: text length");
+    const char16_t* units = UnitsOf(text);
+    char* out = Grow(2 + 2 * count);
+    qToBigEndian(quint16(count), out);
+    out += 2;
+    qToBigEndian<char16_t>(units, count, out);
+    if (!HasSurrogate(units, count))
+        return;
+    // Only whole surrogate pairs are UTF-16; a lone half goes out as the replacement character.
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (QChar::isHighSurrogate(unit) && i + 1 < count && QChar::isLowSurrogate(units[i + 1])) {
+            ++i;
+            continue;
         }
-        WriteBigEndian(unit, 2);
+        if (QChar::isSurrogate(unit))
+            qToBigEndian(char16_t(QChar::ReplacementCharacter), out + 2 * i);
     }
 }
 
@@ -98,18 +118,26 @@ void OutPacket::WriteAsciiStringLong(const QString& text)
 
 void OutPacket::WriteByteList(const QList<int>& values)
 {
-    RequireCount(values.size(), kMaxCount, "WriteByteList: element count");
-    WriteShort(qint16(values.size()));
-    for (int value : values)
-        WriteByte(value);
+    const qsizetype count = values.size();
+    RequireCount(count, kMaxCount, "WriteByteList: element count");
+    char* out = Grow(2 + count);
+    qToBigEndian(quint16(count), out);
+    out += 2;
+    const int* in = values.constData();
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = char(quint8(in[i] & 0xFF));
 }
 
 void OutPacket::WriteStringList(const QStringList& texts)
 {
     RequireCount(texts.size(), kMaxCount, "WriteStringList: element count");
     // Check every text first so a refused list leaves the packet as it was.
-    for (const QString& text : texts)
+    qsizetype bytes = 2;
+    for (const QString& text : texts) {
         RequireCount(text.size(), kMaxCount, "WriteStringList: text length");
+        bytes += 2 + 2 * text.size();
+    }
+    m_body.reserve(m_body.size() + bytes);
     WriteShort(qint16(texts.size()));
     for (const QString& text : texts)
         WriteString(text);
@@ -117,29 +145,40 @@ void OutPacket::WriteStringList(const QStringList& texts)
 
 void OutPacket::SwapBytePairs(QByteArray& bytes)
 {
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        std::swap(bytes[i], bytes[i + 1]);
+    const qsizetype pairs = bytes.size() / 2;
+    if (pairs > 0)
+        qbswap<2>(bytes.constData(), pairs, bytes.data());
 }
 
 bool OutPacket::IsAscii(QStringView text)
 {
-    for (QChar c : text) {
-        if (c.unicode() > 0x7F)
-            return false;
-    }
-    return true;
+    const char16_t* units = UnitsOf(text);
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        all |= units[i];
+    return all <= 0x7F;
 }
 
 void OutPacket::WriteBigEndian(quint64 value, int byteCount)
 {
-    for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8)
-        m_body.append(char(quint8((value >> shift) & 0xFF)));
+    char bytes[8];
+    qToBigEndian(value, bytes);
+    m_body.append(bytes + 8 - byteCount, byteCount);
 }
 
 void OutPacket::WriteAsciiBytes(QStringView text)
 {
-    for (QChar c : text)
-        m_body.append(char(c.unicode()));
+    const char16_t* units = UnitsOf(text);
+    char* out = Grow(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = char(units[i]);
+}
+
+char* OutPacket::Grow(qsizetype n)
+{
+    const qsizetype at = m_body.size();
+    m_body.resize(at + n);
+    return m_body.data() + at;
 }
 
 } // namespace protocol

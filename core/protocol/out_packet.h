@@ -57,6 +57,8 @@ public:
 private:
     void WriteBigEndian(quint64 value, int byteCount);
     void WriteAsciiBytes(QStringView text);
+    // Lengthens the frame by n bytes and points at them, for writers that fill a run at once.
+    char* Grow(qsizetype n);
 
     int m_code = 0;
     QByteArray m_body;
