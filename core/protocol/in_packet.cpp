@@ -4,19 +4,14 @@
 #include "core/protocol/out_packet.h"
 #include "core/protocol/protocol_error.h"
 
+#include <QtEndian>
+
+#include <cstring>
 #include <string>
 
 namespace protocol {
 
 namespace {
-
-quint64 BigEndian(const char* bytes, int count)
-{
-    quint64 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | quint8(bytes[i]);
-    return value;
-}
 
 // The debug reader's log line: every byte in decimal, each followed by ",".
 QString DebugBytesLine(const QByteArray& bytes)
@@ -33,9 +28,10 @@ QString DebugBytesLine(const QByteArray& bytes)
 QString DecodeAscii(const char* bytes, qint64 length)
 {
     QString text(qsizetype(length), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qint64 i = 0; i < length; ++i) {
         const quint8 byte = quint8(bytes[i]);
-        text[qsizetype(i)] = byte < 0x80 ? QChar(byte) : QLatin1Char('?');
+        out[i] = byte < 0x80 ? char16_t(byte) : u'?';
     }
     return text;
 }
@@ -46,31 +42,36 @@ InPacket::InPacket(const QByteArray& frame)
 {
     if (frame.size() < 2)
         throw ProtocolError("frame of " + std::to_string(frame.size()) + " bytes has no command code");
-    m_data = frame.mid(2);
+    m_data = frame;
+    m_pos = 2;
+    // Bytes borrowed through fromRawData belong to the caller and may go away: own a copy.
+    if (!m_data.data_ptr().isMutable()) {
+        m_data = QByteArray(frame.constData() + 2, frame.size() - 2);
+        m_pos = 0;
+    }
 }
 
 int InPacket::ReadByte(bool peek)
 {
-    Require(1, "ReadByte");
-    const int value = qint8(m_data[m_pos]);
     if (!peek)
-        ++m_pos;
-    return value;
+        return qint8(*Take(1, "ReadByte"));
+    Require(1, "ReadByte");
+    return m_pos < m_data.size() ? qint8(m_data.constData()[m_pos]) : 0;
 }
 
 int InPacket::ReadShort()
 {
-    return qint16(quint16(BigEndian(Take(2, "ReadShort"), 2)));
+    return qFromBigEndian<qint16>(Take(2, "ReadShort"));
 }
 
 qint32 InPacket::ReadInt()
 {
-    return qint32(quint32(BigEndian(Take(4, "ReadInt"), 4)));
+    return qFromBigEndian<qint32>(Take(4, "ReadInt"));
 }
 
 qint64 InPacket::ReadLong()
 {
-    return qint64(BigEndian(Take(8, "ReadLong"), 8));
+    return qFromBigEndian<qint64>(Take(8, "ReadLong"));
 }
 
 QString InPacket::ReadString()
@@ -87,7 +88,7 @@ QString InPacket::ReadStringDebug(bool debug)
             qCDebug(lcPacket).noquote() << DebugBytesLine({});
         }
         // Frames are read as they always were: an empty text leaves a zero byte behind.
-        m_data.append('\0');
+        ++m_zeros;
         return QString();
     }
     return ReadUtf16(units, debug);
@@ -113,10 +114,10 @@ QList<int> InPacket::ReadByteList()
 {
     const int count = ReadCount("ReadByteList");
     const char* bytes = Take(count, "ReadByteList");
-    QList<int> values;
-    values.reserve(count);
+    QList<int> values(count);
+    int* out = values.data();
     for (int i = 0; i < count; ++i)
-        values.append(qint8(bytes[i]));
+        out[i] = qint8(bytes[i]);
     return values;
 }
 
@@ -135,14 +136,16 @@ QStringList InPacket::ReadStringList()
 
 QByteArray InPacket::WithKeyPrefix() const
 {
-    QByteArray copy(2, '\0');
-    copy.append(m_data.constData() + m_pos, Remaining());
+    QByteArray copy(2 + Remaining(), '\0');
+    std::memcpy(copy.data() + 2, m_data.constData() + m_pos, size_t(m_data.size() - m_pos));
     return copy;
 }
 
 const char* InPacket::Take(qint64 n, const char* what)
 {
     Require(n, what);
+    if (n > m_data.size() - m_pos)
+        AppendZeros();
     const char* bytes = m_data.constData() + m_pos;
     m_pos += qsizetype(n);
     return bytes;
@@ -154,6 +157,13 @@ void InPacket::Require(qint64 n, const char* what) const
         throw ProtocolError(std::string(what) + ": needs " + std::to_string(n) + " bytes, "
                             + std::to_string(Remaining()) + " left");
     }
+}
+
+void InPacket::AppendZeros()
+{
+    m_data = m_data.sliced(m_pos) + QByteArray(m_zeros, '\0');
+    m_pos = 0;
+    m_zeros = 0;
 }
 
 int InPacket::ReadCount(const char* what)
@@ -169,8 +179,7 @@ QString InPacket::ReadUtf16(int units, bool debug)
     const qint64 byteCount = 2 * qint64(units);
     const char* bytes = Take(byteCount, "ReadString");
     QString text(units, Qt::Uninitialized);
-    for (int i = 0; i < units; ++i)
-        text[i] = QChar(char16_t(BigEndian(bytes + 2 * i, 2)));
+    qFromBigEndian<char16_t>(bytes, units, text.data());
     if (debug) {
         QByteArray received(bytes, qsizetype(byteCount));
         qCDebug(lcPacket).noquote() << DebugBytesLine(received);

@@ -14,10 +14,11 @@ namespace protocol {
 // Reads the fields of one received frame front to back, mirroring OutPacket's writers.
 // Every read checks the bytes left first (length fields in 64-bit arithmetic) and throws
 // ProtocolError instead of reading past the end, so any byte sequence is safe to feed in.
+// Reads in place: the frame's bytes are shared with the caller's QByteArray, not copied.
 class InPacket
 {
 public:
-    // Keeps bytes 2 onward (the code bytes are the caller's business); throws for fewer than 2.
+    // Reads from byte 2 on (the code bytes are the caller's business); throws for fewer than 2.
     explicit InPacket(const QByteArray& frame);
 
     // A signed byte, -128 to 127; with peek the byte stays unread.
@@ -43,7 +44,7 @@ public:
     // 0x00 0x00 and then every unread byte, for a second independent reader of the rest.
     QByteArray WithKeyPrefix() const;
 
-    qsizetype Remaining() const { return m_data.size() - m_pos; }
+    qsizetype Remaining() const { return m_data.size() - m_pos + m_zeros; }
 
     const std::optional<PacketHeader>& Header() const { return m_header; }
     void SetHeader(const PacketHeader& header) { m_header = header; }
@@ -54,9 +55,13 @@ private:
     void Require(qint64 n, const char* what) const;
     int ReadCount(const char* what);
     QString ReadUtf16(int units, bool debug);
+    // Makes the zero bytes left by empty texts real, for a read that reaches into them.
+    void AppendZeros();
 
     QByteArray m_data;
     qsizetype m_pos = 0;
+    // Zero bytes that follow the frame's own, one per empty text read (see ReadString).
+    qsizetype m_zeros = 0;
     std::optional<PacketHeader> m_header;
 };
 

@@ -104,6 +104,36 @@ TEST(InPacketTest, EmptyStringLeavesAZeroByteBehind)
     EXPECT_EQ(packet.ReadByte(), 5);
     EXPECT_EQ(packet.ReadByte(), 0);
     EXPECT_THROW(packet.ReadByte(), ProtocolError);
+
+    // Reads that reach into the left-behind zeros see them as frame bytes.
+    InPacket spanning = Frame(Bytes({0x00, 0x00, 0x00, 0x00, 0x05}));
+    EXPECT_EQ(spanning.ReadString(), QString());
+    EXPECT_EQ(spanning.ReadString(), QString());
+    EXPECT_EQ(spanning.Remaining(), 3);
+    EXPECT_EQ(spanning.ReadByte(), 5);
+    EXPECT_EQ(spanning.ReadByte(true), 0);
+    const InPacket copy = spanning;
+    EXPECT_EQ(spanning.ReadShort(), 0);
+    EXPECT_EQ(spanning.Remaining(), 0);
+    EXPECT_EQ(copy.Remaining(), 2) << "a copy keeps its own place";
+    EXPECT_EQ(Hex(copy.WithKeyPrefix()), Hex(Bytes({0x00, 0x00, 0x00, 0x00})));
+}
+
+TEST(InPacketTest, ReaderOutlivesTheBytesItWasGiven)
+{
+    InPacket packet = [] {
+        const char raw[] = {0x01, 0x2C, 0x00, 0x01, 0x00, 0x41, 0x07};
+        // Borrowed bytes that go away with this scope; the sanitizers see any later use.
+        return InPacket(QByteArray::fromRawData(raw, sizeof raw));
+    }();
+    EXPECT_EQ(packet.ReadString(), QStringLiteral("A"));
+    EXPECT_EQ(packet.ReadByte(), 7);
+
+    QByteArray owned = Bytes({0x01, 0x2C, 0x00, 0x09});
+    InPacket shared(owned);
+    owned[3] = 0x7F; // the caller changing its array does not reach the reader
+    owned.clear();
+    EXPECT_EQ(shared.ReadShort(), 9);
 }
 
 TEST(InPacketTest, AsciiStringHasAnUnsignedLength)
