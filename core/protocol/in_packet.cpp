@@ -36,7 +36,30 @@ QString DecodeAscii(const char* bytes, qint64 length)
     return text;
 }
 
+// Kept out of line so the bound checks on every read stay a compare and a branch.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowTooShort(const char* what, qint64 n, qsizetype left)
+{
+    throw ProtocolError(std::string(what) + ": needs " + std::to_string(n) + " bytes, " + std::to_string(left)
+                        + " left");
+}
+
 } // namespace
+
+inline void InPacket::Require(qint64 n, const char* what) const
+{
+    if (n < 0 || n > qint64(Remaining())) [[unlikely]]
+        ThrowTooShort(what, n, Remaining());
+}
+
+inline const char* InPacket::Take(qint64 n, const char* what)
+{
+    Require(n, what);
+    if (n > m_data.size() - m_pos) [[unlikely]]
+        AppendZeros();
+    const char* bytes = m_data.constData() + m_pos;
+    m_pos += qsizetype(n);
+    return bytes;
+}
 
 InPacket::InPacket(const QByteArray& frame)
 {
@@ -139,24 +162,6 @@ QByteArray InPacket::WithKeyPrefix() const
     QByteArray copy(2 + Remaining(), '\0');
     std::memcpy(copy.data() + 2, m_data.constData() + m_pos, size_t(m_data.size() - m_pos));
     return copy;
-}
-
-const char* InPacket::Take(qint64 n, const char* what)
-{
-    Require(n, what);
-    if (n > m_data.size() - m_pos)
-        AppendZeros();
-    const char* bytes = m_data.constData() + m_pos;
-    m_pos += qsizetype(n);
-    return bytes;
-}
-
-void InPacket::Require(qint64 n, const char* what) const
-{
-    if (n < 0 || n > qint64(Remaining())) {
-        throw ProtocolError(std::string(what) + ": needs " + std::to_string(n) + " bytes, "
-                            + std::to_string(Remaining()) + " left");
-    }
 }
 
 void InPacket::AppendZeros()
