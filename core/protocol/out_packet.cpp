@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace protocol {
@@ -24,13 +26,15 @@ const char16_t* UnitsOf(QStringView text)
     return reinterpret_cast<const char16_t*>(text.data());
 }
 
-// Nonzero when any unit is half of a surrogate pair; branch-free so the scan runs wide.
-bool HasSurrogate(const char16_t* units, qsizetype count)
+// Narrows each unit to its low byte; true when all of them were ASCII. Branch-free so it runs wide.
+bool NarrowAscii(const char16_t* units, qsizetype count, char* out)
 {
-    unsigned found = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        found |= unsigned((units[i] & 0xF800) == 0xD800);
-    return found != 0;
+    char16_t all = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        all |= units[i];
+        out[i] = char(units[i]);
+    }
+    return all <= 0x7F;
 }
 
 // Most frames are a few hundred bytes; one allocation up front covers them.
@@ -41,7 +45,28 @@ constexpr qsizetype kInitialCapacity = 256;
 OutPacket::OutPacket(const QString& commandName)
     : m_code(CommandTable::GetInstance().CodeOf(commandName))
 {
-    m_body.reserve(kInitialCapacity);
+    m_body.resize(kInitialCapacity);
+}
+
+QByteArray OutPacket::ToBytes() const
+{
+    if (m_body.size() != m_size)
+        m_body.resize(m_size);
+    return m_body;
+}
+
+inline void OutPacket::EnsureRoom(qsizetype n)
+{
+    if (n > m_body.size() - m_size) [[unlikely]]
+        m_body.resize(std::max(2 * m_body.size(), m_size + n));
+}
+
+inline char* OutPacket::Grow(qsizetype n)
+{
+    EnsureRoom(n);
+    char* at = m_body.data() + m_size;
+    m_size += n;
+    return at;
 }
 
 QByteArray OutPacket::HeaderOnly(const QString& commandName)
@@ -58,7 +83,7 @@ void OutPacket::WriteHeader()
 
 void OutPacket::WriteByte(int value)
 {
-    m_body.append(char(quint8(value & 0xFF)));
+    *Grow(1) = char(quint8(value & 0xFF));
 }
 
 void OutPacket::WriteShort(qint16 value)
@@ -84,8 +109,14 @@ void OutPacket::WriteString(const QString& text)
     char* out = Grow(2 + 2 * count);
     qToBigEndian(quint16(count), out);
     out += 2;
-    qToBigEndian<char16_t>(units, count, out);
-    if (!HasSurrogate(units, count))
+    unsigned surrogates = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        surrogates |= unsigned((unit & 0xF800) == 0xD800);
+        const char16_t wire = qToBigEndian(unit);
+        std::memcpy(out + 2 * i, &wire, 2);
+    }
+    if (surrogates == 0)
         return;
     // Only whole surrogate pairs are UTF-16; a lone half goes out as the replacement character.
     for (qsizetype i = 0; i < count; ++i) {
@@ -102,18 +133,12 @@ void OutPacket::WriteString(const QString& text)
 void OutPacket::WriteAsciiString(const QString& text)
 {
     RequireCount(text.size(), kMaxAsciiLength, "WriteAsciiString: text length");
-    if (!IsAscii(text))
-        throw ProtocolError("WriteAsciiString: text holds a character outside ASCII");
-    WriteByte(int(text.size()));
-    WriteAsciiBytes(text);
+    WriteAsciiCounted(text, 1, "WriteAsciiString: text holds a character outside ASCII");
 }
 
 void OutPacket::WriteAsciiStringLong(const QString& text)
 {
-    if (!IsAscii(text))
-        throw ProtocolError("WriteAsciiStringLong: text holds a character outside ASCII");
-    WriteInt(qint32(text.size()));
-    WriteAsciiBytes(text);
+    WriteAsciiCounted(text, 4, "WriteAsciiStringLong: text holds a character outside ASCII");
 }
 
 void OutPacket::WriteByteList(const QList<int>& values)
@@ -137,7 +162,7 @@ void OutPacket::WriteStringList(const QStringList& texts)
         RequireCount(text.size(), kMaxCount, "WriteStringList: text length");
         bytes += 2 + 2 * text.size();
     }
-    m_body.reserve(m_body.size() + bytes);
+    EnsureRoom(bytes);
     WriteShort(qint16(texts.size()));
     for (const QString& text : texts)
         WriteString(text);
@@ -163,22 +188,17 @@ void OutPacket::WriteBigEndian(quint64 value, int byteCount)
 {
     char bytes[8];
     qToBigEndian(value, bytes);
-    m_body.append(bytes + 8 - byteCount, byteCount);
+    std::memcpy(Grow(byteCount), bytes + 8 - byteCount, size_t(byteCount));
 }
 
-void OutPacket::WriteAsciiBytes(QStringView text)
+void OutPacket::WriteAsciiCounted(QStringView text, int countBytes, const char* what)
 {
-    const char16_t* units = UnitsOf(text);
-    char* out = Grow(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = char(units[i]);
-}
-
-char* OutPacket::Grow(qsizetype n)
-{
-    const qsizetype at = m_body.size();
-    m_body.resize(at + n);
-    return m_body.data() + at;
+    const qsizetype start = m_size;
+    WriteBigEndian(quint64(text.size()), countBytes);
+    if (!NarrowAscii(UnitsOf(text), text.size(), Grow(text.size()))) {
+        m_size = start;
+        throw ProtocolError(what);
+    }
 }
 
 } // namespace protocol

@@ -47,7 +47,7 @@ public:
     void WriteStringList(const QStringList& texts);
 
     // The frame so far; does not change the packet, so it may be taken more than once.
-    QByteArray ToBytes() const { return m_body; }
+    QByteArray ToBytes() const;
 
     // Exchanges bytes 0 and 1, 2 and 3, ... in place; an odd last byte stays.
     static void SwapBytePairs(QByteArray& bytes);
@@ -56,12 +56,18 @@ public:
 
 private:
     void WriteBigEndian(quint64 value, int byteCount);
-    void WriteAsciiBytes(QStringView text);
+    // Writes the count field of countBytes bytes, then the text narrowed to one byte per unit;
+    // throws, writing nothing, for a unit outside ASCII.
+    void WriteAsciiCounted(QStringView text, int countBytes, const char* what);
     // Lengthens the frame by n bytes and points at them, for writers that fill a run at once.
     char* Grow(qsizetype n);
+    void EnsureRoom(qsizetype n);
 
     int m_code = 0;
-    QByteArray m_body;
+    // Runs ahead of the frame (m_size bytes) so that most writes only copy; ToBytes trims it,
+    // which changes no byte of the frame.
+    mutable QByteArray m_body;
+    qsizetype m_size = 0;
 };
 
 } // namespace protocol
