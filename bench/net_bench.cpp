@@ -176,9 +176,14 @@ double BestNanos(Work work, int calls)
     return best;
 }
 
-// Adds the ratio of `work` to a memcpy of the frame's bytes, both timed the same way.
+// What the packet layer is held to, in GB/s of frame bytes; printed beside the measure, never enforced.
+constexpr double kDecodeFloorGBps = 2.0;
+constexpr double kEncodeFloorGBps = 1.0;
+
+// Adds the rate of `work` and of a memcpy of the frame's bytes, both timed the same way, and the
+// floor for `work`; the label says whether this run met it.
 template <class Work>
-void ReportRatio(benchmark::State& state, const QByteArray& frame, Work work)
+void ReportRatio(benchmark::State& state, const QByteArray& frame, double floorGBps, Work work)
 {
     std::vector<char> target(static_cast<size_t>(frame.size()));
     const double copy = BestNanos(
@@ -192,6 +197,12 @@ void ReportRatio(benchmark::State& state, const QByteArray& frame, Work work)
     state.counters["bytes"] = double(frame.size());
     state.counters["memcpy_ns"] = copy;
     state.counters["x_memcpy"] = own / copy;
+    // Bytes per nanosecond are GB/s.
+    const double rate = double(frame.size()) / own;
+    state.counters["GBps"] = rate;
+    state.counters["memcpy_GBps"] = double(frame.size()) / copy;
+    state.counters["floor_GBps"] = floorGBps;
+    state.SetLabel(rate >= floorGBps ? "meets floor" : "below floor");
     state.SetBytesProcessed(state.iterations() * frame.size());
 }
 
@@ -211,7 +222,7 @@ void BM_EncodeLogin(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(LoginRequest());
-    ReportRatio(state, LoginRequest(), [] { benchmark::DoNotOptimize(LoginRequest()); });
+    ReportRatio(state, LoginRequest(), kEncodeFloorGBps, [] { benchmark::DoNotOptimize(LoginRequest()); });
 }
 BENCHMARK(BM_EncodeLogin);
 
@@ -220,7 +231,7 @@ void BM_DecodeLogin(benchmark::State& state)
     const QByteArray frame = LoginRequest();
     for (auto _ : state)
         DecodeLogin(frame);
-    ReportRatio(state, frame, [&] { DecodeLogin(frame); });
+    ReportRatio(state, frame, kDecodeFloorGBps, [&] { DecodeLogin(frame); });
 }
 BENCHMARK(BM_DecodeLogin);
 
@@ -241,7 +252,7 @@ void BM_EncodeTableState(benchmark::State& state)
     const TableState table = MakeTableState();
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeTableState(table));
-    ReportRatio(state, EncodeTableState(table), [&] { benchmark::DoNotOptimize(EncodeTableState(table)); });
+    ReportRatio(state, EncodeTableState(table), kEncodeFloorGBps, [&] { benchmark::DoNotOptimize(EncodeTableState(table)); });
 }
 BENCHMARK(BM_EncodeTableState);
 
@@ -250,7 +261,7 @@ void BM_DecodeTableState(benchmark::State& state)
     const QByteArray frame = EncodeTableState(MakeTableState());
     for (auto _ : state)
         DecodeTableState(frame);
-    ReportRatio(state, frame, [&] { DecodeTableState(frame); });
+    ReportRatio(state, frame, kDecodeFloorGBps, [&] { DecodeTableState(frame); });
 }
 BENCHMARK(BM_DecodeTableState);
 
