@@ -184,7 +184,10 @@ QString InPacket::ReadUtf16(int units, bool debug)
     const qint64 byteCount = 2 * qint64(units);
     const char* bytes = Take(byteCount, "ReadString");
     QString text(units, Qt::Uninitialized);
-    qFromBigEndian<char16_t>(bytes, units, text.data());
+    // Swapped inline: texts are short, and a loop the compiler widens beats a library call.
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (int i = 0; i < units; ++i)
+        out[i] = qFromBigEndian<char16_t>(bytes + 2 * i);
     if (debug) {
         QByteArray received(bytes, qsizetype(byteCount));
         qCDebug(lcPacket).noquote() << DebugBytesLine(received);
