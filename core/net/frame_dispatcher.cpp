@@ -7,12 +7,71 @@
 #include "core/net/loom.h"
 #include "core/net/silence_count.h"
 
+#include <atomic>
+
 namespace net {
+
+// The frames of one socket queued on Loom that the main thread has not taken up yet.
+struct FrameBacklog {
+    std::atomic<qsizetype> frames{0};
+    std::atomic<qsizetype> bytes{0};
+    // Set once a bound was passed: the connection is being given up.
+    std::atomic<bool> overflowed{false};
+};
+
+namespace {
+
+// One frame's place in the backlog, given back when the main thread takes the frame up, or
+// when its action goes without running (the engine going away clears the queue).
+class WaitingFrame {
+public:
+    WaitingFrame(std::shared_ptr<FrameBacklog> backlog, qsizetype bytes)
+        : m_backlog(std::move(backlog))
+        , m_bytes(bytes)
+    {
+        m_backlog->frames += 1;
+        m_backlog->bytes += bytes;
+    }
+    ~WaitingFrame() { release(); }
+    WaitingFrame(const WaitingFrame&) = delete;
+    WaitingFrame& operator=(const WaitingFrame&) = delete;
+
+    void release()
+    {
+        if (!m_backlog)
+            return;
+        m_backlog->frames -= 1;
+        m_backlog->bytes -= m_bytes;
+        m_backlog.reset();
+    }
+
+private:
+    std::shared_ptr<FrameBacklog> m_backlog;
+    qsizetype m_bytes;
+};
+
+using WaitingRef = std::shared_ptr<WaitingFrame>;
+
+} // namespace
 
 FrameDispatcher::FrameDispatcher(std::shared_ptr<HandlerTables> tables, std::shared_ptr<const SocketState> state)
     : m_tables(std::move(tables))
     , m_state(std::move(state))
+    , m_backlog(std::make_shared<FrameBacklog>())
 {
+}
+
+bool FrameDispatcher::Admit(qsizetype bytes, QString* failure) const
+{
+    FrameBacklog& b = *m_backlog;
+    if (!b.overflowed && b.frames.load() < kMaxWaitingFrames && b.bytes.load() + bytes <= kMaxWaitingBytes)
+        return true;
+    b.overflowed = true;
+    if (failure)
+        *failure = QStringLiteral("the main thread is behind by more than %1 frames or %2 MiB")
+                       .arg(kMaxWaitingFrames)
+                       .arg(kMaxWaitingBytes >> 20);
+    return false;
 }
 
 QString FrameDispatcher::ReplaceServerCode(const QString& errorText)
@@ -26,6 +85,9 @@ QString FrameDispatcher::ReplaceServerCode(const QString& errorText)
 
 bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
 {
+    // Checked before anything is taken from the tables: a refused frame leaves them as they were.
+    if (!Admit(frame.size(), failure))
+        return false;
     HandlerRef entry;
     try {
         const QString key = protocol::CommandKey(frame);
@@ -40,19 +102,21 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
                 Utils::Log(QStringLiteral("ERRORRRRRRRRRRRR!"), QStringLiteral("red"));
                 const QString text = packet.ReadString();
                 Utils::Log(text, QStringLiteral("red"));
-                QueueErrorReply(key, ReplaceServerCode(text), std::move(entry));
+                QueueErrorReply(key, ReplaceServerCode(text), std::move(entry), frame.size());
             } else {
-                QueueReply(key, std::move(packet), std::move(entry));
+                QueueReply(key, std::move(packet), std::move(entry), frame.size());
             }
             return true;
         }
         if (HandlerRef lasting = m_tables->FindLasting(key)) {
-            QueuePush(std::move(packet), std::move(lasting));
+            QueuePush(std::move(packet), std::move(lasting), frame.size());
             return true;
         }
         if (Utils::LogOn())
             Loom::QueueOnMainThread(
-                [key] { Utils::Log("No Handler or Mess with cmd = " + key, QStringLiteral("yellow")); });
+                [key, waiting = std::make_shared<WaitingFrame>(m_backlog, frame.size())] {
+                    waiting->release();
+                    Utils::Log("No Handler or Mess with cmd = " + key, QStringLiteral("yellow")); });
         return true;
     } catch (const std::exception& ex) {
         if (failure)
@@ -64,9 +128,12 @@ bool FrameDispatcher::Dispatch(const QByteArray& frame, QString* failure) const
     }
 }
 
-void FrameDispatcher::QueueReply(const QString& key, protocol::InPacket packet, HandlerRef entry) const
+void FrameDispatcher::QueueReply(const QString& key, protocol::InPacket packet, HandlerRef entry,
+                                 qsizetype bytes) const
 {
-    Loom::QueueOnMainThread([state = m_state, key, packet, entry = std::move(entry)]() mutable {
+    Loom::QueueOnMainThread([state = m_state, key, packet, entry = std::move(entry),
+                             waiting = std::make_shared<WaitingFrame>(m_backlog, bytes)]() mutable {
+        waiting->release();
         // Received, but the connection ended before its turn came: the request hears of the end.
         if (state->retired) {
             FailReply(std::move(entry));
@@ -85,9 +152,12 @@ void FrameDispatcher::QueueReply(const QString& key, protocol::InPacket packet, 
     });
 }
 
-void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorText, HandlerRef entry) const
+void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorText, HandlerRef entry,
+                                      qsizetype bytes) const
 {
-    Loom::QueueOnMainThread([state = m_state, key, errorText, entry = std::move(entry)]() mutable {
+    Loom::QueueOnMainThread([state = m_state, key, errorText, entry = std::move(entry),
+                             waiting = std::make_shared<WaitingFrame>(m_backlog, bytes)]() mutable {
+        waiting->release();
         if (state->retired) {
             FailReply(std::move(entry));
             return;
@@ -98,9 +168,11 @@ void FrameDispatcher::QueueErrorReply(const QString& key, const QString& errorTe
     });
 }
 
-void FrameDispatcher::QueuePush(protocol::InPacket packet, HandlerRef entry) const
+void FrameDispatcher::QueuePush(protocol::InPacket packet, HandlerRef entry, qsizetype bytes) const
 {
-    Loom::QueueOnMainThread([state = m_state, packet, entry = std::move(entry)]() mutable {
+    Loom::QueueOnMainThread([state = m_state, packet, entry = std::move(entry),
+                             waiting = std::make_shared<WaitingFrame>(m_backlog, bytes)]() mutable {
+        waiting->release();
         if (state->retired)
             return;
         try {
