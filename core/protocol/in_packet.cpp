@@ -188,7 +188,8 @@ QString InPacket::ReadUtf16(int units, bool debug)
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (int i = 0; i < units; ++i)
         out[i] = qFromBigEndian<char16_t>(bytes + 2 * i);
-    if (debug) {
+    // The byte copies are only made when the lines are written.
+    if (debug && lcPacket().isDebugEnabled()) {
         QByteArray received(bytes, qsizetype(byteCount));
         qCDebug(lcPacket).noquote() << DebugBytesLine(received);
         OutPacket::SwapBytePairs(received);
