@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,68 @@ void BM_CloneTemplateOf50Nodes(benchmark::State& state)
     reportFrameShare(state);
 }
 BENCHMARK(BM_CloneTemplateOf50Nodes)->Unit(benchmark::kMicrosecond);
+
+// A flood of pushes each killing tweens by id: 10,000 kills on a runner holding 10,000 tweens,
+// each kill matching one. The floor is the same 10,000 kills through their handles, and the
+// 50 ms a frame may take under a flood.
+constexpr int kFloodTweens = 10000;
+
+std::vector<engine::Tween> addFloodTweens(engine::Engine& e, engine::Node* node)
+{
+    std::vector<engine::Tween> handles;
+    handles.reserve(kFloodTweens);
+    for (int i = 0; i < kFloodTweens; ++i)
+        handles.push_back(engine::tween::value(node, 0, 1, 5, [](double) {}).id(QString::number(i)));
+    e.step(kFrameSeconds);
+    return handles;
+}
+
+void reportFloodBudget(benchmark::State& state)
+{
+    state.counters["share_of_50ms"] =
+        benchmark::Counter(double(state.iterations()) * 0.05, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_KillByIdOf10000Tweens(benchmark::State& state)
+{
+    engine::Engine e;
+    engine::Node* node = e.root().createChild("flood");
+    std::vector<QString> ids;
+    for (int i = 0; i < kFloodTweens; ++i)
+        ids.push_back(QString::number(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        addFloodTweens(e, node);
+        state.ResumeTiming();
+        int killed = 0;
+        for (const QString& id : ids)
+            killed += engine::tween::killById(id);
+        benchmark::DoNotOptimize(killed);
+        state.PauseTiming();
+        e.step(kFrameSeconds);
+        state.ResumeTiming();
+    }
+    reportFloodBudget(state);
+}
+BENCHMARK(BM_KillByIdOf10000Tweens)->Unit(benchmark::kMillisecond);
+
+void BM_KillByHandleOf10000Tweens_Floor(benchmark::State& state)
+{
+    engine::Engine e;
+    engine::Node* node = e.root().createChild("flood");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto handles = addFloodTweens(e, node);
+        state.ResumeTiming();
+        for (auto& h : handles)
+            h.kill();
+        state.PauseTiming();
+        e.step(kFrameSeconds);
+        state.ResumeTiming();
+    }
+    reportFloodBudget(state);
+}
+BENCHMARK(BM_KillByHandleOf10000Tweens_Floor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -78,7 +78,12 @@ Tween& Tween::loops(int count, LoopType type)
 
 Tween& Tween::id(const QString& id)
 {
-    withState(m_state, [&id](TweenState& s) { s.id = id; });
+    withState(m_state, [&id](TweenState& s) {
+        if (s.runner)
+            s.runner->setId(s, id);
+        else
+            s.id = id;
+    });
     return *this;
 }
 

@@ -35,7 +35,10 @@ struct TweenState {
     bool started = false;
     bool finished = false;
     std::uint64_t createdFrame = 0;
-    QString id;
+    QString id; // set through Tween::id so the runner can index it
+    TweenRunner* runner = nullptr;
+    std::uint64_t order = 0;  // place in the runner: kills and steps go oldest first
+    bool everIdIndexed = false;
     std::function<void()> captureStart;
     std::function<void(double eased)> apply;
     std::function<void()> onComplete;

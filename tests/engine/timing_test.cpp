@@ -4,6 +4,8 @@
 #include "tests/qt_print.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -121,6 +123,128 @@ TEST_F(TimingTest, ValueTweenAndDelayedCallEndWithOwner)
     stepTimes(10, 0.1);
     EXPECT_NEAR(seen, 5, 1e-9);
     EXPECT_EQ(delayed, 11); // the 0.5 s call was due in the same frame as the destroy
+}
+
+enum class Killer { Caller, OtherTweensUpdate, OwnUpdate };
+
+struct KillCase {
+    const char* name;
+    int tweens; // all with the id "flood", all on `node`
+    bool byTarget;
+    bool complete;
+    Killer killer;
+};
+
+class KillTable : public TimingTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KillTable, KillsEveryMatchOnceAndSparesTheRest)
+{
+    const KillCase& c = GetParam();
+    Node* other = engine.root().createChild("o");
+    int killed = -1;
+    auto killNow = [&] {
+        if (killed < 0)
+            killed = c.byTarget ? tween::kill(node, c.complete) : tween::killById("flood", c.complete);
+    };
+    if (c.killer == Killer::OtherTweensUpdate) // older, so it updates first
+        tween::value(other, 0, 1, 10, [](double) {}).onUpdate([&] {
+            if (engine.clock().frameCount() == 2)
+                killNow();
+        });
+
+    std::vector<double> values(c.tweens, -1);
+    std::vector<int> completions(c.tweens, 0);
+    std::vector<Tween> flood;
+    for (int i = 0; i < c.tweens; ++i) {
+        flood.push_back(tween::value(node, 0, 1, 1, [&values, i](double v) { values[i] = v; })
+                            .ease(Ease::Linear)
+                            .id("flood")
+                            .onComplete([&completions, i] { ++completions[i]; }));
+    }
+    if (c.killer == Killer::OwnUpdate)
+        flood[0].onUpdate([&] {
+            if (engine.clock().frameCount() == 2)
+                killNow();
+        });
+    // By target, a tween of another target under the same id survives; by id, one of the same
+    // target under another id.
+    Tween bystander = c.byTarget ? tween::value(other, 0, 1, 10, [](double) {}).id("flood")
+                                 : tween::value(node, 0, 1, 10, [](double) {}).id("keep");
+
+    stepTimes(2, 0.25);
+    if (c.killer == Killer::Caller)
+        killNow();
+    EXPECT_EQ(killed, c.tweens);
+    const std::vector<double> before = values;
+    stepTimes(8, 0.25);
+    for (int i = 0; i < c.tweens; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(flood[i].isActive());
+        if (c.complete)
+            EXPECT_DOUBLE_EQ(values[i], 1.0);
+        else
+            EXPECT_LT(values[i], 1.0);
+        EXPECT_EQ(values[i], before[i]); // nothing moves after the kill
+        EXPECT_EQ(completions[i], c.complete ? 1 : 0);
+    }
+    EXPECT_TRUE(bystander.isActive());
+    EXPECT_EQ(tween::killById("flood"), c.byTarget ? 1 : 0); // the bystander, or nothing left
+    EXPECT_EQ(tween::kill(node), c.byTarget ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KillTable,
+    ::testing::Values(KillCase{"OneById", 1, false, false, Killer::Caller},
+                      KillCase{"ManySameIdCompleting", 50, false, true, Killer::Caller},
+                      KillCase{"ByTargetCompleting", 3, true, true, Killer::Caller},
+                      KillCase{"ByIdFromAnotherUpdate", 5, false, false, Killer::OtherTweensUpdate},
+                      KillCase{"ByIdFromAnotherUpdateCompleting", 5, false, true, Killer::OtherTweensUpdate},
+                      KillCase{"ByIdFromOwnUpdateCompleting", 5, false, true, Killer::OwnUpdate},
+                      KillCase{"ByTargetFromOwnUpdate", 4, true, false, Killer::OwnUpdate},
+                      KillCase{"ByTargetFromAnotherUpdateCompleting", 4, true, true, Killer::OtherTweensUpdate}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TimingTest, KillByIdCompletesOldestFirstAndSparesTweensStartedByCompletions)
+{
+    std::vector<int> order;
+    std::vector<Tween> made;
+    for (int i = 0; i < 3; ++i)
+        made.push_back(tween::value(node, 0, 1, 1, [](double) {}).onComplete([&order, i] { order.push_back(i); }));
+    for (int i = 2; i >= 0; --i) // ids set newest first
+        made[i].id("x");
+    Tween restarted;
+    made[0].onComplete([&] {
+        order.push_back(0);
+        restarted = tween::value(node, 0, 1, 1, [](double) {}).id("x");
+        made[1].kill(); // ends a later match before the kill reaches it
+    });
+    EXPECT_EQ(tween::killById("x", true), 2);
+    EXPECT_EQ(order, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(restarted.isActive());
+    engine.step(0.1);
+    EXPECT_EQ(tween::killById("x"), 1);
+    EXPECT_FALSE(restarted.isActive());
+    EXPECT_EQ(tween::killById("x"), 0);
+}
+
+TEST_F(TimingTest, KillByIdFollowsATweenWhoseIdChanged)
+{
+    Tween t = tween::value(node, 0, 1, 1, [](double) {}).id("a");
+    t.id("b");
+    EXPECT_EQ(tween::killById("a"), 0);
+    t.id("a");
+    engine.step(0.1); // a step between changes: the index is tidied meanwhile
+    t.id("");
+    t.id("a");
+    EXPECT_EQ(tween::killById("b"), 0);
+    EXPECT_EQ(tween::killById("a"), 1); // once, though it was under "a" three times
+    EXPECT_FALSE(t.isActive());
+    engine.step(0.1);
+    EXPECT_EQ(engine.tweens().count(), 0);
+    Tween again = tween::value(node, 0, 1, 1, [](double) {}).id("a");
+    EXPECT_TRUE(tween::isTweening(node));
+    EXPECT_EQ(tween::killById("a"), 1);
+    EXPECT_FALSE(tween::isTweening(node));
 }
 
 } // namespace
