@@ -69,6 +69,30 @@ TEST_F(DispatchTest, ReadableFramesReachTheirHandlersInOrderOnTheNextFrame)
     EXPECT_EQ(seen, QStringList({"push 3", "reply 4", "push 6"}));
 }
 
+// Past the bound a frame is refused before it touches the tables, and so is every later one,
+// even once the main thread has caught up: the connection is being given up.
+TEST_F(DispatchTest, PastTheWaitingBoundFramesAreRefusedAndLeaveTheTablesAlone)
+{
+    int pushes = 0;
+    int replies = 0;
+    m_tables->SetLasting(QStringLiteral("1175"), MakeHandlerEntry([&](protocol::InPacket&) { ++pushes; }));
+    m_tables->AddOneShot(QStringLiteral("146"), MakeHandlerEntry([&](protocol::InPacket&) { ++replies; }));
+    QString failure;
+    for (qsizetype i = 0; i < FrameDispatcher::kMaxWaitingFrames; ++i)
+        ASSERT_TRUE(m_dispatcher.Dispatch(Bytes({1, 175}), &failure));
+    EXPECT_FALSE(m_dispatcher.Dispatch(Bytes({1, 46, 0}), &failure));
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_EQ(m_tables->WaitingOneShots(QStringLiteral("146")), 1);
+    EXPECT_EQ(Loom::PendingCount(), FrameDispatcher::kMaxWaitingFrames);
+    m_engine.step(0.016);
+    EXPECT_EQ(pushes, FrameDispatcher::kMaxWaitingFrames);
+    EXPECT_FALSE(m_dispatcher.Dispatch(Bytes({1, 175}), &failure));
+    EXPECT_FALSE(m_dispatcher.Dispatch(Bytes({1, 46, 0}), &failure));
+    m_engine.step(0.016);
+    EXPECT_EQ(pushes, FrameDispatcher::kMaxWaitingFrames);
+    EXPECT_EQ(replies, 0);
+}
+
 TEST_F(DispatchTest, TheTwoServerCodesBecomeVietnameseOnlyAsWholeTexts)
 {
     struct Case {
