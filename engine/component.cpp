@@ -43,6 +43,7 @@ void Component::refreshLive()
     if (live == m_live)
         return;
     m_live = live;
+    Engine::noteLiveChange();
     if (live)
         onEnable();
     else
@@ -53,6 +54,7 @@ void Component::tearDown()
 {
     if (m_live) {
         m_live = false;
+        Engine::noteLiveChange();
         onDisable();
     }
     if (m_awoken) {

@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_liveVersion = 0; // shared by every engine: a spare rebuild is harmless
 
 template <class F>
 void guarded(const char* what, F f)
@@ -40,6 +41,11 @@ Engine::~Engine()
     m_root.reset();
     if (g_current == this)
         g_current = m_previous;
+}
+
+void Engine::noteLiveChange()
+{
+    ++g_liveVersion;
 }
 
 Engine* Engine::current()
@@ -77,6 +83,7 @@ void Engine::step(double dt)
     const double delta = m_clock.deltaTime();
 
     const auto components = liveComponents();
+    const std::uint64_t builtAt = g_liveVersion;
     for (const auto& weak : components) {
         Component* c = weak.get();
         if (c && c->m_live && !c->m_started) {
@@ -94,7 +101,7 @@ void Engine::step(double dt)
     for (size_t i = 0; i < n; ++i) {
         if (m_frameCallbacks[i].hasOwner && !m_frameCallbacks[i].owner)
             continue;
-        auto call = m_frameCallbacks[i].call; // a callback may add callbacks
+        const auto& call = m_frameCallbacks[i].call;
         guarded("frame callback", [&call, delta] { call(delta); });
     }
     std::erase_if(m_frameCallbacks, [](const FrameCallback& f) { return f.hasOwner && !f.owner; });
@@ -103,7 +110,13 @@ void Engine::step(double dt)
     m_routines.stepFrame();
     m_tweens.step();
 
-    for (const auto& weak : liveComponents()) {
+    std::vector<Weak<Component>> rebuilt;
+    const auto* late = &components;
+    if (g_liveVersion != builtAt) {
+        rebuilt = liveComponents();
+        late = &rebuilt;
+    }
+    for (const auto& weak : *late) {
         Component* c = weak.get();
         if (c && c->m_live && c->m_started)
             guarded("late update", [c, delta] { c->lateUpdate(delta); });

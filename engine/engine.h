@@ -8,6 +8,8 @@
 #include "engine/tween_runner.h"
 
 #include <QSizeF>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +53,9 @@ public:
     }
     // Called once every frame after update until `owner` is gone (no owner: for the engine's life).
     void addFrameCallback(const Object* owner, std::function<void(double dt)> callback);
+    // Nodes and components call this when the set or order of live components may change,
+    // so a frame rebuilds its list for late update only when something moved.
+    static void noteLiveChange();
 
     void step(double dt);
     bool inFrame() const { return m_inFrame; }
@@ -76,7 +81,7 @@ private:
         Weak<Object> owner;
         std::function<void(double)> call;
     };
-    std::vector<FrameCallback> m_frameCallbacks;
+    std::deque<FrameCallback> m_frameCallbacks; // a callback may add more: no element moves
     bool m_inFrame = false;
     Engine* m_previous = nullptr;
 };

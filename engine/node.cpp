@@ -32,6 +32,7 @@ Node* Node::addChild(std::unique_ptr<Node> child, int index)
     if (index < 0 || index > childCount())
         index = childCount();
     m_children.insert(m_children.begin() + index, std::move(child));
+    Engine::noteLiveChange();
     raw->setEngineRecursive(m_engine);
     raw->refreshActiveRecursive();
     return raw;
@@ -50,6 +51,7 @@ std::unique_ptr<Node> Node::detach()
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    Engine::noteLiveChange();
     m_parent = nullptr;
     setEngineRecursive(nullptr);
     refreshActiveRecursive();
@@ -78,6 +80,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition)
     }
     m_parent = parent;
     parent->m_children.push_back(std::move(self));
+    Engine::noteLiveChange();
     setEngineRecursive(parent->m_engine);
     if (keepWorldPosition)
         setWorldPosition(world);
@@ -104,6 +107,7 @@ void Node::setSiblingIndex(int index)
     auto owned = std::move(s[size_t(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(owned));
+    Engine::noteLiveChange();
 }
 
 void Node::setAsLastSibling()
@@ -347,6 +351,7 @@ void Node::destroy()
     if (m_destroying || m_isRoot)
         return;
     m_destroying = true;
+    Engine::noteLiveChange();
     if (m_engine)
         m_engine->scheduleDestroy(this);
 }

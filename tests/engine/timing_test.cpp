@@ -4,6 +4,8 @@
 #include "tests/qt_print.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,105 @@ TEST_F(TimingTest, KillByIdFollowsATweenWhoseIdChanged)
     EXPECT_TRUE(tween::isTweening(node));
     EXPECT_EQ(tween::killById("a"), 1);
     EXPECT_FALSE(tween::isTweening(node));
+}
+
+// Writes "u:<name>" on update and "l:<name>" on late update; `hook` runs inside update.
+class Recorder : public Component {
+public:
+    Recorder(QString name, std::vector<QString>& log) : m_name(std::move(name)), m_log(log) {}
+    void update(double) override
+    {
+        m_log.push_back("u:" + m_name);
+        if (hook)
+            std::exchange(hook, nullptr)();
+    }
+    void lateUpdate(double) override { m_log.push_back("l:" + m_name); }
+    std::function<void()> hook;
+
+private:
+    QString m_name;
+    std::vector<QString>& m_log;
+};
+
+struct FrameChangeCase {
+    const char* name;
+    std::function<void(Node& a, Node& b, Recorder& recB, std::vector<QString>& log)> before; // after frame 1
+    std::function<void(Node& a, Node& b, Recorder& recB, std::vector<QString>& log)> during; // in A's update
+    std::vector<QString> frame;
+};
+
+class FrameChangeTable : public TimingTest, public ::testing::WithParamInterface<FrameChangeCase> {};
+
+TEST_P(FrameChangeTable, LateUpdateSeesChangesMadeDuringTheFrame)
+{
+    const FrameChangeCase& c = GetParam();
+    std::vector<QString> log;
+    Node* a = node->createChild("a");
+    Node* b = node->createChild("b");
+    auto* recA = a->addComponent<Recorder>("a", log);
+    auto* recB = b->addComponent<Recorder>("b", log);
+    engine.step(0.1); // both started
+    if (c.before)
+        c.before(*a, *b, *recB, log);
+    recA->hook = [&] { c.during(*a, *b, *recB, log); };
+    log.clear();
+    engine.step(0.1);
+    EXPECT_EQ(log, c.frame);
+}
+
+const auto noChange = [](Node&, Node&, Recorder&, std::vector<QString>&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameChangeTable,
+    ::testing::Values(
+        FrameChangeCase{"Nothing", nullptr, noChange, {"u:a", "u:b", "l:a", "l:b"}},
+        FrameChangeCase{"Disabled",
+                        nullptr,
+                        [](Node&, Node&, Recorder& rb, std::vector<QString>&) { rb.setEnabled(false); },
+                        {"u:a", "l:a"}},
+        FrameChangeCase{"Deactivated",
+                        nullptr,
+                        [](Node&, Node& b, Recorder&, std::vector<QString>&) { b.setActive(false); },
+                        {"u:a", "l:a"}},
+        // Marked for destruction: this frame's update list already holds it, late update not.
+        FrameChangeCase{"Destroyed", nullptr, [](Node&, Node& b, Recorder&, std::vector<QString>&) { b.destroy(); },
+                        {"u:a", "u:b", "l:a"}},
+        FrameChangeCase{"Reactivated", [](Node&, Node& b, Recorder&, std::vector<QString>&) { b.setActive(false); },
+                        [](Node&, Node& b, Recorder&, std::vector<QString>&) { b.setActive(true); },
+                        {"u:a", "l:a", "l:b"}},
+        FrameChangeCase{"Reordered",
+                        nullptr,
+                        [](Node& a, Node&, Recorder&, std::vector<QString>&) { a.setAsLastSibling(); },
+                        {"u:a", "u:b", "l:b", "l:a"}},
+        FrameChangeCase{"AddedStartsNextFrame",
+                        nullptr,
+                        [](Node& a, Node&, Recorder&, std::vector<QString>& log) {
+                            a.createChild("c")->addComponent<Recorder>("c", log);
+                        },
+                        {"u:a", "u:b", "l:a", "l:b"}}),
+    [](const ::testing::TestParamInfo<FrameChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TimingTest, FrameCallbacksAddedDuringAFrameRunFromTheNext)
+{
+    std::vector<QString> log;
+    Node* owner = engine.root().createChild("owner");
+    engine.addFrameCallback(nullptr, [&](double) {
+        log.push_back("first");
+        if (log.size() == 1)
+            for (int i = 0; i < 20; ++i) // enough to move a growing list
+                engine.addFrameCallback(i == 0 ? owner : nullptr, [&log, i](double) {
+                    if (i == 0)
+                        log.push_back("added");
+                });
+    });
+    engine.step(0.1);
+    EXPECT_EQ(log, (std::vector<QString>{"first"}));
+    engine.step(0.1);
+    EXPECT_EQ(log, (std::vector<QString>{"first", "first", "added"}));
+    owner->destroy();
+    engine.step(0.1); // still called in the frame its owner is destroyed at
+    engine.step(0.1);
+    EXPECT_EQ(log, (std::vector<QString>{"first", "first", "added", "first", "added", "first"}));
 }
 
 } // namespace
