@@ -32,6 +32,7 @@ bool GameCatalog::add(GameRow row)
     const auto known = [&row](const GameRow& old) {
         return sameKey(old.zoneKey, row.zoneKey) || sameKey(old.gameKey, row.gameKey);
     };
+    ++m_revision;
     const auto first = std::find_if(m_rows.begin(), m_rows.end(), known);
     if (first == m_rows.end()) {
         m_rows.push_back(std::move(row));

@@ -97,11 +97,20 @@ public:
     // The table facts of a game code; null for a game that has no tables.
     const TableGameFacts* tableGame(const QString& gameKey) const;
 
+    // Changes whenever a row is added, replaced or forgotten, so a reader that derives a table
+    // from the rows builds it again only then.
+    std::uint64_t revision() const { return m_revision; }
+
     // For tests: forget every row.
-    void clear() { m_rows.clear(); }
+    void clear()
+    {
+        m_rows.clear();
+        ++m_revision;
+    }
 
 private:
     std::vector<GameRow> m_rows;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace entry

@@ -7,7 +7,14 @@ namespace lobby {
 
 const std::array<PotTable::Game, PotTable::kGameCount>& PotTable::games()
 {
+    // Built from the catalog once, and again only when its rows change: the pot messages look
+    // games up here entry by entry.
     static std::array<Game, kGameCount> table;
+    static std::optional<std::uint64_t> builtAt;
+    const std::uint64_t revision = entry::GameCatalog::instance().revision();
+    if (builtAt == revision)
+        return table;
+    builtAt = revision;
     table = {};
     std::array<bool, kSlotCount> taken{};
     for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
