@@ -7,7 +7,10 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
 
-Component::~Component() = default;
+Component::~Component()
+{
+    Engine::noteLookChange();
+}
 
 Engine* Component::engine() const
 {

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 std::uint64_t g_liveVersion = 0; // shared by every engine: a spare rebuild is harmless
+std::uint64_t g_lookVersion = 1; // likewise: a spare redraw check is harmless
 
 template <class F>
 void guarded(const char* what, F f)
@@ -45,7 +46,24 @@ Engine::~Engine()
 
 void Engine::noteLiveChange()
 {
+    // Every change of the tree or of what is live may change the picture too.
     ++g_liveVersion;
+    ++g_lookVersion;
+}
+
+void Engine::noteLookChange()
+{
+    ++g_lookVersion;
+}
+
+std::uint64_t Engine::lookVersion()
+{
+    return g_lookVersion;
+}
+
+std::uint64_t Engine::newLookStamp()
+{
+    return ++g_lookVersion;
 }
 
 Engine* Engine::current()

@@ -56,6 +56,12 @@ public:
     // Nodes and components call this when the set or order of live components may change,
     // so a frame rebuilds its list for late update only when something moved.
     static void noteLiveChange();
+    // Anything that may change the picture (a node's place, look, order or activity, a
+    // graphic's content) calls this; a frame with no change since the last draw draws nothing.
+    static void noteLookChange();
+    static std::uint64_t lookVersion();
+    // A fresh stamp for a graphic whose look changed; also counts as a look change.
+    static std::uint64_t newLookStamp();
 
     void step(double dt);
     bool inFrame() const { return m_inFrame; }

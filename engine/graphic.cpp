@@ -1,6 +1,29 @@
 #include "engine/graphic.h"
 
+#include "engine/engine.h"
+
 namespace engine {
+
+Graphic::Graphic() : m_lookStamp(Engine::newLookStamp()) {}
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other), HitTarget(other), m_color(other.m_color), m_raycastTarget(other.m_raycastTarget),
+      m_lookStamp(Engine::newLookStamp())
+{
+}
+
+void Graphic::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    markChanged();
+}
+
+void Graphic::markChanged()
+{
+    m_lookStamp = Engine::newLookStamp();
+}
 
 QColor Graphic::multiply(const QColor& a, const QColor& b)
 {

@@ -14,6 +14,12 @@ Node::Node(QString name) : m_name(std::move(name)) {}
 Node::~Node()
 {
     tearDown();
+    Engine::noteLookChange();
+}
+
+void Node::noteLookChange()
+{
+    Engine::noteLookChange();
 }
 
 Node* Node::child(int index) const
@@ -161,6 +167,7 @@ void Node::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    noteLookChange();
     refreshActiveRecursive();
 }
 
@@ -210,18 +217,18 @@ QSizeF Node::size() const
 void Node::setSize(QSizeF size)
 {
     const QSizeF ps = parentSize();
-    m_sizeDelta = {size.width() - ps.width() * (m_anchorMax.x() - m_anchorMin.x()),
-                   size.height() - ps.height() * (m_anchorMax.y() - m_anchorMin.y())};
+    setLook(m_sizeDelta, QSizeF(size.width() - ps.width() * (m_anchorMax.x() - m_anchorMin.x()),
+                                size.height() - ps.height() * (m_anchorMax.y() - m_anchorMin.y())));
 }
 
 void Node::setSizeDelta(QSizeF delta)
 {
-    m_sizeDelta = delta;
+    setLook(m_sizeDelta, delta);
 }
 
 void Node::setPosition(QPointF position)
 {
-    m_position = position;
+    setLook(m_position, position);
 }
 
 QPointF Node::localPosition() const
@@ -235,7 +242,7 @@ QPointF Node::localPosition() const
 
 void Node::setLocalPosition(QPointF position)
 {
-    m_position += position - localPosition();
+    setLook(m_position, m_position + (position - localPosition()));
 }
 
 QPointF Node::worldPosition() const
@@ -251,33 +258,33 @@ void Node::setWorldPosition(QPointF position)
 void Node::setAnchors(QPointF min, QPointF max)
 {
     const QSizeF keep = size();
-    m_anchorMin = min;
-    m_anchorMax = max;
+    setLook(m_anchorMin, min);
+    setLook(m_anchorMax, max);
     if (min == max)
         setSize(keep);
 }
 
 void Node::stretchToParent()
 {
-    m_anchorMin = {0, 0};
-    m_anchorMax = {1, 1};
-    m_sizeDelta = {0, 0};
-    m_position = {};
+    setLook(m_anchorMin, QPointF(0, 0));
+    setLook(m_anchorMax, QPointF(1, 1));
+    setLook(m_sizeDelta, QSizeF(0, 0));
+    setLook(m_position, QPointF());
 }
 
 void Node::setPivot(QPointF pivot)
 {
-    m_pivot = pivot;
+    setLook(m_pivot, pivot);
 }
 
 void Node::setScale(QPointF scale)
 {
-    m_scale = scale;
+    setLook(m_scale, scale);
 }
 
 void Node::setRotation(double degrees)
 {
-    m_rotation = degrees;
+    setLook(m_rotation, degrees);
 }
 
 QRectF Node::rect() const
@@ -316,7 +323,7 @@ bool Node::containsWorldPoint(QPointF world) const
 
 void Node::setOpacity(double opacity)
 {
-    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    setLook(m_opacity, std::clamp(opacity, 0.0, 1.0));
 }
 
 double Node::effectiveOpacity() const

@@ -93,9 +93,9 @@ public:
     void setOpacity(double opacity);
     double effectiveOpacity() const;
     QColor color() const { return m_color; } // tint of this node's own graphics
-    void setColor(const QColor& color) { m_color = color; }
+    void setColor(const QColor& color) { setLook(m_color, color); }
     bool clipsChildren() const { return m_clipChildren; }
-    void setClipChildren(bool clip) { m_clipChildren = clip; }
+    void setClipChildren(bool clip) { setLook(m_clipChildren, clip); }
 
     // --- components ---
     template <class T, class... Args>
@@ -137,6 +137,16 @@ private:
     friend class Engine;
     friend class Component;
 
+    // Assigns a field that shows on screen, telling the engine only when it changes.
+    template <class T>
+    void setLook(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        noteLookChange();
+    }
+    static void noteLookChange();
     void setEngineRecursive(Engine* engine);
     void refreshActiveRecursive();
     void removeDestroyedComponents();
