@@ -64,7 +64,7 @@ void renderTree(const Node& root, QPainter& painter, const QTransform& reference
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Pictures choose smoothing themselves: only a scaled or turned picture needs it.
     renderNode(root, painter, QTransform(), 1, kWorldToReference * referenceToDevice);
     painter.restore();
 }

@@ -9,21 +9,47 @@
 
 namespace engine {
 
+void Image::setSprite(const QString& sprite)
+{
+    if (sprite == m_sprite)
+        return;
+    m_sprite = sprite;
+    markChanged();
+}
+
+void Image::setCornerRadius(double radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
+    markChanged();
+}
+
 void Image::setBorder(const QColor& color, double width)
 {
+    if (color == m_border && width == m_borderWidth)
+        return;
     m_border = color;
     m_borderWidth = width;
+    markChanged();
 }
 
 void Image::setFill(Fill fill, double amount)
 {
-    m_fill = fill;
+    if (fill != m_fill) {
+        m_fill = fill;
+        markChanged();
+    }
     setFillAmount(amount);
 }
 
 void Image::setFillAmount(double amount)
 {
-    m_fillAmount = std::clamp(amount, 0.0, 1.0);
+    const double clamped = std::clamp(amount, 0.0, 1.0);
+    if (clamped == m_fillAmount)
+        return;
+    m_fillAmount = clamped;
+    markChanged();
 }
 
 void Image::paint(QPainter& painter, const PaintContext& context)

@@ -17,9 +17,9 @@ public:
     explicit Image(QString sprite) : m_sprite(std::move(sprite)) {}
 
     const QString& sprite() const { return m_sprite; }
-    void setSprite(const QString& sprite) { m_sprite = sprite; }
+    void setSprite(const QString& sprite);
     double cornerRadius() const { return m_cornerRadius; }
-    void setCornerRadius(double radius) { m_cornerRadius = radius; }
+    void setCornerRadius(double radius);
     QColor borderColor() const { return m_border; }
     void setBorder(const QColor& color, double width);
     Fill fill() const { return m_fill; }

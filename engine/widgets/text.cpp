@@ -40,26 +40,42 @@ void Text::setText(const QString& text)
     invalidate();
 }
 
+void Text::setAlignment(int alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    invalidate();
+}
+
 void Text::setRichText(bool rich)
 {
+    if (rich == m_rich)
+        return;
     m_rich = rich;
     invalidate();
 }
 
 void Text::setFontSize(int size)
 {
+    if (std::max(1, size) == m_fontSize)
+        return;
     m_fontSize = std::max(1, size);
     invalidate();
 }
 
 void Text::setBold(bool bold)
 {
+    if (bold == m_bold)
+        return;
     m_bold = bold;
     invalidate();
 }
 
 void Text::setWrap(bool wrap)
 {
+    if (wrap == m_wrap)
+        return;
     m_wrap = wrap;
     invalidate();
 }
@@ -73,6 +89,7 @@ void Text::invalidate()
 {
     m_layout.reset();
     m_layoutWidth = -1;
+    markChanged();
 }
 
 void Text::ensureLayout(double width) const

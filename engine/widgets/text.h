@@ -31,7 +31,7 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold);
     int alignment() const { return m_alignment; } // Qt::Alignment flags
-    void setAlignment(int alignment) { m_alignment = alignment; }
+    void setAlignment(int alignment);
     bool wrap() const { return m_wrap; }
     void setWrap(bool wrap);
     // The characters a reader sees.
