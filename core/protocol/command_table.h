@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace protocol {
@@ -33,9 +35,21 @@ private:
     CommandTable();
     void FillTable();
 
+    // Every packet built looks its name up here, so names go to an open-addressed table of
+    // their own: a hash of the text a word at a time, then one compare, no allocation.
+    struct NameSlot
+    {
+        quint64 hash = 0;
+        const char* name = nullptr;
+        qsizetype length = 0;
+        int code = 0;
+    };
+    static constexpr qsizetype kNameSlots = 1024;
+    static quint64 HashOfName(QStringView name);
+
     QHash<int, QString> m_codeToName;
     // Built together with the code map, so lookups never mutate the shared table.
-    QHash<QString, int> m_nameToCode;
+    std::array<NameSlot, kNameSlots> m_nameSlots{};
 };
 
 } // namespace protocol

@@ -44,8 +44,8 @@ constexpr qsizetype kInitialCapacity = 256;
 
 OutPacket::OutPacket(const QString& commandName)
     : m_code(CommandTable::GetInstance().CodeOf(commandName))
+    , m_body(kInitialCapacity, Qt::Uninitialized)
 {
-    m_body.resize(kInitialCapacity);
 }
 
 QByteArray OutPacket::ToBytes() const
@@ -78,7 +78,7 @@ QByteArray OutPacket::HeaderOnly(const QString& commandName)
 
 void OutPacket::WriteHeader()
 {
-    WriteBigEndian(quint64(m_code), 2);
+    qToBigEndian(quint16(m_code), Grow(2));
 }
 
 void OutPacket::WriteByte(int value)
@@ -88,17 +88,17 @@ void OutPacket::WriteByte(int value)
 
 void OutPacket::WriteShort(qint16 value)
 {
-    WriteBigEndian(quint64(quint16(value)), 2);
+    qToBigEndian(quint16(value), Grow(2));
 }
 
 void OutPacket::WriteInt(qint32 value)
 {
-    WriteBigEndian(quint64(quint32(value)), 4);
+    qToBigEndian(quint32(value), Grow(4));
 }
 
 void OutPacket::WriteLong(qint64 value)
 {
-    WriteBigEndian(quint64(value), 8);
+    qToBigEndian(quint64(value), Grow(8));
 }
 
 void OutPacket::WriteString(const QString& text)
@@ -184,19 +184,17 @@ bool OutPacket::IsAscii(QStringView text)
     return all <= 0x7F;
 }
 
-void OutPacket::WriteBigEndian(quint64 value, int byteCount)
-{
-    char bytes[8];
-    qToBigEndian(value, bytes);
-    std::memcpy(Grow(byteCount), bytes + 8 - byteCount, size_t(byteCount));
-}
-
 void OutPacket::WriteAsciiCounted(QStringView text, int countBytes, const char* what)
 {
-    const qsizetype start = m_size;
-    WriteBigEndian(quint64(text.size()), countBytes);
-    if (!NarrowAscii(UnitsOf(text), text.size(), Grow(text.size()))) {
-        m_size = start;
+    const qsizetype count = text.size();
+    char* out = Grow(countBytes + count);
+    // The count field is one byte or four; both are written as constants so neither is a call.
+    if (countBytes == 1)
+        *out = char(quint8(count));
+    else
+        qToBigEndian(quint32(count), out);
+    if (!NarrowAscii(UnitsOf(text), count, out + countBytes)) {
+        m_size -= countBytes + count;
         throw ProtocolError(what);
     }
 }

@@ -55,7 +55,6 @@ public:
     static bool IsAscii(QStringView text);
 
 private:
-    void WriteBigEndian(quint64 value, int byteCount);
     // Writes the count field of countBytes bytes, then the text narrowed to one byte per unit;
     // throws, writing nothing, for a unit outside ASCII.
     void WriteAsciiCounted(QStringView text, int countBytes, const char* what);
