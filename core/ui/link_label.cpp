@@ -18,6 +18,7 @@ void LinkUGUIText::SetText(const QString& text)
     m_markup = std::move(marked.markup);
     m_links = marked.links;
     m_layout.setContent(m_markup, std::move(marked.links));
+    markChanged();
 }
 
 QRectF LinkUGUIText::drawingRect() const

@@ -25,8 +25,8 @@ public:
     const QString& markup() const { return m_markup; }
     const std::vector<LinkSpan>& links() const { return m_links; }
 
-    void setFontSize(int pixels) { m_layout.setFontSize(pixels); }
-    void setAlignment(int alignment) { m_layout.setAlignment(alignment); }
+    void setFontSize(int pixels) { m_layout.setFontSize(pixels); markChanged(); }
+    void setAlignment(int alignment) { m_layout.setAlignment(alignment); markChanged(); }
 
     // The id of the link under a world point, or empty.
     QString linkAt(QPointF world) const;
@@ -35,6 +35,7 @@ public:
 
     void onPointerClick(const engine::PointerEvent& event) override;
     void paint(QPainter& painter, const engine::PaintContext& context) override;
+    QRectF paintBounds(const QRectF& rect) const override { return m_layout.paintBounds(rect); }
 
 protected:
     void onDestroy() override { m_onClicked.clear(); }

@@ -101,6 +101,15 @@ QPointF LinkLayout::origin(const QRectF& rect) const
     return {rect.left(), y};
 }
 
+QRectF LinkLayout::paintBounds(const QRectF& rect) const
+{
+    if (m_markup.isEmpty())
+        return {};
+    ensure(rect.width());
+    const double margin = std::max(2.0, m_fontSize * 0.25); // italics and tone marks
+    return QRectF(origin(rect), QSizeF(rect.width(), m_height)).adjusted(-margin, -margin, margin, margin);
+}
+
 void LinkLayout::paint(QPainter& painter, const QRectF& rect, const QColor& pen) const
 {
     if (m_markup.isEmpty() || pen.alphaF() <= 0.001)

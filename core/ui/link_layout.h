@@ -30,6 +30,8 @@ public:
     int alignment() const { return m_alignment; }
 
     void paint(QPainter& painter, const QRectF& rect, const QColor& pen) const;
+    // Where painting in `rect` may reach: lines taller than the rect spill over it.
+    QRectF paintBounds(const QRectF& rect) const;
     // Index into the links, or -1 when no link character is under the point.
     int linkAt(QPointF point, const QRectF& rect) const;
 

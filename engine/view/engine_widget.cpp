@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -40,7 +41,10 @@ void EngineWidget::tick()
 {
     const double dt = std::min(0.1, m_elapsed.restart() / 1000.0);
     m_engine.step(dt);
-    update();
+    // Only what changed is repainted; a frame that changed nothing draws nothing.
+    const QRegion changed = m_drawer.refresh(m_engine.root(), size());
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 bool EngineWidget::toWorld(QPointF widgetPoint, QPointF* world) const
@@ -53,11 +57,14 @@ bool EngineWidget::toWorld(QPointF widgetPoint, QPointF* world) const
     return true;
 }
 
-void EngineWidget::paintEvent(QPaintEvent*)
+void EngineWidget::paintEvent(QPaintEvent* event)
 {
+    // Input between frames may have changed the tree: repaint the rest of it next.
+    const QRegion changed = m_drawer.refresh(m_engine.root(), size()) - event->region();
+    if (!changed.isEmpty())
+        update(changed);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    renderTree(m_engine.root(), painter, letterbox(size()));
+    m_drawer.paint(painter, event->region());
 }
 
 void EngineWidget::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/screen_drawer.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +33,7 @@ private:
     void tick();
 
     Engine& m_engine;
+    ScreenDrawer m_drawer;
     QTimer m_timer;
     QElapsedTimer m_elapsed;
 };

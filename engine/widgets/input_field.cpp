@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextLayout>
+#include <cmath>
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void InputField::setText(const QString& text, bool notify)
 {
     const QString clean = sanitizeInput(m_type, text, effectiveLimit());
     m_caret = int(clean.size());
+    markChanged();
     if (clean == m_text)
         return;
     m_text = clean;
@@ -37,6 +39,7 @@ void InputField::setContentType(ContentType type)
 void InputField::setInteractable(bool on)
 {
     m_interactable = on;
+    markChanged();
     if (!on)
         deactivate();
 }
@@ -62,6 +65,7 @@ void InputField::activate()
     m_editing = true;
     m_caret = int(m_text.size());
     m_blink = 0;
+    markChanged();
 }
 
 void InputField::deactivate()
@@ -82,6 +86,7 @@ void InputField::endEdit()
     if (!m_editing)
         return;
     m_editing = false;
+    markChanged();
     m_onEndEdit.raise(m_text);
 }
 
@@ -93,6 +98,7 @@ void InputField::setCaretPosition(int position)
         --position;
     m_caret = position;
     m_blink = 0;
+    markChanged();
 }
 
 int InputField::stepLeft(int from) const
@@ -139,11 +145,13 @@ void InputField::erase(int from, int to)
 void InputField::changed()
 {
     m_blink = 0;
+    markChanged();
     m_onValueChanged.raise(m_text);
 }
 
 bool InputField::onKey(const KeyEvent& event)
 {
+    markChanged(); // keys move the caret even when the text stays
     if (!m_editing || !m_interactable)
         return false;
     const bool control = (event.modifiers & Qt::ControlModifier) && !(event.modifiers & Qt::AltModifier);
@@ -194,6 +202,7 @@ bool InputField::onKey(const KeyEvent& event)
 
 void InputField::onPointerDown(const PointerEvent& event)
 {
+    markChanged();
     if (!m_interactable || !engine())
         return;
     if (!m_editing)
@@ -209,8 +218,12 @@ void InputField::onPointerDown(const PointerEvent& event)
 
 void InputField::update(double dt)
 {
-    if (m_editing)
-        m_blink += dt;
+    if (!m_editing)
+        return;
+    const bool wasOn = std::fmod(m_blink, 1.0) < 0.5;
+    m_blink += dt;
+    if ((std::fmod(m_blink, 1.0) < 0.5) != wasOn)
+        markChanged(); // the caret blinks
 }
 
 void InputField::onDisable()

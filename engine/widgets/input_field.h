@@ -30,9 +30,9 @@ public:
     // Cleaned like typed text: the content type and the limit apply. The caret goes to the end.
     void setText(const QString& text, bool notify = true);
     const QString& placeholder() const { return m_placeholder; }
-    void setPlaceholder(const QString& text) { m_placeholder = text; }
+    void setPlaceholder(const QString& text) { m_placeholder = text; markChanged(); }
     bool passwordMode() const { return m_password; }
-    void setPasswordMode(bool on) { m_password = on; }
+    void setPasswordMode(bool on) { m_password = on; markChanged(); }
     int characterLimit() const { return m_limit; }
     void setCharacterLimit(int limit); // 0: none
     ContentType contentType() const { return m_type; }
@@ -56,11 +56,11 @@ public:
     void setCaretPosition(int position);
 
     int fontSize() const { return m_fontSize; }
-    void setFontSize(int size) { m_fontSize = std::max(1, size); }
-    void setTextColor(const QColor& c) { m_textColor = c; }
-    void setPlaceholderColor(const QColor& c) { m_placeholderColor = c; }
-    void setBackgroundColor(const QColor& c) { m_background = c; }
-    void setPadding(double padding) { m_padding = std::max(0.0, padding); }
+    void setFontSize(int size) { m_fontSize = std::max(1, size); markChanged(); }
+    void setTextColor(const QColor& c) { m_textColor = c; markChanged(); }
+    void setPlaceholderColor(const QColor& c) { m_placeholderColor = c; markChanged(); }
+    void setBackgroundColor(const QColor& c) { m_background = c; markChanged(); }
+    void setPadding(double padding) { m_padding = std::max(0.0, padding); markChanged(); }
 
     void onPointerDown(const PointerEvent& event) override;
     bool onKey(const KeyEvent& event) override;

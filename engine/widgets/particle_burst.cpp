@@ -65,6 +65,19 @@ void ParticleBurst::burst(int count)
         if (p.lifetime > 0) // a particle without a lifetime is never seen
             m_particles.push_back(p);
     }
+    markChanged();
+}
+
+QRectF ParticleBurst::paintBounds(const QRectF&) const
+{
+    // Drawing is y-down with its origin at the node's pivot; each particle is a box round it.
+    const double size = std::max({m_settings.sizeStart, m_settings.sizeEnd, 0.0});
+    QRectF bounds;
+    for (const Particle& p : m_particles) {
+        const QRectF box(p.position.x() - size / 2, -p.position.y() - size / 2, size, size);
+        bounds = bounds.isNull() ? box : bounds.united(box);
+    }
+    return bounds;
 }
 
 void ParticleBurst::onEnable()
@@ -84,6 +97,7 @@ void ParticleBurst::update(double dt)
         p.position += p.velocity * dt;
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    markChanged();
     if (m_particles.empty() && m_destroyWhenDone && node())
         node()->destroy();
 }

@@ -42,7 +42,11 @@ public:
 
     // Adds `count` particles (the settings' count when negative) to whatever is still flying.
     void burst(int count = -1);
-    void clear() { m_particles.clear(); }
+    void clear()
+    {
+        m_particles.clear();
+        markChanged();
+    }
     int aliveCount() const { return int(m_particles.size()); }
     bool isPlaying() const { return !m_particles.empty(); }
 
@@ -55,6 +59,7 @@ public:
     const std::vector<Particle>& particles() const { return m_particles; }
 
     void paint(QPainter& painter, const PaintContext& context) override;
+    QRectF paintBounds(const QRectF& rect) const override;
 
 protected:
     void onEnable() override;

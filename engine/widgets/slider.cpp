@@ -17,6 +17,7 @@ void Slider::setRange(double min, double max)
         std::swap(min, max);
     m_min = min;
     m_max = max;
+    markChanged();
     setValue(m_value);
 }
 
@@ -78,10 +79,12 @@ void Slider::setColors(const QColor& track, const QColor& fill, const QColor& ha
     m_trackColor = track;
     m_fillColor = fill;
     m_handleColor = handle;
+    markChanged();
 }
 
 void Slider::placeNodes()
 {
+    markChanged();
     const double t = normalizedValue();
     if (Node* fill = m_fill.get())
         fill->setAnchors(QPointF(0, fill->anchorMin().y()), QPointF(t, fill->anchorMax().y()));

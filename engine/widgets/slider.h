@@ -33,7 +33,11 @@ public:
     void clearOnValueChanged() { m_onValueChanged.clear(); }
 
     bool interactable() const { return m_interactable; }
-    void setInteractable(bool on) { m_interactable = on; }
+    void setInteractable(bool on)
+    {
+        m_interactable = on;
+        markChanged();
+    }
     bool isDragging() const { return m_dragging; }
 
     Node* fillNode() const { return m_fill.get(); }

@@ -89,6 +89,7 @@ void Text::invalidate()
 {
     m_layout.reset();
     m_layoutWidth = -1;
+    m_raster = {};
     markChanged();
 }
 
@@ -96,6 +97,7 @@ void Text::ensureLayout(double width) const
 {
     if (m_layout && m_layoutWidth == width)
         return;
+    const_cast<Text*>(this)->m_raster = {};
     QFont base(defaultFamily());
     base.setPixelSize(m_fontSize);
     base.setBold(m_bold);
@@ -163,18 +165,13 @@ QSizeF Text::preferredSize(double maxWidth) const
     return m_layoutSize;
 }
 
-void Text::paint(QPainter& painter, const PaintContext& context)
+QPointF Text::blockOrigin(const QRectF& r) const
 {
-    const QColor color = finalColor(context);
-    if (color.alphaF() <= 0.001 || m_text.isEmpty())
-        return;
-    const QRectF& r = context.rect;
-    ensureLayout(m_wrap ? r.width() : 0);
     const Qt::Alignment align(m_alignment);
     double x = r.left();
     double y = r.top();
-    const double lineWidth = m_wrap ? r.width() : m_layoutSize.width();
     if (!m_wrap) {
+        const double lineWidth = m_layoutSize.width();
         if (align & Qt::AlignHCenter)
             x = r.center().x() - lineWidth / 2;
         else if (align & Qt::AlignRight)
@@ -184,15 +181,81 @@ void Text::paint(QPainter& painter, const PaintContext& context)
         y = r.center().y() - m_layoutSize.height() / 2;
     else if (align & Qt::AlignBottom)
         y = r.bottom() - m_layoutSize.height();
-    painter.setPen(color);
-    painter.setOpacity(1);
+    return {x, y};
+}
+
+double Text::blockWidth(const QRectF& r) const
+{
+    return m_wrap ? r.width() : m_layoutSize.width();
+}
+
+double Text::overhang() const
+{
+    // Italics, tone marks and antialiasing reach a little past the laid-out lines.
+    return std::max(2.0, m_fontSize * 0.25);
+}
+
+QRectF Text::paintBounds(const QRectF& rect) const
+{
+    if (m_text.isEmpty())
+        return {};
+    ensureLayout(m_wrap ? rect.width() : 0);
+    const double margin = overhang();
+    return QRectF(blockOrigin(rect), QSizeF(blockWidth(rect), m_layoutSize.height()))
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha)
+{
+    // Unturned text is drawn from its pixels, laid out and rasterised once per look; a
+    // very large block is drawn directly rather than kept.
+    constexpr qint64 kMaxRasterPixels = 1024 * 256;
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const QPointF scale(t.m11(), t.m22());
+    const int pad = int(std::ceil(overhang() * std::max(scale.x(), scale.y())));
+    const QSize size(int(std::ceil(width * scale.x())) + 2 * pad, int(std::ceil(m_layoutSize.height() * scale.y())) + 2 * pad);
+    if (qint64(size.width()) * size.height() > kMaxRasterPixels)
+        return false;
+    if (m_raster.size() != size || m_rasterScale != scale || m_rasterColor != opaque.rgba()) {
+        m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_raster.fill(Qt::transparent);
+        QPainter p(&m_raster);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.translate(pad, pad);
+        p.scale(scale.x(), scale.y());
+        p.setPen(opaque);
+        m_layout->draw(&p, QPointF(0, 0));
+        m_rasterScale = scale;
+        m_rasterColor = opaque.rgba();
+    }
+    const QPointF at = t.map(origin);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(alpha);
+    painter.drawImage(QPoint(qRound(at.x()) - pad, qRound(at.y()) - pad), m_raster);
+    painter.restore();
+    return true;
+}
+
+void Text::paint(QPainter& painter, const PaintContext& context)
+{
+    const QColor color = finalColor(context);
+    if (color.alphaF() <= 0.001 || m_text.isEmpty())
+        return;
+    const QRectF& r = context.rect;
+    ensureLayout(m_wrap ? r.width() : 0);
+    const QPointF origin = blockOrigin(r);
     // Runs without their own colour take the pen; coloured runs keep theirs but share the alpha.
-    if (color.alphaF() < 0.999)
-        painter.setOpacity(color.alphaF());
+    const double alpha = color.alphaF() < 0.999 ? color.alphaF() : 1.0;
     QColor opaque = color;
     opaque.setAlphaF(1);
+    if (paintFromRaster(painter, origin, blockWidth(r), opaque, alpha))
+        return;
+    painter.setOpacity(alpha);
     painter.setPen(opaque);
-    m_layout->draw(&painter, QPointF(x, y));
+    m_layout->draw(&painter, origin);
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/graphic.h"
 
+#include <QImage>
+#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -40,10 +42,16 @@ public:
     QSizeF preferredSize(double maxWidth = 0) const;
 
     void paint(QPainter& painter, const PaintContext& context) override;
+    QRectF paintBounds(const QRectF& rect) const override;
 
 private:
     void invalidate();
     void ensureLayout(double width) const;
+    // Where the laid-out block starts in `rect` (y-down drawing coordinates).
+    QPointF blockOrigin(const QRectF& rect) const;
+    double blockWidth(const QRectF& rect) const;
+    double overhang() const;
+    bool paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha);
 
     QString m_text;
     bool m_rich = true;
@@ -55,6 +63,10 @@ private:
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable double m_layoutWidth = -1;
     mutable QSizeF m_layoutSize;
+    // The laid-out text as pixels, kept while text, font, size, colour and scale stay.
+    QImage m_raster;
+    QPointF m_rasterScale;
+    QRgb m_rasterColor = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QRectF>
+#include <QRegion>
+#include <QTransform>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace engine {
+
+class Graphic;
+class Node;
+
+// What one frame draws, flattened in drawing order: every graphic with its transform,
+// opacity, tint, clip and the device pixels it may touch. Comparing two lists tells which
+// pixels changed between them, so a frame repaints only those.
+//
+// The graphics are held by address. Every graphic's destruction bumps the engine's look
+// version, so a list built at the current version points only at live graphics.
+class DisplayList {
+public:
+    void build(const Node& root, const QTransform& referenceToDevice, const QRect& device);
+
+    // The device pixels that may look different now than when `before` was built.
+    QRegion changedSince(const DisplayList& before) const;
+
+    // Draws what lies in `region` (device pixels); outside it the painter's pixels are kept.
+    void paint(QPainter& painter, const QRegion& region) const;
+    void paintAll(QPainter& painter) const { paint(painter, QRegion(m_device)); }
+
+    const QRect& device() const { return m_device; }
+    int itemCount() const { return int(m_items.size()); }
+
+private:
+    struct Clip {
+        QTransform drawing;
+        QRectF rect;
+        int parent = -1;
+        QRect bounds;
+    };
+    struct Item {
+        Graphic* graphic = nullptr;
+        std::uint64_t stamp = 0;
+        QTransform drawing;
+        QRectF rect;
+        double opacity = 1;
+        QColor tint;
+        int clip = -1;
+        QRect bounds;
+        bool covers = false; // opaque over its whole rect, which is whole device pixels here
+    };
+
+    void addNode(const Node& n, const QTransform& parentWorld, double parentOpacity, int clip);
+    bool sameClip(int clip, const DisplayList& other, int otherClip) const;
+    bool sameLook(const Item& a, const DisplayList& other, const Item& b) const;
+    int firstItemToPaint(const QRect& area) const;
+    void applyClip(QPainter& painter, int clip) const;
+
+    QTransform m_worldToDevice;
+    QRect m_device;
+    std::vector<Item> m_items;
+    std::vector<Clip> m_clips;
+    std::vector<std::pair<const Graphic*, int>> m_byGraphic; // sorted, for matching lists
+};
+
+} // namespace engine
