@@ -18,6 +18,10 @@ struct Entry {
     QImage image;
     std::shared_ptr<QSvgRenderer> svg;
     bool found = false;
+    const Sprites::Painter* painter = nullptr;
+    // New for every entry made, so pictures cached from a replaced one are never drawn again.
+    quint64 generation = 0;
+    PaintKey key; // hashed once here, not on every draw
 };
 
 struct Registry {
@@ -25,12 +29,30 @@ struct Registry {
     std::map<QString, Sprites::Painter> painters;
     QHash<QString, Entry> cache;
     QHash<QString, Entry> added; // made at run time, kept over clearCache
+    quint64 generations = 0;
 };
 
 Registry& registry()
 {
     static Registry r;
     return r;
+}
+
+const Sprites::Painter* painterFor(const QString& name);
+
+// Gives the entry its generation and the key its cached pictures go by.
+Entry& stamp(Entry& e, const QString& name)
+{
+    e.generation = ++registry().generations;
+    PaintKey::Kind kind = PaintKey::Kind::Placeholder;
+    if (e.svg)
+        kind = PaintKey::Kind::Svg;
+    else if (e.found)
+        kind = PaintKey::Kind::Scaled;
+    else if ((e.painter = painterFor(name)))
+        kind = PaintKey::Kind::Sprite;
+    e.key = PaintKey(kind, name, {e.generation});
+    return e;
 }
 
 const Entry& lookup(const QString& name)
@@ -66,7 +88,7 @@ const Entry& lookup(const QString& name)
         if (e.found)
             break;
     }
-    return *r.cache.insert(name, e);
+    return *r.cache.insert(name, stamp(e, name));
 }
 
 const Sprites::Painter* painterFor(const QString& name)
@@ -91,38 +113,63 @@ void Sprites::addSearchPath(const QString& folder)
 
 void Sprites::registerPainter(const QString& prefix, Painter painter)
 {
-    registry().painters[prefix] = std::move(painter);
+    Registry& r = registry();
+    r.painters[prefix] = std::move(painter);
+    // Names that fell to a painter or the placeholder may now have another painter.
+    r.cache.removeIf([](const auto& it) { return !it.value().found; });
 }
 
 bool Sprites::addImage(const QString& name, const QImage& image)
 {
     if (name.isEmpty() || image.isNull())
         return false;
-    registry().added.insert(name, Entry{image, {}, true});
+    Entry e;
+    e.image = image;
+    e.found = true;
+    registry().added.insert(name, stamp(e, name));
     return true;
 }
 
 bool Sprites::has(const QString& name)
 {
-    return lookup(name).found || painterFor(name);
+    const Entry& e = lookup(name);
+    return e.found || e.painter;
+}
+
+quint64 Sprites::generation(const QString& name)
+{
+    return lookup(name).generation;
 }
 
 void Sprites::draw(QPainter& painter, const QRectF& rect, const QString& name)
 {
-    const Entry& e = lookup(name);
+    // A copy (shared data only): drawing a painter's picture may look up other names.
+    const Entry e = lookup(name);
+    if (e.svg) {
+        PaintCache::draw(painter, rect, e.key, [&e](QPainter& p, const QRectF& r) { e.svg->render(&p, r); });
+        return;
+    }
     if (e.found) {
-        if (e.svg)
-            e.svg->render(&painter, rect);
-        else
+        const std::optional<DeviceBlit> blit = PaintCache::snap(painter.worldTransform(), rect);
+        if (blit && blit->rect.size() == e.image.size()) {
+            PaintCache::blit(painter, *blit, e.image);
+        } else if (blit) {
+            // Scaled: a smooth copy at this size is kept once the picture stays at it.
+            PaintCache::draw(painter, rect, e.key, [&e](QPainter& p, const QRectF& r) { p.drawImage(r, e.image); },
+                             PaintCache::Keep::WhenRepeated);
+        } else {
+            const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter.drawImage(rect, e.image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        }
         return;
     }
-    if (const Painter* p = painterFor(name)) {
-        PaintCache::draw(painter, rect, QStringLiteral("sprite:") + name, [p, &name](QPainter& cp, const QRectF& r) { (*p)(cp, r, name); });
+    if (const Painter* p = e.painter) {
+        PaintCache::draw(painter, rect, e.key, [p, &name](QPainter& cp, const QRectF& r) { (*p)(cp, r, name); });
         return;
     }
-    PaintCache::draw(painter, rect, QStringLiteral("missing:") + name,
-                     [&name](QPainter& cp, const QRectF& r) { drawPlaceholder(cp, r, name); });
+    PaintCache::draw(painter, rect, e.key, [&name](QPainter& cp, const QRectF& r) { drawPlaceholder(cp, r, name); });
 }
 
 void Sprites::drawPlaceholder(QPainter& painter, const QRectF& rect, const QString& name)

@@ -25,7 +25,11 @@ public:
     // False (and nothing stored) for an empty name or a null image.
     static bool addImage(const QString& name, const QImage& image);
     static bool has(const QString& name);
-    // Draws the picture stretched into `rect`.
+    // Changes whenever what `name` draws may have changed (a replaced picture, new folders or
+    // painters): pictures made from it and kept elsewhere go by it.
+    static quint64 generation(const QString& name);
+    // Draws the picture stretched into `rect`: copied 1:1 when it lands on whole pixels at its
+    // own size, smoothly scaled otherwise.
     static void draw(QPainter& painter, const QRectF& rect, const QString& name);
     static void drawPlaceholder(QPainter& painter, const QRectF& rect, const QString& name);
     static void clearCache();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -52,11 +53,23 @@ void Image::setFillAmount(double amount)
     markChanged();
 }
 
+void Image::updateKeys()
+{
+    if (m_keyStamp == lookStamp())
+        return;
+    m_keyStamp = lookStamp();
+    m_shapeKey = PaintKey(PaintKey::Kind::Shape, QString(),
+                          {0, std::bit_cast<quint64>(m_cornerRadius), quint64(m_border.rgba64()),
+                           std::bit_cast<quint64>(m_borderWidth)});
+    m_tintKey = PaintKey(PaintKey::Kind::Tint, m_sprite);
+}
+
 void Image::paint(QPainter& painter, const PaintContext& context)
 {
     const QColor color = finalColor(context);
     if (color.alphaF() <= 0.001 || m_fillAmount <= 0)
         return;
+    updateKeys();
     const QRectF& r = context.rect;
     painter.save();
     switch (m_fill) {
@@ -94,11 +107,8 @@ void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& co
             return;
         }
         // Rounded or bordered shapes are rasterised once per look and size.
-        const QString key = QStringLiteral("shape:%1:%2:%3:%4")
-                                .arg(color.rgba(), 0, 16)
-                                .arg(m_cornerRadius)
-                                .arg(m_border.rgba(), 0, 16)
-                                .arg(m_borderWidth);
+        PaintKey key = m_shapeKey;
+        key.look[0] = quint64(color.rgba64());
         const double radius = m_cornerRadius;
         const double borderWidth = m_borderWidth;
         QColor border = m_border;
@@ -120,22 +130,25 @@ void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& co
         Sprites::draw(painter, rect, m_sprite);
         return;
     }
-    // Tint: draw the picture off-screen, multiply by the colour and keep the picture's alpha.
-    const QSize size(std::max(1, int(std::ceil(rect.width()))), std::max(1, int(std::ceil(rect.height()))));
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        QPainter lp(&layer);
-        Sprites::draw(lp, QRectF(QPointF(0, 0), QSizeF(size)), m_sprite);
-        QColor opaque = color;
-        opaque.setAlphaF(1);
-        lp.setCompositionMode(QPainter::CompositionMode_Multiply);
-        lp.fillRect(layer.rect(), opaque);
-        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        Sprites::draw(lp, QRectF(QPointF(0, 0), QSizeF(size)), m_sprite);
-    }
+    // Tint: the picture multiplied by the colour, keeping the picture's alpha; made once per
+    // sprite, colour and pixel size.
+    QColor opaque = color;
+    opaque.setAlphaF(1);
+    PaintKey key = m_tintKey;
+    key.look[0] = quint64(opaque.rgba64());
+    key.look[1] = Sprites::generation(m_sprite);
+    const QString& sprite = m_sprite;
     painter.setOpacity(color.alphaF());
-    painter.drawImage(rect, layer);
+    PaintCache::draw(
+        painter, rect, key,
+        [&sprite, &opaque](QPainter& lp, const QRectF& r) {
+            Sprites::draw(lp, r, sprite);
+            lp.setCompositionMode(QPainter::CompositionMode_Multiply);
+            lp.fillRect(r, opaque);
+            lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            Sprites::draw(lp, r, sprite);
+        },
+        PaintCache::Keep::Always, PaintCache::Uncached::Layer);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/graphic.h"
+#include "engine/paint_cache.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
 
 private:
     void paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const;
+    // The cache keys of this look, made again only when the look changed (its stamp).
+    void updateKeys();
 
     QString m_sprite;
     double m_cornerRadius = 0;
@@ -38,6 +41,9 @@ private:
     double m_borderWidth = 0;
     Fill m_fill = Fill::Full;
     double m_fillAmount = 1;
+    PaintKey m_shapeKey; // look[0] takes the colour at each paint
+    PaintKey m_tintKey;  // look[0] the colour, look[1] the sprite's generation
+    std::uint64_t m_keyStamp = 0;
 };
 
 } // namespace engine
