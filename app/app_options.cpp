@@ -12,7 +12,9 @@ QString usage()
         "  --frames N           ... after N frames\n"
         "  --seconds T          ... after T seconds\n"
         "  --script FILE        run a file of actions (wait, click, type, key, screenshot, quit)\n"
-        "  --size WxH           window size\n");
+        "  --size WxH           window size\n"
+        "  --report-first-frame print \"first-frame\" once the lobby's first frame is painted, then quit\n"
+        "  --linger T           ... T seconds after that\n");
 }
 
 bool parseOptions(const QStringList& args, AppOptions* o, QString* error)
@@ -41,6 +43,10 @@ bool parseOptions(const QStringList& args, AppOptions* o, QString* error)
             ok = value(&v) && (o->frames = v.toInt(&ok), ok && o->frames > 0);
         } else if (a == "--seconds") {
             ok = value(&v) && (o->seconds = v.toDouble(&ok), ok && o->seconds > 0);
+        } else if (a == "--report-first-frame") {
+            o->reportFirstFrame = true;
+        } else if (a == "--linger") {
+            ok = value(&v) && (o->linger = v.toDouble(&ok), ok && o->linger >= 0 && o->linger <= 600);
         } else if (a == "--size") {
             ok = value(&v);
             const QStringList wh = v.split(u'x');

@@ -13,6 +13,8 @@ struct AppOptions {
     int frames = 0;           // ... after this many frames
     double seconds = 0;       // ... or after this many seconds
     QString script;           // a file of scripted actions
+    bool reportFirstFrame = false; // print "first-frame" once the lobby's first frame is painted, then quit
+    double linger = 0;             // ... only after this many seconds more
     int width = 1706;
     int height = 960;
 };

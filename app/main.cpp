@@ -7,13 +7,17 @@
 #include "engine/renderer.h"
 #include "engine/script_runner.h"
 #include "engine/sound.h"
+#include "engine/sound_backend.h"
 #include "engine/sprites.h"
 #include "engine/view/window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -47,6 +51,49 @@ void scheduleScreenshot(engine::Engine& engine, const app::AppOptions& o)
         QCoreApplication::exit(ok ? 0 : 1);
     });
 }
+
+// Watches the window's first paints. Calls queued from a paint run once it has been drawn and
+// handed to the screen. After the first one the audio backend may start (or after a while
+// without any paint); with --report-first-frame, the first one with the lobby on screen is
+// reported.
+class FirstPaints : public QObject {
+public:
+    static constexpr int kSoundFallbackMs = 2000;
+
+    FirstPaints(engine::Engine& engine, const app::AppOptions& options)
+        : m_engine(engine), m_report(options.reportFirstFrame), m_linger(options.linger)
+    {
+        engine::SoundBackend::holdStart();
+        QTimer::singleShot(kSoundFallbackMs, this, [] { engine::SoundBackend::releaseStart(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (!m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [] { engine::SoundBackend::releaseStart(); });
+        }
+        const engine::SceneManager& scenes = m_engine.scenes();
+        if (m_report && scenes.activeScene() == QLatin1String("Lobby") && scenes.pendingScene().isEmpty()) {
+            m_report = false;
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first-frame\n");
+                std::fflush(stdout);
+                QTimer::singleShot(int(m_linger * 1000), qApp, [] { QCoreApplication::exit(0); });
+            });
+        }
+        return false;
+    }
+
+private:
+    engine::Engine& m_engine;
+    bool m_painted = false;
+    bool m_report;
+    double m_linger;
+};
 
 bool startScript(engine::Engine& engine, const QString& path)
 {
@@ -91,6 +138,7 @@ int main(int argc, char** argv)
     }
 
     engine::Engine engine;
+    FirstPaints firstPaints(engine, options);
     // Once a run, kept over every scene: on a dense screen a press must move further to drag.
     engine::Node* input = engine.root().createChild("InputTuning");
     input->setKeepOnLoad(true);
@@ -113,6 +161,7 @@ int main(int argc, char** argv)
         scheduleScreenshot(engine, options);
     if (!options.script.isEmpty() && !startScript(engine, options.script))
         return 2;
+    engine::Window::widgetOf(engine)->installEventFilter(&firstPaints);
     window.startFrameLoop();
     return QApplication::exec();
 }

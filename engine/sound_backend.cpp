@@ -1,9 +1,13 @@
 #include "engine/sound_backend.h"
 
+#include "engine/log.h"
+
 #include "engine/sound_music.h"
 #include "engine/sound_thread.h"
 #include "engine/sound_voices.h"
 
+#include <QDebug>
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -29,32 +33,95 @@ struct SoundWorker {
     }
 };
 
-SoundBackend::SoundBackend(SoundReport report) : m_thread(std::make_unique<SoundThread>())
+namespace {
+
+// The backends waiting for the start to be released.
+struct StartHold {
+    bool held = false;
+    std::vector<SoundBackend*> waiting;
+};
+
+StartHold& startHold()
 {
+    static StartHold hold;
+    return hold;
+}
+
+} // namespace
+
+SoundBackend::SoundBackend(SoundReport report) : m_report(std::move(report)), m_worker(nullptr)
+{
+    if (startHold().held)
+        startHold().waiting.push_back(this);
+    else
+        startThread();
+}
+
+SoundBackend::~SoundBackend()
+{
+    if (!m_thread) {
+        std::erase(startHold().waiting, this);
+        return; // nothing was made on a sound thread: the held commands just go
+    }
+    post([](SoundWorker& worker) { delete &worker; });
+}
+
+void SoundBackend::startThread()
+{
+    m_thread = std::make_unique<SoundThread>();
     const SoundThread::Reply reply = m_thread->reply();
     m_worker = new SoundWorker{
-        .report = [reply, report = std::move(report)](const QString& name, const QString& problem) {
+        .report = [reply, report = m_report](const QString& name, const QString& problem) {
             reply([report, name, problem] { report(name, problem); });
         },
         .ended = [reply, this](quint64 generation) { reply([this, generation] { musicEnded(generation); }); },
         .voices = {},
         .music = {},
     };
+    std::vector<std::function<void(SoundWorker&)>> held;
+    held.swap(m_held);
+    for (auto& command : held)
+        post(std::move(command));
 }
 
-SoundBackend::~SoundBackend()
+void SoundBackend::holdStart()
 {
-    post([](SoundWorker& worker) { delete &worker; });
+    startHold().held = true;
+}
+
+void SoundBackend::releaseStart()
+{
+    StartHold& hold = startHold();
+    hold.held = false;
+    std::vector<SoundBackend*> waiting;
+    waiting.swap(hold.waiting);
+    for (SoundBackend* backend : waiting)
+        backend->startThread();
+}
+
+bool SoundBackend::startHeld()
+{
+    return startHold().held;
 }
 
 void SoundBackend::post(std::function<void(SoundWorker&)> command)
 {
-    m_thread->post([worker = m_worker, command = std::move(command)] { command(*worker); });
+    if (m_thread) {
+        m_thread->post([worker = m_worker, command = std::move(command)] { command(*worker); });
+        return;
+    }
+    if (m_held.size() >= kMaxHeldCommands) {
+        if (!m_droppedHeld)
+            qCWarning(lcEngine) << "engine: sound: too many sounds before the start, later ones dropped";
+        m_droppedHeld = true;
+        return;
+    }
+    m_held.push_back(std::move(command));
 }
 
 void SoundBackend::runOnSoundThread(std::function<void()> task)
 {
-    m_thread->post(std::move(task));
+    post([task = std::move(task)](SoundWorker&) { task(); });
 }
 
 void SoundBackend::playEffect(const QString& name, const QString& path, double volume)

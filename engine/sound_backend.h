@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ struct SoundWorker;
 // The Qt side of Sound. Every Qt Multimedia object is made, used and destroyed on a sound
 // thread of its own, on first use; each call here only posts a command and returns at once.
 // Failures come back through `report`, on the calling thread, and are otherwise silent.
+// While start-up holds the backends (see holdStart), one made meanwhile keeps its commands and
+// starts its thread only on release: the program's first frame comes before the audio device.
 class SoundBackend {
 public:
     explicit SoundBackend(SoundReport report);
@@ -36,11 +39,23 @@ public:
     // Runs `task` on the sound thread after every command given before it.
     void runOnSoundThread(std::function<void()> task);
 
+    // Backends made from now on wait for releaseStart() before their sound thread starts; the
+    // commands given meanwhile (up to kMaxHeldCommands) then run in order. Main thread only.
+    static void holdStart();
+    static void releaseStart();
+    static bool startHeld();
+    bool threadStarted() const { return m_thread != nullptr; }
+    static constexpr size_t kMaxHeldCommands = 256;
+
 private:
     void post(std::function<void(SoundWorker&)> command);
+    void startThread();
     void musicEnded(quint64 generation);
 
-    std::unique_ptr<SoundThread> m_thread;
+    SoundReport m_report;
+    std::unique_ptr<SoundThread> m_thread; // null while held
+    std::vector<std::function<void(SoundWorker&)>> m_held;
+    bool m_droppedHeld = false;
     SoundWorker* m_worker; // used on the sound thread only, destroyed there
     quint64 m_musicGeneration = 0;
 };

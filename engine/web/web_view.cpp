@@ -5,13 +5,13 @@
 #include "engine/node.h"
 #include "engine/renderer.h"
 #include "engine/view/window.h"
+#include "engine/web/user_input_watch.h"
+#include "engine/web/web_module.h"
 #include "engine/web/web_runtime.h"
-#include "engine/web/web_view_parts.h"
 
 #include <QDebug>
-#include <QNetworkCookie>
 #include <QTimer>
-#include <QWebEngineCookieStore>
+#include <QWidget>
 
 namespace engine {
 
@@ -20,7 +20,7 @@ WebView::~WebView() = default;
 
 bool WebView::isStarted() const
 {
-    return m_parts && m_parts->view;
+    return m_page && m_page->widget();
 }
 
 bool WebView::launch()
@@ -34,8 +34,39 @@ bool WebView::launch()
         fail(why);
         return false;
     }
+    QString moduleError;
+    webmodule::Factory* factory = webmodule::factory(&moduleError);
+    if (!factory) {
+        fail(moduleError);
+        return false;
+    }
     webruntime::prepareFlags();
-    m_parts = WebViewParts::make(*this, engine() ? Window::widgetOf(*engine()) : nullptr);
+    Weak<WebView> self(this);
+    webmodule::Page::Hooks hooks;
+    hooks.navigate = [self](const QUrl& address, WebPolicy::Navigation how, bool mainFrame) {
+        WebView* view = self.get();
+        return view && view->navigate(address, how, mainFrame);
+    };
+    hooks.message = [self](const QString& text) {
+        if (WebView* view = self.get(); view && view->m_onMessage)
+            view->m_onMessage(text);
+    };
+    hooks.loadFinished = [self](bool ok, const QString& error) {
+        if (WebView* view = self.get(); view && view->m_onLoadFinished)
+            view->m_onLoadFinished(ok, error);
+    };
+    hooks.closeRequested = [self] {
+        if (WebView* view = self.get(); view && view->m_onCloseRequested)
+            view->m_onCloseRequested();
+    };
+    hooks.processEnded = [self] {
+        if (WebView* view = self.get())
+            view->fail(QStringLiteral("the page's process ended"));
+    };
+    QWidget* host = engine() ? Window::widgetOf(*engine()) : nullptr;
+    m_topLevel = host == nullptr;
+    m_page = factory->makePage(m_policy, host, std::move(hooks));
+    m_input = std::make_unique<UserInputWatch>(m_page->widget());
     applyCookies();
     syncGeometry();
     syncVisibility();
@@ -58,24 +89,33 @@ void WebView::applyCookies()
 
 void WebView::applyCookie(const Cookie& c)
 {
-    QNetworkCookie cookie(c.name, c.value);
-    cookie.setDomain(c.origin.host());
-    cookie.setPath(QStringLiteral("/"));
-    cookie.setSecure(c.origin.scheme() == QLatin1String("https"));
-    cookie.setHttpOnly(c.httpOnly);
-    m_parts->profile->cookieStore()->setCookie(cookie, c.origin);
+    m_page->setCookie(c.origin, c.name, c.value, c.httpOnly);
+}
+
+bool WebView::navigate(const QUrl& address, WebPolicy::Navigation how, bool mainFrame)
+{
+    if (!m_page)
+        return false;
+    const bool byUser = m_input && m_input->recent();
+    const WebPolicy::Verdict verdict = m_policy.judge(address, how, mainFrame, byUser);
+    if (verdict == WebPolicy::Verdict::Load)
+        return true;
+    refuse(address);
+    if (verdict == WebPolicy::Verdict::OpenOutside)
+        openOutside(address);
+    return false;
 }
 
 void WebView::setPolicy(WebPolicy policy)
 {
     m_policy = std::move(policy);
-    if (m_parts)
-        m_parts->gate->setPolicy(m_policy);
+    if (m_page)
+        m_page->setPolicy(m_policy);
 }
 
 int WebView::blockedCount() const
 {
-    return m_parts ? m_parts->gate->blockedCount() : 0;
+    return m_page ? m_page->blockedCount() : 0;
 }
 
 bool WebView::load(const QUrl& address)
@@ -87,18 +127,18 @@ bool WebView::load(const QUrl& address)
     if (!launch())
         return false;
     m_requested = address;
-    m_parts->page->load(address);
+    m_page->load(address);
     return true;
 }
 
 QUrl WebView::url() const
 {
-    return isStarted() ? m_parts->page->url() : QUrl();
+    return isStarted() ? m_page->url() : QUrl();
 }
 
 QString WebView::title() const
 {
-    return isStarted() ? m_parts->page->title() : QString();
+    return isStarted() ? m_page->title() : QString();
 }
 
 void WebView::show()
@@ -115,17 +155,17 @@ void WebView::hide()
 
 bool WebView::isVisibleNow() const
 {
-    return isStarted() && m_parts->view->isVisible();
+    return isStarted() && m_page->widget()->isVisible();
 }
 
 QRect WebView::placement() const
 {
-    return isStarted() ? m_parts->geometry : QRect();
+    return isStarted() ? m_geometry : QRect();
 }
 
 bool WebView::isOverWindow() const
 {
-    return isStarted() && !m_parts->topLevel;
+    return isStarted() && !m_topLevel;
 }
 
 void WebView::refuse(const QUrl& address)
@@ -149,7 +189,7 @@ void WebView::fail(const QString& reason)
     qCWarning(lcEngine) << "web view: cannot show pages:" << reason;
     m_failed = true;
     if (isStarted())
-        m_parts->view->hide();
+        m_page->widget()->hide();
     if (m_onFailed)
         m_onFailed(reason);
 }
@@ -171,7 +211,8 @@ void WebView::lateUpdate(double)
 
 void WebView::onDestroy()
 {
-    m_parts.reset();
+    m_page.reset();
+    m_input.reset();
 }
 
 void WebView::syncVisibility()
@@ -181,7 +222,7 @@ void WebView::syncVisibility()
     const bool visible = m_shown && !m_failed && node() && node()->activeInHierarchy() && enabled();
     if (visible)
         syncGeometry();
-    m_parts->view->setVisible(visible);
+    m_page->widget()->setVisible(visible);
 }
 
 void WebView::syncGeometry()
@@ -195,19 +236,20 @@ void WebView::syncGeometry()
     const QRectF reference(world.x(), Engine::kReferenceHeight - world.y() - world.height(), world.width(),
                            world.height());
     QRect target;
-    if (m_parts->topLevel) {
+    QWidget* view = m_page->widget();
+    if (m_topLevel) {
         target = QRect(QPoint(0, 0), reference.size().toSize());
     } else {
-        const QWidget* host = m_parts->view->parentWidget();
+        const QWidget* host = view->parentWidget();
         target = letterbox(host->size()).mapRect(reference).toAlignedRect();
     }
-    if (target == m_parts->geometry)
+    if (target == m_geometry)
         return;
-    m_parts->geometry = target;
-    if (m_parts->topLevel)
-        m_parts->view->resize(target.size().expandedTo(QSize(1, 1)));
+    m_geometry = target;
+    if (m_topLevel)
+        view->resize(target.size().expandedTo(QSize(1, 1)));
     else
-        m_parts->view->setGeometry(target);
+        view->setGeometry(target);
 }
 
 } // namespace engine

@@ -13,7 +13,10 @@
 
 namespace engine {
 
-struct WebViewParts;
+namespace webmodule {
+class Page;
+}
+class UserInputWatch;
 
 // An embedded web page, placed where its node's rect is: over the engine's window as a child
 // of it, or, with no window (tests), as an offscreen view of the rect's size. It is locked
@@ -22,7 +25,8 @@ struct WebViewParts;
 // pages, no bridge from scripts into our code, and only the pages and requests its policy
 // allows. A link to another web address that the player clicks goes to the open-outside
 // handler (the device's browser); a script's navigation there is only refused. Main thread
-// only; the browser parts are made on the first load, never at start-up.
+// only; the browser parts are made on the first load, never at start-up, by the web module
+// (loaded then too). Without that module the view fails like one that cannot start.
 class WebView : public Component {
 public:
     using LoadFinished = std::function<void(bool ok, const QString& error)>;
@@ -86,7 +90,7 @@ protected:
     void onDestroy() override;
 
 private:
-    friend struct WebViewParts;
+    bool navigate(const QUrl& address, WebPolicy::Navigation how, bool mainFrame);
     void refuse(const QUrl& address);
     void openOutside(const QUrl& address);
     void fail(const QString& reason);
@@ -104,7 +108,11 @@ private:
     WebPolicy m_policy;
     QList<Cookie> m_cookies;
     QUrl m_requested;
-    std::unique_ptr<WebViewParts> m_parts;
+    // The page before the watch on its widgets: the page's widget goes first.
+    std::unique_ptr<UserInputWatch> m_input;
+    std::unique_ptr<webmodule::Page> m_page;
+    bool m_topLevel = true;
+    QRect m_geometry;
     bool m_shown = false;
     bool m_failed = false;
     int m_refusedCount = 0;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -387,3 +388,70 @@ TEST(SoundInstanceTest, OneSharedInstance)
 }
 
 } // namespace
+
+namespace {
+
+// Ends a start-up hold however the test leaves.
+struct HeldStart {
+    HeldStart() { SoundBackend::holdStart(); }
+    ~HeldStart() { SoundBackend::releaseStart(); }
+};
+
+} // namespace
+
+// At start-up the backends wait for the first frame: what is asked meanwhile reaches the sound
+// thread, in order, once the start is released.
+TEST_F(SoundTest, HeldStartDeliversEffectsAndMusicOnRelease)
+{
+    if (!sound.backendAllowed())
+        GTEST_SKIP() << "PORTAL_NO_AUDIO keeps the backend off";
+    const HangGuard guard("sounds held until the start is released");
+    // Clips whose files go once found: the sound thread reports each one it is handed.
+    for (const char* name : {"gone_fx", "gone_tune"}) {
+        writeFile(clips() + "/" + name + ".wav", synthesizeWav(Tone{550, 40, 0.3}));
+        ASSERT_FALSE(sound.clips().resolve(name).isEmpty());
+        ASSERT_TRUE(QFile::remove(clips() + "/" + name + ".wav"));
+    }
+    {
+        const HeldStart held;
+        EXPECT_TRUE(SoundBackend::startHeld());
+        EXPECT_TRUE(sound.play("gone_fx"));
+        EXPECT_TRUE(sound.playMusic("gone_tune"));
+        EXPECT_TRUE(sound.isMusicPlaying());
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(warningsAbout("could not be loaded"), 0); // nothing reached a sound thread yet
+    }
+    EXPECT_FALSE(SoundBackend::startHeld());
+    pumpUntil([] { return warningsAbout("gone_fx") > 0 && warningsAbout("gone_tune") > 0; });
+    EXPECT_EQ(warningsAbout("could not be loaded"), 2);
+    EXPECT_TRUE(sound.play("ding")); // and the started backend goes on as usual
+}
+
+TEST_F(SoundTest, BackendsMadeOrDroppedWhileHeld)
+{
+    const HangGuard guard("backends made and dropped while the start is held");
+    std::atomic<int> ran{0};
+    {
+        const HeldStart held;
+        auto dropped = std::make_unique<SoundBackend>([](const QString&, const QString&) {});
+        dropped->runOnSoundThread([&ran] { ++ran; });
+        dropped->playEffect("ding", clips() + "/ding.wav", 0.5);
+        EXPECT_FALSE(dropped->threadStarted());
+        dropped.reset(); // never started: its commands go with it
+
+        auto kept = std::make_unique<SoundBackend>([](const QString&, const QString&) {});
+        for (size_t i = 0; i < SoundBackend::kMaxHeldCommands + 10; ++i)
+            kept->runOnSoundThread([&ran] { ++ran; });
+        EXPECT_FALSE(kept->threadStarted());
+        SoundBackend::releaseStart();
+        EXPECT_TRUE(kept->threadStarted());
+        kept.reset(); // runs what it holds, then stops
+        EXPECT_EQ(ran.load(), int(SoundBackend::kMaxHeldCommands));
+        EXPECT_EQ(warningsAbout("too many sounds"), 1);
+    }
+    SoundBackend late([](const QString&, const QString&) {});
+    EXPECT_TRUE(late.threadStarted());
+}

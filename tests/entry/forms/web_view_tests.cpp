@@ -3,6 +3,7 @@
 // links and dialogs of pages: forms_web_lockdown_tests.
 #include "engine/node.h"
 #include "engine/view/window.h"
+#include "engine/web/web_module.h"
 #include "engine/web/web_runtime.h"
 #include "engine/web/web_view.h"
 #include "entry/forms/account_web_view_setup.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -58,6 +60,20 @@ TEST(FormsWebViewTest, NoScriptBridgeAndACookieJarOfItsOwn)
     ASSERT_TRUE(second->load(f.pages.url(QStringLiteral("/cookies"))));
     ASSERT_TRUE(f.world.stepUntil([&] { return second->title().startsWith(u"cookies:"); }, 15000));
     EXPECT_EQ(second->title(), QStringLiteral("cookies:"));
+}
+
+// The browser library comes in with the web module, loaded when the first view opens.
+TEST(FormsWebViewTest, TheBrowserComesWithTheWebModule)
+{
+    ViewFixture f;
+    ASSERT_TRUE(f.view->launch());
+    EXPECT_TRUE(f.view->isStarted());
+    EXPECT_NE(engine::webmodule::factory(), nullptr);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    EXPECT_TRUE(loaded.contains("libportal_web.so"));
+    EXPECT_TRUE(loaded.contains("libQt6WebEngineCore"));
 }
 
 TEST(FormsWebViewTest, RootRunsTheBrowserWithoutItsSandbox)

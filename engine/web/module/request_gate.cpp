@@ -1,4 +1,4 @@
-#include "engine/web/request_gate.h"
+#include "engine/web/module/request_gate.h"
 
 #include "engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/web/locked_page.h"
+#include "engine/web/module/locked_page.h"
 
 #include "engine/log.h"
 
