@@ -6,8 +6,11 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace protocol {
 
@@ -25,16 +28,16 @@ QString DebugBytesLine(const QByteArray& bytes)
 }
 
 // One character per byte; a byte outside ASCII cannot be told apart, so it reads as "?".
-QString DecodeAscii(const char* bytes, qint64 length)
+void WidenAscii(const char* bytes, qsizetype length, char16_t* out)
 {
-    QString text(qsizetype(length), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qint64 i = 0; i < length; ++i) {
+    for (qsizetype i = 0; i < length; ++i) {
         const quint8 byte = quint8(bytes[i]);
         out[i] = byte < 0x80 ? char16_t(byte) : u'?';
     }
-    return text;
 }
+
+// A block holds the slices of a few KB of frame; a longer frame gets more than one.
+constexpr qsizetype kSliceBlockBytes = 8192;
 
 // Kept out of line so the bound checks on every read stay a compare and a branch.
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowTooShort(const char* what, qint64 n, qsizetype left)
@@ -51,15 +54,73 @@ inline void InPacket::Require(qint64 n, const char* what) const
         ThrowTooShort(what, n, Remaining());
 }
 
-inline const char* InPacket::Take(qint64 n, const char* what)
+void InPacket::TakeSlow(qint64 n, const char* what)
 {
     Require(n, what);
-    if (n > m_data.size() - m_pos) [[unlikely]]
-        AppendZeros();
-    const char* bytes = m_data.constData() + m_pos;
-    m_pos += qsizetype(n);
-    return bytes;
+    AppendZeros();
 }
+
+template <class T>
+InPacket::SliceBlock<T>& InPacket::SliceBlock<T>::operator=(const SliceBlock& other) noexcept
+{
+    if (this != &other)
+        Release();
+    return *this;
+}
+
+template <class T>
+InPacket::SliceBlock<T>::SliceBlock(SliceBlock&& other) noexcept
+    : m_block(std::exchange(other.m_block, nullptr))
+    , m_free(std::exchange(other.m_free, nullptr))
+    , m_room(std::exchange(other.m_room, 0))
+    , m_refs(std::exchange(other.m_refs, 0))
+{
+}
+
+template <class T>
+InPacket::SliceBlock<T>& InPacket::SliceBlock<T>::operator=(SliceBlock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        m_block = std::exchange(other.m_block, nullptr);
+        m_free = std::exchange(other.m_free, nullptr);
+        m_room = std::exchange(other.m_room, 0);
+        m_refs = std::exchange(other.m_refs, 0);
+    }
+    return *this;
+}
+
+template <class T>
+void InPacket::SliceBlock<T>::Renew(qsizetype n, qsizetype later)
+{
+    Release();
+    const qsizetype capacity = n + std::min(later, qsizetype(kSliceBlockBytes / sizeof(T)));
+    auto [block, data] = QTypedArrayData<T>::allocate(capacity);
+    if (!block)
+        qBadAlloc();
+    // Every slice takes one element or more, so a reference per element is never short.
+    m_refs = int(std::min<qsizetype>(capacity, std::numeric_limits<int>::max()));
+    // Not yet shared with anyone, so the count is set, not added to.
+    block->ref_.storeRelaxed(m_refs);
+    m_block = block;
+    m_free = data;
+    m_room = capacity;
+}
+
+template <class T>
+void InPacket::SliceBlock<T>::Release() noexcept
+{
+    // The references no slice took are given back at once; the last owner frees the block.
+    if (m_block && m_refs > 0 && m_block->ref_.fetchAndSubOrdered(m_refs) == m_refs)
+        QTypedArrayData<T>::deallocate(m_block);
+    m_block = nullptr;
+    m_free = nullptr;
+    m_room = 0;
+    m_refs = 0;
+}
+
+template class InPacket::SliceBlock<char16_t>;
+template class InPacket::SliceBlock<int>;
 
 InPacket::InPacket(const QByteArray& frame)
 {
@@ -74,27 +135,10 @@ InPacket::InPacket(const QByteArray& frame)
     }
 }
 
-int InPacket::ReadByte(bool peek)
+int InPacket::PeekByte() const
 {
-    if (!peek)
-        return qint8(*Take(1, "ReadByte"));
     Require(1, "ReadByte");
     return m_pos < m_data.size() ? qint8(m_data.constData()[m_pos]) : 0;
-}
-
-int InPacket::ReadShort()
-{
-    return qFromBigEndian<qint16>(Take(2, "ReadShort"));
-}
-
-qint32 InPacket::ReadInt()
-{
-    return qFromBigEndian<qint32>(Take(4, "ReadInt"));
-}
-
-qint64 InPacket::ReadLong()
-{
-    return qFromBigEndian<qint64>(Take(8, "ReadLong"));
 }
 
 QString InPacket::ReadString()
@@ -120,8 +164,7 @@ QString InPacket::ReadStringDebug(bool debug)
 QString InPacket::ReadAsciiString()
 {
     const qint64 length = quint8(*Take(1, "ReadAsciiString length"));
-    const char* bytes = Take(length, "ReadAsciiString");
-    return DecodeAscii(bytes, length);
+    return ReadAscii(length, "ReadAsciiString");
 }
 
 QString InPacket::ReadAsciiStringLong()
@@ -129,19 +172,21 @@ QString InPacket::ReadAsciiStringLong()
     const qint64 length = ReadInt();
     if (length < 0)
         throw ProtocolError("ReadAsciiStringLong: negative length " + std::to_string(length));
-    const char* bytes = Take(length, "ReadAsciiStringLong");
-    return DecodeAscii(bytes, length);
+    return ReadAscii(length, "ReadAsciiStringLong");
 }
 
 QList<int> InPacket::ReadByteList()
 {
     const int count = ReadCount("ReadByteList");
     const char* bytes = Take(count, "ReadByteList");
-    QList<int> values(count);
-    int* out = values.data();
+    if (count == 0)
+        return QList<int>(0);
+    // Every later list of n values takes n + 2 bytes.
+    int* out = m_lists.Reserve(count, m_data.size() - m_pos);
     for (int i = 0; i < count; ++i)
         out[i] = qint8(bytes[i]);
-    return values;
+    // QList copies the slice's reference (one atomic step up, one down), still cheaper than an allocation.
+    return QList<int>(m_lists.Commit(count, count));
 }
 
 QStringList InPacket::ReadStringList()
@@ -179,15 +224,29 @@ int InPacket::ReadCount(const char* what)
     return count;
 }
 
+QString InPacket::ReadAscii(qint64 length, const char* what)
+{
+    const char* bytes = Take(length, what);
+    // An empty one-byte text has always read as empty, not null.
+    if (length == 0)
+        return QString(0, Qt::Uninitialized);
+    // Every later text of n units takes n + 1 bytes or more and n + 1 units with its terminator.
+    char16_t* out = m_texts.Reserve(qsizetype(length) + 1, m_data.size() - m_pos);
+    WidenAscii(bytes, qsizetype(length), out);
+    out[length] = u'\0';
+    return QString(m_texts.Commit(qsizetype(length) + 1, qsizetype(length)));
+}
+
 QString InPacket::ReadUtf16(int units, bool debug)
 {
     const qint64 byteCount = 2 * qint64(units);
     const char* bytes = Take(byteCount, "ReadString");
-    QString text(units, Qt::Uninitialized);
+    char16_t* out = m_texts.Reserve(units + 1, m_data.size() - m_pos);
     // Swapped inline: texts are short, and a loop the compiler widens beats a library call.
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (int i = 0; i < units; ++i)
         out[i] = qFromBigEndian<char16_t>(bytes + 2 * i);
+    out[units] = u'\0';
+    QString text(m_texts.Commit(units + 1, units));
     // The byte copies are only made when the lines are written.
     if (debug && lcPacket().isDebugEnabled()) {
         QByteArray received(bytes, qsizetype(byteCount));
