@@ -64,6 +64,12 @@ void Image::updateKeys()
     m_tintKey = PaintKey(PaintKey::Kind::Tint, m_sprite);
 }
 
+bool Image::coversRect(const PaintContext& context) const
+{
+    return m_sprite.isEmpty() && m_cornerRadius <= 0 && m_borderWidth <= 0 && m_fillAmount >= 1 &&
+           finalColor(context).alpha() == 255;
+}
+
 void Image::paint(QPainter& painter, const PaintContext& context)
 {
     const QColor color = finalColor(context);

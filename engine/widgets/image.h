@@ -29,6 +29,8 @@ public:
     void setFillAmount(double amount);
 
     void paint(QPainter& painter, const PaintContext& context) override;
+    // A plain, square, whole and opaque colour hides whatever lies under it.
+    bool coversRect(const PaintContext& context) const override;
 
 private:
     void paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const;
