@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <cstdio>
@@ -53,14 +54,33 @@ double cpuPercentOver(double seconds)
     return 100.0 * (bench::processCpuSeconds() - cpu0) / (bench::wallSeconds() - wall0);
 }
 
-// The floor: a shown Qt window of the same size that has nothing to do.
-double minimalWindowPercent()
+// The floors: a shown Qt window of the same size that has nothing to do, and the same window
+// with a timer at the frame loop's cadence that does nothing.
+struct Floors {
+    double idle = 0;
+    double ticking = 0;
+};
+Floors minimalWindowPercent()
 {
     QWidget w;
     w.resize(1706, 960);
     w.show();
     bench::runFor(0.5);
-    return cpuPercentOver(kRestSeconds);
+    Floors f;
+    f.idle = cpuPercentOver(kRestSeconds);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {});
+    tick.start(16);
+    f.ticking = cpuPercentOver(kRestSeconds);
+    return f;
+}
+
+// CLIENT_BENCH_ONLY=<part of a figure's name> measures only the figures whose names hold it
+// (the way there still runs), e.g. for a profile of one of them.
+bool wanted(const char* figure)
+{
+    const QString only = qEnvironmentVariable("CLIENT_BENCH_ONLY");
+    return only.isEmpty() || QString::fromLatin1(figure).contains(only);
 }
 
 QString pct(double v)
@@ -98,7 +118,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("portal.net.traffic.debug=false"));
 
-    const double minimalPct = minimalWindowPercent();
+    const Floors floors = minimalWindowPercent();
+    const QString floorFields = QStringLiteral("minimal_window=%1 minimal_window_60hz_timer=%2").arg(pct(floors.idle), pct(floors.ticking));
 
     testsupport::ShellTestWorld world;
     testsupport::ScriptedServer& server = world.server();
@@ -155,18 +176,20 @@ int main(int argc, char** argv)
     bench::runFor(3.0); // the after-login requests and their replies
 
     shoot("lobby");
-    watch.clear();
-    const double lobbyPct = cpuPercentOver(kRestSeconds);
-    bench::printFigure("cpu_at_rest_lobby_logged_in",
-                       QStringLiteral("pct_of_core=%1 target<=%2 minimal_window=%3 frames=%4 paints=%5")
-                           .arg(pct(lobbyPct))
-                           .arg(kLobbyTargetPct)
-                           .arg(pct(minimalPct))
-                           .arg(watch.frames())
-                           .arg(watch.paints()));
+    if (wanted("cpu_at_rest_lobby_logged_in")) {
+        watch.clear();
+        const double lobbyPct = cpuPercentOver(kRestSeconds);
+        bench::printFigure("cpu_at_rest_lobby_logged_in",
+                           QStringLiteral("pct_of_core=%1 target<=%2 %3 frames=%4 paints=%5")
+                               .arg(pct(lobbyPct))
+                               .arg(kLobbyTargetPct)
+                               .arg(floorFields)
+                               .arg(watch.frames())
+                               .arg(watch.paints()));
+    }
 
     // Request to handler: one request a frame, sent from the frame loop as screens send them.
-    {
+    if (wanted("request_to_handler")) {
         std::vector<double> ms;
         bool inFlight = false;
         double sentAt = 0;
@@ -202,7 +225,8 @@ int main(int argc, char** argv)
     services::AppState::instance().currentGameTitle = QStringLiteral("TIẾN LÊN MIỀN NAM");
     services::AppState::instance().currentScreen = QStringLiteral("Lobby");
     engine.scenes().load(QStringLiteral("TableList"));
-    if (bench::runUntil(
+    if (!wanted("cpu_at_rest_table_list")) {
+    } else if (bench::runUntil(
             [] {
                 const lobby::tablelist::TableList* list = lobby::tablelist::TableList::instance();
                 return list && !list->betAmounts().empty();
@@ -213,10 +237,10 @@ int main(int argc, char** argv)
         watch.clear();
         const double listPct = cpuPercentOver(kRestSeconds);
         bench::printFigure("cpu_at_rest_table_list",
-                           QStringLiteral("pct_of_core=%1 target<%2 minimal_window=%3 frames=%4 paints=%5")
+                           QStringLiteral("pct_of_core=%1 target<%2 %3 frames=%4 paints=%5")
                                .arg(pct(listPct))
                                .arg(kStaticTargetPct)
-                               .arg(pct(minimalPct))
+                               .arg(floorFields)
                                .arg(watch.frames())
                                .arg(watch.paints()));
     } else {
@@ -234,6 +258,8 @@ int main(int argc, char** argv)
     engine::Node* counterOwner = engine.root().createChild(QStringLiteral("BenchFloodCounter"));
     counterOwner->setKeepOnLoad(true);
     const auto runFlood = [&](const char* name, int count, const QByteArray& frame, double seconds) {
+        if (!wanted(name))
+            return;
         net::ServerConnection* c = net::ServerConnection::Current();
         if (!c || !c->GetSocket().IsOpen()) {
             bench::printFigure(name, QStringLiteral("not_measured=no_open_connection"));

@@ -151,7 +151,8 @@ FrameRun measureScene(int nodes)
     window.startFrameLoop();
     bench::runFor(0.5); // first paints, glyph and sprite caches
     meter.reset();
-    while (meter.m_samples.size() < size_t(kMeasuredFrames)) {
+    const double deadline = bench::wallSeconds() + 60;
+    while (meter.m_samples.size() < size_t(kMeasuredFrames) && bench::wallSeconds() < deadline) {
         // Sleeps until the loop's timer or the paint it posted wakes it.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         meter.afterEvents();
