@@ -19,15 +19,23 @@
 
 namespace {
 
+// The texts of a login request, in frame order.
+QStringList LoginTexts()
+{
+    return {QStringLiteral("android-1.0.0"), QStringLiteral("vi-VN"), QStringLiteral("nguoichoi2024"),
+            QStringLiteral("mật khẩu bí mật"), QStringLiteral("ZUDUZUD2"), QStringLiteral("VN")};
+}
+
 // A "LOGIN_EX" request as the lobby sends it for a user name and password.
 QByteArray LoginRequest()
 {
-    static const QString clientTag = QStringLiteral("android-1.0.0");
-    static const QString locale = QStringLiteral("vi-VN");
-    static const QString user = QStringLiteral("nguoichoi2024");
-    static const QString password = QStringLiteral("mật khẩu bí mật");
-    static const QString product = QStringLiteral("ZUDUZUD2");
-    static const QString country = QStringLiteral("VN");
+    static const QStringList texts = LoginTexts();
+    const QString& clientTag = texts[0];
+    const QString& locale = texts[1];
+    const QString& user = texts[2];
+    const QString& password = texts[3];
+    const QString& product = texts[4];
+    const QString& country = texts[5];
     protocol::OutPacket p(QStringLiteral("LOGIN_EX"));
     p.WriteHeader();
     p.WriteAsciiString(clientTag);
@@ -78,6 +86,17 @@ TableState MakeTableState()
     for (int c = 0; c < 52; ++c)
         t.board << c;
     return t;
+}
+
+// The texts a table state frame carries, in frame order.
+QStringList TableTexts(const TableState& t)
+{
+    QStringList texts;
+    for (int s = 0; s < t.stateNames.size(); ++s)
+        texts << t.stateNames[s] << t.stateActions[s];
+    for (const TableState::Seat& seat : t.seats)
+        texts << seat.name << seat.avatar << seat.badges;
+    return texts;
 }
 
 // The reply to "GET_TABLE_DATA_EX": status, states, the snapshot with every seat and its
@@ -206,6 +225,23 @@ void ReportRatio(benchmark::State& state, const QByteArray& frame, double floorG
     state.SetBytesProcessed(state.iterations() * frame.size());
 }
 
+// Decode must hand out its texts as QStrings. The rate of making just those texts by
+// QString::fromUtf8 from ready UTF-8 bytes, each dropped at once as the decode drops its own,
+// in frame bytes per ns: a bound that no decode making one QString per text can pass.
+void ReportTextFloor(benchmark::State& state, const QByteArray& frame, const QStringList& texts)
+{
+    QList<QByteArray> utf8;
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    const double nanos = BestNanos(
+        [&] {
+            for (const QByteArray& bytes : utf8)
+                benchmark::DoNotOptimize(QString::fromUtf8(bytes));
+        },
+        2000);
+    state.counters["fromUtf8_GBps"] = double(frame.size()) / nanos;
+}
+
 void BM_MemcpyLogin(benchmark::State& state)
 {
     const QByteArray frame = LoginRequest();
@@ -232,6 +268,7 @@ void BM_DecodeLogin(benchmark::State& state)
     for (auto _ : state)
         DecodeLogin(frame);
     ReportRatio(state, frame, kDecodeFloorGBps, [&] { DecodeLogin(frame); });
+    ReportTextFloor(state, frame, LoginTexts());
 }
 BENCHMARK(BM_DecodeLogin);
 
@@ -258,10 +295,12 @@ BENCHMARK(BM_EncodeTableState);
 
 void BM_DecodeTableState(benchmark::State& state)
 {
-    const QByteArray frame = EncodeTableState(MakeTableState());
+    const TableState table = MakeTableState();
+    const QByteArray frame = EncodeTableState(table);
     for (auto _ : state)
         DecodeTableState(frame);
     ReportRatio(state, frame, kDecodeFloorGBps, [&] { DecodeTableState(frame); });
+    ReportTextFloor(state, frame, TableTexts(table));
 }
 BENCHMARK(BM_DecodeTableState);
 

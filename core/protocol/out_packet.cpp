@@ -130,6 +130,22 @@ void OutPacket::WriteString(const QString& text)
     }
 }
 
+// Inlined into both writers, so that the count field's width is a constant in each.
+inline void OutPacket::WriteAsciiCounted(QStringView text, int countBytes, const char* what)
+{
+    const qsizetype count = text.size();
+    char* out = Grow(countBytes + count);
+    // The count field is one byte or four; both are written as constants so neither is a call.
+    if (countBytes == 1)
+        *out = char(quint8(count));
+    else
+        qToBigEndian(quint32(count), out);
+    if (!NarrowAscii(UnitsOf(text), count, out + countBytes)) {
+        m_size -= countBytes + count;
+        throw ProtocolError(what);
+    }
+}
+
 void OutPacket::WriteAsciiString(const QString& text)
 {
     RequireCount(text.size(), kMaxAsciiLength, "WriteAsciiString: text length");
@@ -182,21 +198,6 @@ bool OutPacket::IsAscii(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         all |= units[i];
     return all <= 0x7F;
-}
-
-void OutPacket::WriteAsciiCounted(QStringView text, int countBytes, const char* what)
-{
-    const qsizetype count = text.size();
-    char* out = Grow(countBytes + count);
-    // The count field is one byte or four; both are written as constants so neither is a call.
-    if (countBytes == 1)
-        *out = char(quint8(count));
-    else
-        qToBigEndian(quint32(count), out);
-    if (!NarrowAscii(UnitsOf(text), count, out + countBytes)) {
-        m_size -= countBytes + count;
-        throw ProtocolError(what);
-    }
 }
 
 } // namespace protocol

@@ -213,11 +213,120 @@ TEST(InPacketTest, ShortOrHostileFramesThrowOurError)
          [](InPacket& p) { p.ReadStringList(); }},
         {"string list of empty texts outruns the frame", Bytes({0x00, 0x04, 0x00, 0x00, 0x00, 0x00}),
          [](InPacket& p) { p.ReadStringList(); }},
+        {"text cut short after a whole one", Bytes({0x00, 0x01, 0x00, 0x41, 0x00, 0x03, 0x00, 0x42}),
+         [](InPacket& p) { EXPECT_EQ(p.ReadString(), QStringLiteral("A")); p.ReadString(); }},
+        {"ascii cut short after a whole one", Bytes({0x01, 'a', 0x04, 'b', 'c'}),
+         [](InPacket& p) { EXPECT_EQ(p.ReadAsciiString(), QStringLiteral("a")); p.ReadAsciiString(); }},
+        {"byte list cut short after a whole one", Bytes({0x00, 0x01, 0x07, 0x00, 0x02, 0x08}),
+         [](InPacket& p) { EXPECT_EQ(p.ReadByteList(), QList<int>{7}); p.ReadByteList(); }},
     };
     for (const auto& c : cases) {
         InPacket packet = Frame(c.bytes);
         EXPECT_THROW(c.read(packet), ProtocolError) << c.name;
     }
+}
+
+// Texts and byte lists share one block per frame; each must still behave as a text of its own.
+TEST(InPacketTest, TextsOfAFrameStayTheirOwnAfterIt)
+{
+    using R = std::function<QString(InPacket&)>;
+    const R utf16 = [](InPacket& p) { return p.ReadString(); };
+    const R ascii = [](InPacket& p) { return p.ReadAsciiString(); };
+    const R asciiLong = [](InPacket& p) { return p.ReadAsciiStringLong(); };
+    const struct { const char* name; QByteArray bytes; R read; QString expected; bool null; } cases[] = {
+        {"ASCII in the one-byte form", Bytes({0x03, 'a', 'b', 'c'}), ascii, QStringLiteral("abc"), false},
+        {"empty one-byte text is empty, not null", Bytes({0x00}), ascii, QString(), false},
+        {"ASCII in UTF-16", Bytes({0x00, 0x02, 0x00, 0x41, 0x00, 0x62}), utf16, QStringLiteral("Ab"), false},
+        {"Vietnamese", Bytes({0x00, 0x04, 0x00, 0x56, 0x00, 0x69, 0x1E, 0xC7, 0x00, 0x74}), utf16,
+         QString::fromUtf8("Việt"), false},
+        {"empty UTF-16 text is null", Bytes({0x00, 0x00}), utf16, QString(), true},
+        {"high byte in the long form", Bytes({0x00, 0x00, 0x00, 0x02, 'x', 0xC3}), asciiLong, QStringLiteral("x?"),
+         false},
+        {"surrogate pair", Bytes({0x00, 0x02, 0xD8, 0x3D, 0xDE, 0x00}), utf16, QString::fromUtf8("😀"), false},
+        {"one letter", Bytes({0x01, 'z'}), ascii, QStringLiteral("z"), false},
+    };
+    QByteArray fields;
+    for (const auto& c : cases)
+        fields += c.bytes;
+    QStringList texts;
+    QStringList fromCopy;
+    {
+        InPacket packet = Frame(fields);
+        texts.append(cases[0].read(packet));
+        InPacket copy = packet;
+        fromCopy.append(texts.front());
+        for (size_t i = 1; i < std::size(cases); ++i) {
+            texts.append(cases[i].read(packet));
+            fromCopy.append(cases[i].read(copy));
+        }
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString& text = texts[qsizetype(i)];
+        EXPECT_EQ(text, cases[i].expected) << cases[i].name;
+        EXPECT_EQ(text.isNull(), cases[i].null) << cases[i].name;
+        EXPECT_EQ(fromCopy[qsizetype(i)], cases[i].expected) << cases[i].name << ": read by a copy";
+        EXPECT_EQ(text.utf16()[text.size()], 0) << cases[i].name << ": terminated";
+    }
+    // Changing one text, in place or by growing it, leaves every other as read.
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        QStringList changed = texts;
+        changed[qsizetype(i)].append(QString(300, QLatin1Char('#')));
+        if (!changed[qsizetype(i)].isEmpty())
+            changed[qsizetype(i)][0] = QLatin1Char('!');
+        for (size_t j = 0; j < std::size(cases); ++j) {
+            if (j == i)
+                continue;
+            EXPECT_EQ(changed[qsizetype(j)], cases[j].expected) << cases[i].name << " changed, " << cases[j].name;
+        }
+    }
+    // The last text alive owns the block alone and may grow into it.
+    QString last = texts.front();
+    texts.clear();
+    fromCopy.clear();
+    last.append(QString(5000, QLatin1Char('+')));
+    EXPECT_EQ(last, QStringLiteral("abc") + QString(5000, QLatin1Char('+')));
+}
+
+TEST(InPacketTest, ByteListsOfAFrameStayTheirOwnAfterIt)
+{
+    QList<QList<int>> lists;
+    {
+        InPacket packet = Frame(Bytes({0x00, 0x02, 0x01, 0xFF, 0x00, 0x00, 0x00, 0x03, 0x05, 0x06, 0x07}));
+        lists.append(packet.ReadByteList());
+        lists.append(packet.ReadByteList());
+        lists.append(packet.ReadByteList());
+    }
+    const QList<QList<int>> expected{{1, -1}, {}, {5, 6, 7}};
+    EXPECT_EQ(lists, expected);
+    QList<QList<int>> changed = lists;
+    changed[0].append(QList<int>(100, 9));
+    changed[0][1] = 2;
+    EXPECT_EQ(changed[2], expected[2]);
+    EXPECT_EQ(lists, expected);
+}
+
+TEST(InPacketTest, TextsOfALongFrameSpanSeveralBlocks)
+{
+    // 40 texts of 300 units and one of 20000: more than one block's worth, and one larger than a block.
+    OutPacket out(QStringLiteral("PONG"));
+    out.WriteHeader();
+    QStringList written;
+    for (int i = 0; i < 40; ++i) {
+        written.append(QString(300, QChar(0x1EA0 + i)));
+        out.WriteString(written.back());
+        out.WriteAsciiString(QString::number(i));
+    }
+    written.append(QString(20000, QLatin1Char('w')));
+    out.WriteString(written.back());
+    InPacket in(out.ToBytes());
+    QStringList read;
+    for (int i = 0; i < 40; ++i) {
+        read.append(in.ReadString());
+        EXPECT_EQ(in.ReadAsciiString(), QString::number(i));
+    }
+    read.append(in.ReadString());
+    EXPECT_EQ(in.Remaining(), 0);
+    EXPECT_EQ(read, written);
 }
 
 // One field of every kind, none of them empty (an empty text would leave its zero byte).
