@@ -1,0 +1,95 @@
+#include "games/table/leave_flow.h"
+
+#include "core/net/server_connection.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/app_state.h"
+#include "core/services/shell_dialogs.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/scene_manager.h"
+#include "entry/chat/chat_box.h"
+#include "entry/effects/coin_effects.h"
+#include "entry/shell.h"
+#include "games/table/games_log.h"
+
+namespace games::table {
+
+void LeaveFlow::press()
+{
+    if (m_leaving || m_requesting)
+        return;
+    if (!m_hooks.mustStay || !m_hooks.mustStay()) {
+        m_registered = true;
+        leave();
+        return;
+    }
+    m_registered = !m_registered;
+    if (m_hooks.registered)
+        m_hooks.registered(m_registered);
+}
+
+bool LeaveFlow::leave()
+{
+    if (m_leaving || m_requesting)
+        return false;
+    if (m_hooks.mustStay && m_hooks.mustStay() && !m_registered)
+        return false;
+    if (entry::CoinEffects* coins = entry::CoinEffects::instance())
+        coins->delCoins();
+    request();
+    return true;
+}
+
+void LeaveFlow::request()
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection)
+        return;
+    services::AppState& state = services::AppState::instance();
+    state.clientMode = 0;
+    state.requestedClientMode = 0;
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        shell->showLoadingCover();
+    protocol::OutPacket frame(QStringLiteral("ENTER_PARENT_PLACE"));
+    frame.WriteHeader();
+    frame.WriteString(QString());
+    frame.WriteByte(0);
+    m_requesting = true;
+    connection->request(frame.ToBytes(), [this](protocol::InPacket&) {
+        m_requesting = false;
+        goToTableList(m_screenName);
+    }, {.owner = m_owner, .onError = [this](const QString&) {
+        // The error is shown; the table goes on following the server.
+        m_requesting = false;
+        qCInfo(lcGames) << "table: leaving" << m_screenName << "refused";
+        if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+            shell->hideLoadingCover();
+    }});
+}
+
+void LeaveFlow::kicked(const QString& message)
+{
+    if (m_leaving)
+        return;
+    if (!message.isEmpty())
+        Utils::ShowError(message);
+    goToTableList(m_screenName + QLatin1Char('K'));
+}
+
+void LeaveFlow::goToTableList(const QString& marker)
+{
+    m_leaving = true;
+    if (m_hooks.onAccepted)
+        m_hooks.onAccepted();
+    if (entry::ChatBox* chat = entry::ChatBox::instance())
+        chat->closeChatPanel();
+    services::AppState::instance().currentScreen = marker;
+    if (entry::LoadingControl* shell = entry::LoadingControl::instance())
+        shell->showLoadingCover();
+    if (engine::Engine* eng = m_owner ? m_owner->engine() : nullptr)
+        eng->scenes().load(QStringLiteral("TableList"));
+}
+
+} // namespace games::table
