@@ -59,7 +59,12 @@ void CardSwap::swap(const PreparedCard& dragged, const PreparedCard& target, std
     // within one parent the second move does not shift the first.
     auto landed = std::make_shared<int>(0);
     const engine::Weak<engine::Node> wa(a), wb(b);
-    const int placeA = target.siblingIndex, placeB = dragged.siblingIndex;
+    // The target's place was taken while the dragged card floated out of its row: in the same
+    // row, a place after the dragged card's counts one more once that card is back.
+    int placeA = target.siblingIndex;
+    const int placeB = dragged.siblingIndex;
+    if (parentA == parentB && placeA >= placeB)
+        ++placeA;
     auto arrive = [landed, wa, wb, placeA, placeB, borderA = dragged.border, borderB = target.border,
                    done = std::move(done)] {
         if (++*landed < 2)

@@ -34,8 +34,13 @@ void PreparedCards::remove(const engine::Node* card)
 {
     if (m_cards.size() < 2)
         return;
+    if (!card) {
+        m_cards.erase(m_cards.begin() + 1);
+        return;
+    }
     const auto it = std::find_if(m_cards.begin() + 1, m_cards.end(), [card](const auto& p) { return p.card.get() == card; });
-    m_cards.erase(it != m_cards.end() ? it : m_cards.begin() + 1);
+    if (it != m_cards.end())
+        m_cards.erase(it);
 }
 
 const PreparedCard* PreparedCards::dragged() const

@@ -34,8 +34,8 @@ class PreparedCards {
 public:
     // Order 0 starts over with the pressed card; any other order appends a card entered.
     void add(int order, const PreparedCard& card);
-    // Drops the entry of a card the drag left (never entry 0); with no such card, drops
-    // entry 1 when there are two or more entries.
+    // Drops the entry of a card the drag left (never entry 0); a card not entered changes
+    // nothing. Null drops entry 1 when there are two or more entries.
     void remove(const engine::Node* card);
     void clear() { m_cards.clear(); }
 
