@@ -53,15 +53,17 @@ void scheduleScreenshot(engine::Engine& engine, const app::AppOptions& o)
 }
 
 // Watches the window's first paints. Calls queued from a paint run once it has been drawn and
-// handed to the screen. After the first one the audio backend may start (or after a while
-// without any paint); with --report-first-frame, the first one with the lobby on screen is
-// reported.
+// handed to the screen. The audio backend may start once the first screen the player waits
+// for is up: the lobby when the run starts at the loading screen (which plays nothing), else
+// the first scene; or after a while without that. With --report-first-frame, the first paint
+// with the lobby on screen is reported.
 class FirstPaints : public QObject {
 public:
     static constexpr int kSoundFallbackMs = 2000;
 
     FirstPaints(engine::Engine& engine, const app::AppOptions& options)
-        : m_engine(engine), m_report(options.reportFirstFrame), m_linger(options.linger)
+        : m_engine(engine), m_soundAfterLobby(options.scene == QLatin1String("Main")),
+          m_report(options.reportFirstFrame), m_linger(options.linger)
     {
         engine::SoundBackend::holdStart();
         QTimer::singleShot(kSoundFallbackMs, this, [] { engine::SoundBackend::releaseStart(); });
@@ -72,12 +74,9 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        if (!m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, this, [] { engine::SoundBackend::releaseStart(); });
-        }
         const engine::SceneManager& scenes = m_engine.scenes();
-        if (m_report && scenes.activeScene() == QLatin1String("Lobby") && scenes.pendingScene().isEmpty()) {
+        const bool lobby = scenes.activeScene() == QLatin1String("Lobby") && scenes.pendingScene().isEmpty();
+        if (m_report && lobby) {
             m_report = false;
             QTimer::singleShot(0, this, [this] {
                 std::printf("first-frame\n");
@@ -85,12 +84,17 @@ protected:
                 QTimer::singleShot(int(m_linger * 1000), qApp, [] { QCoreApplication::exit(0); });
             });
         }
+        if (!m_soundReleased && (lobby || !m_soundAfterLobby)) {
+            m_soundReleased = true;
+            QTimer::singleShot(0, this, [] { engine::SoundBackend::releaseStart(); });
+        }
         return false;
     }
 
 private:
     engine::Engine& m_engine;
-    bool m_painted = false;
+    bool m_soundAfterLobby;
+    bool m_soundReleased = false;
     bool m_report;
     double m_linger;
 };

@@ -1,35 +1,33 @@
 #include "engine/sound_backend.h"
 
 #include "engine/log.h"
-
-#include "engine/sound_music.h"
+#include "engine/sound_module.h"
 #include "engine/sound_thread.h"
-#include "engine/sound_voices.h"
 
 #include <QDebug>
 #include <algorithm>
-#include <optional>
 
 namespace engine {
 
-// What the sound thread holds; each part is made there on its first use.
+// What the sound thread holds. The audio module is loaded and its device made there when the
+// first sound plays; without the module every sound stays silent, told once through `report`.
 struct SoundWorker {
     SoundReport report;
-    SoundMusic::Ended ended;
-    std::optional<SoundVoices> voices;
-    std::optional<SoundMusic> music;
+    soundmodule::Device::Ended ended;
+    std::unique_ptr<soundmodule::Device> device;
+    bool failed = false;
 
-    SoundVoices& effects()
+    soundmodule::Device* made()
     {
-        if (!voices)
-            voices.emplace(report);
-        return *voices;
-    }
-    SoundMusic& tune()
-    {
-        if (!music)
-            music.emplace(report, ended);
-        return *music;
+        if (!device && !failed) {
+            QString error;
+            if (soundmodule::Factory* factory = soundmodule::factory(&error))
+                device = factory->makeDevice(report, ended);
+            failed = !device;
+            if (failed)
+                report(QStringLiteral("audio"), error);
+        }
+        return device.get();
     }
 };
 
@@ -75,8 +73,8 @@ void SoundBackend::startThread()
             reply([report, name, problem] { report(name, problem); });
         },
         .ended = [reply, this](quint64 generation) { reply([this, generation] { musicEnded(generation); }); },
-        .voices = {},
-        .music = {},
+        .device = {},
+        .failed = false,
     };
     std::vector<std::function<void(SoundWorker&)>> held;
     held.swap(m_held);
@@ -126,37 +124,43 @@ void SoundBackend::runOnSoundThread(std::function<void()> task)
 
 void SoundBackend::playEffect(const QString& name, const QString& path, double volume)
 {
-    post([name, path, volume](SoundWorker& w) { w.effects().play(name, path, volume); });
+    post([name, path, volume](SoundWorker& w) {
+        if (soundmodule::Device* d = w.made())
+            d->playEffect(name, path, volume);
+    });
 }
 
 void SoundBackend::stopEffects()
 {
     post([](SoundWorker& w) {
-        if (w.voices)
-            w.voices->stopAll();
+        if (w.device)
+            w.device->stopEffects();
     });
 }
 
 void SoundBackend::startMusic(const QString& name, const QString& path, bool loop, double volume)
 {
     const quint64 generation = ++m_musicGeneration;
-    post([=](SoundWorker& w) { w.tune().start(name, path, loop, volume, generation); });
+    post([=](SoundWorker& w) {
+        if (soundmodule::Device* d = w.made())
+            d->startMusic(name, path, loop, volume, generation);
+    });
 }
 
 void SoundBackend::stopMusic()
 {
     ++m_musicGeneration;
     post([](SoundWorker& w) {
-        if (w.music)
-            w.music->stop();
+        if (w.device)
+            w.device->stopMusic();
     });
 }
 
 void SoundBackend::setMusicVolume(double volume)
 {
     post([volume](SoundWorker& w) {
-        if (w.music)
-            w.music->setVolume(volume);
+        if (w.device)
+            w.device->setMusicVolume(volume);
     });
 }
 

@@ -14,7 +14,8 @@ class SoundThread;
 struct SoundWorker;
 
 // The Qt side of Sound. Every Qt Multimedia object is made, used and destroyed on a sound
-// thread of its own, on first use; each call here only posts a command and returns at once.
+// thread of its own, on first use, by the audio module (sound_module.h) loaded there then;
+// each call here only posts a command and returns at once.
 // Failures come back through `report`, on the calling thread, and are otherwise silent.
 // While start-up holds the backends (see holdStart), one made meanwhile keeps its commands and
 // starts its thread only on release: the program's first frame comes before the audio device.

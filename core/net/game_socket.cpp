@@ -29,8 +29,10 @@ engine::Routine ConnectRoutine(std::shared_ptr<SocketState> state, std::weak_ptr
     if (auto thread = weakThread.lock()) {
         state->isOpen = false;
         const std::uint64_t generation = ++state->clientGeneration;
-        thread->post([url, generation, tls = ClientTlsConfiguration()](SocketWorker& worker) {
-            worker.open(url, generation, tls);
+        // The TLS settings are built on the socket thread: the first build loads the TLS
+        // library, which the lobby's first frame does not wait for.
+        thread->post([url, generation](SocketWorker& worker) {
+            worker.open(url, generation, ClientTlsConfiguration());
         });
     }
     while (!state->isOpen) {

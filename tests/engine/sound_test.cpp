@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 #include "engine/sound_backend.h"
+#include "engine/sound_module.h"
 #include "engine/sound_synth.h"
 
 #include <gtest/gtest.h>
@@ -425,8 +426,14 @@ TEST_F(SoundTest, HeldStartDeliversEffectsAndMusicOnRelease)
         EXPECT_EQ(warningsAbout("could not be loaded"), 0); // nothing reached a sound thread yet
     }
     EXPECT_FALSE(SoundBackend::startHeld());
-    pumpUntil([] { return warningsAbout("gone_fx") > 0 && warningsAbout("gone_tune") > 0; });
-    EXPECT_EQ(warningsAbout("could not be loaded"), 2);
+    // Our own reports, not the media library's lines about the same files.
+    const auto reported = [](const char* name) {
+        const std::lock_guard lock(g_warningsLock);
+        return g_warnings.filter("could not be loaded").filter(name).size();
+    };
+    pumpUntil([&] { return reported("gone_fx") > 0 && reported("gone_tune") > 0; });
+    EXPECT_EQ(reported("gone_fx"), 1);
+    EXPECT_EQ(reported("gone_tune"), 1);
     EXPECT_TRUE(sound.play("ding")); // and the started backend goes on as usual
 }
 
@@ -454,4 +461,29 @@ TEST_F(SoundTest, BackendsMadeOrDroppedWhileHeld)
     }
     SoundBackend late([](const QString&, const QString&) {});
     EXPECT_TRUE(late.threadStarted());
+}
+
+// Without the audio module every sound is silent, and that is told once; the calls go on.
+TEST_F(SoundTest, AMissingAudioModuleLeavesSoundSilentAndToldOnce)
+{
+    if (!sound.backendAllowed())
+        GTEST_SKIP() << "PORTAL_NO_AUDIO keeps the backend off";
+    const HangGuard guard("sounds without the audio module");
+    soundmodule::useModuleFile(dir.filePath("nowhere/libportal_audio.so"));
+    EXPECT_TRUE(sound.play("ding"));
+    EXPECT_TRUE(sound.playMusic("lobby_tune"));
+    sound.setVolume(0.5);
+    sound.setMusicMuted(true);
+    EXPECT_TRUE(sound.play("ding"));
+    pumpUntil([] { return warningsAbout("audio module is not installed") > 0; });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(warningsAbout("audio module is not installed"), 1);
+    QString error;
+    EXPECT_EQ(soundmodule::factory(&error), nullptr);
+    EXPECT_TRUE(error.contains("nowhere")) << error.toStdString();
+    soundmodule::useModuleFile({});
+    EXPECT_NE(soundmodule::factory(), nullptr);
 }
