@@ -50,6 +50,7 @@ void HandRow::reset()
     m_prepared.clear();
     m_dragging = false;
     m_dealing = 0;
+    m_closing = 0;
     for (const Entry& e : m_cards) {
         if (HandCardCtrl* ctrl = e.ctrl.get())
             ctrl->setHost(nullptr);
@@ -207,21 +208,30 @@ void HandRow::closeUp(double seconds, std::function<void()> done)
             done();
         return;
     }
+    // The hand is busy while it closes up: a swap now would slide the same cards elsewhere.
+    ++m_closing;
     auto left = std::make_shared<int>(int(m_cards.size()));
     auto finished = std::make_shared<std::function<void()>>(std::move(done));
+    const int generation = m_generation;
+    const std::weak_ptr<const void> alive = aliveToken();
+    auto arrived = [this, left, finished, generation, alive] {
+        if (--*left > 0 || alive.expired() || generation != m_generation)
+            return;
+        --m_closing;
+        if (*finished)
+            (*finished)();
+        becameIdle();
+    };
     for (size_t i = 0; i < m_cards.size(); ++i) {
         const HandCardCtrl* ctrl = m_cards[i].ctrl.get();
         const QPointF to = slot(int(i)) + QPointF(0, ctrl && ctrl->raised() ? kRaisedHeight : 0);
-        motion::slideTo(m_cards[i].node.get(), to, seconds, [left, finished] {
-            if (--*left == 0 && *finished)
-                (*finished)();
-        });
+        motion::slideTo(m_cards[i].node.get(), to, seconds, arrived);
     }
 }
 
 bool HandRow::idle() const
 {
-    return !m_dragging && m_dealing == 0 && !m_swap.running();
+    return !m_dragging && m_dealing == 0 && m_closing == 0 && !m_swap.running();
 }
 
 void HandRow::runWhenIdle(std::function<void()> action)

@@ -64,10 +64,11 @@ public:
     // Takes the cards of `ids` out of the row (missing ones are skipped) for a play or a
     // showing: they stop taking touches and stay in the registry; the caller flies them.
     std::vector<engine::Node*> take(const std::vector<int>& ids);
-    // Slides the remaining cards to their places (raised ones at their height).
+    // Slides the remaining cards to their places (raised ones at their height); the hand is
+    // busy until they arrive.
     void closeUp(double seconds, std::function<void()> done = {});
 
-    // No drag, no swap and no deal running.
+    // No drag, swap, deal or close-up running.
     bool idle() const;
     // Runs `action` now when the hand is idle; otherwise after the drag or swap ends, in the
     // order posted. A drag in progress is ended (the card is let go and its swap runs).
@@ -107,6 +108,7 @@ private:
     bool m_dragging = false;
     bool m_swapping = false;
     int m_dealing = 0; // cards still flying in
+    int m_closing = 0; // close-ups still sliding
     int m_generation = 0; // a new hand makes callbacks of the old one stale
 };
 

@@ -304,9 +304,13 @@ TEST(HandRow, TakenCardsLeaveTheRowAndTheRestCloseUp)
     EXPECT_EQ(cardPicture(taken[0]), facePicture(1));
     EXPECT_TRUE(w.registry.owns(taken[1]));
     int closed = 0;
+    int ran = 0;
     w.hand->closeUp(0.25, [&closed] { ++closed; });
+    w.hand->runWhenIdle([&] { ran = closed; });
+    EXPECT_FALSE(w.hand->idle());
     w.step(0.5);
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ran, 1); // the waiting action ran after the close-up
     expectRow(w, ids({0, 2, 4, 5}), ids({4}));
     EXPECT_EQ(w.hand->raisedCards(), ids({4}));
 }
