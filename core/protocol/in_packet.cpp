@@ -46,12 +46,35 @@ constexpr qsizetype kSliceBlockBytes = 8192;
                         + " left");
 }
 
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNegativeCount(const char* what, int count)
+{
+    throw ProtocolError(std::string(what) + ": negative count " + std::to_string(count));
+}
+
+// The debug reader's two lines for a text's unit bytes, as received and pair-swapped. Out of
+// line so that the common read keeps a small frame.
+[[gnu::noinline, gnu::cold]] void LogUnitBytes(const char* bytes, qint64 byteCount)
+{
+    QByteArray received(bytes, qsizetype(byteCount));
+    qCDebug(lcPacket).noquote() << DebugBytesLine(received);
+    OutPacket::SwapBytePairs(received);
+    qCDebug(lcPacket).noquote() << DebugBytesLine(received);
+}
+
 } // namespace
 
 inline void InPacket::Require(qint64 n, const char* what) const
 {
     if (n < 0 || n > qint64(Remaining())) [[unlikely]]
         ThrowTooShort(what, n, Remaining());
+}
+
+inline int InPacket::ReadCount(const char* what)
+{
+    const int count = ReadShort();
+    if (count < 0) [[unlikely]]
+        ThrowNegativeCount(what, count);
+    return count;
 }
 
 void InPacket::TakeSlow(qint64 n, const char* what)
@@ -143,7 +166,13 @@ int InPacket::PeekByte() const
 
 QString InPacket::ReadString()
 {
-    return ReadStringDebug(false);
+    const int units = ReadCount("ReadString");
+    if (units == 0) {
+        // Frames are read as they always were: an empty text leaves a zero byte behind.
+        ++m_zeros;
+        return QString();
+    }
+    return ReadUtf16(units, false);
 }
 
 QString InPacket::ReadStringDebug(bool debug)
@@ -216,13 +245,6 @@ void InPacket::AppendZeros()
     m_zeros = 0;
 }
 
-int InPacket::ReadCount(const char* what)
-{
-    const int count = ReadShort();
-    if (count < 0)
-        throw ProtocolError(std::string(what) + ": negative count " + std::to_string(count));
-    return count;
-}
 
 QString InPacket::ReadAscii(qint64 length, const char* what)
 {
@@ -248,12 +270,8 @@ QString InPacket::ReadUtf16(int units, bool debug)
     out[units] = u'\0';
     QString text(m_texts.Commit(units + 1, units));
     // The byte copies are only made when the lines are written.
-    if (debug && lcPacket().isDebugEnabled()) {
-        QByteArray received(bytes, qsizetype(byteCount));
-        qCDebug(lcPacket).noquote() << DebugBytesLine(received);
-        OutPacket::SwapBytePairs(received);
-        qCDebug(lcPacket).noquote() << DebugBytesLine(received);
-    }
+    if (debug && lcPacket().isDebugEnabled()) [[unlikely]]
+        LogUnitBytes(bytes, byteCount);
     return text;
 }
 
