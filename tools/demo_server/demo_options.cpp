@@ -2,6 +2,25 @@
 
 namespace demo {
 
+namespace {
+// The number after `args[i]`, within [low, high]; nothing (with `error` set) otherwise.
+std::optional<uint> numberAfter(const QStringList& args, qsizetype& i, uint low, uint high, QString* error)
+{
+    const QString name = args.at(i);
+    if (i + 1 >= args.size()) {
+        *error = QStringLiteral("%1 needs a number").arg(name);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint value = args.at(++i).toUInt(&ok);
+    if (!ok || value < low || value > high) {
+        *error = QStringLiteral("bad %1: %2").arg(name, args.at(i));
+        return std::nullopt;
+    }
+    return value;
+}
+} // namespace
+
 std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* error)
 {
     DemoOptions options;
@@ -28,6 +47,33 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
             }
             options.tls = testsupport::TlsFiles{args.at(i + 1), args.at(i + 2)};
             i += 2;
+        } else if (arg == QLatin1String("--seed")) {
+            const auto seed = numberAfter(args, i, 0, 0xffffffffu, error);
+            if (!seed)
+                return std::nullopt;
+            options.table.seed = *seed;
+        } else if (arg == QLatin1String("--matches")) {
+            const auto matches = numberAfter(args, i, 0, 100000, error);
+            if (!matches)
+                return std::nullopt;
+            options.table.matchesPerRoom = int(*matches);
+        } else if (arg == QLatin1String("--bots")) {
+            const auto bots = numberAfter(args, i, 1, 3, error);
+            if (!bots)
+                return std::nullopt;
+            options.table.bots = int(*bots);
+        } else if (arg == QLatin1String("--pace")) {
+            const QString pace = i + 1 < args.size() ? args.at(++i) : QString();
+            if (pace == QLatin1String("normal")) {
+                options.table.pace = Pace::Normal;
+            } else if (pace == QLatin1String("fast")) {
+                options.table.pace = Pace::Fast;
+            } else if (pace == QLatin1String("instant")) {
+                options.table.pace = Pace::Instant;
+            } else {
+                *error = QStringLiteral("--pace needs normal, fast or instant");
+                return std::nullopt;
+            }
         } else {
             *error = QStringLiteral("unknown argument: %1").arg(arg);
             return std::nullopt;
@@ -39,9 +85,14 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
 QString demoUsage()
 {
     return QStringLiteral(
-        "usage: portal-demo-server [--port N] [--tls CERT KEY]\n"
+        "usage: portal-demo-server [--port N] [--tls CERT KEY] [--seed N] [--pace normal|fast|instant]\n"
+        "                          [--matches N] [--bots N]\n"
         "  --port N         listen on 127.0.0.1:N (default 8765; 0 picks a free port)\n"
-        "  --tls CERT KEY   speak wss with this PEM certificate chain and key\n");
+        "  --tls CERT KEY   speak wss with this PEM certificate chain and key\n"
+        "  --seed N         the first Tiến lên room's shuffles (default 1; each later room the next)\n"
+        "  --pace P         normal (count-down, turn clocks, bots think), fast, or instant (no waiting)\n"
+        "  --matches N      matches a Tiến lên room plays before it stops (default 0: no end)\n"
+        "  --bots N         bots beside the player at a Tiến lên table, 1 to 3 (default 3)\n");
 }
 
 } // namespace demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/demo_server/demo_world.h"
 #include "tools/scripted_server/server_options.h"
 
 #include <QString>
@@ -14,9 +15,12 @@ struct DemoOptions
     quint16 port = 8765;
     std::optional<testsupport::TlsFiles> tls;
     bool showHelp = false;
+    TableSettings table;
 };
 
-// Reads `--port N` (0: any free port), `--tls CERT KEY` and `--help` (arguments without the program name).
+// Reads `--port N` (0: any free port), `--tls CERT KEY`, the tables' `--seed N`,
+// `--pace normal|fast|instant`, `--matches N`, `--bots N` and `--help` (arguments without the
+// program name).
 // Nothing, with `error` set, for anything else or a bad value.
 std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* error);
 

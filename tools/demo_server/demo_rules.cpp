@@ -1,21 +1,38 @@
 #include "tools/demo_server/demo_rules.h"
 
+#include "tools/demo_server/demo_world.h"
+
+#include "tools/scripted_server/scripted_server.h"
+
 namespace demo {
 
-void addAllRules(testsupport::ScriptedServer& server)
+void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
     using AddRules = void (*)(testsupport::ScriptedServer&);
     static constexpr AddRules areas[] = {
         addDefaultRules,
         addLobbyRoadRules,
-        addLoginRules,
         addNoticeRules,
         addChatRules,
-        addTableListRules,
-        addTableRules,
     };
     for (const AddRules add : areas)
         add(server);
+    using AddWorldRules = void (*)(testsupport::ScriptedServer&, const std::shared_ptr<DemoWorld>&);
+    static constexpr AddWorldRules worldAreas[] = {
+        addLoginRules,
+        addTableListRules,
+        addTableRules,
+        addTlmnTableRules,
+    };
+    for (const AddWorldRules add : worldAreas)
+        add(server, world);
+    // Runs on the server thread, the rooms' own, also when the server stops.
+    server.setLeaveObserver([world](quint64 clientId) { world->forget(clientId); });
+}
+
+void addAllRules(testsupport::ScriptedServer& server)
+{
+    addAllRules(server, std::make_shared<DemoWorld>());
 }
 
 } // namespace demo

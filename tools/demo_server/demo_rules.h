@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 namespace testsupport {
 class ScriptedServer;
 }
 
 namespace demo {
+
+class DemoWorld;
 
 // The demo server's answers, one function (and one file) per area of commands. A new area
 // adds its function here and to the list in demo_rules.cpp.
@@ -15,18 +19,25 @@ void addDefaultRules(testsupport::ScriptedServer& server);
 void addLobbyRoadRules(testsupport::ScriptedServer& server);
 
 // Connect and log in: the lookups, the checks, every login kind, registration, the profile.
-void addLoginRules(testsupport::ScriptedServer& server);
+// Remembers who each connection logged in as.
+void addLoginRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // The chat channels' pages and echoes, the private conversations, the table broadcasts.
 void addChatRules(testsupport::ScriptedServer& server);
 // The event panel's list and texts, a jackpot notice, the zone players to invite.
 void addNoticeRules(testsupport::ScriptedServer& server);
 
-// The table list: the current path, place entry and the bet levels of each game.
-void addTableListRules(testsupport::ScriptedServer& server);
+// The table list: the current path, place entry and the bet levels of each game; leaving a
+// table goes through its room.
+void addTableListRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // Joining a table: zone lists, table data, entering and creating tables.
-void addTableRules(testsupport::ScriptedServer& server);
+void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Tiến lên table of the player's own: its full state, the plays and passes, whole matches.
+void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
-// Installs every area's rules.
+// Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
+// a connection's room when it goes.
+void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// The same with default table settings.
 void addAllRules(testsupport::ScriptedServer& server);
 
 } // namespace demo

@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -19,7 +20,6 @@ constexpr quint16 kNewVersion = 1124;
 constexpr quint16 kMaintain = 1125;
 
 constexpr qint64 kDemoUserId = 1001;
-constexpr qint64 kDemoChips = 1250000;
 
 // The user name of a user-name login: after the client tag, the locale and the kind byte.
 // Anything malformed gives the demo's own name.
@@ -49,7 +49,7 @@ QByteArray loginReply(const QByteArray& name)
 
 } // namespace
 
-void addLoginRules(testsupport::ScriptedServer& server)
+void addLoginRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
     using testsupport::replySuccess;
     // Both lookups go nowhere on loopback; the client falls back and logs in without a country.
@@ -57,32 +57,43 @@ void addLoginRules(testsupport::ScriptedServer& server)
     server.on(kLostPassword, replySuccess(Fields().string("https://account.portal.invalid/lost").bytes));
     server.on(kMaintain, replySuccess(Fields().string("0").string("0").string("").bytes));
     server.on(kNewVersion, replySuccess(Fields().string("0").string("0").string("").string("").bytes));
-    server.on(kLoginEx, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        session.send(testsupport::successReply(kLoginEx, loginReply(loginName(frame.body()))));
+    server.on(kLoginEx, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        const QByteArray name = loginName(frame.body());
+        Visitor& visitor = world->visitor(session.clientId());
+        visitor.name = name;
+        visitor.userId = kDemoUserId;
+        session.send(testsupport::successReply(kLoginEx, loginReply(name)));
     });
-    server.on(kLoginNew, replySuccess(loginReply("ban_fb")));
+    server.on(kLoginNew, [world](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        world->visitor(session.clientId()).name = "ban_fb";
+        session.send(testsupport::successReply(kLoginNew, loginReply("ban_fb")));
+    });
     server.on(kRegister, replySuccess());
     // No captcha on the demo: the quick login goes straight on.
     server.on(kLoginNowCaptcha, replySuccess(Fields().int32(0).string("").bytes));
-    server.on(kLoginNow, replySuccess(Fields()
-                                          .int64(kDemoUserId + 1)
-                                          .shortText("khach")
-                                          .string("")
-                                          .string("")
-                                          .string("")
-                                          .byte(0)
-                                          .bytes));
-    server.on(kPlayerProfile, replySuccess(Fields()
-                                               .shortText("demo")
-                                               .string("Người chơi thử")
-                                               .shortText("1")
-                                               .byte(0)
-                                               .shortText("")
-                                               .string("")
-                                               .int64(kDemoChips)
-                                               .int64(5000)
-                                               .shortText("")
-                                               .bytes));
+    const QByteArray quickLogin = Fields().int64(kDemoUserId + 1).shortText("khach").string("").string("").string("").byte(0).bytes;
+    server.on(kLoginNow, [world, quickLogin](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        Visitor& visitor = world->visitor(session.clientId());
+        visitor.name = "khach";
+        visitor.userId = kDemoUserId + 1;
+        session.send(testsupport::successReply(kLoginNow, quickLogin));
+    });
+    // The chips are the ledger's, so the lobby shows what the tables won or lost.
+    server.on(kPlayerProfile, [world](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        const Visitor& visitor = world->visitor(session.clientId());
+        const qint64 chips = world->ledger().open(visitor.name, kDemoOpeningChips);
+        session.send(testsupport::successReply(kPlayerProfile, Fields()
+                                                                   .shortText("demo")
+                                                                   .string("Người chơi thử")
+                                                                   .shortText("1")
+                                                                   .byte(0)
+                                                                   .shortText("")
+                                                                   .string("")
+                                                                   .int64(chips)
+                                                                   .int64(5000)
+                                                                   .shortText("")
+                                                                   .bytes));
+    });
 }
 
 } // namespace demo

@@ -2,6 +2,7 @@
 // success (plus whatever the rule sets in demo_rules.h add) and logs each frame.
 #include "tools/demo_server/demo_options.h"
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/frame_logger.h"
 #include "tools/demo_server/termination_watcher.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     }
 
     testsupport::ScriptedServer server({options->port, options->tls});
-    demo::addAllRules(server);
+    demo::addAllRules(server, std::make_shared<demo::DemoWorld>(options->table));
     server.setObserver(demo::frameLogger(stdout));
     if (!server.start()) {
         std::fprintf(stderr, "cannot start on port %u: %s\n", static_cast<unsigned>(options->port),

@@ -1,4 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/tlmn_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -19,8 +21,6 @@ constexpr quint16 kGetCurrentPath = 430;
 
 // Below the lobby's place: the game's place, then its zone. Deeper names are not kept.
 constexpr int kMaxDepth = 2;
-
-using Paths = std::map<quint64, QByteArrayList>;
 
 struct BetLevels {
     std::vector<qint32> amounts;
@@ -63,28 +63,43 @@ Fields currentPath(const QByteArrayList& path)
 }
 } // namespace
 
-void addTableListRules(testsupport::ScriptedServer& server)
+qint64 betOfLevel(const QByteArray& game, int level)
 {
-    auto paths = std::make_shared<Paths>();
-    server.on(kGetCurrentPath, [paths](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        session.send(testsupport::successReply(kGetCurrentPath, currentPath((*paths)[frame.clientId]).bytes));
+    const BetLevels levels = levelsOf(game);
+    if (level < 0 || level >= int(levels.amounts.size()))
+        return levels.amounts.front();
+    return levels.amounts[size_t(level)];
+}
+
+void addTableListRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
+{
+    server.on(kGetCurrentPath, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        session.send(testsupport::successReply(kGetCurrentPath, currentPath(world->visitor(frame.clientId).path).bytes));
     });
-    server.on(kEnterChildPlace, [paths](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    server.on(kEnterChildPlace, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader request{frame.body()};
-        QByteArrayList& path = (*paths)[frame.clientId];
+        QByteArrayList& path = world->visitor(frame.clientId).path;
         const QByteArray name = request.shortText();
         if (path.size() < kMaxDepth)
             path.append(name);
         session.send(testsupport::successReply(kEnterChildPlace));
     });
-    server.on(kEnterParentPlace, [paths](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        QByteArrayList& path = (*paths)[frame.clientId];
+    server.on(kEnterParentPlace, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        if (const TlmnRoom* room = world->room(frame.clientId)) {
+            if (!room->mayLeave()) {
+                session.send(testsupport::replyWithStatus(
+                    kEnterParentPlace, 1, Fields().string(QStringLiteral("Bạn đang chơi, chưa thể rời bàn.")).bytes));
+                return;
+            }
+            world->closeRoom(frame.clientId);
+        }
+        QByteArrayList& path = world->visitor(frame.clientId).path;
         if (!path.isEmpty())
             path.removeLast();
         session.send(testsupport::successReply(kEnterParentPlace));
     });
-    server.on(kListBetAmt, [paths](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        const QByteArrayList& path = (*paths)[frame.clientId];
+    server.on(kListBetAmt, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        const QByteArrayList& path = world->visitor(frame.clientId).path;
         session.send(testsupport::successReply(kListBetAmt, betList(path.isEmpty() ? "1" : path.front()).bytes));
     });
 }

@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -78,9 +79,27 @@ Fields tableData(const QString& path)
     f.byte(0).byte(0);
     return f;
 }
+
+// The bet level of table `number` in a place path "Lobby.<game>.<zone>.<table>"; -1 if unknown.
+int levelOfPath(const QByteArray& path)
+{
+    const QByteArrayList parts = path.split('.');
+    if (parts.size() < 4)
+        return -1;
+    bool zoneOk = false;
+    bool tableOk = false;
+    const int zone = parts[2].toInt(&zoneOk);
+    const int number = parts[3].toInt(&tableOk);
+    if (!zoneOk || !tableOk || zone < 0 || zone > 100)
+        return -1;
+    for (const ZoneTable& t : zoneTables(zone))
+        if (t.number == number)
+            return t.level;
+    return -1;
+}
 } // namespace
 
-void addTableRules(testsupport::ScriptedServer& server)
+void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
     auto visits = std::make_shared<Visits>(); // handlers all run on the server's thread
     server.on(kEnterSiblingPlace, [visits](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
@@ -100,8 +119,19 @@ void addTableRules(testsupport::ScriptedServer& server)
         const QString path = QString::fromLatin1(in.shortText());
         session.send(testsupport::successReply(kGetTableData, tableData(path).bytes));
     });
-    server.on(kEnterPlace, testsupport::replySuccess());
-    server.on(kCreateRule, [visits](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+    // A new table is a new room: whatever room the connection had is closed.
+    server.on(kEnterPlace, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        WireReader in{frame.body()};
+        const int level = levelOfPath(in.shortText());
+        world->closeRoom(session.clientId());
+        if (level >= 0)
+            world->visitor(session.clientId()).level = level;
+        session.send(testsupport::successReply(kEnterPlace));
+    });
+    server.on(kCreateRule, [visits, world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        WireReader in{frame.body()};
+        world->closeRoom(session.clientId());
+        world->visitor(session.clientId()).level = in.byte();
         Visit& visit = (*visits)[session.clientId()];
         const QByteArray number = QByteArray::number((visit.zone + 1) * 100 + 50 + visit.created++);
         session.send(testsupport::successReply(kCreateRule, Fields().shortText(number).bytes));

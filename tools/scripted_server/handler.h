@@ -14,6 +14,9 @@ using Handler = std::function<void(const ReceivedFrame& frame, Session& session)
 // Sees every well-formed frame before it is routed (logging, counting).
 using FrameObserver = std::function<void(const ReceivedFrame& frame)>;
 
+// Told on the server thread when a client's connection is gone (closed, lost, cut or stopped).
+using LeaveObserver = std::function<void(quint64 clientId)>;
+
 // A handler that sends these exact bytes back.
 Handler replyWith(const QByteArray& bytes);
 

@@ -35,6 +35,18 @@ void ScriptState::setObserver(FrameObserver observer)
     m_observer = std::move(observer);
 }
 
+void ScriptState::setLeaveObserver(LeaveObserver observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_leaveObserver = std::move(observer);
+}
+
+LeaveObserver ScriptState::leaveObserver() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_leaveObserver;
+}
+
 FrameObserver ScriptState::observer() const
 {
     std::lock_guard lock(m_mutex);

@@ -26,6 +26,8 @@ public:
     void setFallback(Handler handler);
     void setObserver(FrameObserver observer);
     FrameObserver observer() const;
+    void setLeaveObserver(LeaveObserver observer);
+    LeaveObserver leaveObserver() const;
 
     void addExpectation(quint16 code, Handler handler);
     int pendingExpectations() const;
@@ -78,6 +80,7 @@ private:
     std::map<quint16, Handler> m_rules;
     Handler m_fallback;
     FrameObserver m_observer;
+    LeaveObserver m_leaveObserver;
     std::deque<Expectation> m_expectations;
     std::vector<Entry> m_frames;
     QStringList m_failures;

@@ -119,6 +119,11 @@ void ScriptedServer::onUnmatched(Handler handler)
     m_state.setFallback(std::move(handler));
 }
 
+void ScriptedServer::setLeaveObserver(LeaveObserver observer)
+{
+    m_state.setLeaveObserver(std::move(observer));
+}
+
 void ScriptedServer::setObserver(FrameObserver observer)
 {
     m_state.setObserver(std::move(observer));

@@ -63,6 +63,8 @@ public:
     void onUnmatched(Handler handler);
     // Sees every well-formed frame first.
     void setObserver(FrameObserver observer);
+    // Told when each client's connection goes, stop() included.
+    void setLeaveObserver(LeaveObserver observer);
 
     // One-shot expectations, met in the order given. An empty handler just consumes the frame.
     void expect(quint16 code, Handler handler = {});

@@ -69,6 +69,8 @@ void ServerWorker::shutdown()
         socket->abort();
         delete socket;
         m_state.connectionClosed();
+        if (const LeaveObserver observer = m_state.leaveObserver())
+            observer(id);
     }
     if (m_server) {
         m_server->disconnect(this);
@@ -190,6 +192,8 @@ void ServerWorker::forget(quint64 clientId, std::optional<int> clientCloseCode)
     found->second->deleteLater();
     m_clients.erase(found);
     m_state.connectionClosed(clientCloseCode);
+    if (const LeaveObserver observer = m_state.leaveObserver())
+        observer(clientId);
 }
 
 QWebSocket* ServerWorker::client(quint64 clientId)

@@ -1,0 +1,349 @@
+// A Tiến lên room of the demo server over a real socket: the snapshot, a whole match at instant
+// pace played by a scripted player, refused requests, the ledger, and leaving.
+#include "tools/demo_server/demo_options.h"
+#include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/tlmn_room.h"
+#include "tools/demo_server/wire_fields.h"
+
+#include "games/cards/tlmn/tlmn_rules.h"
+#include "tests/support/ws_test_client.h"
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/scripted_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <map>
+
+namespace demo {
+namespace {
+
+namespace rules = games::cards::tlmn::rules;
+using testsupport::frameWithCode;
+
+struct Reply {
+    quint16 code = 0;
+    int status = -1;
+    QByteArray rest;
+    // The error text after a non-zero status.
+    QString error() const
+    {
+        WireReader in{rest};
+        return in.string();
+    }
+};
+
+quint16 codeIn(const QByteArray& frame)
+{
+    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
+}
+
+// The player's side of the socket: reads what the room sends, one frame at a time.
+class Player
+{
+public:
+    explicit Player(const QUrl& url)
+    {
+        m_client.open(url);
+        m_connected = m_client.waitConnected();
+    }
+    bool connected() const { return m_connected; }
+
+    void send(const char* command, const QByteArray& fields = {})
+    {
+        m_client.send(frameWithCode(frames::codeOf(command), fields));
+    }
+    // The next frame, or an empty one when none comes.
+    QByteArray next()
+    {
+        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
+            return {};
+        return m_client.binaryMessages().at(m_read++);
+    }
+    Reply nextReply()
+    {
+        const QByteArray frame = next();
+        Reply r;
+        if (frame.size() < 3)
+            return r;
+        r.code = codeIn(frame);
+        r.status = quint8(frame[2]);
+        r.rest = frame.mid(3);
+        return r;
+    }
+
+private:
+    testsupport::WsTestClient m_client;
+    qsizetype m_read = 0;
+    bool m_connected = false;
+};
+
+struct Fixture {
+    std::shared_ptr<DemoWorld> world;
+    testsupport::ScriptedServer server;
+
+    explicit Fixture(TableSettings settings) : world(std::make_shared<DemoWorld>(settings))
+    {
+        addAllRules(server, world);
+    }
+};
+
+QByteArray bodyOfFire(const std::vector<int>& cards)
+{
+    return frames::fireCardFrame(cards).mid(2);
+}
+
+QByteArray emptyShortText()
+{
+    return Fields().shortText("").bytes;
+}
+
+TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
+{
+    Fixture f({5, Pace::Instant, 1, 3});
+    ASSERT_TRUE(f.server.start());
+    Player player(f.server.url());
+    ASSERT_TRUE(player.connected());
+
+    player.send("GET_TABLE_DATA_EX", emptyShortText());
+    const Reply data = player.nextReply();
+    ASSERT_EQ(data.code, frames::codeOf("GET_TABLE_DATA_EX"));
+    ASSERT_EQ(data.status, 0);
+    const auto snapshot = frames::readSnapshot(data.rest);
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_EQ(frames::snapshotFields(*snapshot), data.rest);
+    EXPECT_FALSE(snapshot->playing);
+    const int me = snapshot->mySlot;
+    ASSERT_GE(me, 0);
+    ASSERT_LE(me, 3);
+    ASSERT_EQ(snapshot->seats.size(), 4u);
+    int owners = 0;
+    for (const frames::SeatEntry& seat : snapshot->seats) {
+        owners += seat.isOwner ? 1 : 0;
+        if (seat.slot == me) {
+            EXPECT_EQ(seat.nick, "demo");
+            EXPECT_EQ(seat.balance, kDemoOpeningChips);
+        }
+    }
+    EXPECT_EQ(owners, 1);
+    const auto turnState = std::find_if(snapshot->states.begin(), snapshot->states.end(),
+                                        [](const frames::TableState& s) { return s.name == "turn"; });
+    ASSERT_NE(turnState, snapshot->states.end());
+    EXPECT_EQ(turnState->id, kStateTurn);
+    EXPECT_EQ(f.world->ledger().total(), kDemoOpeningChips + 3 * 5000000);
+
+    std::vector<int> hand;
+    std::vector<int> table;
+    std::map<int, int> played;
+    std::map<int, int> shown;
+    std::optional<std::vector<frames::SlotResult>> results;
+    std::map<int, qint64> balances;
+    bool refusedOnce = false;
+    bool leaveRefused = false;
+    int myTurns = 0;
+    int steps = 0;
+    // The reply of the player's last request comes first in what follows it.
+    const auto act = [&] {
+        ++myTurns;
+        if (!refusedOnce) {
+            // A card the player does not hold.
+            int missing = 0;
+            while (std::find(hand.begin(), hand.end(), missing) != hand.end())
+                ++missing;
+            player.send("FIRE_CARD", bodyOfFire({missing}));
+            const Reply refused = player.nextReply();
+            EXPECT_EQ(refused.code, frames::codeOf("FIRE_CARD"));
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(refused.error(), QStringLiteral("Bạn không có lá bài này."));
+            refusedOnce = true;
+        } else if (!leaveRefused) {
+            player.send("ENTER_PARENT_PLACE", Fields().string("").byte(0).bytes);
+            const Reply leave = player.nextReply();
+            EXPECT_EQ(leave.code, frames::codeOf("ENTER_PARENT_PLACE"));
+            EXPECT_EQ(leave.status, 1);
+            EXPECT_EQ(leave.error(), QStringLiteral("Bạn đang chơi, chưa thể rời bàn."));
+            leaveRefused = true;
+        }
+        const rules::Combo onTable = rules::classify(table);
+        std::vector<int> choice;
+        if (!onTable.valid())
+            choice = {rules::lowestCard(hand)};
+        else if (const auto answer = rules::lowestBeating(hand, onTable))
+            choice = answer->cards;
+        if (choice.empty())
+            player.send("PASS_TURN");
+        else
+            player.send("FIRE_CARD", bodyOfFire(choice));
+        const Reply accepted = player.nextReply();
+        EXPECT_EQ(accepted.code, frames::codeOf(choice.empty() ? "PASS_TURN" : "FIRE_CARD"));
+        EXPECT_EQ(accepted.status, 0) << accepted.error().toStdString();
+    };
+    while (balances.size() < 4 && ++steps < 2000) {
+        const QByteArray frame = player.next();
+        ASSERT_FALSE(frame.isEmpty()) << "the room fell silent";
+        const quint16 code = codeIn(frame);
+        const QByteArray body = frame.mid(2);
+        if (code == frames::codeOf("START_MATCH")) {
+            const auto start = frames::readStartMatch(body);
+            ASSERT_TRUE(start.has_value());
+            ASSERT_EQ(start->board.size(), 4u);
+            for (const frames::BoardSlot& block : start->board) {
+                ASSERT_EQ(block.lines.size(), 1u);
+                if (block.slot == me) {
+                    ASSERT_TRUE(block.lines[0].listed);
+                    EXPECT_EQ(block.lines[0].kind, 1);
+                    hand = block.lines[0].cards;
+                } else {
+                    EXPECT_FALSE(block.lines[0].listed);
+                    EXPECT_EQ(block.lines[0].faceDown, rules::kHandSize);
+                }
+            }
+            EXPECT_EQ(hand.size(), size_t(rules::kHandSize));
+        } else if (code == frames::codeOf("MOVE")) {
+            const auto move = frames::readMove(body);
+            ASSERT_TRUE(move.has_value());
+            played[move->slot] += int(move->cards.size());
+            table = move->cards;
+            if (move->slot == me)
+                for (int card : move->cards) {
+                    const auto at = std::find(hand.begin(), hand.end(), card);
+                    ASSERT_NE(at, hand.end());
+                    hand.erase(at);
+                }
+        } else if (code == frames::codeOf("CLEAR_CARDS")) {
+            table.clear();
+        } else if (code == frames::codeOf("ENTER_STATE")) {
+            if (frames::readEnterState(body) == kStateTurn)
+                act();
+        } else if (code == frames::codeOf("SHOW_PLAYER_CARD")) {
+            const auto cards = frames::readShowPlayerCard(body);
+            ASSERT_TRUE(cards.has_value());
+            shown[cards->slot] += int(cards->cards.size());
+        } else if (code == frames::codeOf("GAMEOVER")) {
+            results = frames::readGameOver(body);
+            ASSERT_TRUE(results.has_value());
+        } else if (code == frames::codeOf("BALANCE_CHANGED")) {
+            const auto change = frames::readBalanceChanged(body);
+            ASSERT_TRUE(change.has_value());
+            balances[change->slot] = change->chips;
+        }
+    }
+    ASSERT_TRUE(results.has_value());
+    EXPECT_GE(myTurns, 1);
+    EXPECT_TRUE(refusedOnce);
+    ASSERT_EQ(results->size(), 4u);
+    qint64 sum = 0;
+    qint64 myMoney = 0;
+    for (const frames::SlotResult& r : *results) {
+        sum += r.money;
+        if (r.slot == me)
+            myMoney = r.money;
+        EXPECT_EQ(played[r.slot] + shown[r.slot], rules::kHandSize) << "slot " << r.slot;
+    }
+    EXPECT_EQ(sum, 0);
+    // The player's own balance comes as slot -1; the ledger holds the same.
+    ASSERT_TRUE(balances.count(-1));
+    EXPECT_EQ(balances[-1], kDemoOpeningChips + myMoney);
+    EXPECT_EQ(f.world->ledger().balanceOf("demo"), kDemoOpeningChips + myMoney);
+    EXPECT_EQ(f.world->ledger().total(), kDemoOpeningChips + 3 * 5000000);
+    EXPECT_EQ(player.next(), frames::enterStateFrame(0)); // back to waiting for the next match
+
+    // One match only: the table waits, shows the settled balances, and may be left.
+    player.send("GET_TABLE_DATA_EX", emptyShortText());
+    const Reply after = player.nextReply();
+    ASSERT_EQ(after.status, 0);
+    const auto rest = frames::readSnapshot(after.rest);
+    ASSERT_TRUE(rest.has_value());
+    EXPECT_FALSE(rest->playing);
+    for (const frames::SeatEntry& seat : rest->seats) {
+        if (seat.slot == me) {
+            EXPECT_EQ(seat.balance, kDemoOpeningChips + myMoney);
+        }
+    }
+    player.send("ENTER_PARENT_PLACE", Fields().string("").byte(0).bytes);
+    EXPECT_EQ(player.nextReply().status, 0);
+    player.send("PASS_TURN");
+    const Reply gone = player.nextReply();
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.error(), QStringLiteral("Bạn chưa vào bàn."));
+    EXPECT_TRUE(f.server.failures().isEmpty()) << f.server.failures().join('\n').toStdString();
+}
+
+TEST(TlmnRoom, AtNormalPaceTheCountDownComesFirstAndTheTableMayBeLeftBeforeTheMatch)
+{
+    Fixture f({1, Pace::Normal, 0, 2});
+    ASSERT_TRUE(f.server.start());
+    Player player(f.server.url());
+    ASSERT_TRUE(player.connected());
+    player.send("GET_TABLE_DATA_EX", emptyShortText());
+    const Reply data = player.nextReply();
+    ASSERT_EQ(data.status, 0);
+    const auto snapshot = frames::readSnapshot(data.rest);
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_EQ(snapshot->seats.size(), 3u); // two bots
+    const QByteArray countdown = player.next();
+    EXPECT_EQ(codeIn(countdown), frames::codeOf("SET_TURN"));
+    EXPECT_EQ(frames::readSetTurn(countdown.mid(2)), (frames::SetTurn{-2, 10, 0}));
+    // Before the first match nothing has been played: leaving is allowed.
+    player.send("ENTER_PARENT_PLACE", Fields().string("").byte(0).bytes);
+    EXPECT_EQ(player.nextReply().status, 0);
+    player.send("FIRE_CARD", frames::fireCardFrame({2}).mid(2));
+    EXPECT_EQ(player.nextReply().error(), QStringLiteral("Bạn chưa vào bàn."));
+}
+
+TEST(TlmnRoom, AnotherGamesTableGetsAnEmptyReply)
+{
+    Fixture f({});
+    ASSERT_TRUE(f.server.start());
+    Player player(f.server.url());
+    ASSERT_TRUE(player.connected());
+    player.send("ENTER_CHILD_PLACE", Fields().shortText("poker").string("").byte(0).bytes);
+    EXPECT_EQ(player.nextReply().status, 0);
+    player.send("GET_TABLE_DATA_EX", emptyShortText());
+    const Reply data = player.nextReply();
+    EXPECT_EQ(data.status, 0);
+    EXPECT_TRUE(data.rest.isEmpty());
+}
+
+struct TableOptionsCase {
+    QStringList args;
+    bool valid;
+    TableSettings table;
+};
+
+TEST(TlmnRoom, TheCommandLineSetsSeedPaceMatchesAndBots)
+{
+    const TableOptionsCase cases[] = {
+        {{}, true, {1, Pace::Normal, 0, 3}},
+        {{"--seed", "77", "--pace", "instant"}, true, {77, Pace::Instant, 0, 3}},
+        {{"--pace", "fast", "--matches", "2", "--bots", "1"}, true, {1, Pace::Fast, 2, 1}},
+        {{"--pace", "slow"}, false, {}},
+        {{"--pace"}, false, {}},
+        {{"--seed"}, false, {}},
+        {{"--seed", "x"}, false, {}},
+        {{"--bots", "0"}, false, {}},
+        {{"--bots", "4"}, false, {}},
+        {{"--matches", "-1"}, false, {}},
+    };
+    for (const TableOptionsCase& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QString error;
+        const auto options = parseDemoOptions(c.args, &error);
+        ASSERT_EQ(options.has_value(), c.valid);
+        if (!c.valid) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(options->table.seed, c.table.seed);
+        EXPECT_EQ(options->table.pace, c.table.pace);
+        EXPECT_EQ(options->table.matchesPerRoom, c.table.matchesPerRoom);
+        EXPECT_EQ(options->table.bots, c.table.bots);
+    }
+}
+
+} // namespace
+} // namespace demo

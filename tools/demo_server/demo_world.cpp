@@ -1,0 +1,77 @@
+#include "tools/demo_server/demo_world.h"
+
+#include "tools/demo_server/tlmn_room.h"
+
+#include <numeric>
+
+namespace demo {
+
+qint64 Ledger::open(const QByteArray& name, qint64 opening)
+{
+    std::lock_guard lock(m_mutex);
+    return m_balances.try_emplace(name, opening).first->second;
+}
+
+qint64 Ledger::add(const QByteArray& name, qint64 delta)
+{
+    std::lock_guard lock(m_mutex);
+    return m_balances[name] += delta;
+}
+
+std::optional<qint64> Ledger::balanceOf(const QByteArray& name) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_balances.find(name);
+    if (it == m_balances.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::map<QByteArray, qint64> Ledger::balances() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_balances;
+}
+
+qint64 Ledger::total() const
+{
+    std::lock_guard lock(m_mutex);
+    return std::accumulate(m_balances.begin(), m_balances.end(), qint64(0),
+                           [](qint64 sum, const auto& entry) { return sum + entry.second; });
+}
+
+DemoWorld::DemoWorld(TableSettings settings) : m_settings(settings) {}
+
+DemoWorld::~DemoWorld() = default;
+
+TlmnRoom* DemoWorld::room(quint64 clientId) const
+{
+    const auto it = m_rooms.find(clientId);
+    return it == m_rooms.end() ? nullptr : it->second.get();
+}
+
+TlmnRoom& DemoWorld::openRoom(testsupport::ScriptedServer& server, quint64 clientId)
+{
+    if (TlmnRoom* open = room(clientId))
+        return *open;
+    const Visitor& v = visitor(clientId);
+    const QByteArray game = v.path.isEmpty() ? QByteArray("1") : v.path.front();
+    auto made = std::make_unique<TlmnRoom>(server, clientId, v, betOfLevel(game, v.level), m_settings,
+                                           m_settings.seed + m_roomsOpened++, m_ledger);
+    TlmnRoom& result = *made;
+    m_rooms[clientId] = std::move(made);
+    return result;
+}
+
+void DemoWorld::closeRoom(quint64 clientId)
+{
+    m_rooms.erase(clientId);
+}
+
+void DemoWorld::forget(quint64 clientId)
+{
+    m_rooms.erase(clientId);
+    m_visitors.erase(clientId);
+}
+
+} // namespace demo

@@ -1,0 +1,101 @@
+#pragma once
+
+// What the demo server's rule areas share: the table settings from the command line, who each
+// connection is and where it is, the Tiến lên rooms, and the ledger of every balance.
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QtGlobal>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace testsupport {
+class ScriptedServer;
+}
+
+namespace demo {
+
+class TlmnRoom;
+
+// How fast a table runs: "normal" for a person (a start count-down, turn clocks, bots that
+// think about a second), "fast" the same quicker, "instant" for tests (nothing waits: bots answer
+// at once and the player's turn has no clock).
+enum class Pace { Normal, Fast, Instant };
+
+struct TableSettings {
+    quint32 seed = 1;
+    Pace pace = Pace::Normal;
+    // Matches a room plays before it waits for the player to leave; 0: no end.
+    int matchesPerRoom = 0;
+    // Bots at a Tiến lên table besides the player (1 to 3).
+    int bots = 3;
+};
+
+// Every player's chips, bots included, by name. Thread-safe: tests read it while the server
+// thread plays.
+class Ledger
+{
+public:
+    // The balance, opening it at `opening` when the name is new.
+    qint64 open(const QByteArray& name, qint64 opening);
+    // Adds `delta` and returns the new balance (a new name starts at 0).
+    qint64 add(const QByteArray& name, qint64 delta);
+    std::optional<qint64> balanceOf(const QByteArray& name) const;
+    std::map<QByteArray, qint64> balances() const;
+    qint64 total() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<QByteArray, qint64> m_balances;
+};
+
+// A connection as the rules know it. Server thread only.
+struct Visitor {
+    QByteArray name = "demo";
+    qint64 userId = 1001;
+    // The places entered below the lobby: the game, then the zone.
+    QByteArrayList path;
+    // The bet level of the table last entered or created.
+    int level = 0;
+};
+
+class DemoWorld
+{
+public:
+    explicit DemoWorld(TableSettings settings = {});
+    ~DemoWorld();
+    DemoWorld(const DemoWorld&) = delete;
+    DemoWorld& operator=(const DemoWorld&) = delete;
+
+    const TableSettings& settings() const { return m_settings; }
+    Ledger& ledger() { return m_ledger; }
+    const Ledger& ledger() const { return m_ledger; }
+
+    // Server thread only, from here on.
+    Visitor& visitor(quint64 clientId) { return m_visitors[clientId]; }
+    // The connection's Tiến lên room, opened when it first asks for its table.
+    TlmnRoom* room(quint64 clientId) const;
+    TlmnRoom& openRoom(testsupport::ScriptedServer& server, quint64 clientId);
+    void closeRoom(quint64 clientId);
+    // A connection gone: its room and what was known of it.
+    void forget(quint64 clientId);
+
+private:
+    TableSettings m_settings;
+    Ledger m_ledger;
+    std::map<quint64, Visitor> m_visitors;
+    std::map<quint64, std::unique_ptr<TlmnRoom>> m_rooms;
+    // Each room's shuffles start from the next seed, so a run's rooms repeat from run to run.
+    quint32 m_roomsOpened = 0;
+};
+
+// The chips a bet level of a game's tables stakes.
+qint64 betOfLevel(const QByteArray& game, int level);
+
+// The opening balance of a demo player (what the profile shows).
+inline constexpr qint64 kDemoOpeningChips = 1250000;
+
+} // namespace demo

@@ -1,0 +1,467 @@
+#include "tools/demo_server/table_frames.h"
+
+#include "tools/demo_server/wire_fields.h"
+
+#include "core/protocol/command_table.h"
+
+#include <QtEndian>
+
+namespace demo::frames {
+
+namespace {
+
+// Reads fields strictly: a read past the end marks the body bad and gives zeros from then on.
+struct Reader {
+    const QByteArray& body;
+    qsizetype pos = 0;
+    bool bad = false;
+
+    bool has(qsizetype n)
+    {
+        if (bad || n < 0 || pos + n > body.size()) {
+            bad = true;
+            return false;
+        }
+        return true;
+    }
+    int byte()
+    {
+        return has(1) ? qint8(body[pos++]) : 0;
+    }
+    template <class T>
+    T big()
+    {
+        if (!has(qsizetype(sizeof(T))))
+            return 0;
+        const T v = qFromBigEndian<T>(body.constData() + pos);
+        pos += qsizetype(sizeof(T));
+        return v;
+    }
+    int int16() { return big<qint16>(); }
+    qint32 int32() { return big<qint32>(); }
+    qint64 int64() { return big<qint64>(); }
+    QByteArray shortText()
+    {
+        const qsizetype length = has(1) ? quint8(body[pos++]) : 0;
+        if (!has(length))
+            return {};
+        const QByteArray text = body.mid(pos, length);
+        pos += length;
+        return text;
+    }
+    QString string()
+    {
+        const qsizetype units = quint16(big<qint16>());
+        if (!has(units * 2))
+            return {};
+        QString text;
+        text.reserve(units);
+        for (qsizetype i = 0; i < units; ++i, pos += 2)
+            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
+        return text;
+    }
+    std::vector<int> byteList()
+    {
+        const qsizetype count = quint16(big<qint16>());
+        std::vector<int> out;
+        if (!has(count))
+            return out;
+        out.reserve(size_t(count));
+        for (qsizetype i = 0; i < count; ++i)
+            out.push_back(qint8(body[pos++]));
+        return out;
+    }
+    // A count that must not be negative.
+    int count()
+    {
+        const int n = byte();
+        if (n < 0)
+            bad = true;
+        return bad ? 0 : n;
+    }
+    bool complete() const { return !bad && pos == body.size(); }
+};
+
+template <class T>
+std::optional<T> done(const Reader& in, T value)
+{
+    if (!in.complete())
+        return std::nullopt;
+    return value;
+}
+
+QByteArray frame(const char* name, const Fields& fields = {})
+{
+    Fields out;
+    out.int16(codeOf(name));
+    out.append(fields);
+    return out.bytes;
+}
+
+void writeByteList(Fields& f, const std::vector<int>& cards)
+{
+    f.int16(int(cards.size()));
+    for (int card : cards)
+        f.byte(card);
+}
+
+void writeSlotValues(Fields& f, const SlotValues& values)
+{
+    f.byte(int(values.size()));
+    for (const auto& [slot, value] : values)
+        f.byte(slot).int32(value);
+}
+
+SlotValues readSlotValues(Reader& in)
+{
+    SlotValues values;
+    const int n = in.count();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        const int slot = in.byte();
+        values.emplace_back(slot, in.int32());
+    }
+    return values;
+}
+
+void writeBoard(Fields& f, const Board& board)
+{
+    f.byte(int(board.size()));
+    for (const BoardSlot& block : board) {
+        f.byte(block.slot).byte(int(block.lines.size()));
+        for (const BoardLine& line : block.lines) {
+            f.byte(line.kind);
+            if (line.listed) {
+                f.byte(-1);
+                writeByteList(f, line.cards);
+            } else {
+                f.byte(line.faceDown);
+            }
+        }
+    }
+}
+
+Board readBoard(Reader& in)
+{
+    Board board;
+    const int n = in.byte();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        BoardSlot block;
+        block.slot = in.byte();
+        const int m = in.count();
+        for (int k = 0; k < m && !in.bad; ++k) {
+            BoardLine line;
+            line.kind = in.byte();
+            const int count = in.byte();
+            line.listed = count < 0;
+            if (line.listed)
+                line.cards = in.byteList();
+            else
+                line.faceDown = count;
+            block.lines.push_back(std::move(line));
+        }
+        board.push_back(std::move(block));
+    }
+    return board;
+}
+
+void writeSeat(Fields& f, const SeatEntry& s)
+{
+    f.byte(s.slot).int64(s.userId).shortText(s.nick).int16(s.extraShort).shortText(s.avatar).byte(s.extraFlag ? 1 : 0);
+    f.int64(s.balance).int64(s.manBalance).int64(s.extraAmount).byte(s.extraByte).byte(s.isOwner ? 1 : 0);
+}
+
+SeatEntry readSeat(Reader& in)
+{
+    SeatEntry s;
+    s.slot = in.byte();
+    s.userId = in.int64();
+    s.nick = in.shortText();
+    s.extraShort = in.int16();
+    s.avatar = in.shortText();
+    s.extraFlag = in.byte() == 1;
+    s.balance = in.int64();
+    s.manBalance = in.int64();
+    s.extraAmount = in.int64();
+    s.extraByte = in.byte();
+    s.isOwner = in.byte() == 1;
+    return s;
+}
+
+} // namespace
+
+quint16 codeOf(const char* name)
+{
+    return quint16(protocol::CommandTable::GetInstance().FindCode(QString::fromLatin1(name)).value_or(0));
+}
+
+QByteArray snapshotFields(const TableSnapshot& s)
+{
+    Fields f;
+    f.byte(int(s.states.size()));
+    for (const TableState& state : s.states) {
+        f.byte(state.id).shortText(state.name).byte(state.mode).byte(int(state.actions.size()));
+        for (const StateAction& a : state.actions)
+            f.byte(a.group).shortText(a.name).string(a.label).byte(a.flagA ? 1 : 0).byte(a.flagB ? 1 : 0);
+    }
+    f.byte(s.stateListTail);
+    f.byte(s.mySlot).byte(s.playing ? 1 : 0).byte(int(s.seats.size()));
+    for (const SeatEntry& seat : s.seats)
+        writeSeat(f, seat);
+    f.byte(s.turnSlot).int16(s.turnLength).int16(s.turnGone).byte(s.stateId);
+    writeSlotValues(f, s.slotValues);
+    if (s.playing)
+        writeBoard(f, s.board);
+    return f.bytes;
+}
+
+std::optional<TableSnapshot> readSnapshot(const QByteArray& fields)
+{
+    Reader in{fields};
+    TableSnapshot s;
+    const int n = in.count();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        TableState state;
+        state.id = in.byte();
+        state.name = in.shortText();
+        state.mode = in.byte();
+        const int m = in.count();
+        for (int k = 0; k < m && !in.bad; ++k) {
+            StateAction a;
+            a.group = in.byte();
+            a.name = in.shortText();
+            a.label = in.string();
+            a.flagA = in.byte() == 1;
+            a.flagB = in.byte() == 1;
+            state.actions.push_back(std::move(a));
+        }
+        s.states.push_back(std::move(state));
+    }
+    s.stateListTail = in.byte();
+    s.mySlot = in.byte();
+    s.playing = in.byte() == 1;
+    const int seats = in.count();
+    for (int i = 0; i < seats && !in.bad; ++i)
+        s.seats.push_back(readSeat(in));
+    s.turnSlot = in.byte();
+    s.turnLength = in.int16();
+    s.turnGone = in.int16();
+    s.stateId = in.byte();
+    s.slotValues = readSlotValues(in);
+    if (s.playing)
+        s.board = readBoard(in);
+    return done(in, std::move(s));
+}
+
+QByteArray slotChangedFrame(const SeatEntry& s)
+{
+    Fields f;
+    f.shortText(s.nick).byte(s.slot).int64(s.balance).int64(s.extraAmount).byte(s.extraByte).int16(s.extraShort);
+    f.shortText(s.avatar).byte(s.extraFlag ? 1 : 0).byte(s.isOwner ? 1 : 0).int64(s.userId).int64(s.manBalance);
+    return frame("SLOT_IN_TABLE_CHANGED", f);
+}
+
+std::optional<SeatEntry> readSlotChanged(const QByteArray& body)
+{
+    Reader in{body};
+    SeatEntry s;
+    s.nick = in.shortText();
+    s.slot = in.byte();
+    s.balance = in.int64();
+    s.extraAmount = in.int64();
+    s.extraByte = in.byte();
+    s.extraShort = in.int16();
+    s.avatar = in.shortText();
+    s.extraFlag = in.byte() == 1;
+    s.isOwner = in.byte() == 1;
+    s.userId = in.int64();
+    s.manBalance = in.int64();
+    return done(in, std::move(s));
+}
+
+QByteArray setTurnFrame(const SetTurn& t)
+{
+    return frame("SET_TURN", Fields().byte(t.slot).int16(t.length).int16(t.gone));
+}
+
+std::optional<SetTurn> readSetTurn(const QByteArray& body)
+{
+    Reader in{body};
+    SetTurn t;
+    t.slot = in.byte();
+    t.length = in.int16();
+    t.gone = in.int16();
+    return done(in, t);
+}
+
+QByteArray startMatchFrame(const StartMatch& start)
+{
+    Fields f;
+    writeSlotValues(f, start.slotValues);
+    writeBoard(f, start.board);
+    return frame("START_MATCH", f);
+}
+
+std::optional<StartMatch> readStartMatch(const QByteArray& body)
+{
+    Reader in{body};
+    StartMatch start;
+    start.slotValues = readSlotValues(in);
+    start.board = readBoard(in);
+    return done(in, std::move(start));
+}
+
+QByteArray moveFrame(const Move& move)
+{
+    Fields f;
+    writeByteList(f, move.cards);
+    f.byte(move.slot).byte(0).byte(0).byte(0).byte(0);
+    return frame("MOVE", f);
+}
+
+std::optional<Move> readMove(const QByteArray& body)
+{
+    Reader in{body};
+    Move move;
+    move.cards = in.byteList();
+    move.slot = in.byte();
+    for (int i = 0; i < 4; ++i)
+        in.byte();
+    return done(in, std::move(move));
+}
+
+QByteArray clearCardsFrame()
+{
+    return frame("CLEAR_CARDS");
+}
+
+QByteArray gameOverFrame(const std::vector<SlotResult>& results)
+{
+    Fields f;
+    f.byte(int(results.size()));
+    for (const SlotResult& r : results)
+        f.byte(r.slot).byte(r.grade).int64(r.money);
+    return frame("GAMEOVER", f);
+}
+
+std::optional<std::vector<SlotResult>> readGameOver(const QByteArray& body)
+{
+    Reader in{body};
+    std::vector<SlotResult> results;
+    const int n = in.count();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        SlotResult r;
+        r.slot = in.byte();
+        r.grade = in.byte();
+        r.money = in.int64();
+        results.push_back(r);
+    }
+    return done(in, std::move(results));
+}
+
+QByteArray showPlayerCardFrame(const ShownCards& shown)
+{
+    Fields f;
+    f.byte(shown.slot);
+    writeByteList(f, shown.cards);
+    return frame("SHOW_PLAYER_CARD", f);
+}
+
+std::optional<ShownCards> readShowPlayerCard(const QByteArray& body)
+{
+    Reader in{body};
+    ShownCards shown;
+    shown.slot = in.byte();
+    shown.cards = in.byteList();
+    return done(in, std::move(shown));
+}
+
+QByteArray playerAttrFrame(const PlayerAttr& attr)
+{
+    return frame("SET_PLAYER_ATTR", Fields().byte(attr.slot).shortText(attr.name).shortText(attr.detail).byte(attr.mode));
+}
+
+std::optional<PlayerAttr> readPlayerAttr(const QByteArray& body)
+{
+    Reader in{body};
+    PlayerAttr attr;
+    attr.slot = in.byte();
+    attr.name = in.shortText();
+    attr.detail = in.shortText();
+    attr.mode = in.byte();
+    return done(in, std::move(attr));
+}
+
+QByteArray enterStateFrame(int stateId)
+{
+    return frame("ENTER_STATE", Fields().byte(stateId));
+}
+
+std::optional<int> readEnterState(const QByteArray& body)
+{
+    Reader in{body};
+    const int id = in.byte();
+    return done(in, id);
+}
+
+QByteArray balanceChangedFrame(const BalanceChange& change)
+{
+    return frame("BALANCE_CHANGED", Fields().byte(change.slot).int64(change.chips).int64(change.man));
+}
+
+std::optional<BalanceChange> readBalanceChanged(const QByteArray& body)
+{
+    Reader in{body};
+    BalanceChange change;
+    change.slot = in.byte();
+    change.chips = in.int64();
+    change.man = in.int64();
+    return done(in, change);
+}
+
+QByteArray ownerChangedFrame(int slot)
+{
+    return frame("OWNER_CHANGED", Fields().byte(slot));
+}
+
+std::optional<int> readOwnerChanged(const QByteArray& body)
+{
+    Reader in{body};
+    const int slot = in.byte();
+    return done(in, slot);
+}
+
+QByteArray kickPlayerFrame(int status, const QString& content)
+{
+    return frame("KICK_PLAYER", Fields().byte(status).string(content));
+}
+
+std::optional<std::pair<int, QString>> readKickPlayer(const QByteArray& body)
+{
+    Reader in{body};
+    const int status = in.byte();
+    QString content = in.string();
+    return done(in, std::pair(status, std::move(content)));
+}
+
+QByteArray fireCardFrame(const std::vector<int>& cards)
+{
+    Fields f;
+    writeByteList(f, cards);
+    return frame("FIRE_CARD", f);
+}
+
+QByteArray fireOneCardFrame(int card)
+{
+    return frame("FIRE_CARD", Fields().byte(card));
+}
+
+std::optional<std::vector<int>> readFireCard(const QByteArray& body)
+{
+    if (body.size() == 1)
+        return std::vector<int>{qint8(body[0])};
+    Reader in{body};
+    std::vector<int> cards = in.byteList();
+    return done(in, std::move(cards));
+}
+
+} // namespace demo::frames

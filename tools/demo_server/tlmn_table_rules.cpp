@@ -1,0 +1,57 @@
+#include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/tlmn_room.h"
+#include "tools/demo_server/wire_fields.h"
+
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/scripted_server.h"
+
+namespace demo {
+
+namespace {
+const char* const kTlmnGame = "1";
+
+bool atTlmnTable(DemoWorld& world, quint64 clientId)
+{
+    const QByteArrayList& path = world.visitor(clientId).path;
+    return world.room(clientId) || path.isEmpty() || path.front() == kTlmnGame;
+}
+
+void refuse(testsupport::Session& session, quint16 code, const QString& text)
+{
+    session.send(testsupport::replyWithStatus(code, 1, Fields().string(text).bytes));
+}
+} // namespace
+
+void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
+{
+    const quint16 tableData = frames::codeOf("GET_TABLE_DATA_EX");
+    const quint16 fire = frames::codeOf("FIRE_CARD");
+    const quint16 pass = frames::codeOf("PASS_TURN");
+    testsupport::ScriptedServer* srv = &server;
+    // Other games' tables get the empty success every unknown request gets.
+    server.on(tableData, [world, srv, tableData](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        if (!atTlmnTable(*world, frame.clientId)) {
+            session.send(testsupport::successReply(tableData));
+            return;
+        }
+        TlmnRoom& room = world->openRoom(*srv, frame.clientId);
+        session.send(testsupport::successReply(tableData, frames::snapshotFields(room.snapshot())));
+        room.begin();
+    });
+    server.on(fire, [world, fire](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        if (TlmnRoom* room = world->room(frame.clientId))
+            room->fire(frame.body());
+        else
+            refuse(session, fire, QStringLiteral("Bạn chưa vào bàn."));
+    });
+    server.on(pass, [world, pass](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        if (TlmnRoom* room = world->room(frame.clientId))
+            room->pass();
+        else
+            refuse(session, pass, QStringLiteral("Bạn chưa vào bàn."));
+    });
+}
+
+} // namespace demo
