@@ -102,9 +102,19 @@ QByteArray emptyShortText()
     return Fields().shortText("").bytes;
 }
 
-TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
+struct MatchCase {
+    quint32 seed;
+    int bots;
+};
+
+class TlmnRoomMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(TlmnRoomMatch, AWholeMatchAtInstantPaceSettlesInTheLedger)
 {
-    Fixture f({5, Pace::Instant, 1, 3});
+    const MatchCase c = GetParam();
+    const size_t seated = size_t(c.bots) + 1;
+    const qint64 openingTotal = kDemoOpeningChips + c.bots * 5000000;
+    Fixture f({c.seed, Pace::Instant, 1, c.bots});
     ASSERT_TRUE(f.server.start());
     Player player(f.server.url());
     ASSERT_TRUE(player.connected());
@@ -120,7 +130,7 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
     const int me = snapshot->mySlot;
     ASSERT_GE(me, 0);
     ASSERT_LE(me, 3);
-    ASSERT_EQ(snapshot->seats.size(), 4u);
+    ASSERT_EQ(snapshot->seats.size(), seated);
     int owners = 0;
     for (const frames::SeatEntry& seat : snapshot->seats) {
         owners += seat.isOwner ? 1 : 0;
@@ -134,7 +144,7 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
                                         [](const frames::TableState& s) { return s.name == "turn"; });
     ASSERT_NE(turnState, snapshot->states.end());
     EXPECT_EQ(turnState->id, kStateTurn);
-    EXPECT_EQ(f.world->ledger().total(), kDemoOpeningChips + 3 * 5000000);
+    EXPECT_EQ(f.world->ledger().total(), openingTotal);
 
     std::vector<int> hand;
     std::vector<int> table;
@@ -161,6 +171,26 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
             EXPECT_EQ(refused.error(), QStringLiteral("Bạn không có lá bài này."));
             refusedOnce = true;
         } else if (!leaveRefused) {
+            // The full state mid-match: the player's turn, hand and the middle as they are.
+            player.send("GET_TABLE_DATA_EX", emptyShortText());
+            const Reply now = player.nextReply();
+            ASSERT_EQ(now.status, 0);
+            const auto state = frames::readSnapshot(now.rest);
+            ASSERT_TRUE(state.has_value());
+            EXPECT_TRUE(state->playing);
+            EXPECT_EQ(state->turnSlot, me);
+            EXPECT_EQ(state->stateId, kStateTurn);
+            for (const frames::BoardSlot& block : state->board) {
+                ASSERT_EQ(block.lines.size(), 1u);
+                if (block.slot == me) {
+                    EXPECT_EQ(block.lines[0].cards, hand);
+                } else if (block.slot == -1) {
+                    EXPECT_EQ(block.lines[0].cards, rules::classify(table).cards);
+                } else {
+                    EXPECT_EQ(block.lines[0].faceDown, rules::kHandSize - played[block.slot]);
+                }
+            }
+            // Having played, the player may not walk out of the match.
             player.send("ENTER_PARENT_PLACE", Fields().string("").byte(0).bytes);
             const Reply leave = player.nextReply();
             EXPECT_EQ(leave.code, frames::codeOf("ENTER_PARENT_PLACE"));
@@ -182,7 +212,7 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
         EXPECT_EQ(accepted.code, frames::codeOf(choice.empty() ? "PASS_TURN" : "FIRE_CARD"));
         EXPECT_EQ(accepted.status, 0) << accepted.error().toStdString();
     };
-    while (balances.size() < 4 && ++steps < 2000) {
+    while (balances.size() < seated && ++steps < 2000) {
         const QByteArray frame = player.next();
         ASSERT_FALSE(frame.isEmpty()) << "the room fell silent";
         const quint16 code = codeIn(frame);
@@ -190,7 +220,7 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
         if (code == frames::codeOf("START_MATCH")) {
             const auto start = frames::readStartMatch(body);
             ASSERT_TRUE(start.has_value());
-            ASSERT_EQ(start->board.size(), 4u);
+            ASSERT_EQ(start->board.size(), seated);
             for (const frames::BoardSlot& block : start->board) {
                 ASSERT_EQ(block.lines.size(), 1u);
                 if (block.slot == me) {
@@ -235,7 +265,8 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
     ASSERT_TRUE(results.has_value());
     EXPECT_GE(myTurns, 1);
     EXPECT_TRUE(refusedOnce);
-    ASSERT_EQ(results->size(), 4u);
+    EXPECT_EQ(leaveRefused, myTurns >= 2);
+    ASSERT_EQ(results->size(), seated);
     qint64 sum = 0;
     qint64 myMoney = 0;
     for (const frames::SlotResult& r : *results) {
@@ -249,7 +280,7 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
     ASSERT_TRUE(balances.count(-1));
     EXPECT_EQ(balances[-1], kDemoOpeningChips + myMoney);
     EXPECT_EQ(f.world->ledger().balanceOf("demo"), kDemoOpeningChips + myMoney);
-    EXPECT_EQ(f.world->ledger().total(), kDemoOpeningChips + 3 * 5000000);
+    EXPECT_EQ(f.world->ledger().total(), openingTotal);
     EXPECT_EQ(player.next(), frames::enterStateFrame(0)); // back to waiting for the next match
 
     // One match only: the table waits, shows the settled balances, and may be left.
@@ -272,6 +303,10 @@ TEST(TlmnRoom, AWholeMatchAtInstantPaceSettlesInTheLedger)
     EXPECT_EQ(gone.error(), QStringLiteral("Bạn chưa vào bàn."));
     EXPECT_TRUE(f.server.failures().isEmpty()) << f.server.failures().join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TlmnRoomMatch,
+                         ::testing::Values(MatchCase{5, 3}, MatchCase{6, 3}, MatchCase{19, 3}, MatchCase{8, 1},
+                                           MatchCase{13, 2}));
 
 TEST(TlmnRoom, AtNormalPaceTheCountDownComesFirstAndTheTableMayBeLeftBeforeTheMatch)
 {
