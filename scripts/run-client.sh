@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and the local demo game server, starts the
-# server on loopback and runs the client against it. Extra arguments go to the client.
+# server on loopback and runs the client against it. Extra arguments go to the client;
+# PORTAL_DEMO_SERVER_ARGS go to the server (for example "--pace fast --seed 7").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
@@ -10,7 +11,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTAL
 cmake --build "$build" --target portal-client portal-demo-server
 
 port=${PORTAL_DEMO_PORT:-8765}
-"$build/tools/demo_server/portal-demo-server" --port "$port" &
+# shellcheck disable=SC2086 # the server's options are split into words on purpose
+"$build/tools/demo_server/portal-demo-server" --port "$port" ${PORTAL_DEMO_SERVER_ARGS:-} &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 sleep 0.3
