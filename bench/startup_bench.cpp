@@ -2,7 +2,8 @@
 // Cold start: from spawning the program to its report that the first frame (the client's: of
 // the lobby) has been painted; the median of several runs. Memory: the peak resident size of
 // a run that stays a few seconds after that frame. Both programs run on the offscreen
-// platform at the client's window size.
+// platform at the client's window size. The client connects to the local demo server when
+// the build has one; it does not log in, so its lobby is the first lobby screen.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +12,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -137,6 +141,63 @@ Figures measure(std::vector<std::string> args)
     return f;
 }
 
+// The local demo server on a free loopback port, its log going to a file; stopped when done.
+class DemoServer {
+public:
+    explicit DemoServer(const std::string& program)
+    {
+        if (!fs::exists(program))
+            return;
+        m_log = (fs::temp_directory_path() / ("startup_bench_demo_" + std::to_string(getpid()) + ".log")).string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {program, "--port", "0"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            m_pid = 0;
+            return;
+        }
+        // "listening on ws://127.0.0.1:PORT", within a few seconds.
+        for (int i = 0; i < 100 && m_address.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream log(m_log);
+            std::string line;
+            while (std::getline(log, line))
+                if (line.rfind("listening on ", 0) == 0)
+                    m_address = line.substr(13);
+        }
+        if (!m_address.empty() && m_address.find("/ws/") == std::string::npos)
+            m_address += (m_address.back() == '/' ? "" : "/") + std::string("ws/gameServer");
+    }
+    ~DemoServer()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        if (!m_log.empty())
+            fs::remove(m_log);
+    }
+    DemoServer(const DemoServer&) = delete;
+    DemoServer& operator=(const DemoServer&) = delete;
+
+    // Empty when there is no server.
+    const std::string& address() const { return m_address; }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_log;
+    std::string m_address;
+};
+
 const char* verdict(bool ok, double value, double target)
 {
     return !ok ? "failed" : value <= target ? "met" : "not met";
@@ -150,17 +211,28 @@ int main(int argc, char** argv)
     const fs::path here = fs::absolute(fs::path(argv[0])).parent_path();
     std::string client = (here.parent_path() / "app" / "portal-client").string();
     std::string minimal = (here / "minimal_window").string();
+    std::string demo = (here.parent_path() / "tools" / "demo_server" / "portal-demo-server").string();
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--client") == 0)
             client = argv[++i];
         else if (std::strcmp(argv[i], "--minimal") == 0)
             minimal = argv[++i];
+        else if (std::strcmp(argv[i], "--demo-server") == 0)
+            demo = argv[++i];
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    const Figures c = measure({client, "--report-first-frame", "--size", "1706x960"});
+    const DemoServer server(demo);
+    std::vector<std::string> clientArgs = {client, "--report-first-frame", "--size", "1706x960"};
+    if (!server.address().empty()) {
+        clientArgs.push_back("--server");
+        clientArgs.push_back(server.address());
+    }
+    const Figures c = measure(clientArgs);
     const Figures m = measure({minimal});
-    std::printf("startup: the client's first lobby screen (not logged in), %d runs each, median\n", kRuns);
+    std::printf("startup: the client's first lobby screen (not logged in), %s; %d runs each, median\n",
+                server.address().empty() ? "no demo server in this build" : "connected to the local demo server",
+                kRuns);
     std::printf("cold_start_ms  client=%.1f minimal_window=%.1f target<=%.0f  %s\n", c.startMs, m.startMs,
                 kStartTargetMs, verdict(c.ok && m.ok, c.startMs, kStartTargetMs));
     std::printf("peak_rss_mb    client=%.1f minimal_window=%.1f target<=%.0f  %s  (in the lobby %.0f s)\n",
