@@ -33,6 +33,7 @@ void HandCardCtrl::setRaised(bool raised)
 
 void HandCardCtrl::onPointerDown(const engine::PointerEvent&)
 {
+    m_clickArmed = false;
     if (!m_host || !m_host->acceptsTouch())
         return;
     m_pressed = true;

@@ -2,7 +2,9 @@
 // PORTAL_SCREENSHOT_DIR set the picture is kept there.
 #include "tests/games/cards/common/hand_world.h"
 
+#include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
+#include "games/cards/common/card_node.h"
 #include "engine/renderer.h"
 #include "engine/widgets/image.h"
 #include "tests/support/screen_check.h"
@@ -28,6 +30,12 @@ TEST(HandScreen, ADealtHandWithTwoRaisedCards)
     w.step();
     ASSERT_EQ(w.hand->raisedCards(), std::vector<int>({40, 17}));
 
+    // A face-down hand of another seat, fanned a little.
+    std::vector<engine::Node*> backs;
+    for (int i = 0; i < 3; ++i) {
+        backs.push_back(w.registry.make(&w.engine.root(), 52 + i, CardSide::Face)); // bad ids: backs
+        backs.back()->setPosition(-60 + 30.0 * i, 250);
+    }
     const QImage shot = engine::renderImage(w.engine);
     testsupport::keepScreenshot(shot, "cards_hand_two_raised.png");
     // Above the row's top edge only the raised cards show: card ink there, felt elsewhere.
@@ -43,6 +51,10 @@ TEST(HandScreen, ADealtHandWithTwoRaisedCards)
         const bool felt = pixel.green() > pixel.red() + 40;
         EXPECT_EQ(!felt, i == 3 || i == 8);
     }
+    for (engine::Node* back : backs)
+        EXPECT_EQ(cardPicture(back), backPicture());
+    const QRect last = testsupport::onScreen(backs.back());
+    EXPECT_GT(testsupport::inkPixels(shot, last.adjusted(10, 10, -10, -10)), 500);
     // Every card shows its rank in its corner: ink on the white face.
     for (int i = 0; i < 13; ++i) {
         const QRect r = testsupport::onScreen(w.hand->nodeAt(i));
