@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/tlmn/tlmn_scene.h"
 
 namespace games::cards::tlmn {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("TLMN");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { buildTlmnScene(root); };
     table.seats = 4;
     table.controllers = {QStringLiteral("BoardManager"), QStringLiteral("TLMNControler")};
     table.leaveControllers = table.controllers;

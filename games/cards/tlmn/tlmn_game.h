@@ -2,7 +2,7 @@
 
 namespace games::cards::tlmn {
 
-// Tiến lên miền nam's row of the catalog; its table is the placeholder table until it is built.
+// Tiến lên miền nam's row of the catalog, with its table scene "TLMN".
 void registerGame();
 
 } // namespace games::cards::tlmn

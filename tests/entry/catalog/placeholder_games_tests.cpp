@@ -9,6 +9,7 @@
 #include "entry/game_catalog.h"
 #include "entry/quick_messages.h"
 #include "entry/quit_flags.h"
+#include "entry/table_interface.h"
 #include "entry/table_registry.h"
 #include "games/table/placeholder_table.h"
 #include "games/table/placeholder_table_scene.h"
@@ -109,6 +110,12 @@ TEST(RegisteredGames, EachTableGameOpensThePlaceholderTable)
         world.loadScene(scene, 2);
         engine::Node* screen = world.engine().root().findChild(scene);
         ASSERT_NE(screen, nullptr) << scene.toStdString();
+        // A game already built opens its own table, which the shell reaches by its game key.
+        if (auto* built = screen->getComponent<TableInterface>()) {
+            EXPECT_EQ(TableRegistry::instance().tablesOf(row->gameKey), std::vector<TableInterface*>{built})
+                << scene.toStdString();
+            continue;
+        }
         auto* table = screen->getComponent<games::PlaceholderTable>();
         ASSERT_NE(table, nullptr) << scene.toStdString();
         EXPECT_EQ(table->sceneName(), scene);

@@ -1,0 +1,466 @@
+#include "games/cards/tlmn/tlmn_controler.h"
+
+#include "core/net/server_connection.h"
+#include "core/protocol/in_packet.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/app_state.h"
+#include "core/services/shell_dialogs.h"
+#include "core/services/sound_manager.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/widgets/text.h"
+#include "entry/avatar_art.h"
+#include "games/cards/common/card.h"
+#include "games/cards/common/card_motion.h"
+#include "games/cards/common/card_speeds.h"
+#include "games/table/games_log.h"
+#include "games/table/match_result.h"
+#include "games/table/table_frames.h"
+
+namespace games::cards::tlmn {
+
+using table::readWhole;
+
+namespace {
+const QColor kWinColour{255, 214, 90};
+const QColor kLossColour{200, 210, 230};
+constexpr double kOpenStep = 55;
+constexpr double kOpenScale = 0.6;
+
+table::TableController::Widgets frameWidgets(const TlmnWidgets& w)
+{
+    return {w.seats, entry::AvatarArt::fallbackSprite(), w.title, w.countdown};
+}
+
+void playSound(const char* name)
+{
+    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
+}
+} // namespace
+
+TLMNControler::TLMNControler(const TlmnWidgets& widgets)
+    : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
+                       QStringLiteral("TLMN"), TlmnWidgets::kSeats},
+                      frameWidgets(widgets)),
+      m_w(widgets),
+      m_hand(std::make_unique<HandRow>(widgets.hand, m_cards)),
+      m_middle(widgets.lastPlay, widgets.olderPlays, widgets.flash, m_cards)
+{
+}
+
+TLMNControler::~TLMNControler() = default;
+
+TLMNControler* TLMNControler::instance()
+{
+    return dynamic_cast<TLMNControler*>(TableController::live());
+}
+
+int TLMNControler::seatCount(int seat) const
+{
+    return seat >= 0 && seat < TlmnWidgets::kSeats ? m_counts[std::size_t(seat)] : -1;
+}
+
+void TLMNControler::registerGameHandlers(table::HandlerScope& scope)
+{
+    services::AppState::instance().handShowCommand = QStringLiteral("TLMN.BAIDEP");
+    scope.add(QStringLiteral("START_MATCH"), [this](protocol::InPacket& p) { onStartMatch(p); });
+    scope.add(QStringLiteral("MOVE"), [this](protocol::InPacket& p) { onMove(p); });
+    scope.add(QStringLiteral("CLEAR_CARDS"), [this](protocol::InPacket& p) { onClearCards(p); });
+    scope.add(QStringLiteral("GAMEOVER"), [this](protocol::InPacket& p) { onGameOver(p); });
+    scope.add(QStringLiteral("SHOW_PLAYER_CARD"), [this](protocol::InPacket& p) { onShowPlayerCard(p); });
+    scope.add(QStringLiteral("SET_PLAYER_ATTR"), [this](protocol::InPacket& p) { onSetPlayerAttr(p); });
+}
+
+void TLMNControler::requestTableData()
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection)
+        return;
+    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
+    request.WriteHeader();
+    request.WriteAsciiString(QString());
+    connection->request(request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); }, {.owner = this});
+}
+
+void TLMNControler::onTableData(protocol::InPacket& reply)
+{
+    struct FullState {
+        table::StateList states;
+        table::TableBlock block;
+        BoardLayout board;
+    };
+    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
+        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
+        table::skipSlotValues(p);
+        s.board = BoardLayout::read(p, s.block.playing);
+        return s;
+    });
+    if (!state)
+        return;
+    match().cancelAll();
+    clearTable();
+    applyTableState(state->states, state->block);
+    loadBoard(state->board, true);
+}
+
+bool TLMNControler::playerInMatch() const
+{
+    return TableController::playerInMatch() && m_hand->count() > 0;
+}
+
+void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
+{
+    if (!isPlaying())
+        return;
+    for (const BoardLayout::SlotBlock& block : layout.blocks) {
+        if (block.slotId == BoardLayout::kMiddleSlot) {
+            for (const BoardLayout::Line& line : block.lines)
+                if (line.isList())
+                    m_middle.lay(line.cards);
+            continue;
+        }
+        const auto seat = board().seatOf(block.slotId);
+        if (!seat) {
+            qCWarning(games::lcGames) << "tlmn: board of slot" << block.slotId << "skipped";
+            continue;
+        }
+        const bool own = board().map().isOwnSeat(*seat);
+        for (const BoardLayout::Line& line : block.lines) {
+            if (line.isList()) {
+                if (!own || line.kind != BoardLayout::kOwnHandKind)
+                    continue;
+                if (atOnce)
+                    m_hand->setCards(line.cards);
+                else
+                    m_hand->deal(line.cards, m_w.deckInHand);
+            } else if (!own) {
+                showSeatBack(*seat, line.count);
+            }
+        }
+    }
+}
+
+void TLMNControler::showSeatBack(int seat, int count)
+{
+    if (seat < 0 || seat >= TlmnWidgets::kSeats)
+        return;
+    const int shown = std::clamp(count, 0, kMaxHandCards);
+    m_counts[std::size_t(seat)] = shown;
+    if (engine::Text* text = m_w.counts[std::size_t(seat)])
+        text->setText(QString::number(shown));
+    if (engine::Node* back = m_w.backs[std::size_t(seat)])
+        back->setActive(shown > 0);
+}
+
+void TLMNControler::hideSeatBack(int seat)
+{
+    if (seat < 0 || seat >= TlmnWidgets::kSeats)
+        return;
+    m_counts[std::size_t(seat)] = -1;
+    if (engine::Text* text = m_w.counts[std::size_t(seat)])
+        text->setText(QString::number(kMaxHandCards));
+    if (engine::Node* back = m_w.backs[std::size_t(seat)])
+        back->setActive(false);
+}
+
+void TLMNControler::onStartMatch(protocol::InPacket& frame)
+{
+    const auto layout = readWhole("START_MATCH", frame, [](protocol::InPacket& p) {
+        table::skipSlotValues(p);
+        return BoardLayout::read(p, true);
+    });
+    if (!layout)
+        return;
+    playSound("card_start");
+    beginMatch();
+    clearTable();
+    loadBoard(*layout, false);
+}
+
+void TLMNControler::onMove(protocol::InPacket& frame)
+{
+    const auto move = readWhole("MOVE", frame, &Move::read);
+    if (!move)
+        return;
+    playSound("card_drop");
+    const auto seat = board().seatOf(move->slotId);
+    if (!seat) {
+        qCWarning(games::lcGames) << "tlmn: move of slot" << move->slotId << "skipped";
+        return;
+    }
+    if (board().map().isOwnSeat(*seat)) {
+        const std::vector<int> ids = move->cards;
+        if (m_autoDiscard)
+            m_hand->runWhenIdle([this, ids] { playMyCards(ids); });
+        else
+            playMyCards(ids);
+        return;
+    }
+    std::vector<int> played;
+    for (int id : move->cards)
+        if (isCardId(id))
+            played.push_back(id);
+    if (played.empty()) {
+        qCWarning(games::lcGames) << "tlmn: a move of no card from slot" << move->slotId << "ignored";
+        return;
+    }
+    m_middle.playFromSeat(played, seatCardPoint(*seat));
+    if (const int count = m_counts[std::size_t(*seat)]; count >= 0)
+        showSeatBack(*seat, count - int(played.size()));
+}
+
+QPointF TLMNControler::seatCardPoint(int seat) const
+{
+    engine::Node* back = m_w.backs[std::size_t(seat)];
+    return back ? back->worldPosition() : QPointF();
+}
+
+void TLMNControler::playMyCards(const std::vector<int>& ids)
+{
+    m_autoDiscard = true;
+    const std::vector<engine::Node*> cards = m_hand->take(ids);
+    if (cards.empty())
+        return;
+    m_middle.playFromHand(cards);
+    m_hand->closeUp(speeds::kCloseUp);
+}
+
+void TLMNControler::showMyCards(const std::vector<int>& ids)
+{
+    m_autoDiscard = true;
+    engine::Node* place = m_w.opens[0];
+    const std::vector<engine::Node*> cards = m_hand->take(ids);
+    const int n = int(cards.size());
+    for (int k = 0; place && k < n; ++k) {
+        engine::Node* card = cards[std::size_t(k)];
+        if (!card)
+            continue;
+        card->setParent(place, true);
+        engine::tween::scale(card, kOpenScale, TableMiddle::kPushSeconds);
+        motion::slideTo(card, QPointF(kOpenStep * k - kOpenStep * (n - 1) / 2.0, 0), TableMiddle::kPushSeconds);
+    }
+    m_hand->closeUp(speeds::kCloseUp);
+}
+
+void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
+{
+    engine::Node* place = m_w.opens[std::size_t(seat)];
+    if (!place)
+        return;
+    // Across at the top and bottom seats, down the side seats.
+    const QPointF step = seat % 2 == 0 ? QPointF(kOpenStep, 0) : QPointF(0, -kOpenStep);
+    std::vector<int> kept;
+    for (int id : ids)
+        if (isCardId(id))
+            kept.push_back(id);
+    const int n = int(kept.size());
+    for (int k = 0; k < n; ++k) {
+        engine::Node* card = m_cards.make(place, kept[std::size_t(k)], CardSide::Face);
+        card->setScale(kOpenScale);
+        card->setWorldPosition(seatCardPoint(seat));
+        motion::slideTo(card, step * (k - (n - 1) / 2.0), TableMiddle::kFlySeconds);
+    }
+    hideSeatBack(seat);
+}
+
+void TLMNControler::onClearCards(protocol::InPacket&)
+{
+    m_middle.clear();
+}
+
+void TLMNControler::onGameOver(protocol::InPacket& frame)
+{
+    const auto over = readWhole("GAMEOVER", frame, &table::GameOver::read);
+    if (!over)
+        return;
+    clock().stop();
+    showPlayButtons(false);
+    for (const table::GameOverEntry& entry : over->entries) {
+        const auto seat = board().seatOf(entry.slotId);
+        const table::SeatView* view = seat ? board().view(*seat) : nullptr;
+        if (!view) {
+            qCWarning(games::lcGames) << "tlmn: result of slot" << entry.slotId << "skipped";
+            continue;
+        }
+        const bool win = entry.money >= 1;
+        if (board().map().isOwnSeat(*seat))
+            services::SoundManager::instance().PlayEffectSound(win ? QStringLiteral("phom_win") : QStringLiteral("lost"));
+        else
+            hideSeatBack(*seat);
+        if (engine::Text* grade = view->grade.get()) {
+            // A special mark such as "CÓNG" stays in place of the grade.
+            if (grade->text().isEmpty())
+                grade->setText(gradeText(entry.grade));
+            grade->node()->setColor(win ? kWinColour : kLossColour);
+            grade->node()->setActive(true);
+        }
+        if (engine::Text* money = view->money.get()) {
+            money->setText(table::MatchResult::moneyText(entry.money));
+            money->node()->setColor(win ? kWinColour : kLossColour);
+            money->node()->setActive(true);
+        }
+    }
+    if (leave().registered()) {
+        // Inside the match's scope: a new match that comes sooner keeps the player seated.
+        match().after(kRegisteredLeaveSeconds, [this] {
+            leave().setRegistered(true);
+            backToTableList();
+        });
+    } else {
+        const table::MatchResult result = table::MatchResult::of(*over);
+        if (!result.winners.empty())
+            playSound("bet");
+        std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+        result.flyCoins(board(), points, nullptr);
+        match().after(kCoinSeconds, [this] { setPlaying(false); });
+    }
+    match().after(kClearSeconds, [this] { clearTable(); });
+}
+
+void TLMNControler::onShowPlayerCard(protocol::InPacket& frame)
+{
+    const auto shown = readWhole("SHOW_PLAYER_CARD", frame, &ShownCards::read);
+    if (!shown)
+        return;
+    const auto seat = board().seatOf(shown->slotId);
+    if (!seat)
+        return;
+    if (board().map().isOwnSeat(*seat)) {
+        const std::vector<int> ids = shown->cards;
+        m_hand->runWhenIdle([this, ids] { showMyCards(ids); });
+        return;
+    }
+    showSeatCards(shown->cards, *seat);
+}
+
+void TLMNControler::onSetPlayerAttr(protocol::InPacket& frame)
+{
+    const auto attr = readWhole("SET_PLAYER_ATTR", frame, &PlayerAttr::read);
+    if (!attr || attr->name.isEmpty() || attr->name == u"pass_turn" || attr->name == u"bet")
+        return;
+    if (attr->mode != 0 && attr->mode != 2)
+        return;
+    if (attr->name == u"freeze") {
+        const auto seat = board().seatOf(attr->slotId);
+        const table::SeatView* view = seat ? board().view(*seat) : nullptr;
+        if (engine::Text* grade = view ? view->grade.get() : nullptr) {
+            grade->setText(specialHandText(attr->name));
+            grade->node()->setActive(true);
+        }
+        return;
+    }
+    playSound("start_match");
+    engine::Text* banner = m_w.banner;
+    engine::Engine* eng = engine();
+    if (!banner || !eng)
+        return;
+    banner->setText(specialHandText(attr->name));
+    banner->node()->setActive(true);
+    eng->delays().cancel(m_bannerHide);
+    engine::Weak<engine::Text> weak(banner);
+    m_bannerHide = eng->delay(this, kBannerSeconds, [weak] {
+        if (engine::Text* b = weak.get())
+            b->node()->setActive(false);
+    });
+}
+
+void TLMNControler::clearTable()
+{
+    m_hand->clear();
+    m_middle.clear();
+    m_cards.clear();
+    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat) {
+        hideSeatBack(seat);
+        if (const table::SeatView* view = board().view(seat))
+            view->clearResult();
+    }
+}
+
+void TLMNControler::stateBtnsAction(const QString& action)
+{
+    if (action == u"fire") {
+        const std::vector<int> raised = m_hand->raisedCards();
+        if (raised.empty()) {
+            Utils::ShowError(QStringLiteral("Bạn chưa chọn bài"));
+            return;
+        }
+        const table::TableState* state = currentState();
+        const bool single = state && state->mode == 1;
+        actions().send(
+            QStringLiteral("FIRE_CARD"),
+            [raised, single](protocol::OutPacket& request) {
+                if (single)
+                    request.WriteByte(raised.front());
+                else
+                    request.WriteByteList(QList<int>(raised.begin(), raised.end()));
+            },
+            playButtons(), [this](protocol::InPacket&) { m_autoDiscard = false; });
+    } else if (action == u"pass") {
+        actions().send(QStringLiteral("PASS_TURN"), {}, playButtons());
+    } else if (action == u"unselect") {
+        // Lowered cards lose their raised mark too, so a later "fire" never plays them.
+        m_hand->lowerAll();
+    }
+}
+
+std::vector<engine::Node*> TLMNControler::playButtons() const
+{
+    return {m_w.playButtons.begin(), m_w.playButtons.end()};
+}
+
+void TLMNControler::showPlayButtons(bool on)
+{
+    for (engine::Node* button : m_w.playButtons)
+        if (button)
+            button->setActive(on);
+}
+
+void TLMNControler::stateEntered(const table::TableState& state)
+{
+    showPlayButtons(false);
+    if (state.name == u"turn" && board().map().seated()) {
+        playSound("set_turn");
+        showPlayButtons(true);
+    }
+}
+
+void TLMNControler::seatChanged(const table::SeatRecord& change, table::SeatBoard::Change what)
+{
+    if (what != table::SeatBoard::Change::Left)
+        return;
+    if (const auto seat = board().seatOf(change.slotId))
+        hideSeatBack(*seat);
+}
+
+void TLMNControler::seatsRotated()
+{
+    // The face-down hands were drawn for the old seats; the next deal draws them again.
+    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
+        hideSeatBack(seat);
+}
+
+void TLMNControler::leaveRegistered(bool on)
+{
+    if (m_w.leaveNoticeText)
+        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
+                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
+    if (m_w.leaveButton)
+        m_w.leaveButton->setScale(QPointF(on ? -1 : 1, 1));
+    engine::Engine* eng = engine();
+    if (!m_w.leaveNotice || !eng)
+        return;
+    m_w.leaveNotice->setActive(true);
+    eng->delays().cancel(m_noticeHide);
+    engine::Weak<engine::Node> weak(m_w.leaveNotice);
+    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
+        if (engine::Node* n = weak.get())
+            n->setActive(false);
+    });
+}
+
+void TLMNControler::leaving()
+{
+    showPlayButtons(false);
+}
+
+} // namespace games::cards::tlmn

@@ -1,0 +1,91 @@
+#include "games/cards/tlmn/tlmn_frames.h"
+
+#include "core/protocol/in_packet.h"
+
+#include <QHash>
+
+namespace games::cards::tlmn {
+
+namespace {
+std::vector<int> readCards(protocol::InPacket& frame)
+{
+    const QList<int> ids = frame.ReadByteList();
+    return std::vector<int>(ids.begin(), ids.end());
+}
+} // namespace
+
+BoardLayout BoardLayout::read(protocol::InPacket& frame, bool playing)
+{
+    BoardLayout board;
+    if (!playing)
+        return board;
+    const int n = frame.ReadByte();
+    for (int i = 0; i < n; ++i) {
+        SlotBlock block;
+        block.slotId = frame.ReadByte();
+        const int m = frame.ReadByte();
+        for (int k = 0; k < m; ++k) {
+            Line line;
+            line.kind = frame.ReadByte();
+            line.count = frame.ReadByte();
+            if (line.isList())
+                line.cards = readCards(frame);
+            block.lines.push_back(std::move(line));
+        }
+        board.blocks.push_back(std::move(block));
+    }
+    return board;
+}
+
+Move Move::read(protocol::InPacket& frame)
+{
+    Move move;
+    move.cards = readCards(frame);
+    move.slotId = frame.ReadByte();
+    for (int i = 0; i < 4; ++i)
+        frame.ReadByte();
+    return move;
+}
+
+ShownCards ShownCards::read(protocol::InPacket& frame)
+{
+    ShownCards shown;
+    shown.slotId = frame.ReadByte();
+    shown.cards = readCards(frame);
+    return shown;
+}
+
+PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
+{
+    PlayerAttr attr;
+    attr.slotId = frame.ReadByte();
+    attr.name = frame.ReadAsciiString();
+    attr.content = frame.ReadAsciiString();
+    attr.mode = frame.ReadByte();
+    return attr;
+}
+
+QString specialHandText(const QString& name)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("freeze"), QStringLiteral("CÓNG")},
+        {QStringLiteral("3_sequence_pair"), QStringLiteral("3 đôi thông")},
+        {QStringLiteral("4_sequence_pair"), QStringLiteral("4 đôi thông")},
+        {QStringLiteral("finish_by_3_of_spade_fail"), QStringLiteral("Chặn kết 3 bích")},
+        {QStringLiteral("finish_by_3_of_spade_success"), QStringLiteral("Kết 3 bích")},
+        {QStringLiteral("quad_pair"), QStringLiteral("Tứ quý")},
+        {QStringLiteral("white_win"), QStringLiteral("THẮNG TRẮNG")},
+    };
+    return texts.value(name);
+}
+
+QString gradeText(int grade)
+{
+    if (grade == 1)
+        return QStringLiteral("NHẤT");
+    if (grade == 4)
+        return QStringLiteral("BÉT");
+    return QStringLiteral("HÒA");
+}
+
+} // namespace games::cards::tlmn

@@ -1,0 +1,64 @@
+#pragma once
+
+// The Tiến lên table's own commands read into values (the shared ones are the frame's,
+// games/table/table_frames.h). Each reader throws ProtocolError for a cut-short frame; the
+// controller reads with games::table::readWhole and changes nothing for a bad one.
+#include <QString>
+#include <vector>
+
+namespace protocol {
+class InPacket;
+}
+
+namespace games::cards::tlmn {
+
+// The cards on the table: the last section of the full state and of "START_MATCH".
+struct BoardLayout {
+    struct Line {
+        int kind = 0;
+        int count = 0;          // 0 or more: cards held face down; negative: `cards` follow
+        std::vector<int> cards; // ids as received (checked where they are used)
+        bool isList() const { return count < 0; }
+    };
+    struct SlotBlock {
+        int slotId = -1; // -1: the middle of the table
+        std::vector<Line> lines;
+    };
+    static constexpr int kOwnHandKind = 1;
+    static constexpr int kMiddleSlot = -1;
+
+    std::vector<SlotBlock> blocks;
+
+    // Nothing is read while no match runs.
+    static BoardLayout read(protocol::InPacket& frame, bool playing);
+};
+
+// "MOVE": the cards a slot played (four trailing bytes read and dropped).
+struct Move {
+    std::vector<int> cards;
+    int slotId = -1;
+    static Move read(protocol::InPacket& frame);
+};
+
+// "SHOW_PLAYER_CARD": a slot's cards laid open at the match end.
+struct ShownCards {
+    int slotId = -1;
+    std::vector<int> cards;
+    static ShownCards read(protocol::InPacket& frame);
+};
+
+// "SET_PLAYER_ATTR": a special hand or a frozen player.
+struct PlayerAttr {
+    int slotId = -1;
+    QString name;
+    QString content;
+    int mode = 0;
+    static PlayerAttr read(protocol::InPacket& frame);
+};
+
+// The banner of a special hand; empty for a name without one.
+QString specialHandText(const QString& name);
+// "NHẤT" for grade 1, "BÉT" for 4, "HÒA" for any other.
+QString gradeText(int grade);
+
+} // namespace games::cards::tlmn

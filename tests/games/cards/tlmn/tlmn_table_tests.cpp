@@ -1,0 +1,344 @@
+// The Tiến lên table against the scripted server: the full state, seats, the leave flow, a
+// new match inside the last one's clear, the play buttons and untrusted cards.
+#include "tests/games/cards/tlmn/tlmn_table_world.h"
+
+#include "core/net/game_socket.h"
+#include "core/net/server_connection.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/out_packet.h"
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "entry/shell.h"
+#include "entry/table_interface.h"
+#include "entry/table_registry.h"
+#include "games/cards/tlmn/tlmn_controler.h"
+#include "tests/support/wire_fields.h"
+#include "tools/scripted_server/frames.h"
+
+#include <gtest/gtest.h>
+
+namespace games::cards::tlmn::test {
+namespace {
+
+namespace wire = testsupport::wire;
+
+const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
+const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
+
+QString nameAt(const TLMNControler& t, int seat)
+{
+    const engine::Text* text = t.widgets().seats[std::size_t(seat)].name.get();
+    return text && text->node()->parent()->activeSelf() ? text->text() : QString();
+}
+
+bool shown(const engine::Node* node)
+{
+    return node && node->activeSelf();
+}
+
+bool buttonsShown(const TLMNControler& t)
+{
+    return shown(t.widgets().playButtons[0]) && shown(t.widgets().playButtons[1]) && shown(t.widgets().playButtons[2]);
+}
+
+QByteArray seatedMatch()
+{
+    return TlmnWorld::fullState(2, true, kThree, 2, 20, 5, TlmnWorld::kTurnState,
+                                {{2, 1, -1, kHand}, {0, 0, 13}, {3, 0, 10}, {-1, 0, -1, {6, 19}}});
+}
+
+struct LoadCase {
+    const char* name;
+    QByteArray fullState;
+    std::vector<QString> names; // seat 0..3
+    int handCards;
+    std::vector<int> seatCounts; // -1: no face-down hand
+    bool buttons;
+    int ownerSeat;
+};
+
+TEST(TlmnTable, TheFullStateDrawsASeatedPlayerAndAWatcher)
+{
+    const LoadCase cases[] = {
+        {"seated in slot 2", seatedMatch(), {"me", "binh", "an", ""}, 13, {-1, 10, 13, -1}, true, 2},
+        {"watching", TlmnWorld::fullState(-1, true, kThree, 0, 20, 0, TlmnWorld::kTurnState, {{0, 0, 13}, {2, 0, 13}, {3, 0, 10}}),
+         {"an", "", "me", "binh"}, 0, {13, -1, 13, 10}, false, 0},
+        {"no match", TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {}), {"me", "binh", "an", ""}, 0,
+         {-1, -1, -1, -1}, false, 2},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world;
+        TLMNControler* table = world.open(c.fullState);
+        ASSERT_NE(table, nullptr);
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(nameAt(*table, seat), c.names[std::size_t(seat)]) << "seat " << seat;
+            EXPECT_EQ(table->seatCount(seat), c.seatCounts[std::size_t(seat)]) << "seat " << seat;
+            EXPECT_EQ(shown(table->widgets().seats[std::size_t(seat)].ownerMark.get()), seat == c.ownerSeat) << seat;
+        }
+        EXPECT_EQ(table->hand().count(), c.handCards);
+        EXPECT_EQ(buttonsShown(*table), c.buttons);
+    }
+}
+
+TEST(TlmnTable, TheFullStateLaysTheMiddleStartsTheClockAndTitlesTheTable)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{6, 19}));
+    EXPECT_EQ(table->hand().cards(), kHand);
+    ASSERT_TRUE(table->turnClock().running());
+    // 5 of 20 seconds were gone when the state was sent; the clock has run since.
+    EXPECT_LE(table->turnClock().fill(), 0.75);
+    EXPECT_TRUE(shown(table->widgets().seats[0].ring->node()));
+    EXPECT_EQ(table->widgets().title->text(), QStringLiteral("TLMN - 5,000 GOLD"));
+    EXPECT_EQ(table->widgets().seats[0].balance->text(), QStringLiteral("50,000"));
+    EXPECT_TRUE(table->isPlaying());
+}
+
+TEST(TlmnTable, AnUnknownStateIsSkippedAndTheRestOfTheSnapshotApplied)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, true, kThree, 2, 20, 0, 77, {{2, 1, -1, kHand}}));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(nameAt(*table, 1), QStringLiteral("binh"));
+    EXPECT_EQ(table->hand().count(), 13);
+    EXPECT_TRUE(table->turnClock().running());
+    EXPECT_FALSE(buttonsShown(*table));
+    world.pushFields("ENTER_STATE", wire::byte(TlmnWorld::kTurnState));
+    EXPECT_TRUE(buttonsShown(*table));
+}
+
+TEST(TlmnTable, AWatcherWhoSitsDownSeesEverySeatRoundTheirOwn)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(-1, false, {{0, "an"}, {1, "binh"}}, -1, 0, 0, 0, {}));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(nameAt(*table, 0), QStringLiteral("an"));
+    EXPECT_EQ(nameAt(*table, 1), QStringLiteral("binh"));
+    world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({3, TlmnWorld::kMe}));
+    EXPECT_EQ(table->board().mySlot(), 3);
+    EXPECT_EQ(nameAt(*table, 0), QStringLiteral("me"));
+    EXPECT_EQ(nameAt(*table, 1), QStringLiteral("an"));
+    EXPECT_EQ(nameAt(*table, 2), QStringLiteral("binh"));
+    EXPECT_EQ(nameAt(*table, 3), QString());
+    world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({1, ""}));
+    EXPECT_EQ(nameAt(*table, 2), QString());
+    EXPECT_EQ(table->board().playerCount(), 2);
+}
+
+TEST(TlmnTable, CutShortFramesChangeNothing)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    const struct {
+        const char* command;
+        QByteArray whole;
+    } frames[] = {
+        {"SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({1, "moi"})},
+        {"START_MATCH", TlmnWorld::startMatch({{2, 1, -1, {7, 8, 9}}})},
+        {"MOVE", TlmnWorld::move({2, 15}, 2)},
+        {"GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, -5000}})},
+        {"OWNER_CHANGED", wire::byte(3)},
+        {"KICK_PLAYER", wire::byte(2) + wire::str(QStringLiteral("Bạn bị mời ra"))},
+        {"SET_TURN", wire::byte(0) + wire::int16(30) + wire::int16(0)},
+    };
+    for (const auto& f : frames) {
+        for (int cut : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(f.command) + " less " + std::to_string(cut));
+            world.pushFields(f.command, f.whole.left(f.whole.size() - cut));
+            EXPECT_EQ(table->hand().cards(), kHand);
+            EXPECT_EQ(nameAt(*table, 3), QString());
+            EXPECT_TRUE(shown(table->widgets().seats[2].ownerMark.get()));
+            EXPECT_TRUE(table->isPlaying());
+            EXPECT_TRUE(shown(table->widgets().seats[0].ring->node()));
+            EXPECT_FALSE(shown(table->widgets().seats[2].ring->node()));
+            EXPECT_EQ(world.shownScene(), QStringLiteral("TLMN"));
+        }
+    }
+}
+
+TEST(TlmnTable, ARefusedLeaveKeepsTheTableLive)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {}), QStringLiteral("Chưa rời được"));
+    ASSERT_NE(table, nullptr);
+    table->showNoti();
+    ASSERT_TRUE(world.stepUntil([&] { return !table->leaveFlow().requesting(); }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE"), std::vector<QByteArray>{wire::str(QString()) + wire::byte(0)});
+    EXPECT_EQ(world.shownScene(), QStringLiteral("TLMN"));
+    EXPECT_FALSE(world.shell().layout().loadingCover->activeSelf());
+    world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({1, "moi"}));
+    EXPECT_EQ(nameAt(*table, 3), QStringLiteral("moi"));
+}
+
+TEST(TlmnTable, LeavingRemovesEveryHandlerTheTableAdded)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {}));
+    ASSERT_NE(table, nullptr);
+    const QStringList commands = table->handlers().commands();
+    EXPECT_EQ(commands.size(), 11);
+    const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
+    auto lasting = [&] {
+        QStringList held;
+        for (const QString& command : commands)
+            if (tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(command))))
+                held << command;
+        return held;
+    };
+    EXPECT_EQ(lasting(), commands);
+    table->showNoti();
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(lasting(), QStringList());
+    EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("TLMN"));
+}
+
+TEST(TlmnTable, AKickedPlayerLeavesWithTheMessageAndTheOwnerMarkFollowsTheServer)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    world.pushFields("OWNER_CHANGED", wire::byte(3));
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(shown(table->widgets().seats[std::size_t(seat)].ownerMark.get()), seat == 1) << seat;
+    world.server().push(testsupport::frameWithCode(TlmnWorld::codeOf("KICK_PLAYER"),
+                                                   wire::byte(2) + wire::str(QStringLiteral("Bạn bị chủ bàn mời ra"))));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("TLMNK"));
+    const entry::ShellLayout& shell = world.shell().layout();
+    EXPECT_TRUE(shell.errorText->text().contains(QStringLiteral("mời ra"))
+                || shell.errorText2->text().contains(QStringLiteral("mời ra")));
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+}
+
+TEST(TlmnTable, AMatchThatStartsWithinTheDelayedClearKeepsItsHand)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, -3000}, {3, -2000}}));
+    world.step(0.5);
+    ASSERT_GT(table->matchScope().pending(), 0) << "the last match's clear is still to come";
+    const std::vector<int> next{0, 13, 26, 39, 1};
+    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, next}, {0, 0, 13}}));
+    world.step(6); // past the last match's coin flight and its clear
+    EXPECT_EQ(table->hand().cards(), next);
+    EXPECT_TRUE(table->isPlaying());
+    EXPECT_EQ(table->seatCount(2), 13);
+    EXPECT_EQ(table->widgets().seats[0].money->text(), QString());
+}
+
+TEST(TlmnTable, ARegisteredLeaveNeverGoesOutInsideANewMatch)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    table->showNoti();
+    EXPECT_TRUE(table->regQuit());
+    EXPECT_EQ(table->widgets().leaveNoticeText->text(), QStringLiteral("Bạn đã đăng ký rời bàn."));
+    world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, -5000}}));
+    ASSERT_GT(table->matchScope().pending(), 0) << "the registered leave is still to come";
+    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, kHand}}));
+    world.step(3);
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+    EXPECT_EQ(world.shownScene(), QStringLiteral("TLMN"));
+}
+
+struct FireCase {
+    const char* name;
+    std::vector<int> raise;   // hand indexes tapped before "unselect"
+    bool unselect;
+    std::vector<int> raiseAfter;
+    int stateId;
+    QByteArray sent;          // FIRE_CARD's fields; empty: nothing sent
+};
+
+TEST(TlmnTable, FirePlaysOnlyTheCardsRaisedNow)
+{
+    const FireCase cases[] = {
+        {"two raised", {1, 3}, false, {}, TlmnWorld::kTurnState, wire::int16(2) + wire::byte(15) + wire::byte(41)},
+        {"lowered then one raised", {0, 4}, true, {2}, TlmnWorld::kTurnState, wire::int16(1) + wire::byte(28)},
+        {"all lowered", {0, 1}, true, {}, TlmnWorld::kTurnState, {}},
+        {"a one-card state", {5, 6}, false, {}, TlmnWorld::kSingleState, wire::byte(16)},
+    };
+    for (const FireCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world;
+        TLMNControler* table = world.open(TlmnWorld::fullState(2, true, kThree, 2, 20, 0, c.stateId, {{2, 1, -1, kHand}}));
+        ASSERT_NE(table, nullptr);
+        for (int i : c.raise)
+            table->hand().tap(*table->hand().ctrlAt(i));
+        if (c.unselect)
+            table->stateBtnsAction(QStringLiteral("unselect"));
+        for (int i : c.raiseAfter)
+            table->hand().tap(*table->hand().ctrlAt(i));
+        table->stateBtnsAction(QStringLiteral("fire"));
+        if (c.sent.isEmpty()) {
+            world.settle();
+            EXPECT_TRUE(world.sentFields("FIRE_CARD").empty());
+            continue;
+        }
+        ASSERT_TRUE(world.stepUntil([&] { return !world.sentFields("FIRE_CARD").empty(); }));
+        EXPECT_EQ(world.sentFields("FIRE_CARD"), std::vector<QByteArray>{c.sent});
+    }
+}
+
+TEST(TlmnTable, BadCardIdsChangeNothing)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    world.pushFields("MOVE", TlmnWorld::move({60, -3}, 0));
+    EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{6, 19}));
+    world.pushFields("MOVE", TlmnWorld::move({99}, 2));
+    world.step(0.6);
+    EXPECT_EQ(table->hand().cards(), kHand);
+    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, {1, 52, 1, 7, -1}}}));
+    EXPECT_EQ(table->hand().cards(), (std::vector<int>{1, 7}));
+    std::vector<int> fourteen(kHand);
+    fourteen.push_back(50);
+    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, fourteen}}));
+    EXPECT_EQ(table->hand().cards(), kHand);
+}
+
+TEST(TlmnTable, APlayOfAnotherSeatLandsInTheMiddleAndItsCountDrops)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    world.pushFields("MOVE", TlmnWorld::move({7, 20, 33}, 3));
+    EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{7, 20, 33}));
+    EXPECT_EQ(table->middle().olderCount(), 2);
+    EXPECT_EQ(table->seatCount(1), 7);
+    world.pushFields("MOVE", TlmnWorld::move({2, 15}, 2));
+    world.step(0.7);
+    EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{2, 15}));
+    EXPECT_EQ(table->hand().count(), 11);
+    world.pushFields("CLEAR_CARDS", {});
+    EXPECT_TRUE(table->middle().lastPlay().empty());
+    EXPECT_EQ(table->middle().olderCount(), 0);
+}
+
+TEST(TlmnTable, BalanceChangesOfGameOneReachTheLiveTable)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    // What the lobby's balance handler does for the current game key.
+    const int called = entry::TableRegistry::instance().forEach(
+        QStringLiteral("1"), [](entry::TableInterface& t) { t.balanceChanged(3, 1234567, 5); });
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(table->widgets().seats[1].balance->text(), QStringLiteral("1 M"));
+    entry::TableRegistry::instance().forEach(QStringLiteral("1"),
+                                             [](entry::TableInterface& t) { t.balanceChanged(-1, 64000, 5); });
+    EXPECT_EQ(table->widgets().seats[0].balance->text(), QStringLiteral("64,000"));
+    EXPECT_EQ(table->board().playerInSlot(2)->balance, 64000);
+}
+
+} // namespace
+} // namespace games::cards::tlmn::test

@@ -1,0 +1,168 @@
+#include "tests/games/cards/tlmn/tlmn_table_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/scene_manager.h"
+#include "games/cards/tlmn/tlmn_controler.h"
+#include "games/cards/tlmn/tlmn_scene.h"
+#include "tests/support/log_catcher.h"
+#include "tests/support/wire_fields.h"
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/handler.h"
+
+#include <memory>
+
+namespace games::cards::tlmn::test {
+
+namespace wire = testsupport::wire;
+
+namespace {
+testsupport::LogCatcher& logs()
+{
+    static testsupport::LogCatcher* catcher = new testsupport::LogCatcher;
+    return *catcher;
+}
+int s_barrier = -10;
+} // namespace
+
+TlmnWorld::TlmnWorld()
+{
+    logs();
+    engine().scenes().registerScene(QStringLiteral("TLMN"), [](engine::Node& root) { buildTlmnScene(root); });
+    startShell();
+}
+
+TLMNControler* TlmnWorld::open(const QByteArray& full, const QString& refuseLeave)
+{
+    if (!connect())
+        return nullptr;
+    services::AppState& state = services::AppState::instance();
+    state.isLoggedIn = true;
+    state.myName = QString::fromLatin1(kMe);
+    state.myUserId = 4242;
+    state.chipBalance = 50000;
+    state.manBalance = 300;
+    state.currentGameKey = QStringLiteral("1");
+    state.currentTableBet = QStringLiteral("5000");
+    testsupport::ScriptedServer& s = server();
+    s.on(codeOf("GET_TABLE_DATA_EX"), testsupport::replyWith(testsupport::successReply(codeOf("GET_TABLE_DATA_EX"), full)));
+    const quint16 leave = codeOf("ENTER_PARENT_PLACE");
+    s.on(leave, testsupport::replyWith(refuseLeave.isEmpty() ? testsupport::successReply(leave)
+                                                             : testsupport::replyWithStatus(leave, 1, wire::str(refuseLeave))));
+    s.onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    loadScene(QStringLiteral("TLMN"));
+    TLMNControler* table = TLMNControler::instance();
+    if (!table || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
+        return nullptr;
+    settle();
+    return TLMNControler::instance();
+}
+
+QByteArray TlmnWorld::stateList()
+{
+    auto action = [](const char* name, const QString& label) {
+        return wire::byte(0) + wire::ascii(name) + wire::str(label) + wire::byte(0) + wire::byte(0);
+    };
+    return wire::byte(2)
+           // "turn": a play is a list of cards
+           + wire::byte(kTurnState) + wire::ascii("turn") + wire::byte(2) + wire::byte(2)
+           + action("fire", QStringLiteral("Đánh")) + action("pass", QStringLiteral("Bỏ lượt"))
+           // a state whose play is one card
+           + wire::byte(kSingleState) + wire::ascii("turn1") + wire::byte(1) + wire::byte(0)
+           + wire::byte(0);
+}
+
+QByteArray TlmnWorld::seatEntry(const Player& p)
+{
+    return wire::byte(p.slot) + wire::int64(100 + p.slot) + wire::ascii(p.nick) + wire::int16(0)
+           + wire::ascii(QByteArray("fake") + QByteArray::number(p.slot + 1)) + wire::byte(0) + wire::int64(p.balance)
+           + wire::int64(7) + wire::int64(0) + wire::byte(0) + wire::byte(p.owner ? 1 : 0);
+}
+
+QByteArray TlmnWorld::board(const std::vector<BoardLine>& lines)
+{
+    QByteArray out = wire::byte(int(lines.size()));
+    for (const BoardLine& line : lines) {
+        out += wire::byte(line.slot) + wire::byte(1) + wire::byte(line.kind);
+        if (line.count < 0) {
+            out += wire::byte(-1) + wire::int16(int(line.cards.size()));
+            for (int id : line.cards)
+                out += wire::byte(id);
+        } else {
+            out += wire::byte(line.count);
+        }
+    }
+    return out;
+}
+
+QByteArray TlmnWorld::fullState(int mySlot, bool playing, const std::vector<Player>& players, int turnSlot,
+                                int turnSeconds, int turnElapsed, int stateId, const std::vector<BoardLine>& lines)
+{
+    QByteArray out = stateList() + wire::byte(mySlot) + wire::byte(playing ? 1 : 0) + wire::byte(int(players.size()));
+    for (const Player& p : players)
+        out += seatEntry(p);
+    out += wire::byte(turnSlot) + wire::int16(turnSeconds) + wire::int16(turnElapsed) + wire::byte(stateId);
+    out += wire::byte(0); // the slot values
+    if (playing)
+        out += board(lines);
+    return out;
+}
+
+QByteArray TlmnWorld::slotChange(const Player& p)
+{
+    return wire::ascii(p.nick) + wire::byte(p.slot) + wire::int64(p.balance) + wire::int64(0) + wire::byte(0)
+           + wire::int16(0) + wire::ascii("fake3") + wire::byte(0) + wire::byte(p.owner ? 1 : 0)
+           + wire::int64(100 + p.slot) + wire::int64(7);
+}
+
+QByteArray TlmnWorld::startMatch(const std::vector<BoardLine>& lines)
+{
+    return wire::byte(0) + board(lines);
+}
+
+QByteArray TlmnWorld::move(const std::vector<int>& cards, int slot)
+{
+    QByteArray out = wire::int16(int(cards.size()));
+    for (int id : cards)
+        out += wire::byte(id);
+    return out + wire::byte(slot) + wire::byte(0) + wire::byte(0) + wire::byte(0) + wire::byte(0);
+}
+
+QByteArray TlmnWorld::gameOver(const std::vector<std::pair<int, std::int64_t>>& slotMoney)
+{
+    QByteArray out = wire::byte(int(slotMoney.size()));
+    int grade = 1;
+    for (const auto& [slot, money] : slotMoney)
+        out += wire::byte(slot) + wire::byte(grade++) + wire::int64(money);
+    return out;
+}
+
+void TlmnWorld::pushFields(const char* command, const QByteArray& fields)
+{
+    server().push(testsupport::frameWithCode(codeOf(command), fields));
+    settle();
+}
+
+void TlmnWorld::settle()
+{
+    // An unknown state is logged and skipped: once its line is there, every frame pushed
+    // before it has been handled.
+    const int barrier = s_barrier--;
+    if (s_barrier < -100)
+        s_barrier = -10;
+    const QString line = QStringLiteral("unknown state %1 skipped").arg(barrier);
+    const int before = logs().count(line);
+    server().push(testsupport::frameWithCode(codeOf("ENTER_STATE"), wire::byte(barrier)));
+    stepUntil([&] { return logs().count(line) > before; });
+}
+
+std::vector<QByteArray> TlmnWorld::sentFields(const char* command)
+{
+    std::vector<QByteArray> out;
+    const quint16 code = codeOf(command);
+    for (const testsupport::ReceivedFrame& frame : server().receivedFrames())
+        if (testsupport::frameCode(frame.bytes) == code)
+            out.push_back(frame.bytes.mid(2));
+    return out;
+}
+
+} // namespace games::cards::tlmn::test

@@ -1,0 +1,68 @@
+#pragma once
+
+// The world of the Tiến lên table tests: the shell started, the real scene "TLMN", a stand-in
+// "TableList", the client connected to the scripted server, and the frames of the table's
+// commands written field by field apart from the client's own writer.
+#include "tests/support/shell_test_world.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace games::cards::tlmn {
+class TLMNControler;
+}
+
+namespace games::cards::tlmn::test {
+
+// One player of a snapshot.
+struct Player {
+    int slot;
+    const char* nick;
+    std::int64_t balance = 10000;
+    bool owner = false;
+};
+
+// One slot's line of a board layout: a card list for `kind` 1 (`cards`), else a count.
+struct BoardLine {
+    int slot;
+    int kind;
+    int count;
+    std::vector<int> cards = {};
+};
+
+class TlmnWorld : public testsupport::ShellTestWorld {
+public:
+    static constexpr int kTurnState = 2; // the server's state "turn", mode 2
+    static constexpr int kSingleState = 3; // "turn1", a state of mode 1
+    static constexpr const char* kMe = "me";
+
+    TlmnWorld();
+
+    // Connects, logs "me" in at game "1", answers the full state with these fields and
+    // "ENTER_PARENT_PLACE" with success (or the refusal text when not empty), loads "TLMN"
+    // and waits until the full state is drawn. Null when a step fails.
+    TLMNControler* open(const QByteArray& fullState, const QString& refuseLeave = {});
+
+    // The fields of a full-state reply.
+    static QByteArray fullState(int mySlot, bool playing, const std::vector<Player>& players, int turnSlot,
+                                int turnSeconds, int turnElapsed, int stateId, const std::vector<BoardLine>& board);
+    static QByteArray stateList();
+    static QByteArray seatEntry(const Player& player);
+    static QByteArray board(const std::vector<BoardLine>& lines);
+    static QByteArray slotChange(const Player& player);
+    static QByteArray startMatch(const std::vector<BoardLine>& lines);
+    static QByteArray move(const std::vector<int>& cards, int slot);
+    static QByteArray gameOver(const std::vector<std::pair<int, std::int64_t>>& slotMoney);
+
+    // Pushes a frame of the command (these fields after its code) and steps until the client
+    // has taken it (a frame it answers with an echo is not needed: pushes keep their order).
+    void pushFields(const char* command, const QByteArray& fields);
+    // Pushes nothing new; steps until every frame pushed so far has been handled.
+    void settle();
+    // The frames the client sent of this command, fields only.
+    std::vector<QByteArray> sentFields(const char* command);
+};
+
+} // namespace games::cards::tlmn::test
