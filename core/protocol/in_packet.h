@@ -15,7 +15,8 @@ namespace protocol {
 // Reads the fields of one received frame front to back, mirroring OutPacket's writers.
 // Every read checks the bytes left first (length fields in 64-bit arithmetic) and throws
 // ProtocolError instead of reading past the end, so any byte sequence is safe to feed in.
-// Reads in place: the frame's bytes are shared with the caller's QByteArray, not copied.
+// Reads in place: the frame's bytes are shared with the caller's QByteArray, not copied, and
+// the texts and byte lists handed out share a few blocks instead of one allocation each.
 class InPacket
 {
 public:
@@ -57,11 +58,11 @@ public:
     void SetHeader(const PacketHeader& header) { m_header = header; }
 
 private:
-    // The frame's texts and byte lists are cut from shared blocks, so that reading one
-    // neither allocates nor touches an atomic count: a block is made holding a reference for
-    // every slice that can fit it, and each slice takes one. A text or list kept after its
-    // frame keeps its block (8 KB at most, or its own size) alive; one changed later
-    // detaches from it as any shared Qt container does.
+    // The frame's texts and byte lists are cut from shared blocks, so that reading a text
+    // neither allocates nor touches an atomic count (a byte list pays for QList copying its
+    // reference): a block is made holding a reference for every slice that can fit it, and
+    // each slice takes one. A text or list kept after its frame keeps its block (its own size
+    // and 8 KB more at most) alive; one changed later detaches as any shared Qt container does.
     template <class T>
     class SliceBlock
     {

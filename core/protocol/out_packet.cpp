@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace protocol {
 
 namespace {
@@ -26,15 +30,29 @@ const char16_t* UnitsOf(QStringView text)
     return reinterpret_cast<const char16_t*>(text.data());
 }
 
-// Narrows each unit to its low byte; true when all of them were ASCII. Branch-free so it runs wide.
+// Narrows each unit to its low byte; true when all of them were ASCII. Eight units a step
+// where SSE2 is there: most texts are shorter than the sixteen the compiler's own loop takes.
 bool NarrowAscii(const char16_t* units, qsizetype count, char* out)
 {
+    qsizetype i = 0;
+    bool ascii = true;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        any = _mm_or_si128(any, v);
+        // A unit above 0xFF saturates, but then the text is refused and the bytes taken back.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+    }
+    const __m128i high = _mm_and_si128(any, _mm_set1_epi16(short(0xFF80)));
+    ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+#endif
     char16_t all = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
         all |= units[i];
         out[i] = char(units[i]);
     }
-    return all <= 0x7F;
+    return ascii && all <= 0x7F;
 }
 
 // Most frames are a few hundred bytes; one allocation up front covers them.
@@ -110,7 +128,20 @@ void OutPacket::WriteString(const QString& text)
     qToBigEndian(quint16(count), out);
     out += 2;
     unsigned surrogates = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight units a step, as NarrowAscii does.
+    __m128i halves = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        halves = _mm_or_si128(
+            halves, _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xF800))), _mm_set1_epi16(short(0xD800))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)));
+    }
+    surrogates = unsigned(_mm_movemask_epi8(halves) != 0);
+#endif
+    for (; i < count; ++i) {
         const char16_t unit = units[i];
         surrogates |= unsigned((unit & 0xF800) == 0xD800);
         const char16_t wire = qToBigEndian(unit);
@@ -119,7 +150,7 @@ void OutPacket::WriteString(const QString& text)
     if (surrogates == 0)
         return;
     // Only whole surrogate pairs are UTF-16; a lone half goes out as the replacement character.
-    for (qsizetype i = 0; i < count; ++i) {
+    for (i = 0; i < count; ++i) {
         const char16_t unit = units[i];
         if (QChar::isHighSurrogate(unit) && i + 1 < count && QChar::isLowSurrogate(units[i + 1])) {
             ++i;

@@ -34,6 +34,15 @@ QByteArray Repeated(QByteArray prefix, qsizetype count, char byte)
     return prefix + QByteArray(count, byte);
 }
 
+// The 16-bit count and the units high byte first, as the wire carries them.
+QByteArray Wire(std::initializer_list<char16_t> units)
+{
+    QByteArray bytes = Bytes({int(units.size() >> 8), int(units.size() & 0xFF)});
+    for (char16_t unit : units)
+        bytes += Bytes({unit >> 8, unit & 0xFF});
+    return bytes;
+}
+
 const std::vector<WriterCase>& WriterCases()
 {
     using P = OutPacket;
@@ -83,12 +92,30 @@ const std::vector<WriterCase>& WriterCases()
          Bytes({0x00, 0x02, 0xFF, 0xFD, 0xFF, 0xFD})},
         {"string high before a pair", [](P& p) { p.WriteString(Units({u'x', 0xD83D, 0xD83D, 0xDE00, u'y'})); },
          Bytes({0x00, 0x05, 0x00, 0x78, 0xFF, 0xFD, 0xD8, 0x3D, 0xDE, 0x00, 0x00, 0x79})},
+        // Texts of eight units or more are written eight at a time, the rest one by one.
+        {"string nine mixed units",
+         [](P& p) { p.WriteString(Units({0x0102, 0x0304, 0x00FF, 0xFF00, 0x1EA0, 'a', 0x7F7F, 0x8001, 'z'})); },
+         Wire({0x0102, 0x0304, 0x00FF, 0xFF00, 0x1EA0, 'a', 0x7F7F, 0x8001, 'z'})},
+        {"string pair inside the first eight",
+         [](P& p) { p.WriteString(Units({'a', 'b', 0xD83D, 0xDE00, 'c', 'd', 'e', 'f', 'g'})); },
+         Wire({'a', 'b', 0xD83D, 0xDE00, 'c', 'd', 'e', 'f', 'g'})},
+        {"string lone half inside the first eight",
+         [](P& p) { p.WriteString(Units({'a', 'b', 'c', 'd', 'e', 'f', 0xDE00, 'g', 'h'})); },
+         Wire({'a', 'b', 'c', 'd', 'e', 'f', 0xFFFD, 'g', 'h'})},
+        {"string pair across the eighth unit",
+         [](P& p) { p.WriteString(Units({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xD83D, 0xDE00})); },
+         Wire({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xD83D, 0xDE00})},
+        {"string lone high as the eighth unit",
+         [](P& p) { p.WriteString(Units({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xD83D, 'h'})); },
+         Wire({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xFFFD, 'h'})},
         {"string 300 units", [](P& p) { p.WriteString(QString(300, QLatin1Char('a'))); },
          Bytes({0x01, 0x2C}) + QByteArray("\0a", 2).repeated(300)},
         {"string 32767 units", [](P& p) { p.WriteString(QString(32767, QChar(0x1EA0))); },
          Bytes({0x7F, 0xFF}) + Bytes({0x1E, 0xA0}).repeated(32767)},
         {"ascii abc", [](P& p) { p.WriteAsciiString(QStringLiteral("abc")); }, Bytes({0x03, 0x61, 0x62, 0x63})},
         {"ascii empty", [](P& p) { p.WriteAsciiString(QString()); }, Bytes({0x00})},
+        {"ascii thirteen", [](P& p) { p.WriteAsciiString(QStringLiteral("android-1.0.0")); },
+         Bytes({0x0D}) + QByteArray("android-1.0.0")},
         {"ascii 255", [](P& p) { p.WriteAsciiString(QString(255, QLatin1Char('x'))); }, Repeated(Bytes({0xFF}), 255, 'x')},
         {"ascii control and DEL", [](P& p) { p.WriteAsciiString(Units({0x00, 0x7F})); }, Bytes({0x02, 0x00, 0x7F})},
         {"ascii long ab", [](P& p) { p.WriteAsciiStringLong(QStringLiteral("ab")); },
@@ -164,6 +191,14 @@ TEST(OutPacketTest, ValuesTheWireCannotCarryAreRefusedAndWriteNothing)
         {"ascii Latin-1 letter", [](P& p) { p.WriteAsciiString(QString::fromUtf8("é")); }},
         {"ascii surrogate pair", [](P& p) { p.WriteAsciiString(QString::fromUtf8("a😀")); }},
         {"ascii long non-ASCII", [](P& p) { p.WriteAsciiStringLong(QString::fromUtf8("Việt")); }},
+        {"ascii Latin-1 letter inside the first eight",
+         [](P& p) { p.WriteAsciiString(QString::fromUtf8("abcdéfghij")); }},
+        {"ascii unit above 0xFF inside the first eight",
+         [](P& p) { p.WriteAsciiString(QString::fromUtf8("abcŁdefghij")); }},
+        {"ascii Latin-1 letter after the first eight",
+         [](P& p) { p.WriteAsciiString(QString::fromUtf8("abcdefghé")); }},
+        {"ascii long 0x100 inside the first eight",
+         [](P& p) { p.WriteAsciiStringLong(Units({'a', 0x0100, 'b', 'c', 'd', 'e', 'f', 'g', 'h'})); }},
         {"string 32768 units", [](P& p) { p.WriteString(QString(32768, QLatin1Char('a'))); }},
         {"string 65536 units", [](P& p) { p.WriteString(QString(65536, QLatin1Char('a'))); }},
         {"byte list 32768", [](P& p) { p.WriteByteList(QList<int>(32768, 1)); }},
