@@ -19,14 +19,16 @@ const QColor kFelt{16, 62, 44};
 const QColor kTableTop{26, 96, 66};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
+constexpr double kReferenceWidth = 1706;
+constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen, and where each seat's face-down hand and laid-open
 // cards sit from it.
-const std::array<QPointF, TlmnWidgets::kSeats> kSeatAt{QPointF(-700, -360), QPointF(740, 60), QPointF(0, 370),
+const std::array<QPointF, TlmnWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPointF(740, 60), QPointF(0, 370),
                                                        QPointF(-740, 60)};
 const std::array<QPointF, TlmnWidgets::kSeats> kBackAt{QPointF(160, 40), QPointF(-160, 0), QPointF(160, 0),
                                                        QPointF(160, 0)};
-const std::array<QPointF, TlmnWidgets::kSeats> kOpenAt{QPointF(700, 230), QPointF(-330, 0), QPointF(0, -190),
+const std::array<QPointF, TlmnWidgets::kSeats> kOpenAt{QPointF(720, 180), QPointF(-330, 0), QPointF(0, -190),
                                                        QPointF(330, 0)};
 
 engine::Text* textOf(engine::Node* node)
@@ -69,8 +71,10 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     engine::Layout emoticon = s.add("Emoticon");
     emoticon.size(110, 110).image(QString()).active(false);
     view.emoticon = emoticon.node()->getComponent<engine::Image>();
-    view.grade = textOf(s.add("Grade").pos(0, 96).size(260, 44).plainText(QString(), 34, kGold).active(false).node());
-    view.money = textOf(s.add("Money").pos(0, 56).size(260, 40).plainText(QString(), 30, Qt::white).active(false).node());
+    // The top seat shows its result under its panel, the others above their avatar.
+    const double resultY = seat == 2 ? -190 : 96;
+    view.grade = textOf(s.add("Grade").pos(0, resultY).size(260, 44).plainText(QString(), 34, kGold).active(false).node());
+    view.money = textOf(s.add("Money").pos(0, resultY - 40).size(260, 40).plainText(QString(), 30, Qt::white).active(false).node());
     view.grade->setBold(true);
 
     const QPointF backAt = kBackAt[std::size_t(seat)];
@@ -82,7 +86,8 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     w.backs[std::size_t(seat)] = back.node();
     const QPointF openAt = kOpenAt[std::size_t(seat)];
     w.opens[std::size_t(seat)] = s.add("Open").pos(openAt.x(), openAt.y()).size(10, 10).node();
-    w.coinPoints[std::size_t(seat)] = at;
+    // The coin effects count from the screen's lower left corner.
+    w.coinPoints[std::size_t(seat)] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
     w.seats.push_back(view);
     return tap;
 }
@@ -103,9 +108,10 @@ TLMNControler* buildTlmnScene(engine::Node& root)
         engine::Layout middle = s.add("Middle");
         middle.pos(0, 40).size(10, 10);
         w.middle = middle.node();
+        // The flash lights the felt under the cards.
+        w.flash = middle.add("Flash").size(240, 200).rect(QColor(255, 255, 220, 160), 20).active(false).node();
         w.olderPlays = middle.add("Older").node();
         w.lastPlay = middle.add("Last").node();
-        w.flash = middle.add("Flash").size(180, 200).rect(QColor(255, 255, 220, 200), 20).active(false).node();
         for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
         engine::Layout hand = s.add("Hand");
