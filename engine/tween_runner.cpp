@@ -97,8 +97,8 @@ int TweenRunner::killIn(std::unordered_map<Key, Bucket>& index, Key key, bool co
     if (it == index.end())
         return 0;
     // Completions may start tweens (spared: they are newer than the kill) or set ids (an
-    // insertion before `i` only brings back a tween already finished). The bucket itself stays
-    // put: entries leave only in the sweep, which waits for us.
+    // insertion before `i` only brings back a tween already finished). While we walk, the
+    // bucket itself stays put.
     Walk walk(m_walking);
     Bucket& bucket = it->second;
     const std::uint64_t newer = m_nextOrder;
@@ -113,6 +113,13 @@ int TweenRunner::killIn(std::unordered_map<Key, Bucket>& index, Key key, bool co
         }
         finish(*t, complete);
         ++killed;
+    }
+    // With no other walk under way the bucket sheds its finished tweens now: a key killed
+    // again and again (a notice replacing the last) would otherwise walk every earlier kill.
+    if (m_walking == 1 && killed > 0) {
+        std::erase_if(bucket, [](const TweenState* t) { return t->finished; });
+        if (bucket.empty())
+            index.erase(key);
     }
     return killed;
 }

@@ -12,8 +12,9 @@
 namespace engine {
 
 // Steps every tween once a frame; a tween whose target is gone is dropped without callbacks.
-// Killed tweens stay in place, marked finished, until the next step sweeps them; kills by id
-// or target look them up in an index instead of walking every tween.
+// Killed tweens stay in the list, marked finished, until the next step sweeps them; kills by id
+// or target look them up in an index instead of walking every tween, and leave that index at
+// once, so killing one key many times in a frame stays cheap.
 class TweenRunner {
 public:
     explicit TweenRunner(const FrameClock& clock) : m_clock(clock) {}

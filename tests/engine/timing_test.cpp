@@ -249,6 +249,23 @@ TEST_F(TimingTest, KillByIdFollowsATweenWhoseIdChanged)
     EXPECT_FALSE(tween::isTweening(node));
 }
 
+// A banner that replaces its tween under one id many times in a frame: each kill ends just the
+// live one, the last survives and runs to its end.
+TEST_F(TimingTest, AnIdReplacedManyTimesInAFrameKillsOnlyTheLiveTween)
+{
+    int completed = 0;
+    Tween last;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(tween::killById("banner"), i == 0 ? 0 : 1) << i;
+        last = tween::value(node, 0, 1, 0.2, [](double) {}).id("banner").onComplete([&] { ++completed; });
+    }
+    EXPECT_EQ(engine.tweens().count(), 1);
+    stepTimes(20, 0.05);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(last.isActive());
+    EXPECT_EQ(tween::killById("banner"), 0);
+}
+
 // Writes "u:<name>" on update and "l:<name>" on late update; `hook` runs inside update.
 class Recorder : public Component {
 public:
