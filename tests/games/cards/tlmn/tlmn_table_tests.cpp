@@ -16,6 +16,7 @@
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/handler.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,56 @@ TEST(TlmnTable, APlayOfAnotherSeatLandsInTheMiddleAndItsCountDrops)
     world.pushFields("CLEAR_CARDS", {});
     EXPECT_TRUE(table->middle().lastPlay().empty());
     EXPECT_EQ(table->middle().olderCount(), 0);
+}
+
+TEST(TlmnTable, APlayWaitsForItsReplyWithItsButtonsHiddenAndARefusalShowsThemAgain)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, true, kThree, 2, 20, 0, TlmnWorld::kTurnState, {{2, 1, -1, kHand}}));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(buttonsShown(*table));
+    table->stateBtnsAction(QStringLiteral("pass"));
+    EXPECT_FALSE(buttonsShown(*table));
+    ASSERT_TRUE(world.stepUntil([&] { return world.sentFields("PASS_TURN").size() == 1; }));
+    table->stateBtnsAction(QStringLiteral("pass")); // unanswered yet: nothing more goes out
+    world.settle();
+    EXPECT_EQ(world.sentFields("PASS_TURN").size(), 1u);
+
+    const quint16 fire = TlmnWorld::codeOf("FIRE_CARD");
+    world.server().on(fire, testsupport::replyWith(testsupport::replyWithStatus(fire, 1, wire::str(QStringLiteral("Bài không hợp lệ")))));
+    world.pushFields("ENTER_STATE", wire::byte(TlmnWorld::kTurnState));
+    table->hand().tap(*table->hand().ctrlAt(0));
+    table->stateBtnsAction(QStringLiteral("fire"));
+    EXPECT_FALSE(buttonsShown(*table));
+    ASSERT_TRUE(world.stepUntil([&] { return buttonsShown(*table); }));
+    EXPECT_EQ(world.sentFields("FIRE_CARD"), std::vector<QByteArray>{wire::int16(1) + wire::byte(2)});
+    EXPECT_TRUE(table->isAutoDiscard());
+    EXPECT_EQ(table->hand().cards(), kHand);
+}
+
+TEST(TlmnTable, SeatTapsAndChatBubbles)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    table->showPlayerInfo(1); // "binh" in slot 3
+    ASSERT_TRUE(world.stepUntil([&] { return !world.sentFields("PLAYER_PROFILE").empty(); }));
+    EXPECT_EQ(world.sentFields("PLAYER_PROFILE"),
+              std::vector<QByteArray>{wire::int64(103) + wire::byte(15) + wire::ascii("")});
+    table->showPlayerInfo(0); // the own seat asks nothing
+    table->showPlayerInfo(9);
+    world.settle();
+    EXPECT_EQ(world.sentFields("PLAYER_PROFILE").size(), 1u);
+
+    table->showChatPanels(QStringLiteral("binh"), QStringLiteral("<b>nhanh</b>"), QString(), QString());
+    const table::SeatView& binh = table->widgets().seats[1];
+    EXPECT_TRUE(binh.bubble->activeSelf());
+    EXPECT_EQ(binh.bubbleText->shownText(), QStringLiteral("<b>nhanh</b>"));
+    table->showChatPanels(QStringLiteral("la"), QStringLiteral("ai đó"), QString(), QString());
+    for (int seat : {0, 2, 3})
+        EXPECT_FALSE(table->widgets().seats[std::size_t(seat)].bubble->activeSelf()) << seat;
+    world.step(3.2);
+    EXPECT_FALSE(binh.bubble->activeSelf());
 }
 
 TEST(TlmnTable, BalanceChangesOfGameOneReachTheLiveTable)
