@@ -56,7 +56,10 @@ TlmnRoom& DemoWorld::openRoom(testsupport::ScriptedServer& server, quint64 clien
         return *open;
     const Visitor& v = visitor(clientId);
     const QByteArray game = v.path.isEmpty() ? QByteArray("1") : v.path.front();
-    auto made = std::make_unique<TlmnRoom>(server, clientId, v, betOfLevel(game, v.level), m_settings,
+    TableSettings settings = m_settings;
+    if (v.seats >= 2 && v.seats <= 4)
+        settings.bots = v.seats - 1;
+    auto made = std::make_unique<TlmnRoom>(server, clientId, v, betOfLevel(game, v.level), settings,
                                            m_settings.seed + m_roomsOpened++, m_ledger);
     TlmnRoom& result = *made;
     m_rooms[clientId] = std::move(made);

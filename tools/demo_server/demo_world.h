@@ -60,6 +60,8 @@ struct Visitor {
     QByteArrayList path;
     // The bet level of the table last entered or created.
     int level = 0;
+    // The seats a created table asked for (2 to 4); 0: as the settings say.
+    int seats = 0;
 };
 
 class DemoWorld

@@ -97,6 +97,18 @@ int levelOfPath(const QByteArray& path)
             return t.level;
     return -1;
 }
+// The seats a table creation asks for in its pairs (name, value), 0 when it names none.
+int seatsAsked(WireReader& in)
+{
+    const int pairs = in.byte();
+    for (int i = 0; i < pairs && in.pos < in.body.size(); ++i) {
+        const QByteArray name = in.shortText();
+        const QString value = in.string();
+        if (name == "maxNumberOfSlot")
+            return value.toInt();
+    }
+    return 0;
+}
 } // namespace
 
 void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
@@ -124,14 +136,18 @@ void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<De
         WireReader in{frame.body()};
         const int level = levelOfPath(in.shortText());
         world->closeRoom(session.clientId());
+        Visitor& visitor = world->visitor(session.clientId());
         if (level >= 0)
-            world->visitor(session.clientId()).level = level;
+            visitor.level = level;
+        visitor.seats = 0;
         session.send(testsupport::successReply(kEnterPlace));
     });
     server.on(kCreateRule, [visits, world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
         world->closeRoom(session.clientId());
-        world->visitor(session.clientId()).level = in.byte();
+        Visitor& visitor = world->visitor(session.clientId());
+        visitor.level = in.byte();
+        visitor.seats = seatsAsked(in);
         Visit& visit = (*visits)[session.clientId()];
         const QByteArray number = QByteArray::number((visit.zone + 1) * 100 + 50 + visit.created++);
         session.send(testsupport::successReply(kCreateRule, Fields().shortText(number).bytes));

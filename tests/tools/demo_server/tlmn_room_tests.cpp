@@ -330,6 +330,33 @@ TEST(TlmnRoom, AtNormalPaceTheCountDownComesFirstAndTheTableMayBeLeftBeforeTheMa
     EXPECT_EQ(player.nextReply().error(), QStringLiteral("Bạn chưa vào bàn."));
 }
 
+TEST(TlmnRoom, ACreatedTableSeatsAsManyAsItAskedFor)
+{
+    for (int seats : {2, 3, 4}) {
+        SCOPED_TRACE(seats);
+        Fixture f({});
+        ASSERT_TRUE(f.server.start());
+        Player player(f.server.url());
+        ASSERT_TRUE(player.connected());
+        player.send("CREATE_RULE", Fields()
+                                       .byte(0)
+                                       .byte(3)
+                                       .shortText("formattedName")
+                                       .string("")
+                                       .shortText("password")
+                                       .string("")
+                                       .shortText("maxNumberOfSlot")
+                                       .string(QString::number(seats))
+                                       .bytes);
+        EXPECT_EQ(player.nextReply().status, 0);
+        player.send("GET_TABLE_DATA_EX", emptyShortText());
+        const Reply data = player.nextReply();
+        const auto snapshot = frames::readSnapshot(data.rest);
+        ASSERT_TRUE(snapshot.has_value());
+        EXPECT_EQ(snapshot->seats.size(), size_t(seats));
+    }
+}
+
 TEST(TlmnRoom, AnotherGamesTableGetsAnEmptyReply)
 {
     Fixture f({});
