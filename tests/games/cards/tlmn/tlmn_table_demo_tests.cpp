@@ -1,0 +1,103 @@
+// A whole match at the Tiến lên table against the demo server's own room: from the table
+// list's bet button to the result, the player leading with its lowest answer and passing
+// otherwise, the bots playing theirs.
+#include "tests/games/cards/tlmn/tlmn_table_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "engine/scene_manager.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "games/cards/tlmn/tlmn_controler.h"
+#include "games/cards/tlmn/tlmn_rules.h"
+#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/table_list_layout.h"
+#include "lobby/tablelist/table_list_scene.h"
+#include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+
+#include <gtest/gtest.h>
+
+namespace games::cards::tlmn::test {
+namespace {
+
+bool resultShown(const TLMNControler& table)
+{
+    for (const table::SeatView& seat : table.widgets().seats)
+        if (const engine::Text* money = seat.money.get(); money && money->node()->activeSelf())
+            return true;
+    return false;
+}
+
+// The player's move when its turn comes: the lowest answer to the last play, its lowest card
+// when it leads, else a pass.
+void playTurn(TLMNControler& table)
+{
+    const std::vector<int> hand = table.hand().cards();
+    const std::vector<int> middle = table.middle().lastPlay();
+    std::vector<int> play;
+    if (middle.empty()) {
+        if (const int lowest = rules::lowestCard(hand); lowest >= 0)
+            play = {lowest};
+    } else if (const auto answer = rules::lowestBeating(hand, rules::classify(middle))) {
+        play = answer->cards;
+    }
+    if (play.empty()) {
+        table.stateBtnsAction(QStringLiteral("pass"));
+        return;
+    }
+    table.hand().lowerAll();
+    for (int id : play)
+        if (HandCardCtrl* card = table.hand().ctrlAt(table.hand().indexOf(id)))
+            table.hand().tap(*card);
+    table.stateBtnsAction(QStringLiteral("fire"));
+}
+
+TEST(TlmnDemo, AWholeMatchFromTheBetButtonToTheResult)
+{
+    TlmnWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{7, demo::Pace::Instant, 1, 3});
+    demo::addAllRules(world.server(), demoWorld);
+    world.engine().scenes().registerScene(QStringLiteral("TableList"),
+                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
+    ASSERT_TRUE(world.connect());
+    services::AppState& state = services::AppState::instance();
+    state.isLoggedIn = true;
+    state.myName = QStringLiteral("demo");
+    state.chipBalance = 1250000;
+    state.currentGameKey = QStringLiteral("1");
+    state.currentGameTitle = QStringLiteral("TIẾN LÊN MIỀN NAM");
+    state.currentScreen = QStringLiteral("Lobby");
+    world.loadScene(QStringLiteral("TableList"));
+    lobby::tablelist::TableList* list = nullptr;
+    ASSERT_TRUE(world.stepUntil([&] {
+        list = lobby::tablelist::TableList::instance();
+        return list && !list->betAmounts().empty();
+    }));
+    list->layout().betAmtButtonList.at(0)->invoke();
+
+    TLMNControler* table = nullptr;
+    ASSERT_TRUE(world.stepUntil([&] {
+        table = world.shownScene() == u"TLMN" ? TLMNControler::instance() : nullptr;
+        return table && table->hand().count() == rules::kHandSize && table->hand().idle();
+    }, 10000));
+    EXPECT_TRUE(table->board().map().seated());
+    EXPECT_EQ(table->board().playerCount(), 4);
+
+    int turns = 0;
+    ASSERT_TRUE(world.stepUntil([&] {
+        if (resultShown(*table))
+            return true;
+        // The buttons hide while a play waits for its reply.
+        if (table->widgets().playButtons[0]->activeSelf() && table->hand().idle()) {
+            ++turns;
+            playTurn(*table);
+        }
+        return false;
+    }, 20000)) << "turns played: " << turns;
+    EXPECT_GT(turns, 0);
+    EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+} // namespace
+} // namespace games::cards::tlmn::test
