@@ -89,6 +89,11 @@ bool Match::hasPlayed(int slot) const
     return it != m_played.end() && it->second;
 }
 
+bool Match::frozen(int slot) const
+{
+    return m_over && seated(slot) && !hasPlayed(slot);
+}
+
 bool Match::active(int slot) const
 {
     return seated(slot) && std::find(m_finished.begin(), m_finished.end(), slot) == m_finished.end();
@@ -221,7 +226,9 @@ std::vector<SlotResult> Match::results() const
             continue;
         const auto held = m_setup.balances.find(slot);
         const qint64 can = held == m_setup.balances.end() ? 0 : std::max<qint64>(held->second, 0);
-        const qint64 loss = std::min<qint64>(qint64(-weights[place]) * m_setup.bet, can);
+        // A frozen player (one who never laid a card) pays twice.
+        const qint64 times = frozen(slot) ? 2 : 1;
+        const qint64 loss = std::min<qint64>(qint64(-weights[place]) * times * m_setup.bet, can);
         money[slot] = -loss;
         pot += loss;
     }
@@ -234,6 +241,8 @@ std::vector<SlotResult> Match::results() const
         money[m_finished[place]] = win;
         pot -= win;
     }
+    // What a frozen player paid beyond the places' due goes to the first.
+    money[m_finished.front()] += pot;
     for (int slot : m_setup.players) {
         const size_t place = size_t(std::find(m_finished.begin(), m_finished.end(), slot) - m_finished.begin());
         const int grade = place == 0 ? 1 : place + 1 == n ? 4 : int(place) + 1;

@@ -70,6 +70,8 @@ public:
     // The card the first play must hold, -1 once played or when no such rule applies.
     int mustHold() const { return m_mustHold; }
     bool hasPlayed(int slot) const;
+    // At the end: the slot never laid a card (it pays twice).
+    bool frozen(int slot) const;
 
     Outcome play(int slot, std::span<const int> cards);
     Outcome pass(int slot);
@@ -79,7 +81,9 @@ public:
 
     // In the order the players went out; complete once over().
     const std::vector<int>& finishOrder() const { return m_finished; }
-    // Grades and money in seat order, once over(); the money sums to zero.
+    // Grades and money in seat order, once over(); the money sums to zero. Places pay or win
+    // bets: four players +2, +1, -1, -2; three +1, 0, -1; two +1, -1; nobody loses more than they
+    // hold, and a frozen player's second bet goes to the first.
     std::vector<SlotResult> results() const;
 
 private:

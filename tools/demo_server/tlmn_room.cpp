@@ -328,6 +328,9 @@ void TlmnRoom::endMatch()
         if (!left.empty())
             send(frames::showPlayerCardFrame({seat.slot, left}));
     }
+    for (const RoomSeat& seat : m_seats)
+        if (m_match->frozen(seat.slot))
+            send(frames::playerAttrFrame({seat.slot, "freeze", {}, 0}));
     std::vector<frames::SlotResult> results;
     for (const tlmn::SlotResult& r : m_match->results()) {
         results.push_back({r.slot, r.grade, r.money});

@@ -228,21 +228,60 @@ TEST(TlmnMatch, AChopOfATwoIsNamed)
     EXPECT_EQ(chop.chop, "quad_pair");
 }
 
-TEST(TlmnMatch, GoingOutPassesTheLeadOnAndTheLastHolderIsGradedLast)
+struct EndCase {
+    const char* what;
+    std::vector<int> players;
+    std::map<int, std::vector<int>> hands;
+    std::vector<std::pair<int, std::vector<int>>> plays; // slot and cards; empty cards: a pass
+    std::vector<int> finishOrder;
+    std::vector<SlotResult> results;
+    std::vector<int> frozen;
+};
+
+TEST(TlmnMatch, FinishingOrderGradesAndMoney)
 {
-    Match match(setupOf({0, 1}), {{0, cards("3S 4S 5S")}, {1, cards("3C 9C")}});
-    const Outcome out = match.play(0, cards("3S 4S 5S"));
-    EXPECT_TRUE(out.accepted);
-    EXPECT_TRUE(out.finished);
-    EXPECT_TRUE(out.matchOver);
-    EXPECT_EQ(match.finishOrder(), (std::vector<int>{0, 1}));
-    const std::vector<SlotResult> results = match.results();
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].grade, 1);
-    EXPECT_EQ(results[0].money, 1000);
-    EXPECT_EQ(results[1].grade, 4);
-    EXPECT_EQ(results[1].money, -1000);
-    EXPECT_FALSE(match.play(1, cards("3C")).accepted);
+    const EndCase cases[] = {
+        {"a player who never laid a card pays twice",
+         {0, 1},
+         {{0, cards("3S 4S 5S")}, {1, cards("3C 9C")}},
+         {{0, cards("3S 4S 5S")}},
+         {0, 1},
+         {{0, 1, 2000}, {1, 4, -2000}},
+         {1}},
+        {"two players who both laid cards",
+         {0, 1},
+         {{0, cards("3S 4S")}, {1, cards("3C 9C")}},
+         {{0, cards("3S")}, {1, cards("9C")}, {0, {}}, {1, cards("3C")}},
+         {1, 0},
+         {{0, 4, -1000}, {1, 1, 1000}},
+         {}},
+        {"the middle of three wins nothing",
+         {0, 1, 2},
+         {{0, cards("3S 8S")}, {1, cards("4C 9C")}, {2, cards("5D TD")}},
+         {{0, cards("3S")}, {1, cards("4C")}, {2, cards("5D")}, {0, cards("8S")}, {1, cards("9C")}},
+         {0, 1, 2},
+         {{0, 1, 1000}, {1, 2, 0}, {2, 4, -1000}},
+         {}},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Match match(setupOf(c.players), c.hands);
+        for (const auto& [slot, play] : c.plays) {
+            const Outcome out = play.empty() ? match.pass(slot) : match.play(slot, play);
+            ASSERT_TRUE(out.accepted) << out.error;
+        }
+        ASSERT_TRUE(match.over());
+        EXPECT_EQ(match.finishOrder(), c.finishOrder);
+        EXPECT_EQ(match.results().size(), c.results.size());
+        for (size_t i = 0; i < c.results.size() && i < match.results().size(); ++i) {
+            EXPECT_EQ(match.results()[i].slot, c.results[i].slot);
+            EXPECT_EQ(match.results()[i].grade, c.results[i].grade);
+            EXPECT_EQ(match.results()[i].money, c.results[i].money);
+        }
+        for (int slot : c.players)
+            EXPECT_EQ(match.frozen(slot), std::find(c.frozen.begin(), c.frozen.end(), slot) != c.frozen.end());
+        EXPECT_FALSE(match.play(c.finishOrder.back(), match.hand(c.finishOrder.back())).accepted);
+    }
 }
 
 TEST(TlmnMatch, LosersPayNoMoreThanTheyHoldAndTheMoneyStillSumsToZero)
