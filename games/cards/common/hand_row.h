@@ -106,7 +106,6 @@ private:
     CardSwap m_swap;
     IdleQueue m_waiting;
     bool m_dragging = false;
-    bool m_swapping = false;
     int m_dealing = 0; // cards still flying in
     int m_closing = 0; // close-ups still sliding
     int m_generation = 0; // a new hand makes callbacks of the old one stale
