@@ -23,6 +23,9 @@ EngineWidget::EngineWidget(Engine& engine) : m_engine(engine)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setMinimumSize(320, 180);
+    // A coarse timer drifts by a few milliseconds a tick, which a reply waiting for the next
+    // frame feels; the precise one keeps the frames even.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &EngineWidget::tick);
 }
 
