@@ -63,6 +63,8 @@ void LeaveFlow::request()
     }, {.owner = m_owner, .onError = [this](const QString&) {
         // The error is shown; the table goes on following the server.
         m_requesting = false;
+        // Nor does the refused leave wait for the match end.
+        m_registered = false;
         qCInfo(lcGames) << "table: leaving" << m_screenName << "refused";
         if (entry::LoadingControl* shell = entry::LoadingControl::instance())
             shell->hideLoadingCover();

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
+#include "entry/openers/settings_entry.h"
 #include "entry/shell_style.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
@@ -137,6 +138,12 @@ TLMNControler* buildTlmnScene(engine::Node& root)
         w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
                                                 entry::style::kCancelButton, 180)->node();
         entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
+        engine::Button* settings = entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"),
+                                                           590, 430, entry::style::kPanel, 150);
+        settings->addOnClick([] {
+            if (entry::SettingsEntry* entry = entry::SettingsEntry::instance())
+                entry->openSettingPanel();
+        });
     });
     auto* controller = screen.component<TLMNControler>(w);
     engine::Weak<TLMNControler> weak(controller);

@@ -173,6 +173,7 @@ TEST(TlmnTable, ARefusedLeaveKeepsTheTableLive)
     EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE"), std::vector<QByteArray>{wire::str(QString()) + wire::byte(0)});
     EXPECT_EQ(world.shownScene(), QStringLiteral("TLMN"));
     EXPECT_FALSE(world.shell().layout().loadingCover->activeSelf());
+    EXPECT_FALSE(table->regQuit()) << "a refused leave is not kept for the match end";
     world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({1, "moi"}));
     EXPECT_EQ(nameAt(*table, 3), QStringLiteral("moi"));
 }

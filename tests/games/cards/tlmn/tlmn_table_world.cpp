@@ -9,6 +9,8 @@
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <memory>
 
 namespace games::cards::tlmn::test {
@@ -152,7 +154,12 @@ void TlmnWorld::settle()
     const QString line = QStringLiteral("unknown state %1 skipped").arg(barrier);
     const int before = logs().count(line);
     server().push(testsupport::frameWithCode(codeOf("ENTER_STATE"), wire::byte(barrier)));
-    stepUntil([&] { return logs().count(line) > before; });
+    // Frames of no time: what the table does on a clock stays where the test put it.
+    QDeadlineTimer deadline(5000);
+    while (logs().count(line) <= before && !deadline.hasExpired()) {
+        engine().step(0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 std::vector<QByteArray> TlmnWorld::sentFields(const char* command)

@@ -59,7 +59,7 @@ public:
     // Pushes a frame of the command (these fields after its code) and steps until the client
     // has taken it (a frame it answers with an echo is not needed: pushes keep their order).
     void pushFields(const char* command, const QByteArray& fields);
-    // Pushes nothing new; steps until every frame pushed so far has been handled.
+    // Pushes nothing new; runs frames of no time until every frame pushed so far has been handled.
     void settle();
     // The frames the client sent of this command, fields only.
     std::vector<QByteArray> sentFields(const char* command);
