@@ -7,6 +7,7 @@
 #include "core/protocol/command_key.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
+#include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -374,6 +375,46 @@ TEST(TlmnTable, SeatTapsAndChatBubbles)
         EXPECT_FALSE(table->widgets().seats[std::size_t(seat)].bubble->activeSelf()) << seat;
     world.step(3.2);
     EXPECT_FALSE(binh.bubble->activeSelf());
+}
+
+QPointF centreOf(const engine::Node* card)
+{
+    return card->localToWorld(card->rect().center());
+}
+
+TEST(TlmnTable, LaidOpenCardsWaitUntilTheSwapInTheHandHasLanded)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    world.engine().input().drag(centreOf(table->hand().nodeAt(0)), centreOf(table->hand().nodeAt(4)), 8);
+    ASSERT_FALSE(table->hand().idle()) << "the two cards are sliding into each other's places";
+    QByteArray shown = wire::byte(2) + wire::int16(2) + wire::byte(15) + wire::byte(28);
+    world.pushFields("SHOW_PLAYER_CARD", shown);
+    EXPECT_EQ(table->hand().count(), 13);
+    world.step(0.5);
+    EXPECT_EQ(table->hand().count(), 11);
+    EXPECT_EQ(table->hand().indexOf(15), -1);
+    EXPECT_EQ(table->widgets().opens[0]->childCount(), 2);
+}
+
+TEST(TlmnTable, ANewHandEndsADragInProgress)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    const QPointF from = centreOf(table->hand().nodeAt(2));
+    world.engine().input().pointerDown(-1, from);
+    world.engine().input().pointerMove(-1, from + QPointF(60, 120));
+    world.engine().input().pointerMove(-1, from + QPointF(120, 200));
+    ASSERT_TRUE(table->hand().isDragging());
+    const std::vector<int> next{0, 13, 26};
+    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, next}}));
+    EXPECT_FALSE(table->hand().isDragging());
+    world.engine().input().pointerUp(-1, from + QPointF(120, 200));
+    world.step(1);
+    EXPECT_EQ(table->hand().cards(), next);
+    EXPECT_TRUE(table->hand().idle());
 }
 
 TEST(TlmnTable, BalanceChangesOfGameOneReachTheLiveTable)
