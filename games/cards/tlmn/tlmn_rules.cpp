@@ -303,15 +303,8 @@ std::string cardName(int card)
     if (!isValidCard(card))
         return "?";
     static const char* const suits[] = {"bích", "tép", "rô", "cơ"};
-    const int rank = card % kRanks;
-    std::string name;
-    if (rank == 0)
-        name = "A ";
-    else if (rank <= 9)
-        name = std::to_string(rank + 1);
-    else
-        name = rank == 10 ? "J " : rank == 11 ? "Q " : "K ";
-    return name + suits[card / kRanks];
+    static const char* const ranks[] = {"A ", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J ", "Q ", "K "};
+    return std::string(ranks[card % kRanks]) + suits[card / kRanks];
 }
 
 } // namespace games::cards::tlmn::rules
