@@ -1,6 +1,8 @@
 // The demo server's Tiến lên match: whole bot matches, refused plays, rounds and settlement.
 #include "tools/demo_server/tlmn_match.h"
 
+#include "tests/games/cards/tlmn/card_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,18 +16,7 @@ namespace {
 
 namespace rules = games::cards::tlmn::rules;
 
-// "3S 4S 5H": rank A 2-9 T J Q K, suit S C D H, as card ids.
-std::vector<int> cards(const std::string& text)
-{
-    static const std::string ranks = "A23456789TJQK";
-    static const std::string suits = "SCDH";
-    std::vector<int> out;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        out.push_back(int(suits.find(word.at(1)) * 13 + ranks.find(word.at(0))));
-    return out;
-}
+using testsupport::cards;
 
 MatchSetup setupOf(std::vector<int> players, qint64 bet = 1000, qint64 chips = 1000000)
 {

@@ -1,6 +1,8 @@
 // Tiến lên's rules: classifying, beating, chops and the lowest answer of a hand.
 #include "games/cards/tlmn/tlmn_rules.h"
 
+#include "tests/games/cards/tlmn/card_text.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,23 +12,7 @@
 namespace games::cards::tlmn::rules {
 namespace {
 
-// "3S 4S 5H": rank A 2-9 T J Q K, suit S(pades) C(lubs) D(iamonds) H(earts), as ids.
-std::vector<int> cards(const std::string& text)
-{
-    static const std::string ranks = "A23456789TJQK";
-    static const std::string suits = "SCDH";
-    std::vector<int> out;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
-        const auto rank = ranks.find(word.at(0));
-        const auto suit = suits.find(word.at(1));
-        EXPECT_NE(rank, std::string::npos) << word;
-        EXPECT_NE(suit, std::string::npos) << word;
-        out.push_back(int(suit * 13 + rank));
-    }
-    return out;
-}
+using testsupport::cards;
 
 Combo combo(const std::string& text)
 {
