@@ -12,6 +12,7 @@ namespace {
 Engine* g_current = nullptr;
 std::uint64_t g_liveVersion = 0; // shared by every engine: a spare rebuild is harmless
 std::uint64_t g_lookVersion = 1; // likewise: a spare redraw check is harmless
+std::uint64_t g_lookStamps = 0;
 
 template <class F>
 void guarded(const char* what, F f)
@@ -63,7 +64,7 @@ std::uint64_t Engine::lookVersion()
 
 std::uint64_t Engine::newLookStamp()
 {
-    return ++g_lookVersion;
+    return ++g_lookStamps;
 }
 
 Engine* Engine::current()

@@ -60,7 +60,7 @@ public:
     // graphic's content) calls this; a frame with no change since the last draw draws nothing.
     static void noteLookChange();
     static std::uint64_t lookVersion();
-    // A fresh stamp for a graphic whose look changed; also counts as a look change.
+    // A fresh stamp for a graphic whose look changed.
     static std::uint64_t newLookStamp();
 
     void step(double dt);

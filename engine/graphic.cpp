@@ -23,6 +23,8 @@ void Graphic::setColor(const QColor& color)
 void Graphic::markChanged()
 {
     m_lookStamp = Engine::newLookStamp();
+    if (isActiveAndEnabled()) // a hidden graphic is drawn afresh when it shows
+        Engine::noteLookChange();
 }
 
 QColor Graphic::multiply(const QColor& a, const QColor& b)

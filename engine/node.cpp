@@ -17,9 +17,10 @@ Node::~Node()
     Engine::noteLookChange();
 }
 
-void Node::noteLookChange()
+void Node::noteLookChange() const
 {
-    Engine::noteLookChange();
+    if (m_activeInHierarchy)
+        Engine::noteLookChange();
 }
 
 Node* Node::child(int index) const

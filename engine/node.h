@@ -146,7 +146,8 @@ private:
         field = value;
         noteLookChange();
     }
-    static void noteLookChange();
+    // Only what is shown can change the picture: a hidden subtree changes nothing on screen.
+    void noteLookChange() const;
     void setEngineRecursive(Engine* engine);
     void refreshActiveRecursive();
     void removeDestroyedComponents();

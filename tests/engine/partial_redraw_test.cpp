@@ -207,11 +207,17 @@ TEST(PartialRedrawTest, UnchangedFramesDrawNothing)
     world.titleText->setText(world.titleText->text());
     world.b->getComponent<Image>()->setColor(world.b->getComponent<Image>()->color());
     EXPECT_TRUE(drawer.refresh(world.engine.root(), size).isEmpty());
-    // A change nobody can see (inside a hidden subtree) repaints nothing either.
+    // A change nobody can see (inside a hidden subtree) is not even looked for, and shows
+    // once the subtree does.
     world.panel->setActive(false);
     drawer.refresh(world.engine.root(), size);
+    const std::uint64_t hidden = Engine::lookVersion();
     world.row->setPosition(5, 5);
+    world.row->getComponent<Image>()->setColor(QColor(0, 255, 255));
+    EXPECT_EQ(Engine::lookVersion(), hidden);
     EXPECT_TRUE(drawer.refresh(world.engine.root(), size).isEmpty());
+    world.panel->setActive(true);
+    EXPECT_FALSE(drawer.refresh(world.engine.root(), size).isEmpty());
     // A new window size repaints everything.
     EXPECT_EQ(drawer.refresh(world.engine.root(), QSize(640, 480)), QRegion(0, 0, 640, 480));
 }
