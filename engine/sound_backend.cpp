@@ -5,6 +5,7 @@
 #include "engine/sound_thread.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <algorithm>
 
 namespace engine {
@@ -62,6 +63,7 @@ SoundBackend::~SoundBackend()
         return; // nothing was made on a sound thread: the held commands just go
     }
     post([](SoundWorker& worker) { delete &worker; });
+    flush();
 }
 
 void SoundBackend::startThread()
@@ -102,10 +104,16 @@ bool SoundBackend::startHeld()
     return startHold().held;
 }
 
-void SoundBackend::post(std::function<void(SoundWorker&)> command)
+void SoundBackend::post(Command command)
 {
     if (m_thread) {
-        m_thread->post([worker = m_worker, command = std::move(command)] { command(*worker); });
+        const bool first = m_batch->commands.empty();
+        m_batch->commands.push_back(std::move(command));
+        if (first)
+            QTimer::singleShot(0, [this, batch = std::weak_ptr<Batch>(m_batch)] {
+                if (batch.lock()) // the backend is still there
+                    flush();
+            });
         return;
     }
     if (m_held.size() >= kMaxHeldCommands) {
@@ -117,9 +125,23 @@ void SoundBackend::post(std::function<void(SoundWorker&)> command)
     m_held.push_back(std::move(command));
 }
 
+void SoundBackend::flush()
+{
+    if (!m_thread || m_batch->commands.empty())
+        return;
+    std::vector<Command> commands;
+    commands.swap(m_batch->commands);
+    m_thread->post([worker = m_worker, commands = std::move(commands)] {
+        for (const Command& command : commands)
+            command(*worker);
+    });
+}
+
 void SoundBackend::runOnSoundThread(std::function<void()> task)
 {
+    // Goes at once, after everything before it, for callers that wait for it.
     post([task = std::move(task)](SoundWorker&) { task(); });
+    flush();
 }
 
 void SoundBackend::playEffect(const QString& name, const QString& path, double volume)

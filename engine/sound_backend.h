@@ -49,12 +49,21 @@ public:
     static constexpr size_t kMaxHeldCommands = 256;
 
 private:
-    void post(std::function<void(SoundWorker&)> command);
+    using Command = std::function<void(SoundWorker&)>;
+    // Commands given while the main thread is busy go over together once it is free: a flood
+    // of sounds in one frame wakes the sound thread once, not once a sound.
+    struct Batch {
+        std::vector<Command> commands;
+    };
+
+    void post(Command command);
+    void flush();
     void startThread();
     void musicEnded(quint64 generation);
 
     SoundReport m_report;
     std::unique_ptr<SoundThread> m_thread; // null while held
+    std::shared_ptr<Batch> m_batch = std::make_shared<Batch>();
     std::vector<std::function<void(SoundWorker&)>> m_held;
     bool m_droppedHeld = false;
     SoundWorker* m_worker; // used on the sound thread only, destroyed there
