@@ -6,6 +6,7 @@
 #include "core/services/app_state.h"
 #include "core/services/money_format.h"
 #include "engine/widgets/text.h"
+#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 namespace games::table {
@@ -52,18 +53,18 @@ void BetTitle::apply(const engine::Object* owner, engine::Text* title, const QSt
         return;
     engine::Weak<engine::Text> weak(title);
     const int wanted = *level;
-    connection->request(protocol::OutPacket::HeaderOnly(QStringLiteral("LIST_BET_AMT")),
-                        [weak, game, wanted](protocol::InPacket& reply) {
-                            const auto amount = readWhole("LIST_BET_AMT", reply, [wanted](protocol::InPacket& r) {
-                                return readLevel(r, wanted);
-                            });
-                            if (!amount || !*amount)
-                                return;
-                            services::AppState::instance().currentTableBet = Utils::FormatThousands(**amount);
-                            if (engine::Text* text = weak.get())
-                                text->setText(titleText(game, **amount));
-                        },
-                        {.owner = owner});
+    requestWithProcessing(*connection, protocol::OutPacket::HeaderOnly(QStringLiteral("LIST_BET_AMT")),
+                          [weak, game, wanted](protocol::InPacket& reply) {
+                              const auto amount = readWhole("LIST_BET_AMT", reply, [wanted](protocol::InPacket& r) {
+                                  return readLevel(r, wanted);
+                              });
+                              if (!amount || !*amount)
+                                  return;
+                              services::AppState::instance().currentTableBet = Utils::FormatThousands(**amount);
+                              if (engine::Text* text = weak.get())
+                                  text->setText(titleText(game, **amount));
+                          },
+                          {.owner = owner});
 }
 
 } // namespace games::table

@@ -13,6 +13,7 @@
 #include "entry/effects/coin_effects.h"
 #include "entry/shell.h"
 #include "games/table/games_log.h"
+#include "games/table/processing_request.h"
 
 namespace games::table {
 
@@ -57,7 +58,7 @@ void LeaveFlow::request()
     frame.WriteString(QString());
     frame.WriteByte(0);
     m_requesting = true;
-    connection->request(frame.ToBytes(), [this](protocol::InPacket&) {
+    requestWithProcessing(*connection, frame.ToBytes(), [this](protocol::InPacket&) {
         m_requesting = false;
         goToTableList(m_screenName);
     }, {.owner = m_owner, .onError = [this](const QString&) {

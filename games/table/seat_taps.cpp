@@ -6,6 +6,7 @@
 #include "core/services/app_state.h"
 #include "entry/chat/invite_sender.h"
 #include "entry/chat/player_info_popup.h"
+#include "games/table/processing_request.h"
 #include "games/table/seat_board.h"
 #include "games/table/table_frames.h"
 
@@ -40,7 +41,7 @@ void SeatTaps::tap(int seat) const
     request.WriteLong(shown.userId);
     request.WriteByte(15);
     request.WriteAsciiString(QString());
-    connection->request(request.ToBytes(), [shown, avatar, mode](protocol::InPacket& reply) {
+    requestWithProcessing(*connection, request.ToBytes(), [shown, avatar, mode](protocol::InPacket& reply) {
         const auto isFriend = readWhole("PLAYER_PROFILE", reply, &SeatTaps::readFriendFlag);
         entry::PlayerInfoPopup* popup = entry::PlayerInfoPopup::instance();
         if (!isFriend || !popup)

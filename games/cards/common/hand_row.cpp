@@ -234,6 +234,11 @@ bool HandRow::idle() const
     return !m_dragging && m_dealing == 0 && m_closing == 0 && !m_swap.running();
 }
 
+bool HandRow::moving() const
+{
+    return m_dealing > 0 || m_closing > 0 || m_swap.running();
+}
+
 void HandRow::runWhenIdle(std::function<void()> action)
 {
     m_waiting.post(std::move(action));

@@ -70,6 +70,8 @@ public:
 
     // No drag, swap, deal or close-up running.
     bool idle() const;
+    // Cards of the hand fly on their own: a deal, a close-up or a swap (a drag is the player's).
+    bool moving() const;
     // Runs `action` now when the hand is idle; otherwise after the drag or swap ends, in the
     // order posted. A drag in progress is ended (the card is let go and its swap runs).
     void runWhenIdle(std::function<void()> action);

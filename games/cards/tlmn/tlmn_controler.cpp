@@ -8,22 +8,27 @@
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
+#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
+#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace games::cards::tlmn {
 
 using table::readWhole;
 
 namespace {
-const QColor kWinColour{255, 214, 90};
-const QColor kLossColour{200, 210, 230};
 constexpr double kOpenStep = 55;
 constexpr double kOpenScale = 0.6;
 
@@ -60,6 +65,40 @@ int TLMNControler::seatCount(int seat) const
     return seat >= 0 && seat < TlmnWidgets::kSeats ? m_counts[std::size_t(seat)] : -1;
 }
 
+int TLMNControler::backsFlying() const
+{
+    return int(std::count_if(m_flyingBacks.begin(), m_flyingBacks.end(), [](const engine::Weak<engine::Node>& card) {
+        const engine::Node* node = card.get();
+        return node && !node->isDestroying();
+    }));
+}
+
+int TLMNControler::backgroundIndex(int count, QRandomGenerator& random)
+{
+    if (count <= 0)
+        return -1;
+    return count == 1 ? 0 : int(random.bounded(count - 1));
+}
+
+void TLMNControler::start()
+{
+    TableController::start();
+    if (instance() != this || !m_w.background)
+        return;
+    if (const int index = backgroundIndex(int(m_w.backgrounds.size()), *QRandomGenerator::global()); index >= 0)
+        m_w.background->setSprite(m_w.backgrounds[index]);
+}
+
+void TLMNControler::update(double dt)
+{
+    TableController::update(dt);
+    // The cover is up while the hand's cards fly; a hand laid at once does not move.
+    engine::Node* cover = m_w.handCover;
+    const bool covered = m_hand->moving();
+    if (cover && cover->activeSelf() != covered)
+        cover->setActive(covered);
+}
+
 void TLMNControler::registerGameHandlers(table::HandlerScope& scope)
 {
     services::AppState::instance().handShowCommand = QStringLiteral("TLMN.BAIDEP");
@@ -79,7 +118,8 @@ void TLMNControler::requestTableData()
     protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
     request.WriteHeader();
     request.WriteAsciiString(QString());
-    connection->request(request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); }, {.owner = this});
+    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
+                                 {.owner = this});
 }
 
 void TLMNControler::onTableData(protocol::InPacket& reply)
@@ -134,7 +174,10 @@ void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
                 else
                     m_hand->deal(line.cards, m_w.deckInHand);
             } else if (!own) {
-                showSeatBack(*seat, line.count);
+                if (atOnce)
+                    showSeatBack(*seat, line.count);
+                else
+                    dealSeatBack(*seat, line.count);
             }
         }
     }
@@ -145,6 +188,7 @@ void TLMNControler::showSeatBack(int seat, int count)
     if (seat < 0 || seat >= TlmnWidgets::kSeats)
         return;
     const int shown = std::clamp(count, 0, kMaxHandCards);
+    ++m_backDeals[std::size_t(seat)];
     m_counts[std::size_t(seat)] = shown;
     if (engine::Text* text = m_w.counts[std::size_t(seat)])
         text->setText(QString::number(shown));
@@ -152,10 +196,58 @@ void TLMNControler::showSeatBack(int seat, int count)
         back->setActive(shown > 0);
 }
 
+void TLMNControler::dealSeatBack(int seat, int count)
+{
+    if (seat < 0 || seat >= TlmnWidgets::kSeats)
+        return;
+    // The count is there from the start; the hand and its badge once the backs have flown.
+    const int shown = std::clamp(count, 0, kMaxHandCards);
+    const int deal = ++m_backDeals[std::size_t(seat)];
+    m_counts[std::size_t(seat)] = shown;
+    if (engine::Text* text = m_w.counts[std::size_t(seat)])
+        text->setText(QString::number(shown));
+    if (engine::Node* back = m_w.backs[std::size_t(seat)])
+        back->setActive(false);
+    if (shown == 0)
+        return;
+    for (int i = 0; i < kDealtBacks; ++i)
+        match().after(speeds::kDealGap * i, [this, seat, deal] { flyBack(seat, deal); });
+    match().after(speeds::kDealGap * (kDealtBacks - 1) + kBackFlySeconds,
+                  [this, seat, deal] { revealSeatBack(seat, deal); });
+}
+
+void TLMNControler::flyBack(int seat, int deal)
+{
+    engine::Node* deck = m_w.deck;
+    engine::Node* back = m_w.backs[std::size_t(seat)];
+    if (deal != m_backDeals[std::size_t(seat)] || !deck || !deck->parent() || !back)
+        return;
+    engine::Node* card = m_cards.make(deck->parent(), -1, CardSide::Back);
+    card->setScale(deck->size().width() / kCardSize.width());
+    card->setPosition(deck->position());
+    std::erase_if(m_flyingBacks, [](const engine::Weak<engine::Node>& c) { return !c.get(); });
+    m_flyingBacks.emplace_back(card);
+    engine::Weak<engine::Node> weak(card);
+    engine::tween::moveWorld(card, back->worldPosition(), kBackFlySeconds)
+        .onComplete([this, weak, alive = aliveToken()] {
+            if (engine::Node* c = weak.get(); c && !alive.expired())
+                m_cards.destroy(c);
+        });
+}
+
+void TLMNControler::revealSeatBack(int seat, int deal)
+{
+    if (deal != m_backDeals[std::size_t(seat)])
+        return;
+    if (engine::Node* back = m_w.backs[std::size_t(seat)])
+        back->setActive(m_counts[std::size_t(seat)] > 0);
+}
+
 void TLMNControler::hideSeatBack(int seat)
 {
     if (seat < 0 || seat >= TlmnWidgets::kSeats)
         return;
+    ++m_backDeals[std::size_t(seat)];
     m_counts[std::size_t(seat)] = -1;
     if (engine::Text* text = m_w.counts[std::size_t(seat)])
         text->setText(QString::number(kMaxHandCards));
@@ -289,16 +381,9 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
             hideSeatBack(*seat);
         if (engine::Text* grade = view->grade.get()) {
             // A special mark such as "CÓNG" stays in place of the grade.
-            if (grade->text().isEmpty())
-                grade->setText(gradeText(entry.grade));
-            grade->node()->setColor(win ? kWinColour : kLossColour);
-            grade->node()->setActive(true);
+            showResultText(grade, grade->text().isEmpty() ? gradeText(entry.grade) : grade->text(), win);
         }
-        if (engine::Text* money = view->money.get()) {
-            money->setText(table::MatchResult::moneyText(entry.money));
-            money->node()->setColor(win ? kWinColour : kLossColour);
-            money->node()->setActive(true);
-        }
+        showResultText(view->money.get(), table::MatchResult::moneyText(entry.money), win);
     }
     if (leave().registered()) {
         // Inside the match's scope: a new match that comes sooner keeps the player seated.
@@ -315,6 +400,15 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
         match().after(kCoinSeconds, [this] { setPlaying(false); });
     }
     match().after(kClearSeconds, [this] { clearTable(); });
+}
+
+void TLMNControler::showResultText(engine::Text* text, const QString& value, bool win) const
+{
+    if (!text)
+        return;
+    m_w.fonts[win ? 1 : 0].applyTo(text);
+    text->setText(value);
+    text->node()->setActive(true);
 }
 
 void TLMNControler::onShowPlayerCard(protocol::InPacket& frame)
@@ -401,6 +495,22 @@ void TLMNControler::stateBtnsAction(const QString& action)
         // Lowered cards lose their raised mark too, so a later "fire" never plays them.
         m_hand->lowerAll();
     }
+}
+
+void TLMNControler::showHelpPanel(bool show)
+{
+    engine::Node* help = m_w.help;
+    if (!help)
+        return;
+    if (show)
+        help->setAsLastSibling();
+    help->setActive(show);
+}
+
+void TLMNControler::showSettingPanel()
+{
+    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
+        settings->openSettingPanel();
 }
 
 std::vector<engine::Node*> TLMNControler::playButtons() const

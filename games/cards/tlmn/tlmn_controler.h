@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+class QRandomGenerator;
+
 namespace games::cards::tlmn {
 
 // The Tiến lên table's controller on the shared table frame: the full state, the deal, the
@@ -26,6 +28,10 @@ public:
     static constexpr double kCoinSeconds = 1;
     static constexpr double kClearSeconds = 5;
     static constexpr double kRegisteredLeaveSeconds = 2;
+    // Another seat's deal: kDealtBacks card backs fly from the deck, kDealGap apart, each in
+    // kBackFlySeconds; its face-down hand shows when the last has landed.
+    static constexpr int kDealtBacks = 9;
+    static constexpr double kBackFlySeconds = 0.25;
 
     explicit TLMNControler(const TlmnWidgets& widgets);
     ~TLMNControler() override;
@@ -34,6 +40,12 @@ public:
 
     // The play buttons: "fire" the raised cards, "pass", "unselect"; any other text nothing.
     void stateBtnsAction(const QString& action);
+    void showHelpPanel(bool show);
+    void showSettingPanel();
+
+    // Which of `count` table pictures to draw: any but the last (the only one when alone);
+    // -1 with none.
+    static int backgroundIndex(int count, QRandomGenerator& random);
 
     const TlmnWidgets& widgets() const { return m_w; }
     const HandRow& hand() const { return *m_hand; }
@@ -42,8 +54,12 @@ public:
     bool isAutoDiscard() const { return m_autoDiscard; }
     // The cards a seat holds face down as its badge shows them; -1 when none are shown.
     int seatCount(int seat) const;
+    // Card backs still flying to the other seats.
+    int backsFlying() const;
 
 protected:
+    void start() override;
+    void update(double dt) override;
     void registerGameHandlers(table::HandlerScope& scope) override;
     void requestTableData() override;
     bool playerInMatch() const override;
@@ -64,6 +80,10 @@ private:
 
     void loadBoard(const BoardLayout& board, bool atOnce);
     void showSeatBack(int seat, int count);
+    void dealSeatBack(int seat, int count);
+    void flyBack(int seat, int deal);
+    void revealSeatBack(int seat, int deal);
+    void showResultText(engine::Text* text, const QString& value, bool win) const;
     void hideSeatBack(int seat);
     void playMyCards(const std::vector<int>& ids);
     void showMyCards(const std::vector<int>& ids);
@@ -78,6 +98,9 @@ private:
     std::unique_ptr<HandRow> m_hand;
     TableMiddle m_middle;
     std::array<int, TlmnWidgets::kSeats> m_counts{-1, -1, -1, -1};
+    // Bumped by every new look of a seat's face-down hand: flights of an older deal land unseen.
+    std::array<int, TlmnWidgets::kSeats> m_backDeals{};
+    std::vector<engine::Weak<engine::Node>> m_flyingBacks;
     bool m_autoDiscard = true;
     engine::DelayId m_bannerHide = 0;
     engine::DelayId m_noticeHide = 0;

@@ -6,12 +6,16 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
-#include "entry/openers/settings_entry.h"
 #include "entry/shell_style.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/common/card_node.h"
+#include "core/ui/press_swallower.h"
+#include "engine/sprites.h"
 #include "games/cards/tlmn/tlmn_controler.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 namespace games::cards::tlmn {
 
@@ -31,10 +35,86 @@ const std::array<QPointF, TlmnWidgets::kSeats> kBackAt{QPointF(160, 40), QPointF
                                                        QPointF(160, 0)};
 const std::array<QPointF, TlmnWidgets::kSeats> kOpenAt{QPointF(720, 180), QPointF(-330, 0), QPointF(0, -190),
                                                        QPointF(330, 0)};
+// Where a seat's grade sits (its money under it), clear of the avatar and the panel: above the
+// bottom seat, below the top one, towards the middle beside the side seats.
+const std::array<QPointF, TlmnWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-190, 24), QPointF(0, -190),
+                                                         QPointF(190, 24)};
+constexpr double kResultLine = 46;
 
 engine::Text* textOf(engine::Node* node)
 {
     return node->getComponent<engine::Text>();
+}
+
+const char kBackgroundPrefix[] = "tlmn_table_bg_";
+// Felt, rim and pattern of each table picture.
+struct TableColours {
+    QColor felt;
+    QColor rim;
+};
+const std::array<TableColours, 4> kTableColours{{{QColor(26, 96, 66), QColor(110, 70, 36)},
+                                                 {QColor(24, 70, 120), QColor(90, 64, 40)},
+                                                 {QColor(120, 34, 40), QColor(70, 50, 30)},
+                                                 {QColor(70, 46, 110), QColor(60, 44, 30)}}};
+
+void paintTable(QPainter& painter, const QRectF& rect, int index)
+{
+    const TableColours& c = kTableColours[std::size_t(index) % kTableColours.size()];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double rimWidth = rect.height() * 0.06;
+    QPainterPath rim;
+    rim.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
+    painter.fillPath(rim, c.rim);
+    const QRectF inner = rect.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
+    QPainterPath felt;
+    felt.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    QRadialGradient light(inner.center(), inner.width() / 2);
+    light.setColorAt(0, c.felt.lighter(125));
+    light.setColorAt(1, c.felt.darker(115));
+    painter.fillPath(felt, light);
+    // A thin line round the felt, inside the rim.
+    const double line = rimWidth * 0.6;
+    const QRectF ring = inner.adjusted(line, line, -line, -line);
+    painter.setPen(QPen(c.felt.lighter(150), std::max(1.0, rimWidth * 0.08)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    painter.restore();
+}
+
+void registerTablePainters()
+{
+    const QStringList pictures = tableBackgroundPictures();
+    for (int i = 0; i < pictures.size(); ++i)
+        engine::Sprites::registerPainter(pictures[i], [i, name = pictures[i]](QPainter& p, const QRectF& r, const QString& asked) {
+            if (asked == name)
+                paintTable(p, r, i);
+            else
+                engine::Sprites::drawPlaceholder(p, r, asked);
+        });
+}
+
+// What the help panel says until the real guide ships.
+const char kHelpText[] =
+    "Mỗi người được chia 13 lá. Ván đầu, người cầm 3 bích đánh trước.\n"
+    "Đến lượt, đánh bài cùng kiểu và cao hơn bài vừa đánh (lá lẻ, đôi, sám, sảnh, đôi thông), "
+    "hoặc bỏ lượt. Khi mọi người khác đã bỏ lượt, người đánh sau cùng được đánh bài mới.\n"
+    "Bài từ nhỏ đến lớn: 3, 4, ..., K, A, 2. Cùng số: bích, tép, rô, cơ.\n"
+    "Tứ quý và ba đôi thông chặt được heo. Ai hết bài trước là NHẤT.";
+
+void buildHelp(engine::Layout& screen, TlmnWidgets& w)
+{
+    engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
+                                                       QStringLiteral("HƯỚNG DẪN"));
+    // The panel takes the touches over the table while it is open.
+    help.component<ui::BtnHoldEvent>();
+    help.inside([](engine::Layout& p) {
+        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
+        body->setText(QString::fromUtf8(kHelpText));
+        entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
+                                entry::style::kCancelButton, 180);
+    });
+    w.help = help.node();
 }
 
 engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
@@ -72,10 +152,12 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     engine::Layout emoticon = s.add("Emoticon");
     emoticon.size(110, 110).image(QString()).active(false);
     view.emoticon = emoticon.node()->getComponent<engine::Image>();
-    // The top seat shows its result under its panel, the others above their avatar.
-    const double resultY = seat == 2 ? -190 : 96;
-    view.grade = textOf(s.add("Grade").pos(0, resultY).size(260, 44).plainText(QString(), 34, kGold).active(false).node());
-    view.money = textOf(s.add("Money").pos(0, resultY - 40).size(260, 40).plainText(QString(), 30, Qt::white).active(false).node());
+    const QPointF resultAt = kResultAt[std::size_t(seat)];
+    const double resultWidth = seat % 2 == 0 ? 260 : 200;
+    view.grade = textOf(s.add("Grade").pos(resultAt.x(), resultAt.y()).size(resultWidth, 48)
+                            .plainText(QString(), 34, kGold).active(false).node());
+    view.money = textOf(s.add("Money").pos(resultAt.x(), resultAt.y() - kResultLine).size(resultWidth, 48)
+                            .plainText(QString(), 30, Qt::white).active(false).node());
     view.grade->setBold(true);
 
     const QPointF backAt = kBackAt[std::size_t(seat)];
@@ -94,23 +176,45 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
 }
 } // namespace
 
+QStringList tableBackgroundPictures()
+{
+    QStringList names;
+    for (std::size_t i = 0; i < kTableColours.size(); ++i)
+        names << QString::fromLatin1(kBackgroundPrefix) + QString::number(i);
+    return names;
+}
+
+void TextLook::applyTo(engine::Text* text) const
+{
+    if (!text)
+        return;
+    text->setFontSize(fontSize);
+    text->setBold(bold);
+    text->node()->setColor(colour);
+}
+
 TLMNControler* buildTlmnScene(engine::Node& root)
 {
     registerCardPainters();
+    registerTablePainters();
     entry::AvatarArt::registerPainters();
     TlmnWidgets w;
+    w.backgrounds = tableBackgroundPictures();
+    w.fonts = {TextLook{28, false, QColor(200, 210, 230)}, TextLook{36, true, kGold}};
     std::array<engine::Button*, TlmnWidgets::kSeats> seatTaps{};
     engine::Layout screen(&root, QStringLiteral("TLMN"));
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
-        s.add("Table").pos(0, 20).size(1300, 640).rect(kTableTop, 320);
+        w.background = s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
         w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("TLMN"), 28, kGold).node());
         engine::Layout middle = s.add("Middle");
         middle.pos(0, 40).size(10, 10);
         w.middle = middle.node();
         // The flash lights the felt under the cards.
         w.flash = middle.add("Flash").size(240, 200).rect(QColor(255, 255, 220, 160), 20).active(false).node();
+        // The deck the other seats' cards fly from; only its copies are seen.
+        w.deck = middle.add("Deck").size(80, 110).image(backPicture()).active(false).node();
         w.olderPlays = middle.add("Older").node();
         w.lastPlay = middle.add("Last").node();
         for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
@@ -119,6 +223,11 @@ TLMNControler* buildTlmnScene(engine::Node& root)
         hand.pos(-540, -350).size(10, 10);
         w.hand = hand.node();
         w.deckInHand = QPointF(540, 390);
+        // Over the whole row, raised cards included; nothing drawn.
+        engine::Layout cover = s.add("HandCover");
+        cover.pos(0, -340).size(1300, 260).rect(QColor(0, 0, 0, 0)).active(false);
+        cover.component<ui::BtnHoldEvent>();
+        w.handCover = cover.node();
         const std::array<const char*, 3> names{"Fire", "Pass", "Unselect"};
         const std::array<QString, 3> captions{QStringLiteral("Đánh"), QStringLiteral("Bỏ lượt"), QStringLiteral("Bỏ chọn")};
         const std::array<double, 3> xs{240, 0, -240};
@@ -138,12 +247,11 @@ TLMNControler* buildTlmnScene(engine::Node& root)
         w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
                                                 entry::style::kCancelButton, 180)->node();
         entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
-        engine::Button* settings = entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"),
-                                                           590, 430, entry::style::kPanel, 150);
-        settings->addOnClick([] {
-            if (entry::SettingsEntry* entry = entry::SettingsEntry::instance())
-                entry->openSettingPanel();
-        });
+        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
+                                entry::style::kPanel, 150);
+        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430, entry::style::kPanel,
+                                170);
+        buildHelp(s, w);
     });
     auto* controller = screen.component<TLMNControler>(w);
     engine::Weak<TLMNControler> weak(controller);
@@ -159,6 +267,18 @@ TLMNControler* buildTlmnScene(engine::Node& root)
     screen.node()->findChild(u"ChatButton")->getComponent<engine::Button>()->addOnClick([weak] {
         if (TLMNControler* c = weak.get())
             c->showChatBox();
+    });
+    screen.node()->findChild(u"SettingsButton")->getComponent<engine::Button>()->addOnClick([weak] {
+        if (TLMNControler* c = weak.get())
+            c->showSettingPanel();
+    });
+    screen.node()->findChild(u"HelpButton")->getComponent<engine::Button>()->addOnClick([weak] {
+        if (TLMNControler* c = weak.get())
+            c->showHelpPanel(true);
+    });
+    w.help->findChild(u"HelpClose")->getComponent<engine::Button>()->addOnClick([weak] {
+        if (TLMNControler* c = weak.get())
+            c->showHelpPanel(false);
     });
     for (std::size_t i = 0; i < 3; ++i) {
         static const std::array<QString, 3> actions{QStringLiteral("fire"), QStringLiteral("pass"), QStringLiteral("unselect")};

@@ -2,11 +2,14 @@
 
 #include "games/table/seat_view.h"
 
+#include <QColor>
 #include <QPointF>
+#include <QStringList>
 #include <array>
 #include <vector>
 
 namespace engine {
+class Image;
 class Node;
 class Text;
 } // namespace engine
@@ -14,6 +17,14 @@ class Text;
 namespace games::cards::tlmn {
 
 class TLMNControler;
+
+// How a result text looks: the table's two fonts, one for a loss (or nothing), one for a win.
+struct TextLook {
+    int fontSize = 30;
+    bool bold = false;
+    QColor colour = Qt::white;
+    void applyTo(engine::Text* text) const;
+};
 
 // What the Tiến lên table shows, by what each piece is, for four seats round the table: seat 0
 // at the bottom (the player's hand beside it), 1 on the right, 2 at the top, 3 on the left.
@@ -27,6 +38,9 @@ struct TlmnWidgets {
     std::array<QPointF, kSeats> coinPoints{};   // the seats' points for coin flights
 
     engine::Node* screen = nullptr;
+    engine::Image* background = nullptr; // the table's picture, one of `backgrounds`
+    QStringList backgrounds;             // the table pictures; the last is never drawn
+    std::array<TextLook, 2> fonts{};     // 0: a loss or nothing, 1: a win
     engine::Text* title = nullptr;
     engine::Text* countdown = nullptr;
     engine::Text* banner = nullptr;      // the special hand of the match
@@ -34,6 +48,9 @@ struct TlmnWidgets {
     engine::Text* leaveNoticeText = nullptr;
     engine::Node* leaveButton = nullptr;
     engine::Node* hand = nullptr;        // the row of the own hand, cards 90 apart from x = 0
+    engine::Node* handCover = nullptr;   // over the hand: takes its touches while cards move
+    engine::Node* deck = nullptr;        // the deck's card back the other seats' deals fly from
+    engine::Node* help = nullptr;        // the help panel
     QPointF deckInHand;                  // where dealt cards start, in the hand row
     engine::Node* middle = nullptr;      // the centre of a play
     engine::Node* lastPlay = nullptr;    // the layer of the last play
@@ -45,5 +62,8 @@ struct TlmnWidgets {
 
 // The scene "TLMN": the table, its widgets and its controller on the screen node.
 TLMNControler* buildTlmnScene(engine::Node& root);
+
+// The table pictures until real art ships: "tlmn_table_bg_0" to "tlmn_table_bg_3", painted.
+QStringList tableBackgroundPictures();
 
 } // namespace games::cards::tlmn

@@ -90,9 +90,31 @@ TEST(TlmnScreen, AtTheResult)
     EXPECT_EQ(table->widgets().seats[2].grade->text(), QStringLiteral("HÒA"));
     const QImage shot = engine::renderImage(world.engine());
     testsupport::keepScreenshot(shot, "tlmn_table_result.png");
-    for (int seat = 0; seat < 4; ++seat)
-        EXPECT_GT(inkOf(shot, table->widgets().seats[std::size_t(seat)].money->node()), 50) << seat;
+    for (int seat = 0; seat < 4; ++seat) {
+        const table::SeatView& view = table->widgets().seats[std::size_t(seat)];
+        EXPECT_GT(inkOf(shot, view.money->node()), 50) << seat;
+        // The result reads clear of the seat's avatar and panel.
+        for (const engine::Node* result : {view.grade->node(), view.money->node()}) {
+            const QRect box = testsupport::onScreen(result);
+            EXPECT_FALSE(box.intersects(testsupport::onScreen(view.avatar->node()))) << seat;
+            EXPECT_FALSE(box.intersects(testsupport::onScreen(view.panel.get()))) << seat;
+        }
+    }
     EXPECT_FALSE(table->turnClock().running());
+}
+
+TEST(TlmnScreen, TheHelpPanel)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, false, kFour, -1, 0, 0, 0, {}));
+    ASSERT_NE(table, nullptr);
+    table->showHelpPanel(true);
+    const QImage shot = engine::renderImage(world.engine());
+    testsupport::keepScreenshot(shot, "tlmn_table_help.png");
+    for (const auto& child : table->widgets().help->children())
+        if (child->getComponent<engine::Text>()) {
+            EXPECT_GT(inkOf(shot, child.get()), 500) << child->name().toStdString();
+        }
 }
 
 } // namespace

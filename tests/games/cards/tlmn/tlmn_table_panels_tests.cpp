@@ -1,0 +1,161 @@
+// The Tiến lên table's own panels and looks: the help panel, the table picture, and the shell's
+// processing spinner over the requests the player waits for.
+#include "tests/games/cards/tlmn/tlmn_table_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "entry/shell.h"
+#include "entry/shell_layout.h"
+#include "games/cards/tlmn/tlmn_controler.h"
+#include "games/table/processing_request.h"
+#include "tests/support/wire_fields.h"
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/handler.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace games::cards::tlmn::test {
+namespace {
+
+namespace wire = testsupport::wire;
+
+const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
+
+QByteArray waiting()
+{
+    return TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {});
+}
+
+TEST(TlmnPanels, TheHelpButtonOpensAReadablePanelAndItsCloseHidesIt)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(waiting());
+    ASSERT_NE(table, nullptr);
+    engine::Node* help = table->widgets().help;
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->activeSelf());
+    world.engine().input().clickNode(table->widgets().screen->findChild(u"HelpButton"));
+    world.step(0.1);
+    ASSERT_TRUE(help->activeInHierarchy());
+    // Over everything else of the table.
+    EXPECT_EQ(help->parent()->children().back().get(), help);
+    bool readable = false;
+    for (const auto& child : help->children())
+        if (const engine::Text* text = child->getComponent<engine::Text>())
+            readable = readable || text->shownText().contains(QStringLiteral("13 lá"));
+    EXPECT_TRUE(readable);
+    world.engine().input().clickNode(help->findChild(u"HelpClose"));
+    world.step(0.1);
+    EXPECT_FALSE(help->activeSelf());
+    table->showHelpPanel(true);
+    EXPECT_TRUE(help->activeSelf());
+    table->showHelpPanel(false);
+    EXPECT_FALSE(help->activeSelf());
+}
+
+TEST(TlmnPanels, TheTablePictureIsAnyButTheLast)
+{
+    const struct {
+        int count;
+        std::set<int> drawn;
+    } cases[] = {{0, {-1}}, {1, {0}}, {2, {0}}, {4, {0, 1, 2}}};
+    QRandomGenerator random(7);
+    for (const auto& c : cases) {
+        std::set<int> drawn;
+        for (int i = 0; i < 300; ++i)
+            drawn.insert(TLMNControler::backgroundIndex(c.count, random));
+        EXPECT_EQ(drawn, c.drawn) << c.count << " pictures";
+    }
+
+    TlmnWorld world;
+    TLMNControler* table = world.open(waiting());
+    ASSERT_NE(table, nullptr);
+    const QStringList pictures = table->widgets().backgrounds;
+    ASSERT_EQ(pictures.size(), 4);
+    const int shown = pictures.indexOf(table->widgets().background->sprite());
+    EXPECT_GE(shown, 0);
+    EXPECT_LT(shown, 3);
+}
+
+bool spinnerUp(TlmnWorld& world)
+{
+    return world.shell().layout().processing->activeSelf();
+}
+
+// Holds the replies of `command` until the test sends them.
+void hold(TlmnWorld& world, const char* command)
+{
+    world.server().on(TlmnWorld::codeOf(command), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+}
+
+TEST(TlmnPanels, TheFullStateAndTheBetListWaitUnderTheSpinnerUntilTheLastReply)
+{
+    TlmnWorld world;
+    ASSERT_TRUE(world.connect());
+    services::AppState& state = services::AppState::instance();
+    state.isLoggedIn = true;
+    state.myName = QString::fromLatin1(TlmnWorld::kMe);
+    state.currentGameKey = QStringLiteral("1");
+    state.currentTableBet = QStringLiteral("-1");
+    hold(world, "GET_TABLE_DATA_EX");
+    hold(world, "LIST_BET_AMT");
+    world.server().onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    world.loadScene(QStringLiteral("TLMN"));
+    ASSERT_TRUE(world.stepUntil([&] {
+        return !world.sentFields("GET_TABLE_DATA_EX").empty() && !world.sentFields("LIST_BET_AMT").empty();
+    }));
+    EXPECT_TRUE(spinnerUp(world));
+    const QByteArray bets = wire::byte(3) + wire::int32(1000) + wire::int32(3000) + wire::int32(9000);
+    world.server().push(testsupport::successReply(TlmnWorld::codeOf("LIST_BET_AMT"), bets));
+    world.settle();
+    TLMNControler* table = TLMNControler::instance();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->widgets().title->text(), QStringLiteral("TLMN - 3,000 GOLD"));
+    EXPECT_TRUE(spinnerUp(world)) << "the full state is still to come";
+    world.server().push(testsupport::successReply(TlmnWorld::codeOf("GET_TABLE_DATA_EX"), waiting()));
+    world.settle();
+    EXPECT_FALSE(spinnerUp(world));
+    EXPECT_EQ(table->board().playerCount(), 3);
+    EXPECT_EQ(table::processingRequests(), 0);
+}
+
+struct SpinnerCase {
+    const char* name;
+    const char* command;
+    std::function<void(TLMNControler&)> send;
+    quint8 status; // of the reply that ends the wait
+};
+
+TEST(TlmnPanels, ASeatsProfileAndTheLeaveWaitUnderTheSpinner)
+{
+    const SpinnerCase cases[] = {
+        {"a profile", "PLAYER_PROFILE", [](TLMNControler& t) { t.showPlayerInfo(1); }, 0},
+        {"a refused profile", "PLAYER_PROFILE", [](TLMNControler& t) { t.showPlayerInfo(2); }, 1},
+        {"the leave", "ENTER_PARENT_PLACE", [](TLMNControler& t) { t.showNoti(); }, 0},
+        {"a refused leave", "ENTER_PARENT_PLACE", [](TLMNControler& t) { t.showNoti(); }, 1},
+    };
+    for (const SpinnerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world;
+        TLMNControler* table = world.open(waiting());
+        ASSERT_NE(table, nullptr);
+        hold(world, c.command);
+        EXPECT_FALSE(spinnerUp(world));
+        c.send(*table);
+        ASSERT_TRUE(world.stepUntil([&] { return !world.sentFields(c.command).empty(); }));
+        EXPECT_TRUE(spinnerUp(world));
+        const quint16 code = TlmnWorld::codeOf(c.command);
+        world.server().push(c.status == 0 ? testsupport::successReply(code)
+                                          : testsupport::replyWithStatus(code, c.status, wire::str(QStringLiteral("Lỗi"))));
+        ASSERT_TRUE(world.stepUntil([&] { return !spinnerUp(world); }));
+        EXPECT_EQ(table::processingRequests(), 0);
+    }
+}
+
+} // namespace
+} // namespace games::cards::tlmn::test
