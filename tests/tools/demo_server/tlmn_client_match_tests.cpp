@@ -1,10 +1,18 @@
 // The real Tiến lên table against the demo server at instant pace: the client plays a whole
 // match through its own buttons, until the server has settled it and the hand is empty (played
 // out or laid open).
+#include "core/net/game_socket.h"
+#include "core/net/handler_tables.h"
+#include "core/net/server_connection.h"
+#include "core/protocol/command_key.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
+#include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
 #include "games/cards/tlmn/tlmn_scene.h"
+#include "games/table/match_result.h"
+#include "games/table/seat_view.h"
 #include "tests/support/shell_test_world.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
@@ -94,6 +102,30 @@ TEST_P(TlmnClientMatch, TheClientPlaysAWholeMatchThroughItsButtons)
     const QStringList plays = world.receivedCommands({QStringLiteral("FIRE_CARD"), QStringLiteral("PASS_TURN")});
     EXPECT_EQ(plays.size(), turns);
     EXPECT_EQ(demoWorld->ledger().total(), kDemoOpeningChips + c.bots * 5000000);
+
+    // The player's result as shown is what the server's ledger holds.
+    TLMNControler* table = TLMNControler::instance();
+    ASSERT_NE(table, nullptr);
+    const qint64 balance = *demoWorld->ledger().balanceOf("demo");
+    const games::table::SeatView& own = table->widgets().seats[0];
+    ASSERT_NE(own.money.get(), nullptr);
+    EXPECT_TRUE(world.stepUntil([&] { return !own.money->text().isEmpty(); })); // "GAMEOVER" may trail the last play
+    EXPECT_EQ(own.money->text(), games::table::MatchResult::moneyText(balance - kDemoOpeningChips));
+
+    // Leaving once the match is over takes every lasting handler the table added with it.
+    const QStringList commands = table->handlers().commands();
+    ASSERT_FALSE(commands.isEmpty());
+    const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
+    const auto held = [&] {
+        int n = 0;
+        for (const QString& command : commands)
+            n += tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(command)));
+        return n;
+    };
+    EXPECT_EQ(held(), commands.size());
+    world.step(1.5); // the match-end flight is over: no match runs
+    table->showNoti();
+    EXPECT_TRUE(world.stepUntil([&] { return held() == 0; })) << held() << " handlers left";
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
