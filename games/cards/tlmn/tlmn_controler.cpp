@@ -34,7 +34,8 @@ constexpr double kOpenScale = 0.6;
 
 table::TableController::Widgets frameWidgets(const TlmnWidgets& w)
 {
-    return {w.seats, entry::AvatarArt::fallbackSprite(), w.title, w.countdown};
+    return {w.seats, w.addPlayerIcon.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.addPlayerIcon, w.title,
+            w.countdown};
 }
 
 void playSound(const char* name)
@@ -392,9 +393,12 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
             backToTableList();
         });
     } else {
-        const table::MatchResult result = table::MatchResult::of(*over);
+        table::MatchResult result = table::MatchResult::of(*over);
         if (!result.winners.empty())
             playSound("bet");
+        // Every loser's coins go to the first winner.
+        if (result.winners.size() > 1)
+            result.winners.resize(1);
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
         match().after(kCoinSeconds, [this] { setPlaying(false); });
@@ -554,8 +558,8 @@ void TLMNControler::leaveRegistered(bool on)
     if (m_w.leaveNoticeText)
         m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
                                         : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveButton)
-        m_w.leaveButton->setScale(QPointF(on ? -1 : 1, 1));
+    if (m_w.leaveIcon)
+        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
     engine::Engine* eng = engine();
     if (!m_w.leaveNotice || !eng)
         return;

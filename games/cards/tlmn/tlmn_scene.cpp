@@ -82,8 +82,50 @@ void paintTable(QPainter& painter, const QRectF& rect, int index)
     painter.restore();
 }
 
+void paintAddPlayer(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double side = std::min(rect.width(), rect.height());
+    const QRectF circle(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.setPen(QPen(QColor(240, 200, 80), side * 0.04, Qt::DashLine));
+    painter.drawEllipse(circle.adjusted(side * 0.03, side * 0.03, -side * 0.03, -side * 0.03));
+    painter.setPen(QPen(QColor(240, 200, 80), side * 0.09, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = circle.center();
+    const double arm = side * 0.2;
+    painter.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
+    painter.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
+    painter.restore();
+}
+
+// A door on the right, an arrow leaving it to the left.
+void paintLeave(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double u = std::min(rect.width(), rect.height()) / 10;
+    const QPointF o = rect.center() - QPointF(5 * u, 5 * u);
+    painter.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
+    painter.drawLine(o + QPointF(1, 5) * u, o + QPointF(7, 5) * u);
+    painter.drawPolyline(QPolygonF{o + QPointF(3.5, 2.5) * u, o + QPointF(1, 5) * u, o + QPointF(3.5, 7.5) * u});
+    painter.restore();
+}
+
 void registerTablePainters()
 {
+    const auto exact = [](const QString& name, void (*paint)(QPainter&, const QRectF&)) {
+        engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
+            if (asked == name)
+                paint(p, r);
+            else
+                engine::Sprites::drawPlaceholder(p, r, asked);
+        });
+    };
+    exact(QString::fromLatin1(kAddPlayerPicture), &paintAddPlayer);
+    exact(QString::fromLatin1(kLeavePicture), &paintLeave);
     const QStringList pictures = tableBackgroundPictures();
     for (int i = 0; i < pictures.size(); ++i)
         engine::Sprites::registerPainter(pictures[i], [i, name = pictures[i]](QPainter& p, const QRectF& r, const QString& asked) {
@@ -200,6 +242,7 @@ TLMNControler* buildTlmnScene(engine::Node& root)
     entry::AvatarArt::registerPainters();
     TlmnWidgets w;
     w.backgrounds = tableBackgroundPictures();
+    w.addPlayerIcon = QString::fromLatin1(kAddPlayerPicture);
     w.fonts = {TextLook{28, false, QColor(200, 210, 230)}, TextLook{36, true, kGold}};
     std::array<engine::Button*, TlmnWidgets::kSeats> seatTaps{};
     engine::Layout screen(&root, QStringLiteral("TLMN"));
@@ -245,7 +288,11 @@ TLMNControler* buildTlmnScene(engine::Node& root)
         w.leaveNotice = notice.node();
         w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
         w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
-                                                entry::style::kCancelButton, 180)->node();
+                                                entry::style::kCancelButton, 210)->node();
+        // Only the icon turns round: the caption stays readable.
+        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
+                          .pos(-78, 0).size(38, 38).image(QString::fromLatin1(kLeavePicture)).node();
+        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
         entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
         entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
                                 entry::style::kPanel, 150);

@@ -47,6 +47,8 @@ struct TlmnWidgets {
     engine::Node* leaveNotice = nullptr;
     engine::Text* leaveNoticeText = nullptr;
     engine::Node* leaveButton = nullptr;
+    engine::Node* leaveIcon = nullptr;   // on the leave button, mirrored while a leave is registered
+    QString addPlayerIcon;               // the avatar of an empty seat
     engine::Node* hand = nullptr;        // the row of the own hand, cards 90 apart from x = 0
     engine::Node* handCover = nullptr;   // over the hand: takes its touches while cards move
     engine::Node* deck = nullptr;        // the deck's card back the other seats' deals fly from
@@ -65,5 +67,8 @@ TLMNControler* buildTlmnScene(engine::Node& root);
 
 // The table pictures until real art ships: "tlmn_table_bg_0" to "tlmn_table_bg_3", painted.
 QStringList tableBackgroundPictures();
+// The painted icons of the table: an empty seat's avatar and the leave button's arrow.
+inline constexpr char kAddPlayerPicture[] = "tlmn_add_player";
+inline constexpr char kLeavePicture[] = "tlmn_leave_icon";
 
 } // namespace games::cards::tlmn

@@ -157,5 +157,53 @@ TEST(TlmnPanels, ASeatsProfileAndTheLeaveWaitUnderTheSpinner)
     }
 }
 
+TEST(TlmnPanels, TheLeaveButtonDuringAMatchRegistersAndCancelsWithItsIconTurned)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, true, kThree, 0, 20, 0, 0, {{2, 1, -1, {2, 15, 28}}}));
+    ASSERT_NE(table, nullptr);
+    const auto& w = table->widgets();
+    const struct {
+        const char* text;
+        double iconX;
+    } presses[] = {{"Bạn đã đăng ký rời bàn.", -1}, {"Bạn đã hủy đăng ký rời bàn.", 1}, {"Bạn đã đăng ký rời bàn.", -1}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.text);
+        world.step(1);
+        table->showNoti();
+        EXPECT_EQ(w.leaveNoticeText->text(), QString::fromUtf8(press.text));
+        EXPECT_TRUE(w.leaveNotice->activeSelf());
+        EXPECT_EQ(w.leaveIcon->scale(), QPointF(press.iconX, 1));
+        EXPECT_EQ(w.leaveButton->scale(), QPointF(1, 1)) << "the caption stays readable";
+    }
+    world.step(1.9);
+    EXPECT_TRUE(w.leaveNotice->activeSelf()) << "2 s from the last press";
+    world.step(0.2);
+    EXPECT_FALSE(w.leaveNotice->activeSelf());
+    world.settle();
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+    EXPECT_TRUE(table->regQuit());
+}
+
+TEST(TlmnPanels, AFreedSeatShowsTheAddPlayerIconAndNothingOfItsPlayer)
+{
+    TlmnWorld world;
+    // The player sits in slot 1: slot 3 is seat 2.
+    TLMNControler* table = world.open(TlmnWorld::fullState(
+        1, true, {{1, TlmnWorld::kMe}, {3, "an", 9000, true}, {0, "binh"}}, 1, 20, 0, TlmnWorld::kTurnState,
+        {{1, 1, -1, {2, 15}}, {3, 0, 13}, {0, 0, 13}}));
+    ASSERT_NE(table, nullptr);
+    const table::SeatView& seat = table->widgets().seats[2];
+    ASSERT_TRUE(table->widgets().backs[2]->activeSelf());
+    ASSERT_TRUE(seat.ownerMark->activeSelf());
+    world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({3, ""}));
+    EXPECT_EQ(seat.avatar->sprite(), table->widgets().addPlayerIcon);
+    EXPECT_FALSE(seat.panel->activeSelf());
+    EXPECT_FALSE(seat.ownerMark->activeSelf());
+    EXPECT_FALSE(table->widgets().backs[2]->activeSelf());
+    EXPECT_EQ(table->widgets().counts[2]->text(), QStringLiteral("13"));
+    EXPECT_TRUE(table->widgets().backs[3]->activeSelf()) << "slot 0 still holds its cards";
+}
+
 } // namespace
 } // namespace games::cards::tlmn::test
