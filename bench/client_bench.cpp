@@ -17,8 +17,11 @@
 #include "engine/renderer.h"
 #include "engine/view/window.h"
 #include "engine/widgets/button.h"
+#include "games/cards/tlmn/tlmn_controler.h"
+#include "games/cards/tlmn/tlmn_rules.h"
 #include "lobby/lobby_control.h"
 #include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/table_list_layout.h"
 #include "tests/support/shell_test_world.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/scripted_server/frames.h"
@@ -106,6 +109,91 @@ QByteArray notifyAll(const QString& player, const QString& game)
     p.WriteString(player.isEmpty() ? QString() : QStringLiteral("1,000,000"));
     p.WriteString(game);
     return p.ToBytes();
+}
+
+// Process CPU per frame, as frame_bench takes it: a frame opens when the frame loop's timer
+// fires and closes once its step has run and the paint it posted has been delivered.
+class FrameCpu : public QObject {
+public:
+    explicit FrameCpu(engine::Engine& e) : m_steps(std::make_shared<int>(0))
+    {
+        e.addFrameCallback(nullptr, [steps = m_steps](double) { ++*steps; });
+        qApp->installEventFilter(this);
+    }
+    ~FrameCpu() override { qApp->removeEventFilter(this); }
+
+    // Runs the event loop until `frames` frames are measured or `seconds` pass; `between` runs
+    // after each pass of the loop (outside any frame).
+    bench::Summary measure(int frames, double seconds, const std::function<void()>& between = {})
+    {
+        m_samples.clear();
+        m_open = false;
+        const double deadline = bench::wallSeconds() + seconds;
+        while (int(m_samples.size()) < frames && bench::wallSeconds() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (m_open && *m_steps != m_stepsAtOpen) {
+                QCoreApplication::sendPostedEvents();
+                m_samples.push_back((bench::processCpuSeconds() - m_cpuAtOpen) * 1000);
+                m_open = false;
+            }
+            if (between && !m_open)
+                between();
+        }
+        return bench::summarize(m_samples);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) && !m_open) {
+            m_open = true;
+            m_stepsAtOpen = *m_steps;
+            m_cpuAtOpen = bench::processCpuSeconds();
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<int> m_steps;
+    std::vector<double> m_samples;
+    bool m_open = false;
+    int m_stepsAtOpen = 0;
+    double m_cpuAtOpen = 0;
+};
+
+// The player's move at a Tiến lên table when its turn comes: the lowest answer to the last
+// play, its lowest card when it leads, else a pass.
+void playTlmnTurn(games::cards::tlmn::TLMNControler& table)
+{
+    namespace rules = games::cards::tlmn::rules;
+    const std::vector<int> hand = table.hand().cards();
+    const std::vector<int> middle = table.middle().lastPlay();
+    std::vector<int> play;
+    if (middle.empty()) {
+        if (const int lowest = rules::lowestCard(hand); lowest >= 0)
+            play = {lowest};
+    } else if (const auto answer = rules::lowestBeating(hand, rules::classify(middle))) {
+        play = answer->cards;
+    }
+    if (play.empty()) {
+        table.stateBtnsAction(QStringLiteral("pass"));
+        return;
+    }
+    table.hand().lowerAll();
+    for (int id : play)
+        if (games::cards::HandCardCtrl* card = table.hand().ctrlAt(table.hand().indexOf(id)))
+            table.hand().tap(*card);
+    table.stateBtnsAction(QStringLiteral("fire"));
+}
+
+QString frameFields(const char* prefix, const bench::Summary& s)
+{
+    return QStringLiteral("%1p50_ms=%2 %1p95_ms=%3 %1max_ms=%4 %1frames=%5")
+        .arg(QLatin1String(prefix))
+        .arg(s.p50, 0, 'f', 3)
+        .arg(s.p95, 0, 'f', 3)
+        .arg(s.max, 0, 'f', 3)
+        .arg(s.count);
 }
 
 // A bench reports and never fails the run: a figure it cannot reach says why, and it ends well.
@@ -301,6 +389,61 @@ int main(int argc, char** argv)
     runFlood("flood_small_frames_1m", kSmallFrames,
              testsupport::frameWithCode(testsupport::ShellTestWorld::codeOf("XENG.END"), QByteArray(4, '\x01')), 5.0);
     shoot("after_floods");
+
+    // CPU per frame of a Tiến lên table in the middle of a match against the demo room at its
+    // normal pace (bots think about a second, the player plays its lowest answer or passes),
+    // beside the logged-in lobby's frame measured the same way. The server's thread counts too.
+    if (wanted("cpu_per_frame_tlmn_mid_match")) {
+        constexpr int kFrames = 600;
+        FrameCpu meter(engine);
+        engine.scenes().load(QStringLiteral("Lobby"));
+        bench::runFor(3.0);
+        namespace tlmn = games::cards::tlmn;
+        const auto tableDealt = [] {
+            tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
+            return table && table->isPlaying() && table->hand().count() == 13 && table->hand().idle();
+        };
+        if (!socketOpen() || !services::AppState::instance().isLoggedIn) {
+            bench::printFigure("cpu_per_frame_tlmn_mid_match", QStringLiteral("not_measured=no_logged_in_lobby"));
+        } else {
+            const bench::Summary lobbyFrame = meter.measure(kFrames, 30);
+            services::AppState::instance().currentGameKey = QStringLiteral("1");
+            services::AppState::instance().currentScreen = QStringLiteral("Lobby");
+            engine.scenes().load(QStringLiteral("TableList"));
+            const bool listed = bench::runUntil(
+                [] {
+                    const lobby::tablelist::TableList* list = lobby::tablelist::TableList::instance();
+                    return list && !list->betAmounts().empty();
+                },
+                10);
+            if (listed)
+                lobby::tablelist::TableList::instance()->layout().betAmtButtonList.at(0)->invoke();
+            // The room counts down before its first match, then deals.
+            if (!listed || !bench::runUntil(tableDealt, 40)) {
+                bench::printFigure("cpu_per_frame_tlmn_mid_match", QStringLiteral("not_measured=no_match_dealt"));
+            } else {
+                shoot("tlmn_dealt");
+                int turns = 0;
+                const auto play = [&turns] {
+                    tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
+                    if (table && table->widgets().playButtons[0]->activeSelf() && table->hand().idle()) {
+                        ++turns;
+                        playTlmnTurn(*table);
+                    }
+                };
+                bench::runFor(1.0);
+                const bench::Summary tableFrame = meter.measure(kFrames, 30, play);
+                shoot("tlmn_mid_match");
+                const tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
+                bench::printFigure("cpu_per_frame_tlmn_mid_match",
+                                   frameFields("", tableFrame) + QLatin1Char(' ') + frameFields("lobby_", lobbyFrame)
+                                       + QStringLiteral(" pace=normal own_turns=%1 match_still_running=%2 cards_left=%3")
+                                             .arg(turns)
+                                             .arg(table && table->isPlaying() ? 1 : 0)
+                                             .arg(table ? table->hand().count() : -1));
+            }
+        }
+    }
 
     window.stopFrameLoop();
     return 0;

@@ -398,7 +398,7 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
             playSound("bet");
         // Every loser's coins go to the first winner.
         if (result.winners.size() > 1)
-            result.winners.resize(1);
+            result.winners = std::vector<int>{result.winners.front()};
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
         match().after(kCoinSeconds, [this] { setPlaying(false); });

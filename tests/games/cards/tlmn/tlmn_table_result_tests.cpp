@@ -5,6 +5,7 @@
 #include "core/services/sound_manager.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
+#include "entry/effects/coin_effects.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "tests/support/wire_fields.h"
 
@@ -149,6 +150,40 @@ TEST(TlmnResult, GradesAndAmountsComeInTheWinAndLossFonts)
     world.step(5.2);
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_FALSE(table->widgets().seats[std::size_t(seat)].grade->node()->activeSelf()) << seat;
+}
+
+TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLater)
+{
+    const struct {
+        const char* name;
+        bool registered;
+        bool coins;
+        bool leftBy2s;
+    } cases[] = {{"registered", true, false, true}, {"staying", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world;
+        TLMNControler* table = world.open(inMatch());
+        ASSERT_NE(table, nullptr);
+        if (c.registered)
+            table->showNoti();
+        ASSERT_EQ(table->regQuit(), c.registered);
+        // Two winners: the losers' coins all go to the first.
+        world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, 1000}, {3, -6000}}));
+        world.step(0.3);
+        const entry::CoinEffects* coins = entry::CoinEffects::instance();
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(coins->flyingCoins().size() > 0, c.coins);
+        world.step(1.5);
+        EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty()) << "not before 2 s";
+        world.step(0.4);
+        EXPECT_EQ(!world.sentFields("ENTER_PARENT_PLACE").empty(), c.leftBy2s);
+        if (c.leftBy2s) {
+            EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+        } else {
+            EXPECT_FALSE(table->isPlaying()) << "the match ended with the coin flight";
+        }
+    }
 }
 
 } // namespace
