@@ -2,7 +2,8 @@
 // in the engine's own window and frame loop (Qt paints it offscreen at 1706x960). Prints the
 // CPU the process uses at rest on the table list and on the logged-in lobby beside a bare Qt
 // window, the time from a request to its handler at the real frame cadence, and how the screen
-// keeps drawing (and memory keeps bounded) under floods of pushed frames.
+// keeps drawing (and memory keeps bounded) under floods of pushed frames; last, the CPU of a
+// frame of a Tiến lên table in the middle of a match beside the lobby's frame.
 #include "bench/bench_support/measure.h"
 
 #include "app/scenes.h"
