@@ -124,6 +124,46 @@ TEST(TlmnPanels, TheFullStateAndTheBetListWaitUnderTheSpinnerUntilTheLastReply)
     EXPECT_EQ(table::processingRequests(), 0);
 }
 
+TEST(TlmnPanels, ABetGivenByItsLevelTitlesTheTableWithThatAmountWhenTheListHasIt)
+{
+    const struct {
+        const char* bet;
+        std::vector<qint32> amounts;
+        const char* title;
+        const char* storedBet;
+    } cases[] = {
+        {"-2", {100, 500, 2000, 10000, 50000}, "TLMN - 2,000 GOLD", "2,000"},
+        {"-2", {100, 500}, "TLMN", "-2"},
+        {"-0", {700}, "TLMN - 700 GOLD", "700"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bet) + " of " + std::to_string(c.amounts.size()));
+        TlmnWorld world;
+        ASSERT_TRUE(world.connect());
+        services::AppState& state = services::AppState::instance();
+        state.isLoggedIn = true;
+        state.myName = QString::fromLatin1(TlmnWorld::kMe);
+        state.currentGameKey = QStringLiteral("1");
+        state.currentTableBet = QString::fromLatin1(c.bet);
+        QByteArray bets = wire::byte(int(c.amounts.size()));
+        for (qint32 amount : c.amounts)
+            bets += wire::int32(amount);
+        const quint16 list = TlmnWorld::codeOf("LIST_BET_AMT");
+        const quint16 full = TlmnWorld::codeOf("GET_TABLE_DATA_EX");
+        world.server().on(list, testsupport::replyWith(testsupport::successReply(list, bets)));
+        world.server().on(full, testsupport::replyWith(testsupport::successReply(full, waiting())));
+        world.server().onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+        world.loadScene(QStringLiteral("TLMN"));
+        ASSERT_TRUE(world.stepUntil([&] { return !world.sentFields("LIST_BET_AMT").empty(); }));
+        // Down once both replies have been handled.
+        ASSERT_TRUE(world.stepUntil([&] { return !spinnerUp(world); }));
+        TLMNControler* table = TLMNControler::instance();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->widgets().title->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(state.currentTableBet, QString::fromLatin1(c.storedBet));
+    }
+}
+
 struct SpinnerCase {
     const char* name;
     const char* command;
