@@ -21,7 +21,6 @@ namespace games::cards::tlmn {
 
 namespace {
 const QColor kFelt{16, 62, 44};
-const QColor kTableTop{26, 96, 66};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
 constexpr double kReferenceWidth = 1706;
