@@ -40,7 +40,7 @@ void SeatView::showPlayer(const SeatRecord& player, bool ownSeat, engine::Compon
         loader->engine()->routines().start(loader, Utils::LoadImageRoutine(picture, reference, ownSeat, false));
     }
     setPlain(name.get(), Utils::CutText(player.nick, kNameLength));
-    showBalance(player.balance, ownSeat);
+    setPlain(balance.get(), balanceLead + seatBalanceText(player.balance, ownSeat));
     showOwner(player.isOwner);
 }
 

@@ -29,6 +29,9 @@ struct SeatView {
     engine::Weak<engine::Text> grade;
     engine::Weak<engine::Text> money;
 
+    // Put before the balance when a player is drawn (not on a later balance change).
+    QString balanceLead;
+
     static constexpr int kNameLength = 10;
 
     // The player's avatar (loaded on `loader`), name cut to kNameLength with "...", balance and owner mark.

@@ -29,8 +29,11 @@ namespace games::cards::tlmn {
 using table::readWhole;
 
 namespace {
+// Laid-open cards: the own ones 65 apart, another seat's 55 apart, all at three quarters.
+constexpr double kMyOpenStep = 65;
 constexpr double kOpenStep = 55;
-constexpr double kOpenScale = 0.6;
+constexpr double kOpenScale = 0.75;
+constexpr double kOpenShrinkSeconds = 0.05;
 
 table::TableController::Widgets frameWidgets(const TlmnWidgets& w)
 {
@@ -297,7 +300,8 @@ void TLMNControler::onMove(protocol::InPacket& frame)
         qCWarning(games::lcGames) << "tlmn: a move of no card from slot" << move->slotId << "ignored";
         return;
     }
-    m_middle.playFromSeat(played, seatCardPoint(*seat));
+    engine::Node* back = m_w.backs[std::size_t(*seat)];
+    m_middle.playFromSeat(played, seatCardPoint(*seat), back ? back->pivot() : QPointF(0.5, 0.5));
     if (const int count = m_counts[std::size_t(*seat)]; count >= 0)
         showSeatBack(*seat, count - int(played.size()));
 }
@@ -318,6 +322,17 @@ void TLMNControler::playMyCards(const std::vector<int>& ids)
     m_hand->closeUp(speeds::kCloseUp);
 }
 
+QPointF TLMNControler::myOpenTarget(int k, int n)
+{
+    return QPointF(kMyOpenStep * (k + 1) - kMyOpenStep * n / 2.0, 0);
+}
+
+QPointF TLMNControler::seatOpenTarget(int seat, int i, int n)
+{
+    const QPointF step = seat % 2 == 0 ? QPointF(kOpenStep, 0) : QPointF(0, kOpenStep);
+    return step * i - step * (n / 2.0);
+}
+
 void TLMNControler::showMyCards(const std::vector<int>& ids)
 {
     m_autoDiscard = true;
@@ -329,8 +344,11 @@ void TLMNControler::showMyCards(const std::vector<int>& ids)
         if (!card)
             continue;
         card->setParent(place, true);
-        engine::tween::scale(card, kOpenScale, TableMiddle::kPushSeconds);
-        motion::slideTo(card, QPointF(kOpenStep * k - kOpenStep * (n - 1) / 2.0, 0), TableMiddle::kPushSeconds);
+        engine::Weak<engine::Node> weak(card);
+        motion::slideTo(card, myOpenTarget(k, n), TableMiddle::kPushSeconds, [weak] {
+            if (engine::Node* c = weak.get())
+                engine::tween::scale(c, kOpenScale, kOpenShrinkSeconds);
+        });
     }
     m_hand->closeUp(speeds::kCloseUp);
 }
@@ -340,8 +358,6 @@ void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
     engine::Node* place = m_w.opens[std::size_t(seat)];
     if (!place)
         return;
-    // Across at the top and bottom seats, down the side seats.
-    const QPointF step = seat % 2 == 0 ? QPointF(kOpenStep, 0) : QPointF(0, -kOpenStep);
     std::vector<int> kept;
     for (int id : ids)
         if (isCardId(id))
@@ -351,7 +367,10 @@ void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
         engine::Node* card = m_cards.make(place, kept[std::size_t(k)], CardSide::Face);
         card->setScale(kOpenScale);
         card->setWorldPosition(seatCardPoint(seat));
-        motion::slideTo(card, step * (k - (n - 1) / 2.0), TableMiddle::kFlySeconds);
+        // Up the side seats, each new card under the one before.
+        if (seat % 2 == 1)
+            card->setAsFirstSibling();
+        motion::slideTo(card, seatOpenTarget(seat, k, n), TableMiddle::kFlySeconds);
     }
     hideSeatBack(seat);
 }

@@ -43,6 +43,13 @@ public:
     void showHelpPanel(bool show);
     void showSettingPanel();
 
+    // Where laid-open card k of n settles in its seat's open-cards place: the own seat's 65
+    // apart, shifted a step right; another seat's 55 apart, across at seats 0 and 2, up at 1 and 3.
+    static QPointF myOpenTarget(int k, int n);
+    static QPointF seatOpenTarget(int seat, int i, int n);
+    // Does nothing; kept for scripts that call it.
+    void test(int) {}
+
     // Which of `count` table pictures to draw: any but the last (the only one when alone);
     // -1 with none.
     static int backgroundIndex(int count, QRandomGenerator& random);

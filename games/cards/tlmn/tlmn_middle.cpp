@@ -54,7 +54,7 @@ void TableMiddle::playFromHand(const std::vector<engine::Node*>& cards)
     }
 }
 
-void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld)
+void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld, QPointF fromPivot)
 {
     pushUp();
     engine::Node* last = m_last.get();
@@ -65,8 +65,25 @@ void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld)
     const int n = int(kept.size());
     for (int k = 0; last && k < n; ++k) {
         engine::Node* card = m_cards.make(last, kept[std::size_t(k)], CardSide::Face);
+        card->setScale(kSeatStartScale);
+        card->setRotation(tilt());
+        card->setPivot(fromPivot);
         card->setWorldPosition(fromWorld);
-        land(card, k, n);
+        m_lastCards.emplace_back(card);
+        engine::Weak<engine::Node> weak(card);
+        engine::tween::value(card, 0, 1, kFlySeconds, [weak, fromPivot](double t) {
+            if (engine::Node* c = weak.get())
+                c->setPivot(fromPivot * (1 - t));
+        });
+        const QPointF to = target(k, n);
+        motion::slideTo(card, to, kFlySeconds, [this, weak, k, to, alive = m_last] {
+            engine::Node* c = weak.get();
+            if (!c || !alive)
+                return;
+            engine::tween::scale(c, 1.0, kSettleSeconds);
+            if (k == 0)
+                lightFlash(to.x());
+        });
     }
 }
 
@@ -94,27 +111,30 @@ void TableMiddle::land(engine::Node* card, int k, int n)
     engine::tween::rotate(card, tilt(), kFlySeconds);
     engine::tween::scale(card, kCardScale, kFlySeconds);
     if (k == 0)
-        motion::slideTo(card, to, kFlySeconds, [this, alive = m_last] {
+        motion::slideTo(card, to, kFlySeconds, [this, to, alive = m_last] {
             if (alive)
-                lightFlash();
+                lightFlash(to.x());
         });
     else
         motion::slideTo(card, to, kFlySeconds);
 }
 
-void TableMiddle::lightFlash()
+void TableMiddle::lightFlash(double targetX)
 {
     engine::Node* flash = m_flash.get();
     if (!flash)
         return;
     engine::tween::kill(flash);
-    // Centred on the play.
-    flash->setPosition(0, 0);
+    flash->setPosition(targetX - kFlashLead, flash->position().y());
     flash->setOpacity(1);
     flash->setActive(true);
     services::SoundManager::instance().PlayUISound(QStringLiteral("card_drop"));
     engine::Weak<engine::Node> weak(flash);
-    engine::tween::fade(flash, 0, kFlySeconds).ease(engine::Ease::InQuart).onComplete([weak] {
+    // Ease-in quintic: the flash holds, then goes out at the end.
+    engine::tween::value(flash, 0, 1, kFlySeconds, [weak](double t) {
+        if (engine::Node* f = weak.get())
+            f->setOpacity(1 - t * t * t * t * t);
+    }).ease(engine::Ease::Linear).onComplete([weak] {
         if (engine::Node* f = weak.get()) {
             f->setActive(false);
             f->setOpacity(1);

@@ -24,6 +24,11 @@ public:
     static constexpr double kPushSeconds = 0.25;
     static constexpr double kFlySeconds = 0.5;
     static constexpr double kCardScale = 0.75;
+    // Another seat's card leaves its face-down hand this large and settles to 1 on landing.
+    static constexpr double kSeatStartScale = 1.3333;
+    static constexpr double kSettleSeconds = 0.05;
+    // The flash sits this far left of the first card's landing point.
+    static constexpr double kFlashLead = 150;
 
     TableMiddle(engine::Node* last, engine::Node* older, engine::Node* flash, CardRegistry& cards);
 
@@ -34,8 +39,9 @@ public:
     void pushUp();
     // The own cards, already out of the hand, fly into the middle as the new last play.
     void playFromHand(const std::vector<engine::Node*>& cards);
-    // Another seat's play flies in from `fromWorld` (its bad ids are skipped).
-    void playFromSeat(const std::vector<int>& ids, QPointF fromWorld);
+    // Another seat's play flies in from `fromWorld`, its pivot easing from `fromPivot` (the
+    // face-down hand's) to (0, 0) on the way; bad ids are skipped.
+    void playFromSeat(const std::vector<int>& ids, QPointF fromWorld, QPointF fromPivot);
     // The full state's last play, laid at once.
     void lay(const std::vector<int>& ids);
     // Every card of both layers destroyed.
@@ -46,7 +52,7 @@ public:
 
 private:
     void land(engine::Node* card, int k, int n);
-    void lightFlash();
+    void lightFlash(double targetX);
 
     engine::Weak<engine::Node> m_last;
     engine::Weak<engine::Node> m_older;

@@ -161,6 +161,7 @@ void buildHelp(engine::Layout& screen, TlmnWidgets& w)
 engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
 {
     table::SeatView view;
+    view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
     engine::Layout s = screen.add(QStringLiteral("Seat%1").arg(seat));
     s.pos(at.x(), at.y()).size(160, 160);

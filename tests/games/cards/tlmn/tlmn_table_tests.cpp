@@ -14,6 +14,8 @@
 #include "entry/shell.h"
 #include "entry/table_interface.h"
 #include "entry/table_registry.h"
+#include "games/cards/common/card.h"
+#include "games/cards/common/card_node.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
@@ -97,7 +99,9 @@ TEST(TlmnTable, TheFullStateLaysTheMiddleStartsTheClockAndTitlesTheTable)
     EXPECT_LE(table->turnClock().fill(), 0.75);
     EXPECT_TRUE(shown(table->widgets().seats[0].ring->node()));
     EXPECT_EQ(table->widgets().title->text(), QStringLiteral("TLMN - 5,000 GOLD"));
-    EXPECT_EQ(table->widgets().seats[0].balance->text(), QStringLiteral("50,000"));
+    // A drawn seat's balance leads with a blank: the own seat in full, the others short.
+    EXPECT_EQ(table->widgets().seats[0].balance->text(), QStringLiteral(" 50,000"));
+    EXPECT_EQ(table->widgets().seats[1].balance->text(), QStringLiteral(" 9 K"));
     EXPECT_TRUE(table->isPlaying());
 }
 
@@ -396,6 +400,88 @@ TEST(TlmnTable, LaidOpenCardsWaitUntilTheSwapInTheHandHasLanded)
     EXPECT_EQ(table->hand().count(), 11);
     EXPECT_EQ(table->hand().indexOf(15), -1);
     EXPECT_EQ(table->widgets().opens[0]->childCount(), 2);
+}
+
+struct OpenCase {
+    const char* name;
+    QByteArray fullState;
+    int slot;
+    int seat;
+    std::vector<int> ids;
+    std::vector<QPointF> at; // where each id settles, in the order of `ids`
+    int firstChildId;        // the card drawn beneath the others
+};
+
+TEST(TlmnTable, LaidOpenCardsSettleAtThreeQuartersAtTheirSeatsOffsets)
+{
+    const QByteArray watching =
+        TlmnWorld::fullState(-1, true, kThree, 0, 20, 0, TlmnWorld::kTurnState, {{0, 0, 13}, {2, 0, 13}, {3, 0, 10}});
+    const OpenCase cases[] = {
+        // Own seat: 65 apart, a step right of centre.
+        {"own seat", seatedMatch(), 2, 0, {15, 28}, {{0, 0}, {65, 0}}, 15},
+        // Side seats: 55 apart going up, each new card beneath the one before.
+        {"right seat", seatedMatch(), 3, 1, {1, 2, 3}, {{0, -82.5}, {0, -27.5}, {0, 27.5}}, 3},
+        {"left seat", watching, 3, 3, {9, 10}, {{0, -55}, {0, 0}}, 10},
+        {"top seat", seatedMatch(), 0, 2, {4, 5}, {{-55, 0}, {0, 0}}, 4},
+        {"another player at the bottom", watching, 0, 0, {4, 5, 6}, {{-82.5, 0}, {-27.5, 0}, {27.5, 0}}, 4},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world;
+        TLMNControler* table = world.open(c.fullState);
+        ASSERT_NE(table, nullptr);
+        QByteArray shown = wire::byte(c.slot) + wire::int16(int(c.ids.size()));
+        for (int id : c.ids)
+            shown += wire::byte(id);
+        world.pushFields("SHOW_PLAYER_CARD", shown);
+        world.step(1);
+        engine::Node* place = table->widgets().opens[std::size_t(c.seat)];
+        ASSERT_EQ(place->childCount(), int(c.ids.size()));
+        EXPECT_EQ(cardOfPicture(cardPicture(place->child(0))), c.firstChildId);
+        for (int k = 0; k < place->childCount(); ++k) {
+            const engine::Node* card = place->child(k);
+            const int id = cardOfPicture(cardPicture(card));
+            const auto it = std::find(c.ids.begin(), c.ids.end(), id);
+            ASSERT_NE(it, c.ids.end()) << id;
+            const QPointF want = c.at[std::size_t(it - c.ids.begin())];
+            EXPECT_NEAR(card->position().x(), want.x(), 0.01) << id;
+            EXPECT_NEAR(card->position().y(), want.y(), 0.01) << id;
+            EXPECT_NEAR(card->scale().x(), 0.75, 1e-6) << id;
+        }
+    }
+}
+
+TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLightsTheFlashLeftOfIt)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    engine::Node* back = table->widgets().backs[1];
+    back->setPivot(QPointF(1, 0.5));
+    world.pushFields("MOVE", TlmnWorld::move({7, 20, 33}, 3));
+    engine::Node* last = table->widgets().lastPlay;
+    ASSERT_EQ(last->childCount(), 3);
+    engine::Node* first = last->child(0);
+    EXPECT_NEAR(first->scale().x(), 1.3333, 1e-6);
+    EXPECT_EQ(first->pivot(), QPointF(1, 0.5));
+    world.step(0.25);
+    EXPECT_GT(first->pivot().x(), 0.05);
+    EXPECT_LT(first->pivot().x(), 0.95);
+    world.step(0.4);
+    EXPECT_EQ(first->pivot(), QPointF(0, 0));
+    EXPECT_NEAR(first->scale().x(), 1, 1e-6);
+    // Three cards 65 apart: the first lands at -97.5, the flash 150 left of it.
+    EXPECT_NEAR(first->position().x(), -97.5, 0.01);
+    engine::Node* flash = table->widgets().flash;
+    ASSERT_TRUE(flash->activeSelf());
+    EXPECT_NEAR(flash->position().x(), -247.5, 0.01);
+    // Ease-in quintic: most of the light is still there past the middle of the fade.
+    world.step(0.15);
+    EXPECT_GT(flash->opacity(), 0.8);
+    EXPECT_LT(flash->opacity(), 1);
+    world.step(0.5);
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_EQ(flash->opacity(), 1);
 }
 
 TEST(TlmnTable, ANewHandEndsADragInProgress)
