@@ -138,6 +138,7 @@ void TableMiddle::lightFlash(double targetX)
         if (engine::Node* f = weak.get()) {
             f->setActive(false);
             f->setOpacity(1);
+            f->setColor(Qt::white);
         }
     });
 }

@@ -473,6 +473,7 @@ TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLightsTheFlashLeft
     // Three cards 65 apart: the first lands at -97.5, the flash 150 left of it.
     EXPECT_NEAR(first->position().x(), -97.5, 0.01);
     engine::Node* flash = table->widgets().flash;
+    flash->setColor(Qt::yellow); // a tint left by someone else is cleared when it goes out
     ASSERT_TRUE(flash->activeSelf());
     EXPECT_NEAR(flash->position().x(), -247.5, 0.01);
     // Ease-in quintic: most of the light is still there past the middle of the fade.
@@ -482,6 +483,7 @@ TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLightsTheFlashLeft
     world.step(0.5);
     EXPECT_FALSE(flash->activeSelf());
     EXPECT_EQ(flash->opacity(), 1);
+    EXPECT_EQ(flash->color(), QColor(Qt::white));
 }
 
 TEST(TlmnTable, ANewHandEndsADragInProgress)
