@@ -65,7 +65,7 @@ void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld, Q
     const int n = int(kept.size());
     for (int k = 0; last && k < n; ++k) {
         engine::Node* card = m_cards.make(last, kept[std::size_t(k)], CardSide::Face);
-        card->setScale(kSeatStartScale);
+        card->setScale(kCardScale * kSeatStartScale);
         card->setRotation(tilt());
         card->setPivot(fromPivot);
         card->setWorldPosition(fromWorld);
@@ -73,16 +73,16 @@ void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld, Q
         engine::Weak<engine::Node> weak(card);
         engine::tween::value(card, 0, 1, kFlySeconds, [weak, fromPivot](double t) {
             if (engine::Node* c = weak.get())
-                c->setPivot(fromPivot * (1 - t));
+                c->setPivot(fromPivot + (QPointF(kRestPivot, kRestPivot) - fromPivot) * t);
         });
         const QPointF to = target(k, n);
-        motion::slideTo(card, to, kFlySeconds, [this, weak, k, to, alive = m_last] {
+        motion::slideTo(card, to, kFlySeconds, [this, weak, k, n, alive = m_last] {
             engine::Node* c = weak.get();
             if (!c || !alive)
                 return;
-            engine::tween::scale(c, 1.0, kSettleSeconds);
+            engine::tween::scale(c, kCardScale, kSettleSeconds);
             if (k == 0)
-                lightFlash(to.x());
+                lightFlash(playCentre(n));
         });
     }
 }
@@ -111,21 +111,21 @@ void TableMiddle::land(engine::Node* card, int k, int n)
     engine::tween::rotate(card, tilt(), kFlySeconds);
     engine::tween::scale(card, kCardScale, kFlySeconds);
     if (k == 0)
-        motion::slideTo(card, to, kFlySeconds, [this, to, alive = m_last] {
+        motion::slideTo(card, to, kFlySeconds, [this, n, alive = m_last] {
             if (alive)
-                lightFlash(to.x());
+                lightFlash(playCentre(n));
         });
     else
         motion::slideTo(card, to, kFlySeconds);
 }
 
-void TableMiddle::lightFlash(double targetX)
+void TableMiddle::lightFlash(double centreX)
 {
     engine::Node* flash = m_flash.get();
     if (!flash)
         return;
     engine::tween::kill(flash);
-    flash->setPosition(targetX - kFlashLead, flash->position().y());
+    flash->setPosition(centreX, flash->position().y());
     flash->setOpacity(1);
     flash->setActive(true);
     services::SoundManager::instance().PlayUISound(QStringLiteral("card_drop"));

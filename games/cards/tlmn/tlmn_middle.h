@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/object.h"
 
 #include <QPointF>
@@ -24,16 +26,21 @@ public:
     static constexpr double kPushSeconds = 0.25;
     static constexpr double kFlySeconds = 0.5;
     static constexpr double kCardScale = 0.75;
-    // Another seat's card leaves its face-down hand this large and settles to 1 on landing.
+    // Another seat's card leaves its face-down hand a third larger than a card of the middle
+    // and settles to the middle's size on landing. Our cards of the middle are hand cards
+    // drawn at kCardScale, so both sizes count from that.
     static constexpr double kSeatStartScale = 1.3333;
     static constexpr double kSettleSeconds = 0.05;
-    // The flash sits this far left of the first card's landing point.
-    static constexpr double kFlashLead = 150;
+    // The pivot a card of the middle settles to: ours are placed by their centres, like the
+    // own played cards, so a play looks the same whoever made it.
+    static constexpr double kRestPivot = 0.5;
 
     TableMiddle(engine::Node* last, engine::Node* older, engine::Node* flash, CardRegistry& cards);
 
     // Where card k of a play of n lands: (65 k - 65 n / 2, 0).
     static QPointF target(int k, int n) { return {kStep * k - kStep * n / 2.0, 0}; }
+    // The middle of a play of n, between its first and last card: where the flash lights.
+    static double playCentre(int n) { return (target(0, n).x() + target(std::max(n, 1) - 1, n).x()) / 2; }
 
     // The last play goes up among the earlier ones; the first step of every new play.
     void pushUp();
@@ -52,7 +59,7 @@ public:
 
 private:
     void land(engine::Node* card, int k, int n);
-    void lightFlash(double targetX);
+    void lightFlash(double centreX);
 
     engine::Weak<engine::Node> m_last;
     engine::Weak<engine::Node> m_older;

@@ -451,7 +451,7 @@ TEST(TlmnTable, LaidOpenCardsSettleAtThreeQuartersAtTheirSeatsOffsets)
     }
 }
 
-TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLightsTheFlashLeftOfIt)
+TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLandsLikeAnOwnPlay)
 {
     TlmnWorld world;
     TLMNControler* table = world.open(seatedMatch());
@@ -462,20 +462,21 @@ TEST(TlmnTable, AnotherSeatsPlayFliesLargeFromItsHandsPivotAndLightsTheFlashLeft
     engine::Node* last = table->widgets().lastPlay;
     ASSERT_EQ(last->childCount(), 3);
     engine::Node* first = last->child(0);
-    EXPECT_NEAR(first->scale().x(), 1.3333, 1e-6);
+    EXPECT_NEAR(first->scale().x(), 0.75 * 1.3333, 1e-6);
     EXPECT_EQ(first->pivot(), QPointF(1, 0.5));
     world.step(0.25);
-    EXPECT_GT(first->pivot().x(), 0.05);
+    EXPECT_GT(first->pivot().x(), 0.55);
     EXPECT_LT(first->pivot().x(), 0.95);
     world.step(0.4);
-    EXPECT_EQ(first->pivot(), QPointF(0, 0));
-    EXPECT_NEAR(first->scale().x(), 1, 1e-6);
-    // Three cards 65 apart: the first lands at -97.5, the flash 150 left of it.
+    // Landed as the own played cards land: centred, at three quarters.
+    EXPECT_EQ(first->pivot(), QPointF(0.5, 0.5));
+    EXPECT_NEAR(first->scale().x(), 0.75, 1e-6);
+    // Three cards 65 apart: the first lands at -97.5, the flash under the play's middle.
     EXPECT_NEAR(first->position().x(), -97.5, 0.01);
     engine::Node* flash = table->widgets().flash;
     flash->setColor(Qt::yellow); // a tint left by someone else is cleared when it goes out
     ASSERT_TRUE(flash->activeSelf());
-    EXPECT_NEAR(flash->position().x(), -247.5, 0.01);
+    EXPECT_NEAR(flash->position().x(), -32.5, 0.01);
     // Ease-in quintic: most of the light is still there past the middle of the fade.
     world.step(0.15);
     EXPECT_GT(flash->opacity(), 0.8);
