@@ -166,16 +166,7 @@ private:
 // play, its lowest card when it leads, else a pass.
 void playTlmnTurn(games::cards::tlmn::TLMNControler& table)
 {
-    namespace rules = games::cards::tlmn::rules;
-    const std::vector<int> hand = table.hand().cards();
-    const std::vector<int> middle = table.middle().lastPlay();
-    std::vector<int> play;
-    if (middle.empty()) {
-        if (const int lowest = rules::lowestCard(hand); lowest >= 0)
-            play = {lowest};
-    } else if (const auto answer = rules::lowestBeating(hand, rules::classify(middle))) {
-        play = answer->cards;
-    }
+    const std::vector<int> play = games::cards::tlmn::rules::simplePlay(table.hand().cards(), table.middle().lastPlay());
     if (play.empty()) {
         table.stateBtnsAction(QStringLiteral("pass"));
         return;

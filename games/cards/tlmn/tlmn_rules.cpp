@@ -291,6 +291,16 @@ int lowestCard(std::span<const int> hand)
     return lowest;
 }
 
+std::vector<int> simplePlay(std::span<const int> hand, std::span<const int> lastPlay)
+{
+    if (lastPlay.empty()) {
+        const int lowest = lowestCard(hand);
+        return lowest >= 0 ? std::vector<int>{lowest} : std::vector<int>{};
+    }
+    const auto answer = lowestBeating(hand, classify(lastPlay));
+    return answer ? answer->cards : std::vector<int>{};
+}
+
 bool meetsFirstTurn(const Combo& play, int mustHold)
 {
     if (mustHold < 0)

@@ -63,6 +63,10 @@ std::optional<Combo> lowestBeating(std::span<const int> hand, const Combo& table
 // The hand's lowest card, or -1 for an empty hand.
 int lowestCard(std::span<const int> hand);
 
+// A simple player's move: its lowest card when it leads (`lastPlay` empty), else the lowest
+// answer to `lastPlay`; empty for a pass.
+std::vector<int> simplePlay(std::span<const int> hand, std::span<const int> lastPlay);
+
 // The first play of the first match must hold the lowest card dealt (the three of spades when
 // four play); `mustHold` -1 means no such rule.
 bool meetsFirstTurn(const Combo& play, int mustHold);

@@ -77,13 +77,7 @@ TEST_P(TlmnClientMatch, TheClientPlaysAWholeMatchThroughItsButtons)
         if (settled())
             break;
         ++turns;
-        const std::vector<int> hand = table->hand().cards();
-        const rules::Combo onTable = rules::classify(table->middle().lastPlay());
-        std::vector<int> choice;
-        if (!onTable.valid())
-            choice = {rules::lowestCard(hand)};
-        else if (const auto answer = rules::lowestBeating(hand, onTable))
-            choice = answer->cards;
+        const std::vector<int> choice = rules::simplePlay(table->hand().cards(), table->middle().lastPlay());
         for (int card : choice) {
             const int index = table->hand().indexOf(card);
             ASSERT_GE(index, 0);

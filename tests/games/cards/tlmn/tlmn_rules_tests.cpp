@@ -192,5 +192,22 @@ TEST(TlmnRules, LowestCardAndFirstTurn)
     EXPECT_TRUE(meetsFirstTurn(combo("3C"), -1));
 }
 
+TEST(TlmnRules, SimplePlayLeadsLowAnswersLowOrPasses)
+{
+    const struct {
+        const char* hand;
+        const char* last;
+        const char* play; // empty: a pass
+    } cases[] = {
+        {"9H 3D 2S 3C", "", "3C"},
+        {"9H 3D 2S 3C", "8S", "9H"},
+        {"9H 9D 2S 3C", "8S 8C", "9D 9H"},
+        {"9H 3D 4S 3C", "2H", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(simplePlay(cards(c.hand), cards(c.last)), cards(c.play)) << c.hand << " | " << c.last;
+}
+
 } // namespace
 } // namespace games::cards::tlmn::rules

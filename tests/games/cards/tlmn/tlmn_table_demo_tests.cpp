@@ -33,15 +33,7 @@ bool resultShown(const TLMNControler& table)
 // when it leads, else a pass.
 void playTurn(TLMNControler& table)
 {
-    const std::vector<int> hand = table.hand().cards();
-    const std::vector<int> middle = table.middle().lastPlay();
-    std::vector<int> play;
-    if (middle.empty()) {
-        if (const int lowest = rules::lowestCard(hand); lowest >= 0)
-            play = {lowest};
-    } else if (const auto answer = rules::lowestBeating(hand, rules::classify(middle))) {
-        play = answer->cards;
-    }
+    const std::vector<int> play = games::cards::tlmn::rules::simplePlay(table.hand().cards(), table.middle().lastPlay());
     if (play.empty()) {
         table.stateBtnsAction(QStringLiteral("pass"));
         return;
