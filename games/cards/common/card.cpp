@@ -2,6 +2,15 @@
 
 namespace games::cards {
 
+std::vector<int> cardIdsOnly(std::span<const int> ids)
+{
+    std::vector<int> kept;
+    for (int id : ids)
+        if (isCardId(id))
+            kept.push_back(id);
+    return kept;
+}
+
 QString suitName(int suit)
 {
     switch (suit) {

@@ -9,6 +9,8 @@
 //   image->setSprite(cards::facePicture(id));   // "52" for id 51, the back for a bad id
 //   Utils::Log(cards::cardLogName(id), "white"); // "K cơ", "3bích", "A tép"
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace games::cards {
 
@@ -24,6 +26,8 @@ constexpr bool isCardId(int id) { return id >= 0 && id < kCardCount; }
 constexpr int suitOf(int id) { return isCardId(id) ? id / kRanksPerSuit : -1; }
 constexpr int rankOf(int id) { return isCardId(id) ? id % kRanksPerSuit : -1; }
 constexpr bool isRed(int id) { return suitOf(id) == Diamonds || suitOf(id) == Hearts; }
+// The card ids of `ids` in their order, every id that is no card left out.
+std::vector<int> cardIdsOnly(std::span<const int> ids);
 
 // "bích", "tép", "rô", "cơ"; empty for a bad suit.
 QString suitName(int suit);

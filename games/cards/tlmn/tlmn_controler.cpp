@@ -292,10 +292,7 @@ void TLMNControler::onMove(protocol::InPacket& frame)
             playMyCards(ids);
         return;
     }
-    std::vector<int> played;
-    for (int id : move->cards)
-        if (isCardId(id))
-            played.push_back(id);
+    const std::vector<int> played = cardIdsOnly(move->cards);
     if (played.empty()) {
         qCWarning(games::lcGames) << "tlmn: a move of no card from slot" << move->slotId << "ignored";
         return;
@@ -358,10 +355,7 @@ void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
     engine::Node* place = m_w.opens[std::size_t(seat)];
     if (!place)
         return;
-    std::vector<int> kept;
-    for (int id : ids)
-        if (isCardId(id))
-            kept.push_back(id);
+    const std::vector<int> kept = cardIdsOnly(ids);
     const int n = int(kept.size());
     for (int k = 0; k < n; ++k) {
         engine::Node* card = m_cards.make(place, kept[std::size_t(k)], CardSide::Face);

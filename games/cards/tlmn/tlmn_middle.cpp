@@ -58,10 +58,7 @@ void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld, Q
 {
     pushUp();
     engine::Node* last = m_last.get();
-    std::vector<int> kept;
-    for (int id : ids)
-        if (isCardId(id))
-            kept.push_back(id);
+    const std::vector<int> kept = cardIdsOnly(ids);
     const int n = int(kept.size());
     for (int k = 0; last && k < n; ++k) {
         engine::Node* card = m_cards.make(last, kept[std::size_t(k)], CardSide::Face);
@@ -90,10 +87,7 @@ void TableMiddle::playFromSeat(const std::vector<int>& ids, QPointF fromWorld, Q
 void TableMiddle::lay(const std::vector<int>& ids)
 {
     engine::Node* last = m_last.get();
-    std::vector<int> kept;
-    for (int id : ids)
-        if (isCardId(id))
-            kept.push_back(id);
+    const std::vector<int> kept = cardIdsOnly(ids);
     const int n = int(kept.size());
     for (int k = 0; last && k < n; ++k) {
         engine::Node* card = m_cards.make(last, kept[std::size_t(k)], CardSide::Face);
