@@ -258,17 +258,20 @@ int main(int argc, char** argv)
     }
     bench::runFor(3.0); // the after-login requests and their replies
 
+    // The share of a core the process uses while the screen shown rests, with what it drew.
+    const auto measureRest = [&](const char* figure, const QString& target) {
+        watch.clear();
+        const double restPct = cpuPercentOver(kRestSeconds);
+        bench::printFigure(figure, QStringLiteral("pct_of_core=%1 %2 %3 frames=%4 paints=%5")
+                                       .arg(pct(restPct))
+                                       .arg(target)
+                                       .arg(floorFields)
+                                       .arg(watch.frames())
+                                       .arg(watch.paints()));
+    };
     shoot("lobby");
     if (wanted("cpu_at_rest_lobby_logged_in")) {
-        watch.clear();
-        const double lobbyPct = cpuPercentOver(kRestSeconds);
-        bench::printFigure("cpu_at_rest_lobby_logged_in",
-                           QStringLiteral("pct_of_core=%1 target<=%2 %3 frames=%4 paints=%5")
-                               .arg(pct(lobbyPct))
-                               .arg(kLobbyTargetPct)
-                               .arg(floorFields)
-                               .arg(watch.frames())
-                               .arg(watch.paints()));
+        measureRest("cpu_at_rest_lobby_logged_in", QStringLiteral("target<=%1").arg(kLobbyTargetPct));
     }
 
     // Request to handler: one request a frame, sent from the frame loop as screens send them.
@@ -317,15 +320,7 @@ int main(int argc, char** argv)
             10)) {
         bench::runFor(3.0); // the screen's entrance
         shoot("table_list");
-        watch.clear();
-        const double listPct = cpuPercentOver(kRestSeconds);
-        bench::printFigure("cpu_at_rest_table_list",
-                           QStringLiteral("pct_of_core=%1 target<%2 %3 frames=%4 paints=%5")
-                               .arg(pct(listPct))
-                               .arg(kStaticTargetPct)
-                               .arg(floorFields)
-                               .arg(watch.frames())
-                               .arg(watch.paints()));
+        measureRest("cpu_at_rest_table_list", QStringLiteral("target<%1").arg(kStaticTargetPct));
     } else {
         bench::printFigure("cpu_at_rest_table_list", QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
     }
