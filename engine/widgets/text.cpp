@@ -97,7 +97,7 @@ void Text::ensureLayout(double width) const
 {
     if (m_layout && m_layoutWidth == width)
         return;
-    const_cast<Text*>(this)->m_raster = {};
+    m_raster = {};
     QFont base(defaultFamily());
     base.setPixelSize(m_fontSize);
     base.setBold(m_bold);

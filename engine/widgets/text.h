@@ -64,7 +64,7 @@ private:
     mutable double m_layoutWidth = -1;
     mutable QSizeF m_layoutSize;
     // The laid-out text as pixels, kept while text, font, size, colour and scale stay.
-    QImage m_raster;
+    mutable QImage m_raster; // dropped with the layout it was drawn from
     QPointF m_rasterScale;
     QRgb m_rasterColor = 0;
 };
