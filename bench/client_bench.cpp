@@ -125,9 +125,14 @@ public:
 
     // Runs the event loop until `frames` frames are measured or `seconds` pass; `between` runs
     // after each pass of the loop (outside any frame).
-    bench::Summary measure(int frames, double seconds, const std::function<void()>& between = {})
+    struct Cost {
+        bench::Summary process;    // every thread: the frame and what runs beside it
+        bench::Summary mainThread; // the frame alone
+    };
+    Cost measure(int frames, double seconds, const std::function<void()>& between = {})
     {
         m_samples.clear();
+        m_threadSamples.clear();
         m_open = false;
         const double deadline = bench::wallSeconds() + seconds;
         while (int(m_samples.size()) < frames && bench::wallSeconds() < deadline) {
@@ -135,12 +140,13 @@ public:
             if (m_open && *m_steps != m_stepsAtOpen) {
                 QCoreApplication::sendPostedEvents();
                 m_samples.push_back((bench::processCpuSeconds() - m_cpuAtOpen) * 1000);
+                m_threadSamples.push_back((bench::threadCpuSeconds() - m_threadCpuAtOpen) * 1000);
                 m_open = false;
             }
             if (between && !m_open)
                 between();
         }
-        return bench::summarize(m_samples);
+        return {bench::summarize(m_samples), bench::summarize(m_threadSamples)};
     }
 
 protected:
@@ -150,6 +156,7 @@ protected:
             m_open = true;
             m_stepsAtOpen = *m_steps;
             m_cpuAtOpen = bench::processCpuSeconds();
+            m_threadCpuAtOpen = bench::threadCpuSeconds();
         }
         return false;
     }
@@ -157,9 +164,11 @@ protected:
 private:
     std::shared_ptr<int> m_steps;
     std::vector<double> m_samples;
+    std::vector<double> m_threadSamples;
     bool m_open = false;
     int m_stepsAtOpen = 0;
     double m_cpuAtOpen = 0;
+    double m_threadCpuAtOpen = 0;
 };
 
 // The player's move at a Tiến lên table when its turn comes: the lowest answer to the last
@@ -393,7 +402,7 @@ int main(int argc, char** argv)
         if (!socketOpen() || !services::AppState::instance().isLoggedIn) {
             bench::printFigure("cpu_per_frame_tlmn_mid_match", QStringLiteral("not_measured=no_logged_in_lobby"));
         } else {
-            const bench::Summary lobbyFrame = meter.measure(kFrames, 30);
+            const FrameCpu::Cost lobbyFrame = meter.measure(kFrames, 30);
             services::AppState::instance().currentGameKey = QStringLiteral("1");
             services::AppState::instance().currentScreen = QStringLiteral("Lobby");
             engine.scenes().load(QStringLiteral("TableList"));
@@ -419,11 +428,15 @@ int main(int argc, char** argv)
                     }
                 };
                 bench::runFor(1.0);
-                const bench::Summary tableFrame = meter.measure(kFrames, 30, play);
+                const FrameCpu::Cost tableFrame = meter.measure(kFrames, 30, play);
                 shoot("tlmn_mid_match");
                 const tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
                 bench::printFigure("cpu_per_frame_tlmn_mid_match",
-                                   frameFields("", tableFrame) + QLatin1Char(' ') + frameFields("lobby_", lobbyFrame)
+                                   frameFields("main_thread_", tableFrame.mainThread) + QLatin1Char(' ')
+                                       + frameFields("lobby_main_thread_", lobbyFrame.mainThread)
+                                       + QStringLiteral(" target_main_thread_p50<=lobby ")
+                                       + frameFields("process_", tableFrame.process) + QLatin1Char(' ')
+                                       + frameFields("lobby_process_", lobbyFrame.process)
                                        + QStringLiteral(" pace=normal own_turns=%1 match_still_running=%2 cards_left=%3")
                                              .arg(turns)
                                              .arg(table && table->isPlaying() ? 1 : 0)

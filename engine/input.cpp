@@ -131,6 +131,8 @@ void Input::pointerDown(int pointerId, QPointF world)
 {
     if (m_pointers.count(pointerId))
         pointerUp(pointerId, world);
+    if (!m_multiTouch && !m_pointers.empty())
+        return;
     Node* target = hitTest(world);
     Pointer p;
     p.pressPosition = world;

@@ -70,6 +70,10 @@ public:
     // How far a pointer moves before a press becomes a drag (screen density may raise it).
     double dragThreshold() const { return m_dragThreshold; }
     void setDragThreshold(double distance) { m_dragThreshold = distance > 0 ? distance : kDragThreshold; }
+    // With multi-touch off, a press while another pointer is down is ignored with all it does
+    // until it lifts, so a second finger cannot start a second drag or tap.
+    bool multiTouch() const { return m_multiTouch; }
+    void setMultiTouch(bool enabled) { m_multiTouch = enabled; }
 
     void setFocus(Component* keyTarget);
     Component* focus() const { return m_focus.get(); }
@@ -100,6 +104,7 @@ private:
 
     Engine& m_engine;
     double m_dragThreshold = kDragThreshold;
+    bool m_multiTouch = true;
     std::map<int, Pointer> m_pointers;
     Weak<Component> m_focus;
     std::vector<KeyListener> m_keyListeners;

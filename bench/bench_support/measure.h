@@ -16,6 +16,9 @@ namespace bench {
 
 // CPU seconds used by the whole process so far, all threads.
 double processCpuSeconds();
+// CPU seconds used by the calling thread so far: the frame's own cost, without the socket's
+// thread or a server running in the same process.
+double threadCpuSeconds();
 // Seconds of a monotonic clock.
 double wallSeconds();
 // Resident memory now and the process's peak so far, in MiB.

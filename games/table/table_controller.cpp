@@ -55,6 +55,8 @@ TableController::~TableController() = default;
 
 void TableController::awake()
 {
+    if (engine::Engine* eng = engine(); eng && !m_setup.multiTouch)
+        eng->input().setMultiTouch(false);
     if (!s_live.claim(this))
         return;
     m_registered = true;

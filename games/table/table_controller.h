@@ -37,6 +37,8 @@ public:
         QString scene;      // "TLMN": the screen marker for the table list
         QString title;      // the title's game name
         int seats = 4;
+        // The tables take one finger at a time: a second one could drag a second card.
+        bool multiTouch = false;
     };
     // The widgets the frame drives, from the game's scene.
     struct Widgets {

@@ -106,6 +106,35 @@ TEST_F(InputTest, ClickBubblesToTheFirstHandlerAndDragStopsTheClick)
     EXPECT_NEAR(listProbe->dragged.y(), 60, 1e-9);
 }
 
+TEST_F(InputTest, WithMultiTouchOffASecondFingerDoesNothingUntilItLifts)
+{
+    Node* left = box(&engine.root(), "left", {-300, 0}, {200, 200});
+    left->addComponent<PointerProbe>(&log);
+    Node* right = box(&engine.root(), "right", {300, 0}, {200, 200});
+    right->addComponent<PointerProbe>(&log);
+    Input& input = engine.input();
+    input.setMultiTouch(false);
+
+    input.pointerDown(0, centre(-300, 0));
+    input.pointerDown(1, centre(300, 0));
+    input.pointerMove(1, centre(300, 60));
+    input.pointerUp(1, centre(300, 60));
+    EXPECT_FALSE(input.isPressed(1));
+    input.pointerUp(0, centre(-300, 0));
+    EXPECT_EQ(log, QStringList({"left:down", "left:up", "left:click"}));
+
+    // Once the first finger is up, the next one is the only one again.
+    log.clear();
+    input.click(centre(300, 0), 1);
+    EXPECT_EQ(log, QStringList({"right:down", "right:up", "right:click"}));
+
+    log.clear();
+    input.setMultiTouch(true);
+    input.pointerDown(0, centre(-300, 0));
+    input.pointerDown(1, centre(300, 0));
+    EXPECT_EQ(log, QStringList({"left:down", "right:down"}));
+}
+
 TEST_F(InputTest, ClickNodeFindsCoveredNodes)
 {
     Node* a = box(&engine.root(), "a", {0, 0}, {100, 100});

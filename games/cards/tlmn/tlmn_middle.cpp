@@ -101,16 +101,17 @@ void TableMiddle::lay(const std::vector<int>& ids)
 void TableMiddle::land(engine::Node* card, int k, int n)
 {
     m_lastCards.emplace_back(card);
-    const QPointF to = target(k, n);
     engine::tween::rotate(card, tilt(), kFlySeconds);
-    engine::tween::scale(card, kCardScale, kFlySeconds);
-    if (k == 0)
-        motion::slideTo(card, to, kFlySeconds, [this, n, alive = m_last] {
-            if (alive)
-                lightFlash(playCentre(n));
-        });
-    else
-        motion::slideTo(card, to, kFlySeconds);
+    // The card flies at its hand size and shrinks to the middle's only once it is there.
+    engine::Weak<engine::Node> weak(card);
+    motion::slideTo(card, target(k, n), kFlySeconds, [this, weak, k, n, alive = m_last] {
+        engine::Node* c = weak.get();
+        if (!c || !alive)
+            return;
+        engine::tween::scale(c, kCardScale, kSettleSeconds);
+        if (k == 0)
+            lightFlash(playCentre(n));
+    });
 }
 
 void TableMiddle::lightFlash(double centreX)

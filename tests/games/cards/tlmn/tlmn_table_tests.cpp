@@ -84,6 +84,7 @@ TEST(TlmnTable, TheFullStateDrawsASeatedPlayerAndAWatcher)
         }
         EXPECT_EQ(table->hand().count(), c.handCards);
         EXPECT_EQ(buttonsShown(*table), c.buttons);
+        EXPECT_FALSE(world.engine().input().multiTouch()) << "one finger at a time at the table";
     }
 }
 
@@ -323,7 +324,12 @@ TEST(TlmnTable, APlayOfAnotherSeatLandsInTheMiddleAndItsCountDrops)
     EXPECT_EQ(table->middle().olderCount(), 2);
     EXPECT_EQ(table->seatCount(1), 7);
     world.pushFields("MOVE", TlmnWorld::move({2, 15}, 2));
-    world.step(0.7);
+    world.step(0.3);
+    engine::Node* last = table->widgets().lastPlay;
+    ASSERT_EQ(last->childCount(), 2);
+    EXPECT_NEAR(last->child(0)->scale().x(), 1, 1e-6) << "our card flies at its hand size";
+    world.step(0.4);
+    EXPECT_NEAR(last->child(0)->scale().x(), 0.75, 1e-6) << "and shrinks once it is there";
     EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{2, 15}));
     EXPECT_EQ(table->hand().count(), 11);
     world.pushFields("CLEAR_CARDS", {});
