@@ -1,6 +1,6 @@
 #include "tools/demo_server/demo_world.h"
 
-#include "tools/demo_server/tlmn_room.h"
+#include "tools/demo_server/table_room.h"
 
 #include <numeric>
 
@@ -44,25 +44,34 @@ DemoWorld::DemoWorld(TableSettings settings) : m_settings(settings) {}
 
 DemoWorld::~DemoWorld() = default;
 
-TlmnRoom* DemoWorld::room(quint64 clientId) const
+void DemoWorld::addRoomKind(const QByteArray& gameKey, RoomMaker make)
+{
+    m_roomKinds[gameKey] = std::move(make);
+}
+
+TableRoom* DemoWorld::room(quint64 clientId) const
 {
     const auto it = m_rooms.find(clientId);
     return it == m_rooms.end() ? nullptr : it->second.get();
 }
 
-TlmnRoom& DemoWorld::openRoom(testsupport::ScriptedServer& server, quint64 clientId)
+TableRoom* DemoWorld::openRoom(testsupport::ScriptedServer& server, quint64 clientId)
 {
-    if (TlmnRoom* open = room(clientId))
-        return *open;
+    if (TableRoom* open = room(clientId))
+        return open;
     const Visitor& v = visitor(clientId);
     const QByteArray game = v.path.isEmpty() ? QByteArray("1") : v.path.front();
+    const auto kind = m_roomKinds.find(game);
+    if (kind == m_roomKinds.end())
+        return nullptr;
     TableSettings settings = m_settings;
-    if (v.seats >= 2 && v.seats <= 4)
+    if (v.seats >= 2)
         settings.bots = v.seats - 1;
-    auto made = std::make_unique<TlmnRoom>(server, clientId, v, betOfLevel(game, v.level), settings,
-                                           m_settings.seed + m_roomsOpened++, m_ledger);
-    TlmnRoom& result = *made;
-    m_rooms[clientId] = std::move(made);
+    std::unique_ptr<TableRoom> made =
+        kind->second(RoomSetup{server, clientId, v, betOfLevel(game, v.level), settings, m_settings.seed + m_roomsOpened++, m_ledger});
+    TableRoom* result = made.get();
+    if (made)
+        m_rooms[clientId] = std::move(made);
     return result;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 // What the demo server's rule areas share: the table settings from the command line, who each
-// connection is and where it is, the Tiến lên rooms, and the ledger of every balance.
+// connection is and where it is, the table rooms, and the ledger of every balance.
 
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QtGlobal>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,7 +19,8 @@ class ScriptedServer;
 
 namespace demo {
 
-class TlmnRoom;
+class TableRoom;
+struct RoomSetup;
 
 // How fast a table runs: "normal" for a person (a start count-down, turn clocks, bots that
 // think about a second), "fast" the same quicker, "instant" for tests (nothing waits: bots answer
@@ -30,7 +32,7 @@ struct TableSettings {
     Pace pace = Pace::Normal;
     // Matches a room plays before it waits for the player to leave; 0: no end.
     int matchesPerRoom = 0;
-    // Bots at a Tiến lên table besides the player (1 to 3).
+    // Bots at a table besides the player (1 up to what the game seats).
     int bots = 3;
 };
 
@@ -78,9 +80,16 @@ public:
 
     // Server thread only, from here on.
     Visitor& visitor(quint64 clientId) { return m_visitors[clientId]; }
-    // The connection's Tiến lên room, opened when it first asks for its table.
-    TlmnRoom* room(quint64 clientId) const;
-    TlmnRoom& openRoom(testsupport::ScriptedServer& server, quint64 clientId);
+    // How a game's rooms are made; each game's rules add theirs under its game key.
+    using RoomMaker = std::function<std::unique_ptr<TableRoom>(const RoomSetup&)>;
+    void addRoomKind(const QByteArray& gameKey, RoomMaker make);
+    // The connection's room, opened when it first asks for its table.
+    TableRoom* room(quint64 clientId) const;
+    template <class Room>
+    Room* roomOf(quint64 clientId) const { return dynamic_cast<Room*>(room(clientId)); }
+    // The open room, else a new one of the game the connection entered (Tiến lên when it entered
+    // none); null for a game without rooms.
+    TableRoom* openRoom(testsupport::ScriptedServer& server, quint64 clientId);
     void closeRoom(quint64 clientId);
     // A connection gone: its room and what was known of it.
     void forget(quint64 clientId);
@@ -89,7 +98,8 @@ private:
     TableSettings m_settings;
     Ledger m_ledger;
     std::map<quint64, Visitor> m_visitors;
-    std::map<quint64, std::unique_ptr<TlmnRoom>> m_rooms;
+    std::map<QByteArray, RoomMaker> m_roomKinds;
+    std::map<quint64, std::unique_ptr<TableRoom>> m_rooms;
     // Each room's shuffles start from the next seed, so a run's rooms repeat from run to run.
     quint32 m_roomsOpened = 0;
 };

@@ -1,6 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/tlmn_room.h"
+#include "tools/demo_server/table_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -85,7 +85,7 @@ void addTableListRules(testsupport::ScriptedServer& server, const std::shared_pt
         session.send(testsupport::successReply(kEnterChildPlace));
     });
     server.on(kEnterParentPlace, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        if (const TlmnRoom* room = world->room(frame.clientId)) {
+        if (const TableRoom* room = world->room(frame.clientId)) {
             if (!room->mayLeave()) {
                 session.send(testsupport::replyWithStatus(
                     kEnterParentPlace, 1, Fields().string(QStringLiteral("Bạn đang chơi, chưa thể rời bàn.")).bytes));

@@ -1,5 +1,7 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -130,6 +132,19 @@ void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<De
         WireReader in{frame.body()};
         const QString path = QString::fromLatin1(in.shortText());
         session.send(testsupport::successReply(kGetTableData, tableData(path).bytes));
+    });
+    // The table's full state comes from its room; a game without rooms gets the empty success
+    // every unknown request gets.
+    const quint16 tableDataEx = frames::codeOf("GET_TABLE_DATA_EX");
+    testsupport::ScriptedServer* srv = &server;
+    server.on(tableDataEx, [world, srv, tableDataEx](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        TableRoom* room = world->openRoom(*srv, frame.clientId);
+        if (!room) {
+            session.send(testsupport::successReply(tableDataEx));
+            return;
+        }
+        session.send(testsupport::successReply(tableDataEx, room->tableData()));
+        room->begin();
     });
     // A new table is a new room: whatever room the connection had is closed.
     server.on(kEnterPlace, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {

@@ -12,17 +12,10 @@
 namespace demo {
 
 namespace {
-constexpr qint64 kBotOpeningChips = 5000000;
-const char* const kBotNames[] = {"be_na", "anh_ba", "co_tu"};
-
 // The player's hand and the middle's cards are lists; other seats show a count.
 constexpr int kListedKind = 1;
 constexpr int kMiddle = -1;
-
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
+constexpr int kMaxBots = 3;
 } // namespace
 
 TlmnRoom::PaceTimes TlmnRoom::timesOf(Pace pace)
@@ -38,75 +31,9 @@ TlmnRoom::PaceTimes TlmnRoom::timesOf(Pace pace)
     return {0, 20, 0, 0, false};
 }
 
-TlmnRoom::TlmnRoom(testsupport::ScriptedServer& server, quint64 clientId, const Visitor& visitor, qint64 bet,
-                   const TableSettings& settings, quint32 seed, Ledger& ledger)
-    : m_server(server), m_clientId(clientId), m_bet(bet), m_settings(settings), m_times(timesOf(settings.pace)),
-      m_ledger(ledger), m_random(seed), m_timer(std::make_unique<QTimer>())
-{
-    m_timer->setSingleShot(true);
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-        auto step = std::move(m_next);
-        m_next = {};
-        if (step)
-            step();
-    });
-    const int bots = std::clamp(settings.bots, 1, 3);
-    m_mySlot = int(m_random() % unsigned(bots + 1));
-    int botIndex = 0;
-    for (int slot = 0; slot <= bots; ++slot) {
-        RoomSeat seat;
-        seat.slot = slot;
-        if (slot == m_mySlot) {
-            seat.name = visitor.name;
-            seat.userId = visitor.userId;
-            seat.avatar = "1";
-            seat.bot = false;
-            m_ledger.open(seat.name, kDemoOpeningChips);
-        } else {
-            seat.name = kBotNames[botIndex];
-            seat.userId = 2001 + botIndex;
-            seat.avatar = QByteArray::number(2 + botIndex);
-            ++botIndex;
-            m_ledger.open(seat.name, kBotOpeningChips);
-        }
-        m_seats.push_back(seat);
-    }
-}
+TlmnRoom::TlmnRoom(const RoomSetup& setup) : TableRoom(setup, kMaxBots), m_times(timesOf(setup.settings.pace)) {}
 
 TlmnRoom::~TlmnRoom() = default;
-
-void TlmnRoom::send(const QByteArray& frame) const
-{
-    m_server.sendTo(m_clientId, frame);
-}
-
-void TlmnRoom::reply(quint16 code, const std::optional<std::string>& error) const
-{
-    if (error)
-        send(testsupport::replyWithStatus(code, 1, Fields().string(text(*error)).bytes));
-    else
-        send(testsupport::successReply(code));
-}
-
-void TlmnRoom::after(int ms, std::function<void()> step)
-{
-    m_timer->stop();
-    if (m_settings.pace == Pace::Instant) {
-        m_next = {};
-        step();
-        return;
-    }
-    m_next = std::move(step);
-    m_timer->start(ms);
-}
-
-const RoomSeat* TlmnRoom::seatAt(int slot) const
-{
-    for (const RoomSeat& seat : m_seats)
-        if (seat.slot == slot)
-            return &seat;
-    return nullptr;
-}
 
 bool TlmnRoom::playing() const
 {
@@ -118,27 +45,15 @@ bool TlmnRoom::mayLeave() const
     return !playing() || !m_playerActed;
 }
 
-frames::SeatEntry TlmnRoom::seatEntry(const RoomSeat& seat) const
-{
-    frames::SeatEntry e;
-    e.slot = seat.slot;
-    e.userId = seat.userId;
-    e.nick = seat.name;
-    e.avatar = seat.avatar;
-    e.balance = m_ledger.balanceOf(seat.name).value_or(0);
-    e.isOwner = seat.slot == m_ownerSlot;
-    return e;
-}
-
 frames::Board TlmnRoom::board() const
 {
     frames::Board board;
     if (!m_match)
         return board;
-    for (const RoomSeat& seat : m_seats) {
+    for (const RoomSeat& seat : seats()) {
         frames::BoardLine line;
         const std::vector<int>& hand = m_match->hand(seat.slot);
-        if (seat.slot == m_mySlot) {
+        if (seat.slot == mySlot()) {
             line.kind = kListedKind;
             line.listed = true;
             line.cards = hand;
@@ -170,33 +85,30 @@ frames::TableSnapshot TlmnRoom::snapshot() const
     waiting.id = kStateWaiting;
     waiting.name = "wait";
     s.states = {turn, waiting};
-    s.mySlot = m_mySlot;
+    s.mySlot = mySlot();
     s.playing = playing();
-    for (const RoomSeat& seat : m_seats)
+    for (const RoomSeat& seat : seats())
         s.seats.push_back(seatEntry(seat));
     if (s.playing) {
         s.turnSlot = m_match->turn();
         s.turnLength = m_times.turnSeconds;
-        s.stateId = s.turnSlot == m_mySlot ? kStateTurn : kStateWaiting;
+        s.stateId = s.turnSlot == mySlot() ? kStateTurn : kStateWaiting;
         s.board = board();
     }
     return s;
 }
 
-void TlmnRoom::begin()
+QByteArray TlmnRoom::tableData() const
 {
-    if (m_begun)
-        return;
-    m_begun = true;
-    countdown();
+    return frames::snapshotFields(snapshot());
 }
 
 void TlmnRoom::countdown()
 {
-    if (m_settings.matchesPerRoom > 0 && m_matchesPlayed >= m_settings.matchesPerRoom)
+    if (settings().matchesPerRoom > 0 && m_matchesPlayed >= settings().matchesPerRoom)
         return;
-    const RoomSeat* me = seatAt(m_mySlot);
-    if (!me || m_ledger.balanceOf(me->name).value_or(0) < m_bet) {
+    const RoomSeat* player = me();
+    if (!player || balanceOf(*player) < bet()) {
         send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
         return;
     }
@@ -208,13 +120,13 @@ void TlmnRoom::countdown()
 void TlmnRoom::startMatch()
 {
     tlmn::MatchSetup setup;
-    for (const RoomSeat& seat : m_seats) {
+    for (const RoomSeat& seat : seats()) {
         setup.players.push_back(seat.slot);
-        setup.balances[seat.slot] = m_ledger.balanceOf(seat.name).value_or(0);
+        setup.balances[seat.slot] = balanceOf(seat);
     }
-    setup.bet = m_bet;
+    setup.bet = bet();
     setup.leader = m_lastWinner;
-    m_match = std::make_unique<tlmn::Match>(std::move(setup), m_random);
+    m_match = std::make_unique<tlmn::Match>(std::move(setup), random());
     m_playerActed = false;
     send(frames::startMatchFrame({{}, board()}));
     beginTurn();
@@ -224,14 +136,13 @@ void TlmnRoom::beginTurn()
 {
     const int slot = m_match->turn();
     send(frames::setTurnFrame({slot, m_times.turnSeconds, 0}));
-    send(frames::enterStateFrame(slot == m_mySlot ? kStateTurn : kStateWaiting));
-    if (slot != m_mySlot) {
-        const int think = m_times.thinkMs > 0 ? m_times.thinkMs * 7 / 10 + int(m_random() % unsigned(m_times.thinkMs * 6 / 10)) : 0;
-        after(think, [this] { botTurn(); });
+    send(frames::enterStateFrame(slot == mySlot() ? kStateTurn : kStateWaiting));
+    if (slot != mySlot()) {
+        after(thinkTime(m_times.thinkMs), [this] { botTurn(); });
     } else if (m_times.clocked) {
         after(m_times.turnSeconds * 1000, [this] { playerTimedOut(); });
     } else {
-        m_timer->stop();
+        cancelStep();
     }
 }
 
@@ -249,11 +160,11 @@ void TlmnRoom::playerTimedOut()
 {
     // A player who lets the clock run out passes, or leads with the lowest card.
     m_playerActed = true;
-    const std::vector<int> choice = m_match->table().valid() ? std::vector<int>{} : m_match->botChoice(m_mySlot);
+    const std::vector<int> choice = m_match->table().valid() ? std::vector<int>{} : m_match->botChoice(mySlot());
     if (choice.empty())
-        afterPass(m_mySlot, m_match->pass(m_mySlot));
+        afterPass(mySlot(), m_match->pass(mySlot()));
     else
-        afterPlay(m_mySlot, m_match->play(m_mySlot, choice));
+        afterPlay(mySlot(), m_match->play(mySlot(), choice));
 }
 
 void TlmnRoom::fire(const QByteArray& body)
@@ -268,14 +179,14 @@ void TlmnRoom::fire(const QByteArray& body)
         reply(code, std::string("Ván chưa bắt đầu."));
         return;
     }
-    const tlmn::Outcome outcome = m_match->play(m_mySlot, *cards);
+    const tlmn::Outcome outcome = m_match->play(mySlot(), *cards);
     if (!outcome.accepted) {
         reply(code, outcome.error);
         return;
     }
     m_playerActed = true;
     reply(code, std::nullopt);
-    afterPlay(m_mySlot, outcome);
+    afterPlay(mySlot(), outcome);
 }
 
 void TlmnRoom::pass()
@@ -285,14 +196,14 @@ void TlmnRoom::pass()
         reply(code, std::string("Ván chưa bắt đầu."));
         return;
     }
-    const tlmn::Outcome outcome = m_match->pass(m_mySlot);
+    const tlmn::Outcome outcome = m_match->pass(mySlot());
     if (!outcome.accepted) {
         reply(code, outcome.error);
         return;
     }
     m_playerActed = true;
     reply(code, std::nullopt);
-    afterPass(m_mySlot, outcome);
+    afterPass(mySlot(), outcome);
 }
 
 void TlmnRoom::afterPlay(int slot, const tlmn::Outcome& outcome)
@@ -322,25 +233,25 @@ void TlmnRoom::afterPass(int slot, const tlmn::Outcome& outcome)
 
 void TlmnRoom::endMatch()
 {
-    m_timer->stop();
-    for (const RoomSeat& seat : m_seats) {
+    cancelStep();
+    for (const RoomSeat& seat : seats()) {
         const std::vector<int>& left = m_match->hand(seat.slot);
         if (!left.empty())
             send(frames::showPlayerCardFrame({seat.slot, left}));
     }
-    for (const RoomSeat& seat : m_seats)
+    for (const RoomSeat& seat : seats())
         if (m_match->frozen(seat.slot))
             send(frames::playerAttrFrame({seat.slot, "freeze", {}, 0}));
     std::vector<frames::SlotResult> results;
     for (const tlmn::SlotResult& r : m_match->results()) {
         results.push_back({r.slot, r.grade, r.money});
         if (const RoomSeat* seat = seatAt(r.slot))
-            m_ledger.add(seat->name, r.money);
+            ledger().add(seat->name, r.money);
     }
     send(frames::gameOverFrame(results));
-    for (const RoomSeat& seat : m_seats) {
-        const qint64 chips = m_ledger.balanceOf(seat.name).value_or(0);
-        send(frames::balanceChangedFrame({seat.slot == m_mySlot ? -1 : seat.slot, chips, 0}));
+    for (const RoomSeat& seat : seats()) {
+        const qint64 chips = balanceOf(seat);
+        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, chips, 0}));
     }
     send(frames::enterStateFrame(0));
     if (!m_match->finishOrder().empty())

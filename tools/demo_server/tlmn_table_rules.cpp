@@ -12,12 +12,6 @@ namespace demo {
 namespace {
 const char* const kTlmnGame = "1";
 
-bool atTlmnTable(DemoWorld& world, quint64 clientId)
-{
-    const QByteArrayList& path = world.visitor(clientId).path;
-    return world.room(clientId) || path.isEmpty() || path.front() == kTlmnGame;
-}
-
 void refuse(testsupport::Session& session, quint16 code, const QString& text)
 {
     session.send(testsupport::replyWithStatus(code, 1, Fields().string(text).bytes));
@@ -26,28 +20,17 @@ void refuse(testsupport::Session& session, quint16 code, const QString& text)
 
 void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
-    const quint16 tableData = frames::codeOf("GET_TABLE_DATA_EX");
+    world->addRoomKind(kTlmnGame, [](const RoomSetup& setup) { return std::make_unique<TlmnRoom>(setup); });
     const quint16 fire = frames::codeOf("FIRE_CARD");
     const quint16 pass = frames::codeOf("PASS_TURN");
-    testsupport::ScriptedServer* srv = &server;
-    // Other games' tables get the empty success every unknown request gets.
-    server.on(tableData, [world, srv, tableData](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        if (!atTlmnTable(*world, frame.clientId)) {
-            session.send(testsupport::successReply(tableData));
-            return;
-        }
-        TlmnRoom& room = world->openRoom(*srv, frame.clientId);
-        session.send(testsupport::successReply(tableData, frames::snapshotFields(room.snapshot())));
-        room.begin();
-    });
     server.on(fire, [world, fire](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        if (TlmnRoom* room = world->room(frame.clientId))
+        if (TlmnRoom* room = world->roomOf<TlmnRoom>(frame.clientId))
             room->fire(frame.body());
         else
             refuse(session, fire, QStringLiteral("Bạn chưa vào bàn."));
     });
     server.on(pass, [world, pass](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        if (TlmnRoom* room = world->room(frame.clientId))
+        if (TlmnRoom* room = world->roomOf<TlmnRoom>(frame.clientId))
             room->pass();
         else
             refuse(session, pass, QStringLiteral("Bạn chưa vào bàn."));
