@@ -23,6 +23,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addTableListRules,
         addTableRules,
         addTlmnTableRules,
+        addMaubinhTableRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

@@ -33,6 +33,9 @@ void addTableListRules(testsupport::ScriptedServer& server, const std::shared_pt
 void addTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Tiến lên table of the player's own: its full state, the plays and passes, whole matches.
 void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Mậu binh table of the player's own: the deal, the bots' arrangements, "SUBMIT", the
+// comparison band by band and the settlement.
+void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.
