@@ -13,6 +13,7 @@ QString usage()
         "  --seconds T          ... after T seconds\n"
         "  --script FILE        run a file of actions (wait, click, type, key, screenshot, quit)\n"
         "  --size WxH           window size\n"
+        "  --tlmn-controller C  the Tiến lên table's controller: TLMNControler (default) or BoardManager\n"
         "  --report-first-frame print \"first-frame\" once the lobby's first frame is painted, then quit\n"
         "  --linger T           ... T seconds after that\n");
 }
@@ -43,6 +44,8 @@ bool parseOptions(const QStringList& args, AppOptions* o, QString* error)
             ok = value(&v) && (o->frames = v.toInt(&ok), ok && o->frames > 0);
         } else if (a == "--seconds") {
             ok = value(&v) && (o->seconds = v.toDouble(&ok), ok && o->seconds > 0);
+        } else if (a == "--tlmn-controller") {
+            ok = value(&o->tlmnController) && (o->tlmnController == u"TLMNControler" || o->tlmnController == u"BoardManager");
         } else if (a == "--report-first-frame") {
             o->reportFirstFrame = true;
         } else if (a == "--linger") {

@@ -15,6 +15,7 @@ struct AppOptions {
     QString script;           // a file of scripted actions
     bool reportFirstFrame = false; // print "first-frame" once the lobby's first frame is painted, then quit
     double linger = 0;             // ... only after this many seconds more
+    QString tlmnController;        // the Tiến lên table's controller for this run; empty: the preference
     int width = 1706;
     int height = 960;
 };

@@ -1,4 +1,5 @@
 #include "app/app_options.h"
+#include "games/cards/tlmn/tlmn_choice.h"
 #include "app/scenes.h"
 #include "core/net/server_connection.h"
 #include "core/ui/drag_threshold_util.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    if (!options.tlmnController.isEmpty())
+        games::cards::tlmn::overrideController(games::cards::tlmn::controllerNamed(options.tlmnController));
     engine::Engine engine;
     FirstPaints firstPaints(engine, options);
     // Once a run, kept over every scene: on a dense screen a press must move further to drag.

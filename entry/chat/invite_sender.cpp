@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/single_live.h"
 #include "entry/chat/notice_request.h"
+#include "entry/chat/zone_players.h"
 #include "entry/shell_log.h"
 #include "platform/services.h"
 
@@ -18,31 +19,6 @@ namespace {
 engine::SingleLive<InviteSender, engine::Newcomer::LivesUnregistered> s_live;
 
 const QString kInvited = QStringLiteral("Gửi lời mời thành công");
-
-// The names of a "LIST_ZONE_PLAYER" reply, read whole before anyone is invited: a reply cut
-// short invites nobody. Each record carries more than the name; only the name is used.
-// A negative count gives nothing.
-std::optional<QStringList> readCandidates(protocol::InPacket& reply)
-{
-    const int count = reply.ReadShort();
-    if (count < 0) {
-        qCWarning(lcShell).noquote() << QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count);
-        return std::nullopt;
-    }
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        reply.ReadLong();
-        names.append(reply.ReadAsciiString());
-        reply.ReadByte();
-        reply.ReadLong();
-        reply.ReadLong();
-        reply.ReadLong();
-        reply.ReadShort();
-        reply.ReadAsciiString();
-        reply.ReadShort();
-    }
-    return names;
-}
 
 } // namespace
 
@@ -86,7 +62,7 @@ engine::Routine InviteSender::coolDown()
 
 void InviteSender::onInviteCandidates(protocol::InPacket& reply)
 {
-    const std::optional<QStringList> candidates = readCandidates(reply);
+    const std::optional<QStringList> candidates = readZonePlayers(reply);
     if (!candidates)
         return;
     const QStringList& names = *candidates;

@@ -199,17 +199,23 @@ void TableController::seatChanged(const SeatRecord&, SeatBoard::Change) {}
 
 void TableController::onSetTurn(protocol::InPacket& frame)
 {
-    const auto turn = readWhole("SET_TURN", frame, &SetTurn::read);
+    const auto turn = readWhole("SET_TURN", frame,
+                                m_setup.shortCountdownTurn ? &SetTurn::readShortCountdown : &SetTurn::read);
     if (!turn)
         return;
     if (turn->slotId == SetTurn::kCountdownSlot) {
-        if (turn->seconds < 1)
-            m_countdown.stop();
-        else
-            m_countdown.start(turn->seconds);
+        countdownSet(turn->seconds);
         return;
     }
     turnSet(*turn);
+}
+
+void TableController::countdownSet(int seconds)
+{
+    if (seconds < 1)
+        m_countdown.stop();
+    else
+        m_countdown.start(seconds);
 }
 
 void TableController::turnSet(const SetTurn& turn)
@@ -238,7 +244,12 @@ void TableController::onKickPlayer(protocol::InPacket& frame)
     qCInfo(lcGames) << "table: KICK_PLAYER status" << kick->status;
     if (kick->status == KickPlayer::kPutOut) {
         m_playing = false;
-        m_leave.kicked(kick->content);
+        if (m_setup.kickMessageOnTableList) {
+            services::AppState::instance().pendingKickMessage = kick->content;
+            m_leave.kicked(QString());
+        } else {
+            m_leave.kicked(kick->content);
+        }
     } else if (kick->status == KickPlayer::kMessage) {
         Utils::ShowError(kick->content);
     }

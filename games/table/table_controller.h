@@ -39,6 +39,10 @@ public:
         int seats = 4;
         // The tables take one finger at a time: a second one could drag a second card.
         bool multiTouch = false;
+        // "SET_TURN" of the count-down carries no seconds gone (SetTurn::readShortCountdown).
+        bool shortCountdownTurn = false;
+        // A kick's message waits for the table list, which shows it once it has loaded.
+        bool kickMessageOnTableList = false;
     };
     // The widgets the frame drives, from the game's scene.
     struct Widgets {
@@ -95,6 +99,8 @@ protected:
     // Every seat was drawn again round a new own slot.
     virtual void seatsRotated() {}
     virtual void turnSet(const SetTurn& turn);
+    // The start count-down of `seconds` (below 1: stopped).
+    virtual void countdownSet(int seconds);
     virtual void stateEntered(const TableState& state);
     // The leave was accepted (or the player put out): the table lets go of what it drives.
     virtual void leaving() {}
@@ -108,6 +114,7 @@ protected:
     SeatBoard& seatBoard() { return m_board; }
     MatchScope& match() { return m_match; }
     TurnClock& clock() { return m_clock; }
+    StartCountdown& startCountdown() { return m_countdown; }
     LeaveFlow& leave() { return m_leave; }
     void setPlaying(bool on) { m_playing = on; }
     // A new match: what the last one still had to do is cancelled, a match runs.

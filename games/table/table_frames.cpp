@@ -47,6 +47,16 @@ SetTurn SetTurn::read(protocol::InPacket& frame)
     return t;
 }
 
+SetTurn SetTurn::readShortCountdown(protocol::InPacket& frame)
+{
+    SetTurn t;
+    t.slotId = frame.ReadByte();
+    t.seconds = frame.ReadShort();
+    if (t.slotId != kCountdownSlot)
+        t.elapsed = frame.ReadShort();
+    return t;
+}
+
 TableBlock TableBlock::read(protocol::InPacket& frame)
 {
     TableBlock b;
@@ -80,6 +90,14 @@ GameOver GameOver::read(protocol::InPacket& frame)
         e.money = frame.ReadLong();
         g.entries.push_back(e);
     }
+    return g;
+}
+
+GameOverWithNote GameOverWithNote::read(protocol::InPacket& frame)
+{
+    GameOverWithNote g;
+    g.over = GameOver::read(frame);
+    g.note = frame.ReadString();
     return g;
 }
 

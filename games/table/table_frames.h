@@ -50,6 +50,9 @@ struct SetTurn {
     int elapsed = 0;
 
     static SetTurn read(protocol::InPacket& frame);
+    // The reading where the count-down (slot -2) carries no seconds gone: two fields for it,
+    // three for any other slot.
+    static SetTurn readShortCountdown(protocol::InPacket& frame);
 };
 
 // The table snapshot: the own slot (-1 watching), whether a match runs, the players, the
@@ -76,6 +79,12 @@ struct GameOverEntry {
 struct GameOver {
     std::vector<GameOverEntry> entries;
     static GameOver read(protocol::InPacket& frame);
+};
+// The reading of "GAMEOVER" whose middle byte is a pulse flag and that ends with a text.
+struct GameOverWithNote {
+    GameOver over;
+    QString note;
+    static GameOverWithNote read(protocol::InPacket& frame);
 };
 
 // "ENTER_STATE": the id of the state entered.

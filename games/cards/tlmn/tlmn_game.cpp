@@ -2,6 +2,8 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
+#include "games/cards/tlmn/board_manager.h"
+#include "games/cards/tlmn/tlmn_choice.h"
 #include "games/cards/tlmn/tlmn_scene.h"
 
 namespace games::cards::tlmn {
@@ -11,7 +13,13 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("TLMN");
-    table.buildScene = [](engine::Node& root) { buildTlmnScene(root); };
+    // The one scene carries either controller, as the client's setting says.
+    table.buildScene = [](engine::Node& root) {
+        if (chosenController() == TlmnController::Board)
+            buildBoardScene(root);
+        else
+            buildTlmnScene(root);
+    };
     table.seats = 4;
     table.controllers = {QStringLiteral("BoardManager"), QStringLiteral("TLMNControler")};
     table.leaveControllers = table.controllers;

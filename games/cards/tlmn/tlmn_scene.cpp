@@ -235,16 +235,17 @@ void TextLook::applyTo(engine::Text* text) const
     text->node()->setColor(colour);
 }
 
-TLMNControler* buildTlmnScene(engine::Node& root)
+TlmnLayout layoutTlmnTable(engine::Node& root)
 {
     registerCardPainters();
     registerTablePainters();
     entry::AvatarArt::registerPainters();
-    TlmnWidgets w;
+    TlmnLayout out;
+    TlmnWidgets& w = out.widgets;
+    std::array<engine::Button*, TlmnWidgets::kSeats>& seatTaps = out.seatTaps;
     w.backgrounds = tableBackgroundPictures();
     w.addPlayerIcon = QString::fromLatin1(kAddPlayerPicture);
     w.fonts = {TextLook{28, false, QColor(200, 210, 230)}, TextLook{36, true, kGold}};
-    std::array<engine::Button*, TlmnWidgets::kSeats> seatTaps{};
     engine::Layout screen(&root, QStringLiteral("TLMN"));
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
@@ -300,7 +301,16 @@ TLMNControler* buildTlmnScene(engine::Node& root)
                                 170);
         buildHelp(s, w);
     });
+    return out;
+}
+
+TLMNControler* buildTlmnScene(engine::Node& root)
+{
+    TlmnLayout layout = layoutTlmnTable(root);
+    TlmnWidgets& w = layout.widgets;
+    engine::Layout screen(w.screen);
     auto* controller = screen.component<TLMNControler>(w);
+    const std::array<engine::Button*, TlmnWidgets::kSeats>& seatTaps = layout.seatTaps;
     engine::Weak<TLMNControler> weak(controller);
     for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
         seatTaps[std::size_t(seat)]->addOnClick([weak, seat] {

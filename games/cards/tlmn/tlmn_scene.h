@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Image;
 class Node;
 class Text;
@@ -61,6 +62,13 @@ struct TlmnWidgets {
     // The play buttons of the state "turn": fire, pass, unselect.
     std::array<engine::Node*, 3> playButtons{};
 };
+
+// The table of the scene "TLMN" without its controller: what both Tiến lên controllers draw on.
+struct TlmnLayout {
+    TlmnWidgets widgets;
+    std::array<engine::Button*, TlmnWidgets::kSeats> seatTaps{}; // the seats' avatars
+};
+TlmnLayout layoutTlmnTable(engine::Node& root);
 
 // The scene "TLMN": the table, its widgets and its controller on the screen node.
 TLMNControler* buildTlmnScene(engine::Node& root);

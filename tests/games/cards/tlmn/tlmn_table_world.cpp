@@ -4,6 +4,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_scene.h"
+#include "games/table/table_controller.h"
 #include "tests/support/log_catcher.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
@@ -26,17 +27,25 @@ testsupport::LogCatcher& logs()
 int s_barrier = -10;
 } // namespace
 
-TlmnWorld::TlmnWorld()
+TlmnWorld::TlmnWorld(SceneBuilder build)
 {
     logs();
-    engine().scenes().registerScene(QStringLiteral("TLMN"), [](engine::Node& root) { buildTlmnScene(root); });
+    if (build)
+        engine().scenes().registerScene(QStringLiteral("TLMN"), [build](engine::Node& root) { build(root); });
+    else
+        engine().scenes().registerScene(QStringLiteral("TLMN"), [](engine::Node& root) { buildTlmnScene(root); });
     startShell();
 }
 
 TLMNControler* TlmnWorld::open(const QByteArray& full, const QString& refuseLeave)
 {
+    return openTable(full, refuseLeave) ? TLMNControler::instance() : nullptr;
+}
+
+bool TlmnWorld::openTable(const QByteArray& full, const QString& refuseLeave)
+{
     if (!connect())
-        return nullptr;
+        return false;
     services::AppState& state = services::AppState::instance();
     state.isLoggedIn = true;
     state.myName = QString::fromLatin1(kMe);
@@ -52,11 +61,10 @@ TLMNControler* TlmnWorld::open(const QByteArray& full, const QString& refuseLeav
                                                              : testsupport::replyWithStatus(leave, 1, wire::str(refuseLeave))));
     s.onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
     loadScene(QStringLiteral("TLMN"));
-    TLMNControler* table = TLMNControler::instance();
-    if (!table || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
-        return nullptr;
+    if (!table::TableController::live() || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
+        return false;
     settle();
-    return TLMNControler::instance();
+    return table::TableController::live() != nullptr;
 }
 
 QByteArray TlmnWorld::stateList()

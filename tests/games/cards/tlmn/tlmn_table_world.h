@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class Node;
+}
 namespace games::cards::tlmn {
 class TLMNControler;
 }
@@ -38,12 +41,16 @@ public:
     static constexpr int kSingleState = 3; // "turn1", a state of mode 1
     static constexpr const char* kMe = "me";
 
-    TlmnWorld();
+    // The scene "TLMN" as `build` makes it; the Tiến lên scene of TLMNControler by default.
+    using SceneBuilder = void (*)(engine::Node& root);
+    explicit TlmnWorld(SceneBuilder build = nullptr);
 
     // Connects, logs "me" in at game "1", answers the full state with these fields and
     // "ENTER_PARENT_PLACE" with success (or the refusal text when not empty), loads "TLMN"
     // and waits until the full state is drawn. Null when a step fails.
     TLMNControler* open(const QByteArray& fullState, const QString& refuseLeave = {});
+    // The same for whichever controller the scene carries: false when a step fails.
+    bool openTable(const QByteArray& fullState, const QString& refuseLeave = {});
 
     // The fields of a full-state reply.
     static QByteArray fullState(int mySlot, bool playing, const std::vector<Player>& players, int turnSlot,

@@ -1,0 +1,94 @@
+#include "engine/layout.h"
+#include "engine/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "entry/shell_style.h"
+#include "games/cards/common/card_node.h"
+#include "core/ui/press_swallower.h"
+#include "games/cards/tlmn/board_manager.h"
+#include "games/cards/tlmn/card_control.h"
+
+namespace games::cards::tlmn {
+
+namespace {
+// The row's origin: card k rests at (64 + 108 k, -88) from it, the hand centred on the screen.
+constexpr double kRowX = -760;
+constexpr double kRowY = -262;
+constexpr double kResultHeight = 96;
+
+template <class Call>
+void onClick(engine::Node* node, engine::Weak<BoardManager> weak, Call call)
+{
+    if (!node)
+        return;
+    if (auto* button = node->getComponent<engine::Button>())
+        button->addOnClick([weak, call] {
+            if (BoardManager* c = weak.get())
+                call(*c);
+        });
+}
+} // namespace
+
+BoardManager* buildBoardScene(engine::Node& root)
+{
+    TlmnLayout layout = layoutTlmnTable(root);
+    BoardWidgets w;
+    w.table = layout.widgets;
+    engine::Layout screen(w.table.screen);
+    // The result reads two lines here: the outcome over the money.
+    for (const table::SeatView& view : w.table.seats)
+        if (engine::Text* money = view.money.get())
+            money->node()->setSize(money->node()->size().width(), kResultHeight);
+    engine::Layout row = screen.add(QStringLiteral("MyCards"));
+    row.pos(kRowX, kRowY).size(10, 10);
+    w.myRow = row.node();
+    w.table.deckInHand = QPointF(-kRowX, 300);
+    for (int i = 0; i < BoardWidgets::kHandObjects; ++i) {
+        engine::Node* card = makeCardNode(w.myRow, -1, CardSide::Back);
+        card->setName(QStringLiteral("MyCard%1").arg(i));
+        card->setPosition(BoardManager::restPlace(i));
+        card->addComponent<CardControl>();
+        card->setActive(false);
+        w.myCards[std::size_t(i)] = card;
+    }
+    // Only "fire" and "pass" serve this table.
+    if (engine::Node* unselect = w.table.playButtons[2])
+        unselect->setActive(false);
+    w.sortButton = entry::style::addButton(screen, QStringLiteral("SortButton"), QStringLiteral("Xếp bài"), 700, -150,
+                                           entry::style::kPanel, 170)->node();
+    engine::Node* inviteButton = entry::style::addButton(screen, QStringLiteral("InviteButton"), QStringLiteral("Mời chơi"),
+                                                         220, 430, entry::style::kPanel, 170)->node();
+    engine::Layout invite = entry::style::addTitledPanel(screen, QStringLiteral("InvitePanel"), 700, 560,
+                                                         QStringLiteral("MỜI CHƠI"));
+    invite.component<ui::BtnHoldEvent>();
+    invite.inside([&](engine::Layout& p) {
+        w.inviteList = entry::style::addBodyText(p, 0, 600, 380, Qt::AlignHCenter | Qt::AlignTop, 26);
+        entry::style::addButton(p, QStringLiteral("InviteClose"), QStringLiteral("Đóng"), 0, -220,
+                                entry::style::kCancelButton, 180);
+    });
+    w.invitePanel = invite.node();
+    w.invitePanel->setActive(false);
+
+    auto* controller = screen.component<BoardManager>(w);
+    engine::Weak<BoardManager> weak(controller);
+    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
+        if (engine::Button* tap = layout.seatTaps[std::size_t(seat)])
+            tap->addOnClick([weak, seat] {
+                if (BoardManager* c = weak.get())
+                    c->showPlayerInfo(seat);
+            });
+    onClick(w.table.leaveButton, weak, [](BoardManager& c) { c.showNoti(); });
+    engine::Node* s = w.table.screen;
+    onClick(s->findChild(u"ChatButton"), weak, [](BoardManager& c) { c.showChatBox(); });
+    onClick(s->findChild(u"SettingsButton"), weak, [](BoardManager& c) { c.openSettingPanel(); });
+    onClick(s->findChild(u"HelpButton"), weak, [](BoardManager& c) { c.openHelpPanel(true); });
+    onClick(w.table.help->findChild(u"HelpClose"), weak, [](BoardManager& c) { c.openHelpPanel(false); });
+    onClick(w.table.playButtons[0], weak, [](BoardManager& c) { c.FireCard(); });
+    onClick(w.table.playButtons[1], weak, [](BoardManager& c) { c.PassTurn(); });
+    onClick(w.sortButton, weak, [](BoardManager& c) { c.sortCard(); });
+    onClick(inviteButton, weak, [](BoardManager& c) { c.openInvitePanel(true); });
+    onClick(w.invitePanel->findChild(u"InviteClose"), weak, [](BoardManager& c) { c.openInvitePanel(false); });
+    return controller;
+}
+
+} // namespace games::cards::tlmn
