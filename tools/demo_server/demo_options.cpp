@@ -62,6 +62,13 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
             if (!bots)
                 return std::nullopt;
             options.table.bots = int(*bots);
+        } else if (arg == QLatin1String("--dealer")) {
+            const QString dealer = i + 1 < args.size() ? args.at(++i) : QString();
+            if (dealer != QLatin1String("player") && dealer != QLatin1String("bot")) {
+                *error = QStringLiteral("--dealer needs player or bot");
+                return std::nullopt;
+            }
+            options.table.playerDeals = dealer == QLatin1String("player");
         } else if (arg == QLatin1String("--pace")) {
             const QString pace = i + 1 < args.size() ? args.at(++i) : QString();
             if (pace == QLatin1String("normal")) {
@@ -86,13 +93,14 @@ QString demoUsage()
 {
     return QStringLiteral(
         "usage: portal-demo-server [--port N] [--tls CERT KEY] [--seed N] [--pace normal|fast|instant]\n"
-        "                          [--matches N] [--bots N]\n"
+        "                          [--matches N] [--bots N] [--dealer player|bot]\n"
         "  --port N         listen on 127.0.0.1:N (default 8765; 0 picks a free port)\n"
         "  --tls CERT KEY   speak wss with this PEM certificate chain and key\n"
         "  --seed N         the first Tiến lên room's shuffles (default 1; each later room the next)\n"
         "  --pace P         normal (count-down, turn clocks, bots think), fast, or instant (no waiting)\n"
         "  --matches N      matches a Tiến lên room plays before it stops (default 0: no end)\n"
-        "  --bots N         bots beside the player at a Tiến lên table, 1 to 3 (default 3)\n");
+        "  --bots N         bots beside the player at a Tiến lên table, 1 to 3 (default 3)\n"
+        "  --dealer D       who owns and deals a Xì dách table: bot (default) or player\n");
 }
 
 } // namespace demo

@@ -24,6 +24,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addTableRules,
         addTlmnTableRules,
         addMaubinhTableRules,
+        addXiDachTableRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

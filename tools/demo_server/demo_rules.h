@@ -36,6 +36,8 @@ void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_pt
 // A Mậu binh table of the player's own: the deal, the bots' arrangements, "SUBMIT", the
 // comparison band by band and the settlement.
 void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Xì dách table of the player's own: the bets, hits and stays, the dealer's turn, settlement.
+void addXiDachTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.

@@ -34,6 +34,8 @@ struct TableSettings {
     int matchesPerRoom = 0;
     // Bots at a table besides the player (1 up to what the game seats).
     int bots = 3;
+    // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
+    bool playerDeals = false;
 };
 
 // Every player's chips, bots included, by name. Thread-safe: tests read it while the server

@@ -197,6 +197,15 @@ quint16 codeOf(const char* name)
 QByteArray snapshotFields(const TableSnapshot& s)
 {
     Fields f;
+    f.bytes = snapshotHeadFields(s);
+    if (s.playing)
+        writeBoard(f, s.board);
+    return f.bytes;
+}
+
+QByteArray snapshotHeadFields(const TableSnapshot& s)
+{
+    Fields f;
     f.byte(int(s.states.size()));
     for (const TableState& state : s.states) {
         f.byte(state.id).shortText(state.name).byte(state.mode).byte(int(state.actions.size()));
@@ -209,14 +218,12 @@ QByteArray snapshotFields(const TableSnapshot& s)
         writeSeat(f, seat);
     f.byte(s.turnSlot).int16(s.turnLength).int16(s.turnGone).byte(s.stateId);
     writeSlotValues(f, s.slotValues);
-    if (s.playing)
-        writeBoard(f, s.board);
     return f.bytes;
 }
 
-std::optional<TableSnapshot> readSnapshot(const QByteArray& fields)
+namespace {
+TableSnapshot readHead(Reader& in)
 {
-    Reader in{fields};
     TableSnapshot s;
     const int n = in.count();
     for (int i = 0; i < n && !in.bad; ++i) {
@@ -247,9 +254,28 @@ std::optional<TableSnapshot> readSnapshot(const QByteArray& fields)
     s.turnGone = in.int16();
     s.stateId = in.byte();
     s.slotValues = readSlotValues(in);
+    return s;
+}
+} // namespace
+
+std::optional<TableSnapshot> readSnapshot(const QByteArray& fields)
+{
+    Reader in{fields};
+    TableSnapshot s = readHead(in);
     if (s.playing)
         s.board = readBoard(in);
     return done(in, std::move(s));
+}
+
+std::optional<TableSnapshot> readSnapshotHead(const QByteArray& fields, QByteArray* rest)
+{
+    Reader in{fields};
+    TableSnapshot s = readHead(in);
+    if (in.bad)
+        return std::nullopt;
+    if (rest)
+        *rest = fields.mid(in.pos);
+    return s;
 }
 
 QByteArray slotChangedFrame(const SeatEntry& s)

@@ -91,6 +91,10 @@ struct TableSnapshot {
 };
 QByteArray snapshotFields(const TableSnapshot& snapshot);
 std::optional<TableSnapshot> readSnapshot(const QByteArray& fields);
+// The snapshot up to its slot values, for a game whose board is its own (`board` unused);
+// reading it back leaves the game's board bytes in `rest`.
+QByteArray snapshotHeadFields(const TableSnapshot& snapshot);
+std::optional<TableSnapshot> readSnapshotHead(const QByteArray& fields, QByteArray* rest);
 
 // "SLOT_IN_TABLE_CHANGED": the seat's fields in the seat change's own order; an empty nick frees
 // the slot.
