@@ -38,6 +38,8 @@ void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_pt
 void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Xì dách table of the player's own: the bets, hits and stays, the dealer's turn, settlement.
 void addXiDachTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// The Xì tố and Poker tables of the player's own: bets, folds, raises, whole hands.
+void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.
