@@ -204,13 +204,9 @@ std::optional<BoardBlock> readBoard(Variant variant, const QByteArray& fields)
 
 QByteArray snapshotFields(Variant variant, const frames::TableSnapshot& head, const BoardBlock& board)
 {
-    frames::TableSnapshot s = head;
-    s.board.clear();
-    QByteArray out = frames::snapshotFields(s);
-    if (s.playing) {
-        out.chop(1); // the shared writer's empty board
+    QByteArray out = frames::snapshotHeadFields(head);
+    if (head.playing)
         out += boardFields(variant, board);
-    }
     return out;
 }
 
