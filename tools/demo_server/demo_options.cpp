@@ -81,6 +81,16 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
                 *error = QStringLiteral("--pace needs normal, fast or instant");
                 return std::nullopt;
             }
+        } else if (arg == QLatin1String("--tlmn-reading")) {
+            const QString reading = i + 1 < args.size() ? args.at(++i) : QString();
+            if (reading == QLatin1String("classic")) {
+                options.table.tlmnReading = TlmnReading::Classic;
+            } else if (reading == QLatin1String("board")) {
+                options.table.tlmnReading = TlmnReading::Board;
+            } else {
+                *error = QStringLiteral("--tlmn-reading needs classic or board");
+                return std::nullopt;
+            }
         } else {
             *error = QStringLiteral("unknown argument: %1").arg(arg);
             return std::nullopt;
@@ -93,14 +103,16 @@ QString demoUsage()
 {
     return QStringLiteral(
         "usage: portal-demo-server [--port N] [--tls CERT KEY] [--seed N] [--pace normal|fast|instant]\n"
-        "                          [--matches N] [--bots N] [--dealer player|bot]\n"
+        "                          [--matches N] [--bots N] [--dealer player|bot] [--tlmn-reading classic|board]\n"
         "  --port N         listen on 127.0.0.1:N (default 8765; 0 picks a free port)\n"
         "  --tls CERT KEY   speak wss with this PEM certificate chain and key\n"
         "  --seed N         the first Tiến lên room's shuffles (default 1; each later room the next)\n"
         "  --pace P         normal (count-down, turn clocks, bots think), fast, or instant (no waiting)\n"
         "  --matches N      matches a Tiến lên room plays before it stops (default 0: no end)\n"
         "  --bots N         bots beside the player at a Tiến lên table, 1 to 3 (default 3)\n"
-        "  --dealer D       who owns and deals a Xì dách table: bot (default) or player\n");
+        "  --dealer D       who owns and deals a Xì dách table: bot (default) or player\n"
+        "  --tlmn-reading R the Tiến lên tables speak to the client's TLMNControler (classic, the\n"
+        "                   default) or to its BoardManager (board)\n");
 }
 
 } // namespace demo

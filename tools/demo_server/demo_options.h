@@ -19,7 +19,7 @@ struct DemoOptions
 };
 
 // Reads `--port N` (0: any free port), `--tls CERT KEY`, the tables' `--seed N`,
-// `--pace normal|fast|instant`, `--matches N`, `--bots N` and `--help` (arguments without the
+// `--pace normal|fast|instant`, `--matches N`, `--bots N`, `--tlmn-reading classic|board` and `--help` (arguments without the
 // program name).
 // Nothing, with `error` set, for anything else or a bad value.
 std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* error);

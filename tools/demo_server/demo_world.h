@@ -27,6 +27,10 @@ struct RoomSetup;
 // at once and the player's turn has no clock).
 enum class Pace { Normal, Fast, Instant };
 
+// How a Tiến lên table speaks the commands its two client controllers read differently: as
+// TLMNControler reads them, or as BoardManager does.
+enum class TlmnReading { Classic, Board };
+
 struct TableSettings {
     quint32 seed = 1;
     Pace pace = Pace::Normal;
@@ -36,6 +40,7 @@ struct TableSettings {
     int bots = 3;
     // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
     bool playerDeals = false;
+    TlmnReading tlmnReading = TlmnReading::Classic;
 };
 
 // Every player's chips, bots included, by name. Thread-safe: tests read it while the server

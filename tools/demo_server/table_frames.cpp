@@ -384,6 +384,69 @@ std::optional<std::vector<SlotResult>> readGameOver(const QByteArray& body)
     return done(in, std::move(results));
 }
 
+QByteArray setTurnShortFrame(const SetTurn& t)
+{
+    Fields f;
+    f.byte(t.slot).int16(t.length);
+    if (t.slot != -2)
+        f.int16(t.gone);
+    return frame("SET_TURN", f);
+}
+
+std::optional<SetTurn> readSetTurnShort(const QByteArray& body)
+{
+    Reader in{body};
+    SetTurn t;
+    t.slot = in.byte();
+    t.length = in.int16();
+    if (t.slot != -2)
+        t.gone = in.int16();
+    return done(in, t);
+}
+
+QByteArray gameOverNoteFrame(const std::vector<SlotResult>& results, const QString& note)
+{
+    Fields f;
+    f.byte(int(results.size()));
+    for (const SlotResult& r : results)
+        f.byte(r.slot).byte(r.grade).int64(r.money);
+    f.string(note);
+    return frame("GAMEOVER", f);
+}
+
+std::optional<std::pair<std::vector<SlotResult>, QString>> readGameOverNote(const QByteArray& body)
+{
+    Reader in{body};
+    std::pair<std::vector<SlotResult>, QString> out;
+    const int n = in.count();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        SlotResult r;
+        r.slot = in.byte();
+        r.grade = in.byte();
+        r.money = in.int64();
+        out.first.push_back(r);
+    }
+    out.second = in.string();
+    return done(in, std::move(out));
+}
+
+QByteArray setCardsFrame(const std::vector<int>& cards)
+{
+    Fields f;
+    f.byte(0).byte(0).byte(0);
+    writeByteList(f, cards);
+    return frame("SET_CARDS", f);
+}
+
+std::optional<std::vector<int>> readSetCards(const QByteArray& body)
+{
+    Reader in{body};
+    for (int i = 0; i < 3; ++i)
+        in.byte();
+    std::vector<int> cards = in.byteList();
+    return done(in, std::move(cards));
+}
+
 QByteArray showPlayerCardFrame(const ShownCards& shown)
 {
     Fields f;

@@ -179,6 +179,16 @@ std::optional<int> readOwnerChanged(const QByteArray& body);
 QByteArray kickPlayerFrame(int status, const QString& content);
 std::optional<std::pair<int, QString>> readKickPlayer(const QByteArray& body);
 
+// The board reading of Tiến lên: the count-down (slot -2) carries no seconds gone, the
+// result's middle byte is a pulse flag (in SlotResult::grade) and a text ends it, and
+// "SET_CARDS" answers "SORT_CARD" with the hand in the server's order.
+QByteArray setTurnShortFrame(const SetTurn& turn);
+std::optional<SetTurn> readSetTurnShort(const QByteArray& body);
+QByteArray gameOverNoteFrame(const std::vector<SlotResult>& results, const QString& note);
+std::optional<std::pair<std::vector<SlotResult>, QString>> readGameOverNote(const QByteArray& body);
+QByteArray setCardsFrame(const std::vector<int>& cards);
+std::optional<std::vector<int>> readSetCards(const QByteArray& body);
+
 // The requests a table sends.
 // "FIRE_CARD": the card list, or one card in a state of mode 1.
 QByteArray fireCardFrame(const std::vector<int>& cards);

@@ -113,7 +113,8 @@ void TlmnRoom::countdown()
         return;
     }
     if (m_times.countdownSeconds > 0)
-        send(frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
+        send(boardReading() ? frames::setTurnShortFrame({-2, m_times.countdownSeconds, 0})
+                            : frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
     after(m_times.countdownSeconds * 1000, [this] { startMatch(); });
 }
 
@@ -189,6 +190,21 @@ void TlmnRoom::fire(const QByteArray& body)
     afterPlay(mySlot(), outcome);
 }
 
+void TlmnRoom::sort()
+{
+    const quint16 code = frames::codeOf("SORT_CARD");
+    if (!playing()) {
+        reply(code, std::string("Ván chưa bắt đầu."));
+        return;
+    }
+    std::vector<int> hand = m_match->hand(mySlot());
+    std::sort(hand.begin(), hand.end(), [](int a, int b) {
+        return games::cards::tlmn::rules::cardPower(a) < games::cards::tlmn::rules::cardPower(b);
+    });
+    reply(code, std::nullopt);
+    send(frames::setCardsFrame(hand));
+}
+
 void TlmnRoom::pass()
 {
     const quint16 code = frames::codeOf("PASS_TURN");
@@ -248,7 +264,14 @@ void TlmnRoom::endMatch()
         if (const RoomSeat* seat = seatAt(r.slot))
             ledger().add(seat->name, r.money);
     }
-    send(frames::gameOverFrame(results));
+    if (boardReading()) {
+        // This reading's middle byte makes the winner's result pulse; a text closes the frame.
+        for (frames::SlotResult& r : results)
+            r.grade = r.grade == 1 ? 1 : 0;
+        send(frames::gameOverNoteFrame(results, QStringLiteral("Ván %1").arg(m_matchesPlayed + 1)));
+    } else {
+        send(frames::gameOverFrame(results));
+    }
     for (const RoomSeat& seat : seats()) {
         const qint64 chips = balanceOf(seat);
         send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, chips, 0}));

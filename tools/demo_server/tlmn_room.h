@@ -29,6 +29,8 @@ public:
     // sees) and then whatever the play sets off.
     void fire(const QByteArray& body);
     void pass();
+    // "SORT_CARD": the reply, then the player's hand lowest first in "SET_CARDS".
+    void sort();
 
     // Refused while the player is in a running match they have acted in.
     bool mayLeave() const override;
@@ -47,6 +49,7 @@ private:
     static PaceTimes timesOf(Pace pace);
 
     void onBegin() override { countdown(); }
+    bool boardReading() const { return settings().tlmnReading == TlmnReading::Board; }
     void countdown();
     void startMatch();
     void beginTurn();

@@ -29,6 +29,13 @@ void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_pt
         else
             refuse(session, fire, QStringLiteral("Bạn chưa vào bàn."));
     });
+    const quint16 sort = frames::codeOf("SORT_CARD");
+    server.on(sort, [world, sort](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        if (TlmnRoom* room = world->roomOf<TlmnRoom>(frame.clientId))
+            room->sort();
+        else
+            refuse(session, sort, QStringLiteral("Bạn chưa vào bàn."));
+    });
     server.on(pass, [world, pass](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         if (TlmnRoom* room = world->roomOf<TlmnRoom>(frame.clientId))
             room->pass();

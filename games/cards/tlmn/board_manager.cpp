@@ -340,6 +340,15 @@ QString BoardManager::specialText(int seat) const
     return seat >= 0 && seat < TlmnWidgets::kSeats ? m_specialTexts[std::size_t(seat)] : QString();
 }
 
+std::vector<int> BoardManager::handLeft() const
+{
+    std::vector<int> out;
+    for (int i = 0; i < int(m_ids.size()) && i < kHandObjects; ++i)
+        if (!m_played[std::size_t(i)])
+            out.push_back(m_ids[std::size_t(i)]);
+    return out;
+}
+
 std::vector<int> BoardManager::shownCards() const
 {
     std::vector<int> out;

@@ -76,6 +76,8 @@ public:
 
     // --- what tests and the cards read ---
     const std::vector<int>& myCardIds() const { return m_ids; }
+    // The cards of the hand not played yet, in row order.
+    std::vector<int> handLeft() const;
     // The ids the shown card objects show, in row order.
     std::vector<int> shownCards() const;
     // The place of a hand card object in the row; -1 for another node.

@@ -407,5 +407,164 @@ TEST(TlmnRoom, TheCommandLineSetsSeedPaceMatchesAndBots)
     }
 }
 
+
+TEST(TlmnRoom, TheBoardReadingsCountDownCarriesTwoFieldsAndTheClassicThree)
+{
+    for (const TlmnReading reading : {TlmnReading::Classic, TlmnReading::Board}) {
+        const bool board = reading == TlmnReading::Board;
+        SCOPED_TRACE(board ? "board" : "classic");
+        TableSettings settings{1, Pace::Normal, 0, 2};
+        settings.tlmnReading = reading;
+        Fixture f(settings);
+        ASSERT_TRUE(f.server.start());
+        Player player(f.server.url());
+        ASSERT_TRUE(player.connected());
+        player.send("GET_TABLE_DATA_EX", emptyShortText());
+        ASSERT_EQ(player.nextReply().status, 0);
+        const QByteArray countdown = player.next();
+        ASSERT_EQ(codeIn(countdown), frames::codeOf("SET_TURN"));
+        EXPECT_EQ(countdown.size(), board ? 5 : 7);
+        const auto turn = board ? frames::readSetTurnShort(countdown.mid(2)) : frames::readSetTurn(countdown.mid(2));
+        EXPECT_EQ(turn, (frames::SetTurn{-2, 10, 0}));
+        // Before a match there is nothing to sort.
+        player.send("SORT_CARD");
+        const Reply refused = player.nextReply();
+        EXPECT_EQ(refused.code, frames::codeOf("SORT_CARD"));
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.error(), QStringLiteral("Ván chưa bắt đầu."));
+    }
+}
+
+class TlmnBoardRoomMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(TlmnBoardRoomMatch, AWholeMatchInTheBoardReadingSortsByTheServerAndEndsWithItsResult)
+{
+    const MatchCase c = GetParam();
+    const size_t seated = size_t(c.bots) + 1;
+    TableSettings settings{c.seed, Pace::Instant, 1, c.bots};
+    settings.tlmnReading = TlmnReading::Board;
+    Fixture f(settings);
+    ASSERT_TRUE(f.server.start());
+    Player player(f.server.url());
+    ASSERT_TRUE(player.connected());
+    player.send("GET_TABLE_DATA_EX", emptyShortText());
+    const Reply data = player.nextReply();
+    ASSERT_EQ(data.status, 0);
+    const auto snapshot = frames::readSnapshot(data.rest);
+    ASSERT_TRUE(snapshot.has_value());
+    const int me = snapshot->mySlot;
+
+    std::vector<int> hand;
+    std::vector<int> table;
+    std::vector<int> finished; // slots in the order their hands ran out
+    std::map<int, int> left;
+    std::optional<std::pair<std::vector<frames::SlotResult>, QString>> over;
+    bool sorted = false;
+    int steps = 0;
+    const auto act = [&] {
+        if (!sorted) {
+            player.send("SORT_CARD");
+            const Reply reply = player.nextReply();
+            ASSERT_EQ(reply.code, frames::codeOf("SORT_CARD"));
+            ASSERT_EQ(reply.status, 0);
+            const QByteArray order = player.next();
+            ASSERT_EQ(codeIn(order), frames::codeOf("SET_CARDS"));
+            const auto cards = frames::readSetCards(order.mid(2));
+            ASSERT_TRUE(cards.has_value());
+            EXPECT_TRUE(std::is_sorted(cards->begin(), cards->end(),
+                                       [](int a, int b) { return rules::cardPower(a) < rules::cardPower(b); }));
+            std::vector<int> mine = hand;
+            std::vector<int> theirs = *cards;
+            std::sort(mine.begin(), mine.end());
+            std::sort(theirs.begin(), theirs.end());
+            EXPECT_EQ(theirs, mine) << "the sorted hand holds the same cards";
+            hand = *cards;
+            sorted = true;
+        }
+        const std::vector<int> choice = rules::simplePlay(hand, table);
+        if (choice.empty())
+            player.send("PASS_TURN");
+        else
+            player.send("FIRE_CARD", bodyOfFire(choice));
+        const Reply accepted = player.nextReply();
+        EXPECT_EQ(accepted.status, 0) << accepted.error().toStdString();
+    };
+    while (!over && ++steps < 2000) {
+        const QByteArray frame = player.next();
+        ASSERT_FALSE(frame.isEmpty()) << "the room fell silent";
+        const quint16 code = codeIn(frame);
+        const QByteArray body = frame.mid(2);
+        if (code == frames::codeOf("START_MATCH")) {
+            const auto start = frames::readStartMatch(body);
+            ASSERT_TRUE(start.has_value());
+            for (const frames::BoardSlot& block : start->board) {
+                left[block.slot] = rules::kHandSize;
+                if (block.slot == me)
+                    hand = block.lines.at(0).cards;
+            }
+        } else if (code == frames::codeOf("MOVE")) {
+            const auto move = frames::readMove(body);
+            ASSERT_TRUE(move.has_value());
+            table = move->cards;
+            left[move->slot] -= int(move->cards.size());
+            if (left[move->slot] == 0)
+                finished.push_back(move->slot);
+            if (move->slot == me)
+                for (int card : move->cards)
+                    hand.erase(std::find(hand.begin(), hand.end(), card));
+        } else if (code == frames::codeOf("CLEAR_CARDS")) {
+            table.clear();
+        } else if (code == frames::codeOf("ENTER_STATE")) {
+            if (frames::readEnterState(body) == kStateTurn)
+                act();
+        } else if (code == frames::codeOf("GAMEOVER")) {
+            EXPECT_FALSE(frames::readGameOver(body).has_value()) << "the classic reading stops before the text";
+            over = frames::readGameOverNote(body);
+            ASSERT_TRUE(over.has_value());
+        }
+    }
+    ASSERT_TRUE(over.has_value());
+    EXPECT_TRUE(sorted);
+    EXPECT_FALSE(over->second.isEmpty());
+    ASSERT_EQ(over->first.size(), seated);
+    ASSERT_FALSE(finished.empty());
+    qint64 sum = 0;
+    for (const frames::SlotResult& r : over->first) {
+        sum += r.money;
+        // Only the first out pulses.
+        EXPECT_EQ(r.grade, r.slot == finished.front() ? 1 : 0) << "slot " << r.slot;
+    }
+    EXPECT_EQ(sum, 0);
+    EXPECT_TRUE(f.server.failures().isEmpty()) << f.server.failures().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TlmnBoardRoomMatch,
+                         ::testing::Values(MatchCase{5, 3}, MatchCase{8, 1}, MatchCase{13, 2}));
+
+TEST(TlmnRoom, TheCommandLineChoosesTheTlmnReading)
+{
+    struct Case {
+        QStringList args;
+        std::optional<TlmnReading> reading; // nothing: refused
+    };
+    const Case cases[] = {
+        {{}, TlmnReading::Classic},
+        {{"--tlmn-reading", "board"}, TlmnReading::Board},
+        {{"--tlmn-reading", "classic", "--pace", "fast"}, TlmnReading::Classic},
+        {{"--tlmn-reading", "BoardManager"}, std::nullopt},
+        {{"--tlmn-reading"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QString error;
+        const auto options = parseDemoOptions(c.args, &error);
+        ASSERT_EQ(options.has_value(), c.reading.has_value());
+        if (options)
+            EXPECT_EQ(options->table.tlmnReading, *c.reading);
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace demo
