@@ -26,6 +26,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addMaubinhTableRules,
         addXiDachTableRules,
         addXiToPokerTableRules,
+        addPhomTableRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

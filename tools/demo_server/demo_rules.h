@@ -40,6 +40,8 @@ void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared
 void addXiDachTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // The Xì tố and Poker tables of the player's own: bets, folds, raises, whole hands.
 void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Phỏm table of the player's own: draws, eats, discards, lay-downs, sends, whole matches.
+void addPhomTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.

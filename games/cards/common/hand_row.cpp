@@ -115,6 +115,43 @@ void HandRow::clear()
     reset();
 }
 
+bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done)
+{
+    engine::Node* row = m_row.get();
+    if (!row || !isCardId(id) || indexOf(id) >= 0 || count() >= kMaxHandCards) {
+        qCWarning(lcGames) << "hand: drawn card" << id << "skipped (no card, held already, or a full hand)";
+        return false;
+    }
+    // A card drawn into a hand at rest: a drag is let go and a swap lands first.
+    if (m_dragging)
+        endTouches();
+    m_swap.finish();
+    std::erase_if(m_cards, [](const Entry& e) { return !e.node; });
+    const int at = std::clamp(index, 0, int(m_cards.size()));
+    engine::Node* card = m_registry.make(row, id, CardSide::Back);
+    card->setPosition(from);
+    auto* ctrl = card->addComponent<HandCardCtrl>(this);
+    m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl});
+    for (size_t i = size_t(at) + 1; i < m_cards.size(); ++i) {
+        const HandCardCtrl* c = m_cards[i].ctrl.get();
+        motion::slideTo(m_cards[i].node.get(), slot(int(i)) + QPointF(0, c && c->raised() ? kRaisedHeight : 0),
+                        speeds::kCloseUp);
+    }
+    ++m_dealing;
+    const int generation = m_generation;
+    const std::weak_ptr<const void> alive = aliveToken();
+    motion::slideTo(card, slot(at), kDrawSlide);
+    motion::turnToFace(card, id, kDrawSlide / 2, kDrawSlide / 2, [this, alive, generation, done = std::move(done)] {
+        if (alive.expired() || generation != m_generation)
+            return;
+        --m_dealing;
+        if (done)
+            done();
+        becameIdle();
+    });
+    return true;
+}
+
 int HandRow::count() const
 {
     return int(std::count_if(m_cards.begin(), m_cards.end(), [](const Entry& e) { return bool(e.node); }));

@@ -50,6 +50,12 @@ public:
     int deal(const std::vector<int>& ids, QPointF from, std::function<void()> done = {});
     // No cards, nothing waiting.
     void clear();
+    // One drawn card: face down from `from` (in the row) to place `index` (the end when beyond
+    // the hand) in kDrawSlide, turning face up on the way; the cards from that place on slide
+    // one place to the right. The hand is busy until the card lies flat; then `done` runs.
+    // False, nothing drawn, for an id that is no card or already held, or a full hand.
+    bool insert(int id, int index, QPointF from, std::function<void()> done = {});
+    static constexpr double kDrawSlide = 0.5;
 
     int count() const;
     std::vector<int> cards() const;

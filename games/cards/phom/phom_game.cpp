@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/phom/phom_scene.h"
 
 namespace games::cards::phom {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("Phom");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { buildPhomScene(root); };
     table.seats = 4;
     table.controllers = {QStringLiteral("PhomController")};
     table.leaveControllers = table.controllers;

@@ -2,7 +2,7 @@
 
 namespace games::cards::phom {
 
-// Phỏm's row of the catalog; its table is the placeholder table until it is built.
+// Phỏm's row of the catalog and its table scene "Phom".
 void registerGame();
 
 } // namespace games::cards::phom

@@ -1,0 +1,32 @@
+#include "games/cards/common/board_lines.h"
+
+#include "core/protocol/in_packet.h"
+
+namespace games::cards {
+
+BoardLines BoardLines::read(protocol::InPacket& frame, bool playing)
+{
+    BoardLines board;
+    if (!playing)
+        return board;
+    const int n = frame.ReadByte();
+    for (int i = 0; i < n; ++i) {
+        Slot slot;
+        slot.slotId = frame.ReadByte();
+        const int lines = frame.ReadByte();
+        for (int k = 0; k < lines; ++k) {
+            Line line;
+            line.kind = frame.ReadByte();
+            line.count = frame.ReadByte();
+            if (line.isList()) {
+                const QList<int> ids = frame.ReadByteList();
+                line.cards.assign(ids.begin(), ids.end());
+            }
+            slot.lines.push_back(std::move(line));
+        }
+        board.blocks.push_back(std::move(slot));
+    }
+    return board;
+}
+
+} // namespace games::cards

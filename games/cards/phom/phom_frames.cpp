@@ -1,0 +1,108 @@
+#include "games/cards/phom/phom_frames.h"
+
+#include "core/protocol/in_packet.h"
+#include "games/cards/common/card.h"
+
+namespace games::cards::phom {
+
+namespace {
+std::vector<int> readCards(protocol::InPacket& frame)
+{
+    const QList<int> ids = frame.ReadByteList();
+    return std::vector<int>(ids.begin(), ids.end());
+}
+} // namespace
+
+Move Move::read(protocol::InPacket& frame)
+{
+    Move move;
+    move.cards = readCards(frame);
+    move.fromSlot = frame.ReadByte();
+    move.fromLine = frame.ReadByte();
+    move.toSlot = frame.ReadByte();
+    move.toLine = frame.ReadByte();
+    move.index = frame.ReadByte();
+    return move;
+}
+
+ShownCards ShownCards::read(protocol::InPacket& frame)
+{
+    ShownCards shown;
+    shown.slotId = frame.ReadByte();
+    shown.cards = readCards(frame);
+    return shown;
+}
+
+GameOver GameOver::read(protocol::InPacket& frame)
+{
+    GameOver over;
+    const int n = frame.ReadByte();
+    for (int i = 0; i < n; ++i) {
+        Placing p;
+        p.slotId = frame.ReadByte();
+        p.placing = frame.ReadByte();
+        p.money = frame.ReadLong();
+        over.entries.push_back(p);
+    }
+    frame.ReadString();
+    return over;
+}
+
+SetCards SetCards::read(protocol::InPacket& frame)
+{
+    SetCards set;
+    frame.ReadByte();
+    frame.ReadByte();
+    set.replaces = frame.ReadByte() < 0;
+    if (set.replaces)
+        set.cards = readCards(frame);
+    return set;
+}
+
+PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
+{
+    PlayerAttr attr;
+    attr.slotId = frame.ReadByte();
+    attr.icon = frame.ReadAsciiString();
+    attr.content = frame.ReadAsciiString();
+    attr.action = frame.ReadByte();
+    return attr;
+}
+
+QString placingText(int placing)
+{
+    switch (placing) {
+    case 0:
+        return QStringLiteral("MÓM");
+    case 1:
+        return QStringLiteral("NHẤT");
+    case 2:
+        return QStringLiteral("NHÌ");
+    case 3:
+        return QStringLiteral("BA");
+    case 4:
+        return QStringLiteral("BÉT");
+    case 5:
+        return QStringLiteral("Ù");
+    default:
+        return {};
+    }
+}
+
+bool placingWins(int placing)
+{
+    return placing == 1 || placing == 5;
+}
+
+QString handPointsText(const std::vector<int>& ids)
+{
+    if (ids.size() == 9)
+        return {};
+    int sum = 0;
+    for (const int id : ids)
+        if (isCardId(id))
+            sum += rankOf(id) + 1;
+    return QString::number(sum) + QStringLiteral(" điểm");
+}
+
+} // namespace games::cards::phom
