@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/xidach/xidach_scene.h"
 
 namespace games::cards::xidach {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("XiDach");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { buildXiDachScene(root); };
     table.seats = 6;
     table.controllers = {QStringLiteral("XiDachController")};
     table.leaveControllers = table.controllers;

@@ -2,7 +2,7 @@
 
 namespace games::cards::xidach {
 
-// Xì dách's row of the catalog; its table is the placeholder table until it is built.
+// Xì dách's row of the catalog, with its table's scene.
 void registerGame();
 
 } // namespace games::cards::xidach
