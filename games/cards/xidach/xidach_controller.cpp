@@ -216,6 +216,9 @@ bool XiDachController::playerInMatch() const
 
 std::optional<int> XiDachController::seatOfSlot(int slot) const
 {
+    // Only a seated player's slot: cards, bets and results of an empty slot go nowhere.
+    if (!board().playerInSlot(slot))
+        return std::nullopt;
     return board().seatOf(slot);
 }
 

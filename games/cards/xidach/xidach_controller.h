@@ -105,7 +105,7 @@ private:
 
     void loadBoard(const Board& board, bool animate);
     // Cards for a slot: the own hand for the own slot, else the slot's seat; nothing for a slot
-    // no seat shows.
+    // where nobody sits.
     void placeForSlot(int slot, const std::vector<int>& ids, Mode mode, bool animate);
     void placeSeatCards(int seat, const std::vector<int>& ids, Mode mode, bool animate);
     void placeMyCards(const std::vector<int>& ids, Mode mode, bool animate);

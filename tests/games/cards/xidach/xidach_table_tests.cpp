@@ -1,0 +1,427 @@
+// The Xì dách table against a scripted server: the seats round the own slot, the bet panel and
+// who is offered it, the cards going where their slot sits, points, the two clock modes, the
+// chip moves of a settlement, the results, the clear and the ways out (a kick, a registered leave).
+#include "tests/games/cards/xidach/xidach_table_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "games/cards/xidach/xidach_controller.h"
+#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/support/wire_fields.h"
+#include "tools/demo_server/table_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace games::cards::xidach::test {
+namespace {
+
+namespace wire = testsupport::wire;
+namespace frames = demo::frames;
+namespace xd = demo::xidach;
+using testsupport::cards;
+
+const char* const kMe = XiDachWorld::kMe;
+constexpr int kBet = XiDachWorld::kBetState;
+constexpr int kPrepare = XiDachWorld::kPrepareState;
+
+bool active(const engine::Node* node)
+{
+    return node && node->activeSelf();
+}
+
+QByteArray attr(int slot, const QByteArray& icon, const QByteArray& content = {})
+{
+    return frames::playerAttrFrame({slot, icon, content, 0});
+}
+
+// Waits for the client's frame without letting any table time pass.
+bool sentWithoutDelay(XiDachWorld& world, const char* command)
+{
+    QDeadlineTimer deadline(3000);
+    while (world.sentFields(command).empty()) {
+        if (deadline.hasExpired())
+            return false;
+        world.engine().step(0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+const table::SeatView& seatView(const XiDachController& t, int seat)
+{
+    return t.widgets().seats[std::size_t(seat)];
+}
+
+TEST(XiDachTable, TheSeatsTurnRoundTheOwnSlotAndTheTitleCarriesTheBet)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{3, kMe}, {4, "bo"}, {1, "an", 900000, true}};
+    XiDachController* t = world.open(XiDachWorld::tableData(3, false, players, {}, 0), QStringLiteral("25000"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->board().seatOf(3), 0);
+    EXPECT_EQ(t->board().seatOf(4), 1);
+    EXPECT_EQ(t->board().seatOf(1), 4);
+    EXPECT_EQ(seatView(*t, 1).name.get()->text(), QStringLiteral("bo"));
+    EXPECT_TRUE(active(seatView(*t, 4).ownerMark.get()));
+    EXPECT_FALSE(active(seatView(*t, 0).ownerMark.get()));
+    EXPECT_EQ(t->widgets().title->text(), QStringLiteral("XÌ DÁCH - 25,000 GOLD"));
+    // The own seat's balance in full, another's short.
+    EXPECT_EQ(seatView(*t, 0).balance.get()->text(), QStringLiteral(" 100,000"));
+    EXPECT_EQ(seatView(*t, 4).balance.get()->text(), QStringLiteral(" 900 K"));
+}
+
+struct OfferCase {
+    const char* name;
+    int mySlot;
+    int owner;
+    const char* bet;
+    std::int64_t balance;
+    bool offered;
+};
+
+TEST(XiDachTable, OnlyASeatedPlayerWhoIsNotTheDealerIsOfferedTheBet)
+{
+    const OfferCase cases[] = {
+        {"a seated player", 2, 0, "100", 100000, true},
+        {"the dealer", 0, 0, "100", 100000, false},
+        {"a watcher", -1, 0, "100", 100000, false},
+        {"an unresolved bet level", 2, 0, "-2", 100000, false},
+        {"a bet of nothing", 2, 0, "0", 100000, false},
+        {"a balance below one step", 2, 0, "100", 99, false},
+    };
+    for (const OfferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        XiDachWorld world;
+        std::vector<Player> players{{0, "an", 100000, c.owner == 0}, {1, "binh"}};
+        if (c.mySlot >= 0)
+            players.push_back({c.mySlot, kMe, c.balance, c.owner == c.mySlot});
+        XiDachController* t = world.open(XiDachWorld::tableData(c.mySlot, true, players, {-1, 10, 0}, kBet),
+                                         QString::fromLatin1(c.bet));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(active(t->widgets().betPanel), c.offered);
+        EXPECT_EQ(active(t->widgets().stateButtons[2]), c.offered);
+        // The button itself does nothing where no bet is offered.
+        t->stateBtnAct(QStringLiteral("bet"));
+        world.settle();
+        EXPECT_EQ(world.sentFields("BET").size(), c.offered ? 1u : 0u);
+    }
+}
+
+TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {2, kMe, 3000}};
+    XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {-1, 10, 0}, kBet));
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(active(t->widgets().betPanel));
+    EXPECT_EQ(t->betPanel().maxSteps(), 30); // 3,000 chips of 100, not 3,000 steps
+    EXPECT_EQ(t->betPanel().steps(), 1);
+    EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("100"));
+    t->sliderChaned2(QStringLiteral("cong"));
+    t->sliderChaned2(QStringLiteral("cong"));
+    EXPECT_EQ(t->betPanel().steps(), 3);
+    EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("300"));
+    t->widgets().slider->setValue(99);
+    EXPECT_EQ(t->betPanel().steps(), 30);
+    EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("3,000"));
+    t->sliderChaned2(QStringLiteral("tru"));
+    t->stateBtnAct(QStringLiteral("bet"));
+    world.settle();
+    const auto sent = world.sentFields("BET");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], wire::int16(29));
+    EXPECT_EQ(t->lastBetSteps(), 29);
+    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_FALSE(active(t->widgets().stateButtons[2]));
+}
+
+TEST(XiDachTable, CardsGoWhereTheirSlotSitsAndTheDealersToTheDealersSeat)
+{
+    XiDachWorld world;
+    // Seated at slot 2; the dealer at slot 0 shows at seat 4.
+    const std::vector<Player> players{{0, "an", 100000, true}, {2, kMe}, {3, "chi"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::dealFrame(2, cards("KS 5D")));
+    world.pushFrame(xd::dealFrame(0, {52, 52}));
+    world.pushFrame(xd::dealFrame(3, {52, 52}));
+    // A slot nobody holds, and one outside the table: their cards land nowhere.
+    world.pushFrame(xd::takeCardFrame(5, 7));
+    world.pushFrame(xd::dealFrame(9, {1, 2}));
+    world.step(1);
+    EXPECT_EQ(t->myCards(), cards("KS 5D"));
+    EXPECT_EQ(t->myCardCount(), 2);
+    EXPECT_EQ(t->seatCardCount(4), 2);
+    EXPECT_EQ(t->seatCardCount(1), 2);
+    for (int seat : {0, 2, 3, 5})
+        EXPECT_EQ(t->seatCardCount(seat), 0) << seat;
+    EXPECT_FALSE(t->cardsFlying());
+    EXPECT_FALSE(active(t->widgets().effects));
+    // The dealer's hand turned up replaces its backs at its own seat.
+    world.pushFrame(xd::showHandFrame({0, cards("AS KD"), "point10", "21", {}}));
+    world.step(1);
+    EXPECT_EQ(t->seatCardCount(4), 2);
+    EXPECT_EQ(t->myCardCount(), 2);
+    EXPECT_EQ(t->points().textAt(4), QStringLiteral(" Xì lát "));
+    // Another seat's best hand is no banner of ours.
+    EXPECT_FALSE(t->points().bannerShown());
+}
+
+TEST(XiDachTable, AWatcherSeesEverySlotAtItsOwnSeatAndNothingInTheOwnHand)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {2, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(-1, true, players, {-1, 10, 0}, kBet,
+                                                            {{{0, {52, 52}, {}, {}, {}}, {2, {52, 52}, {}, {}, {}}}, {{2, 500}}}));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_EQ(t->seatCardCount(0), 2);
+    EXPECT_EQ(t->seatCardCount(2), 2);
+    EXPECT_EQ(t->myCardCount(), 0);
+    EXPECT_EQ(t->stacks().amountAt(2), 500);
+    // A watcher's bottom seat has no clock of its own.
+    EXPECT_FALSE(t->clocks().showing(0));
+    EXPECT_TRUE(t->clocks().showing(2));
+    // "MOVE" and "SHOW_PLAYER_CARD" for slot 0 stay at seat 0, never in an own hand.
+    world.pushFrame(xd::showHandFrame({0, cards("AS AD"), "point20", "21", {}}));
+    world.step(1);
+    EXPECT_EQ(t->myCardCount(), 0);
+    EXPECT_EQ(t->seatCardCount(0), 2);
+    // The own balance pushed to a watcher lands on no seat.
+    const QString before = seatView(*t, 0).balance.get()->text();
+    t->balanceChanged(-1, 777, 0);
+    EXPECT_EQ(seatView(*t, 0).balance.get()->text(), before);
+}
+
+TEST(XiDachTable, PointsAndTheDoneMark)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {1, kMe}};
+    XiDachController* t = world.open(XiDachWorld::tableData(1, true, players, {}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    struct Case {
+        const char* key;
+        const char* number;
+        const char* text; // empty: the box hidden
+    };
+    const Case cases[] = {
+        {"point0", "18", "Đủ - 18 điểm"},      {"point-1", "21", "Đủ - 21 điểm"}, {"point-2", "23", "Quắc - 23 điểm"},
+        {"point-3", "12", "Non - 12 điểm"},    {"point5", "19", "Ngũ linh - 19 điểm"},
+        {"point10", "21", " Xì lát "},         {"point20", "21", " Xì bàng "},   {"point99", "5", ""},
+        {"point0", "1234567", "Đủ - 123 điểm"}, // a few digits at most
+    };
+    for (const Case& c : cases) {
+        world.pushFrame(attr(1, c.key, c.number));
+        EXPECT_EQ(t->points().shown(0), *c.text != 0) << c.key;
+        if (*c.text) {
+            EXPECT_EQ(t->points().textAt(0), QString::fromUtf8(c.text)) << c.key;
+        }
+    }
+    world.pushFrame(attr(1, "point20", "21"));
+    EXPECT_TRUE(t->points().bannerShown());
+    world.step(2.2);
+    EXPECT_FALSE(t->points().bannerShown());
+    world.pushFrame(attr(0, "done"));
+    EXPECT_EQ(seatView(*t, 5).grade.get()->text(), QStringLiteral("XONG"));
+    EXPECT_TRUE(active(seatView(*t, 5).grade.get()->node()));
+    // A bet whose amount is no number is dropped.
+    world.pushFrame(attr(0, "bet", "12x"));
+    EXPECT_EQ(t->stacks().amountAt(5), 0);
+}
+
+TEST(XiDachTable, TheClocksRunForThePlayersTogetherThenForTheDealerAlone)
+{
+    XiDachWorld world;
+    // The owner at slot 2; players at slots 0 and 4; seated at 0.
+    const std::vector<Player> players{{0, kMe}, {2, "an", 100000, true}, {4, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 5D"), {}, {}, {}}}, {{0, 100}}}));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(frames::setTurnFrame({-1, 20, 0}));
+    EXPECT_EQ(t->clocks().mode(), table::SeatClocks::Mode::Players);
+    EXPECT_TRUE(t->clocks().showing(0));
+    EXPECT_TRUE(t->clocks().showing(4));
+    EXPECT_FALSE(t->clocks().showing(2));
+    world.step(5);
+    EXPECT_NEAR(t->clocks().fill(), 0.75, 0.02);
+    // The player's buttons are up in the players' turn.
+    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    world.pushFrame(frames::setTurnFrame({4, 15, 5}));
+    EXPECT_EQ(t->clocks().mode(), table::SeatClocks::Mode::Seat);
+    EXPECT_EQ(t->clocks().seat(), 2);
+    EXPECT_NEAR(t->clocks().fill(), 2.0 / 3, 0.01);
+    EXPECT_TRUE(t->clocks().showing(2));
+    EXPECT_FALSE(t->clocks().showing(0));
+    EXPECT_FALSE(active(t->widgets().stateButtons[0])); // the dealer's turn, not ours
+    world.pushFrame(frames::setTurnFrame({-1, 0, 0}));
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat)
+        EXPECT_FALSE(t->clocks().showing(seat)) << seat;
+}
+
+TEST(XiDachTable, HitAndStayHideOnceTheHandIsDone)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {1, kMe}};
+    XiDachController* t = world.open(XiDachWorld::tableData(1, true, players, {-1, 20, 0}, kPrepare,
+                                                            {{{1, cards("KS 5D"), "point-3", "15", {}}}, {{1, 100}}}));
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(active(t->widgets().stateButtons[0]));
+    ASSERT_TRUE(active(t->widgets().stateButtons[1]));
+    t->stateBtnAct(QStringLiteral("hit"));
+    world.settle();
+    EXPECT_EQ(world.sentFields("HIT").size(), 1u);
+    // Hidden while the hit waits for its reply; back once it is accepted.
+    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    world.pushFrame(testsupport::ShellTestWorld::reply("HIT"));
+    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    // The card taken passes 21: the hand is over by itself.
+    world.pushFrame(xd::takeCardFrame(1, cards("9C").front()));
+    EXPECT_TRUE(t->myHandDone());
+    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    EXPECT_FALSE(active(t->widgets().stateButtons[1]));
+    t->stateBtnAct(QStringLiteral("stay"));
+    world.settle();
+    EXPECT_TRUE(world.sentFields("STAY").empty());
+}
+
+TEST(XiDachTable, TheDealerActsOnlyInTheDealersTurn)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe, 100000, true}, {1, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {-1, 20, 0}, kPrepare,
+                                                            {{{0, cards("KS 5D"), {}, {}, {}}}, {}}));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    world.pushFrame(frames::setTurnFrame({0, 20, 0}));
+    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    world.pushFrame(attr(0, "done"));
+    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+}
+
+TEST(XiDachTable, ChipsMoveToTheDealerAndPaymentsLandBesideTheBet)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an"}, {2, "binh", 100000, true}, {3, "chi"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(attr(1, "bet", "200"));
+    world.pushFrame(attr(3, "bet", "300"));
+    world.step(0.3);
+    EXPECT_EQ(t->stacks().amountAt(1), 200);
+    EXPECT_EQ(t->widgets().stackTexts[3]->text(), QStringLiteral("300"));
+    world.pushFrame(xd::divideChipFrame(2, {{1, -200}, {3, 300}}));
+    world.step(0.6);
+    EXPECT_EQ(t->stacks().amountAt(2), 200);
+    EXPECT_FALSE(active(t->widgets().stacks[1]));
+    EXPECT_EQ(t->stacks().amountAt(3), 300); // the payment has not left yet
+    world.step(0.8);
+    EXPECT_EQ(t->stacks().amountAt(3), 600); // the bet and the payment, not twice the payment
+    EXPECT_EQ(t->widgets().stackTexts[3]->text(), QStringLiteral("600"));
+    EXPECT_EQ(t->stacks().moving(), 0);
+    // Unknown slots move nothing.
+    world.pushFrame(xd::divideChipFrame(5, {{1, -100}}));
+    world.pushFrame(xd::divideChipFrame(2, {{5, -100}}));
+    world.step(1.5);
+    EXPECT_EQ(t->stacks().amountAt(2), 0);
+    EXPECT_EQ(t->stacks().amountAt(3), 600);
+}
+
+TEST(XiDachTable, GameOverShowsEachResultAndTheTableClearsFiveSecondsLater)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}, {2, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 9D"), "point0", "19", {}}}, {{0, 500}}}));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::gameOverFrame({{0, xd::kGradeWin, 500}, {2, xd::kGradeDraw, 0}, {1, xd::kGradeLoss, -1500}}));
+    world.step(0.6);
+    EXPECT_EQ(seatView(*t, 0).grade.get()->text(), QStringLiteral("Thắng"));
+    EXPECT_EQ(seatView(*t, 0).money.get()->text(), QStringLiteral("+500"));
+    EXPECT_EQ(seatView(*t, 2).grade.get()->text(), QStringLiteral("Hòa"));
+    EXPECT_EQ(seatView(*t, 2).money.get()->text(), QStringLiteral("+0"));
+    EXPECT_EQ(seatView(*t, 1).grade.get()->text(), QStringLiteral("Thua"));
+    EXPECT_EQ(seatView(*t, 1).money.get()->text(), QStringLiteral("-1,500"));
+    EXPECT_TRUE(t->isPlaying());
+    world.step(1.2);
+    EXPECT_FALSE(t->isPlaying()); // 1.5 s after the result
+    EXPECT_EQ(t->myCardCount(), 2);
+    world.step(3.5);
+    EXPECT_EQ(t->myCardCount(), 0);
+    EXPECT_FALSE(active(seatView(*t, 0).grade.get()->node()));
+    EXPECT_FALSE(t->points().shown(0));
+    EXPECT_EQ(t->stacks().amountAt(0), 0);
+}
+
+TEST(XiDachTable, ANewMatchCancelsTheClearOfTheLastOne)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 9D"), {}, {}, {}}}, {{0, 500}}}));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::gameOverFrame({{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}));
+    world.step(3);
+    world.pushFrame(xd::startMatchFrame({{{0, cards("2S 3S"), {}, {}, {}}}, {{0, 100}}}));
+    EXPECT_EQ(t->myCards(), cards("2S 3S"));
+    EXPECT_EQ(t->stacks().amountAt(0), 100);
+    world.step(3); // past the five seconds of the last match's clear
+    EXPECT_EQ(t->myCardCount(), 2);
+    EXPECT_EQ(t->stacks().amountAt(0), 100);
+    EXPECT_TRUE(t->isPlaying());
+}
+
+TEST(XiDachTable, ARegisteredLeaveGoesOutWhenTheMatchEnds)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}, {2, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 9D"), {}, {}, {}}}, {{0, 500}}}));
+    ASSERT_NE(t, nullptr);
+    t->showNoti();
+    EXPECT_TRUE(t->regQuit());
+    EXPECT_EQ(t->widgets().leaveNoticeText->text(), QStringLiteral("Bạn đã đăng ký rời bàn."));
+    world.settle();
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+    world.pushFrame(xd::gameOverFrame({{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}));
+    // At once: a new match coming a moment later finds the player gone.
+    EXPECT_TRUE(sentWithoutDelay(world, "ENTER_PARENT_PLACE"));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("Xito"));
+}
+
+TEST(XiDachTable, BackLeavesAtOnceWithoutCards)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    t->showNoti();
+    EXPECT_TRUE(sentWithoutDelay(world, "ENTER_PARENT_PLACE"));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+}
+
+TEST(XiDachTable, AKickSendsThePlayerToTheTableList)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 9D"), {}, {}, {}}}, {{0, 500}}}));
+    ASSERT_NE(t, nullptr);
+    // A message only: the player stays.
+    world.pushFrame(frames::kickPlayerFrame(-1, QStringLiteral("Bàn sắp đóng.")));
+    EXPECT_EQ(world.shownScene(), QStringLiteral("XiDach"));
+    world.server().push(frames::kickPlayerFrame(2, QStringLiteral("Bạn bị mời ra khỏi bàn.")));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("XitoK"));
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+}
+
+} // namespace
+} // namespace games::cards::xidach::test
