@@ -233,6 +233,8 @@ void BoardManager::hideHand()
     ++m_handLook;
     for (engine::Node* card : m_objects)
         if (card) {
+            if (CardControl* control = card->getComponent<CardControl>())
+                control->stopMoves();
             engine::tween::kill(card);
             card->setActive(false);
         }
@@ -523,13 +525,9 @@ void BoardManager::layRow(double seconds)
         if (!card || !card->activeSelf())
             continue;
         CardControl* control = card->getComponent<CardControl>();
-        if (control && control->dragging())
+        if (!control || control->dragging())
             continue;
-        const QPointF at(restPlace(i).x(), card->position().y());
-        if (seconds <= 0)
-            card->setPosition(at);
-        else
-            engine::tween::move(card, at, seconds);
+        control->slideX(restPlace(i).x(), seconds);
     }
 }
 

@@ -11,10 +11,12 @@
 namespace games::cards::tlmn {
 
 namespace {
-// The row's origin: card k rests at (64 + 108 k, -88) from it, the hand centred on the screen.
-constexpr double kRowX = -760;
+// The row's origin: card k rests at (64 + 108 k, -88) from it, the hand clear of the own seat.
+constexpr double kRowX = -620;
 constexpr double kRowY = -262;
 constexpr double kResultHeight = 96;
+constexpr double kResultLift = 24;
+const QPointF kTopResultAt(330, -30);
 
 template <class Call>
 void onClick(engine::Node* node, engine::Weak<BoardManager> weak, Call call)
@@ -36,9 +38,17 @@ BoardManager* buildBoardScene(engine::Node& root)
     w.table = layout.widgets;
     engine::Layout screen(w.table.screen);
     // The result reads two lines here: the outcome over the money.
-    for (const table::SeatView& view : w.table.seats)
-        if (engine::Text* money = view.money.get())
-            money->node()->setSize(money->node()->size().width(), kResultHeight);
+    // It takes the grade's place, which this table does not use, centred on its two lines.
+    // At the top seat the laid-open cards take that place, so its result reads beside the seat.
+    for (std::size_t seat = 0; seat < w.table.seats.size(); ++seat) {
+        const table::SeatView& view = w.table.seats[seat];
+        engine::Text* money = view.money.get();
+        if (!money || !view.grade.get())
+            continue;
+        const QPointF at = seat == 2 ? kTopResultAt : view.grade->node()->position() - QPointF(0, kResultLift);
+        money->node()->setSize(money->node()->size().width(), kResultHeight);
+        money->node()->setPosition(at);
+    }
     engine::Layout row = screen.add(QStringLiteral("MyCards"));
     row.pos(kRowX, kRowY).size(10, 10);
     w.myRow = row.node();

@@ -18,8 +18,29 @@ void CardControl::showBorder(bool on) const
 void CardControl::moveToRow(double y)
 {
     engine::Node* card = node();
-    engine::tween::kill(card);
-    engine::tween::move(card, QPointF(card->position().x(), y), kRowSeconds);
+    m_yTween.kill();
+    m_yTween = engine::tween::value(card, card->position().y(), y, kRowSeconds, [card](double v) {
+        card->setPosition(card->position().x(), v);
+    });
+}
+
+void CardControl::stopMoves()
+{
+    m_xTween.kill();
+    m_yTween.kill();
+}
+
+void CardControl::slideX(double x, double seconds)
+{
+    engine::Node* card = node();
+    m_xTween.kill();
+    if (seconds <= 0) {
+        card->setPosition(x, card->position().y());
+        return;
+    }
+    m_xTween = engine::tween::value(card, card->position().x(), x, seconds, [card](double v) {
+        card->setPosition(v, card->position().y());
+    });
 }
 
 void CardControl::onClickMe()
@@ -36,9 +57,9 @@ void CardControl::onClickMe()
 
 void CardControl::pushCardUp()
 {
-    engine::Node* card = node();
+    moveToRow(kRaisedY);
     engine::Weak<CardControl> weak(this);
-    engine::tween::move(card, QPointF(card->position().x(), kRaisedY), kRowSeconds).onComplete([weak] {
+    m_yTween.onComplete([weak] {
         if (CardControl* c = weak.get())
             c->m_realSelected = true;
     });
@@ -87,7 +108,8 @@ void CardControl::onBeginDrag(const engine::PointerEvent& event)
     m_inDrag = true;
     m_dragThisPress = true;
     m_dragged = false;
-    m_dragOffset = event.position - card->worldPosition();
+    // The card keeps the point where the finger went down on it.
+    m_dragOffset = event.pressPosition - card->worldPosition();
     m_homeParent = card->parent();
     m_startIndex = place;
     // It floats over the row while dragged and takes no hits.
@@ -112,12 +134,12 @@ int CardControl::dropPlace() const
     const engine::Node* card = node();
     if (!board || !m_homeParent)
         return m_startIndex;
-    const double x = m_homeParent->worldToLocal(card->worldPosition()).x();
+    const double x = card->worldPosition().x();
     const int count = int(board->myCardIds().size());
     int to = 0;
     for (int place = 0; place < count; ++place) {
         const engine::Node* other = board->cardAt(place);
-        if (other && other != card && other->position().x() < x)
+        if (other && other != card && other->worldPosition().x() < x)
             ++to;
     }
     return std::min(to, std::max(count - 1, 0));

@@ -7,6 +7,7 @@
 // dropped and the controller is told the move (BoardManager::changeCardInMyCardList).
 #include "engine/component.h"
 #include "engine/input.h"
+#include "engine/tween.h"
 
 #include <QPointF>
 #include <cstdint>
@@ -47,6 +48,10 @@ public:
     void onClickMe();
     // To the raised row in kRowSeconds, marked raised when it arrives.
     void pushCardUp();
+    // Stops its moves along and between the rows where they are.
+    void stopMoves();
+    // Slides the card to `x` in the row, its height kept (at once for no time).
+    void slideX(double x, double seconds);
     // Ends a running drag where the card is, without telling the controller (the hand was
     // redrawn under it).
     void cancelDrag();
@@ -80,6 +85,9 @@ private:
     bool m_inDrag = false;
     bool m_dragThisPress = false;
     std::uint64_t m_dropDelay = 0;
+    // The moves between the rows and along the row run apart, so neither undoes the other.
+    engine::Tween m_yTween;
+    engine::Tween m_xTween;
 };
 
 } // namespace games::cards::tlmn
