@@ -25,17 +25,17 @@ constexpr double kReferenceHeight = 960;
 const std::array<QPointF, PhomWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPointF(740, 60), QPointF(0, 370),
                                                        QPointF(-740, 60)};
 // From the seat: its face-down hand, its melds, its discards and the hand it lays open.
-const std::array<QPointF, PhomWidgets::kSeats> kOriginAt{QPointF(0, 0), QPointF(-130, 120), QPointF(150, 0),
-                                                         QPointF(130, 120)};
-const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(160, 160), QPointF(-250, 0), QPointF(-420, -190),
+const std::array<QPointF, PhomWidgets::kSeats> kOriginAt{QPointF(0, 0), QPointF(-150, 0), QPointF(150, 0),
+                                                         QPointF(150, 0)};
+const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(340, 180), QPointF(-250, 0), QPointF(-420, -180),
                                                         QPointF(250, 0)};
-const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(1240, 160), QPointF(-130, -170),
-                                                           QPointF(300, -190), QPointF(130, -170)};
-const std::array<QPointF, PhomWidgets::kSeats> kShownAt{QPointF(0, 0), QPointF(-130, 250), QPointF(250, 0),
-                                                        QPointF(130, 250)};
+const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(1140, 180), QPointF(-40, 180), QPointF(220, -180),
+                                                           QPointF(40, 180)};
+const std::array<QPointF, PhomWidgets::kSeats> kShownAt{QPointF(0, 0), QPointF(-150, 0), QPointF(-160, 0),
+                                                        QPointF(150, 0)};
 // Where a seat's placing sits (its money under it).
-const std::array<QPointF, PhomWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-190, 24), QPointF(0, -190),
-                                                         QPointF(190, 24)};
+const std::array<QPointF, PhomWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-380, 24), QPointF(0, -190),
+                                                         QPointF(380, 24)};
 constexpr double kResultLine = 46;
 
 engine::Text* textOf(engine::Node* node)
@@ -52,7 +52,8 @@ PhomWidgets::SeatLines linesOf(int seat)
                   seat == 0 ? PhomController::kOwnMeldScale : PhomController::kTableScale};
     // Discards of seats 0 and 1 run leftwards, each new one under the last; of 2 and 3 rightwards.
     l.discardLook = {seat <= 1 ? QPointF(-65, 0) : QPointF(65, 0), false, seat <= 1, PhomController::kTableScale};
-    l.shownLook = {seat == 1 ? QPointF(-45, 0) : QPointF(45, 0), false, false, 0.6};
+    // A side seat lays its hand open in a column where its face-down hand was.
+    l.shownLook = {side ? QPointF(0, -25) : QPointF(seat == 2 ? -45 : 45, 0), side, false, 0.6};
     return l;
 }
 
@@ -78,13 +79,11 @@ void buildHelp(engine::Layout& screen, PhomWidgets& w)
     w.help = help.node();
 }
 
-engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
+// Every seat's lines come before every seat: avatars and result texts are drawn over cards.
+void buildLines(engine::Layout& screen, int seat, PhomWidgets& w)
 {
-    table::SeatView view;
-    view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
     const std::size_t s = std::size_t(seat);
-    // The lines first: the seat's avatar and texts are drawn over them.
     w.lines[s] = linesOf(seat);
     const auto line = [&](const char* name, QPointF offset) {
         return screen.add(QStringLiteral("Seat%1%2").arg(seat).arg(QLatin1String(name)))
@@ -95,6 +94,14 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
     w.lines[s].melds = line("Melds", kMeldsAt[s]);
     w.lines[s].discards = line("Discards", kDiscardsAt[s]);
     w.lines[s].shown = line("Shown", kShownAt[s]);
+}
+
+engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
+{
+    table::SeatView view;
+    view.balanceLead = QStringLiteral(" ");
+    const QPointF at = kSeatAt[std::size_t(seat)];
+    const std::size_t s = std::size_t(seat);
     engine::Layout slot = screen.add(QStringLiteral("Seat%1").arg(seat));
     slot.pos(at.x(), at.y()).size(160, 160);
     engine::Layout ring = slot.add("Ring");
@@ -168,6 +175,8 @@ PhomController* buildPhomScene(engine::Node& root)
             s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
         w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("PHỎM"), 28, kGold).node());
         w.stock = s.add("Stock").pos(0, 30).size(80, 110).image(backPicture()).active(false).node();
+        for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
+            buildLines(s, seat, w);
         for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
         engine::Layout hand = s.add("Hand");

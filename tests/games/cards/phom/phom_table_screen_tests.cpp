@@ -1,0 +1,103 @@
+// The Phỏm table as the player sees it at 1706 x 960: in the middle of a match with melds and
+// discards on every seat, and at the result with the placings. With PORTAL_SCREENSHOT_DIR set
+// the pictures are kept there.
+#include "tests/games/cards/phom/phom_table_world.h"
+
+#include "engine/node.h"
+#include "engine/renderer.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "games/cards/phom/phom_controller.h"
+#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/support/screen_check.h"
+#include "tests/support/wire_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace games::cards::phom::test {
+namespace {
+
+namespace wire = testsupport::wire;
+using testsupport::cards;
+
+const std::vector<Player> kFour{{0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 2500000},
+                                {3, "chi", 9000}};
+
+int inkOf(const QImage& shot, const engine::Node* node)
+{
+    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
+}
+
+QByteArray midMatch()
+{
+    return PhomWorld::fullState(
+        1, true, kFour, 1, 20, 4, PhomWorld::kDrop,
+        {{1, {{1, -1, cards("9D JS QC KD 7S 7C 7H 2H")}, {2, -1, cards("5D 5C 5H")}, {4, -1, cards("KS QH 8C")}}},
+         {2, {{1, 6}, {2, -1, cards("2C 3C 4C")}, {4, -1, cards("JD TH 9S")}}},
+         {3, {{1, 9}, {4, -1, cards("AH 6S KC")}}},
+         {0, {{1, 5}, {2, -1, cards("8D 9D TD JD QD")}, {4, -1, cards("3S 4D")}}}});
+}
+
+TEST(PhomScreen, MidMatchWithMeldsAndDiscards)
+{
+    PhomWorld world;
+    PhomController* table = world.open(midMatch());
+    ASSERT_NE(table, nullptr);
+    world.step(0.6); // the avatars' pictures are in
+    table->hand().tap(*table->hand().ctrlAt(0));
+    const QImage shot = engine::renderImage(world.engine());
+    testsupport::keepScreenshot(shot, "phom_table_mid_match.png");
+    for (int seat = 0; seat < 4; ++seat) {
+        const CardLine* discards = table->discards(seat);
+        ASSERT_EQ(discards->count(), seat == 3 ? 2 : 3) << seat;
+        for (const int id : discards->ids())
+            EXPECT_GT(inkOf(shot, discards->nodeOf(id)), 300) << seat;
+    }
+    for (const int id : table->melds(1)->ids())
+        EXPECT_GT(inkOf(shot, table->melds(1)->nodeOf(id)), 300);
+    // The three lay-down buttons of the state "drop".
+    for (int b : {PhomWidgets::Drop, PhomWidgets::Drop2, PhomWidgets::Send})
+        EXPECT_GT(inkOf(shot, table->widgets().buttons[std::size_t(b)]), 100) << b;
+    // No line runs under another seat's avatar.
+    for (int seat = 0; seat < 4; ++seat)
+        for (int other = 0; other < 4; ++other) {
+            const QRect avatar = testsupport::onScreen(table->widgets().seats[std::size_t(other)].avatar->node());
+            for (const CardLine* line : {table->melds(seat), table->discards(seat)})
+                for (const int id : line->ids())
+                    EXPECT_FALSE(testsupport::onScreen(line->nodeOf(id)).intersects(avatar)) << seat << " " << other;
+        }
+}
+
+TEST(PhomScreen, TheResultWithPlacings)
+{
+    PhomWorld world;
+    PhomController* table = world.open(midMatch());
+    ASSERT_NE(table, nullptr);
+    world.step(0.6);
+    world.pushFields("SHOW_PLAYER_CARD", wire::byte(2) + wire::int16(2) + wire::byte(cards("KH")[0]) + wire::byte(cards("6C")[0]));
+    world.pushFields("SHOW_PLAYER_CARD", wire::byte(3) + wire::int16(3) + wire::byte(cards("AS")[0])
+                                             + wire::byte(cards("2D")[0]) + wire::byte(cards("9C")[0]));
+    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 18000}, {2, 2, -5000}, {3, 4, -13000}, {0, 0, 0}}));
+    world.step(2.8);
+    const auto& seats = table->widgets().seats;
+    EXPECT_EQ(seats[0].grade->text(), QStringLiteral("NHẤT"));
+    EXPECT_EQ(seats[0].money->text(), QStringLiteral("+18,000"));
+    EXPECT_EQ(seats[1].grade->text(), QStringLiteral("NHÌ"));
+    EXPECT_EQ(seats[2].grade->text(), QStringLiteral("BÉT"));
+    EXPECT_EQ(seats[3].grade->text(), QStringLiteral("MÓM"));
+    EXPECT_EQ(table->shown(1)->count(), 2);
+    const QImage shot = engine::renderImage(world.engine());
+    testsupport::keepScreenshot(shot, "phom_table_result.png");
+    for (int seat = 0; seat < 4; ++seat) {
+        const table::SeatView& view = seats[std::size_t(seat)];
+        EXPECT_GT(inkOf(shot, view.grade->node()), 50) << seat;
+        EXPECT_GT(inkOf(shot, view.money->node()), 50) << seat;
+        for (const engine::Node* result : {view.grade->node(), view.money->node()})
+            EXPECT_FALSE(testsupport::onScreen(result).intersects(testsupport::onScreen(view.avatar->node()))) << seat;
+    }
+    for (const engine::Node* button : table->widgets().buttons)
+        EXPECT_FALSE(button->activeSelf());
+}
+
+} // namespace
+} // namespace games::cards::phom::test
