@@ -157,6 +157,7 @@ void TableController::enterState(int id)
     const TableState* state = m_states.find(id);
     if (!state) {
         qCWarning(lcGames) << "table: unknown state" << id << "skipped";
+        stateUnknown(id);
         return;
     }
     m_currentState = id;

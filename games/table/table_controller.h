@@ -102,6 +102,8 @@ protected:
     // The start count-down of `seconds` (below 1: stopped).
     virtual void countdownSet(int seconds);
     virtual void stateEntered(const TableState& state);
+    // "ENTER_STATE" named a state the table does not hold (logged already).
+    virtual void stateUnknown(int id) { (void)id; }
     // The leave was accepted (or the player put out): the table lets go of what it drives.
     virtual void leaving() {}
     virtual void leaveRegistered(bool on) { (void)on; }

@@ -2,7 +2,7 @@
 
 namespace games::cards::xito {
 
-// Xì tố's row of the catalog; its table is the placeholder table until it is built.
+// Xì tố's row of the catalog; its table is the poker tables' controller.
 void registerGame();
 
 } // namespace games::cards::xito

@@ -1,8 +1,8 @@
-#include "games/cards/poker/poker_game.h"
+#include "games/cards/xito_poker/poker_game.h"
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/xito_poker/xito_poker_scene.h"
 
 namespace games::cards::poker {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("Poker");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { xito_poker::buildPokerScene(root); };
     table.seats = 9;
     table.controllers = {QStringLiteral("PokerController")};
     // Its controller keeps no leave flag: a player out of chips stays at the table.

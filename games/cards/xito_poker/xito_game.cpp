@@ -1,8 +1,8 @@
-#include "games/cards/xito/xito_game.h"
+#include "games/cards/xito_poker/xito_game.h"
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/xito_poker/xito_poker_scene.h"
 
 namespace games::cards::xito {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("XiTo");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { xito_poker::buildXiToScene(root); };
     table.seats = 5;
     table.controllers = {QStringLiteral("XiToController")};
     table.leaveControllers = table.controllers;

@@ -1,0 +1,430 @@
+#include "games/cards/xito_poker/xito_poker_scene.h"
+
+#include "core/ui/press_swallower.h"
+#include "engine/layout.h"
+#include "engine/node.h"
+#include "engine/sprites.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "entry/avatar_art.h"
+#include "entry/shell_style.h"
+#include "games/cards/common/card.h"
+#include "games/cards/common/card_art.h"
+#include "games/cards/xito_poker/xito_poker_controller.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace games::cards::xito_poker {
+
+namespace {
+const QColor kFelt{14, 58, 40};
+const QColor kGold{240, 200, 80};
+const QColor kPanel{0, 0, 0, 150};
+constexpr double kReferenceWidth = 1706;
+constexpr double kReferenceHeight = 960;
+constexpr double kPi = 3.14159265358979323846;
+// The seats sit on an ellipse round the table, seat 0 at the bottom, the others anticlockwise.
+constexpr double kSeatRadiusX = 700;
+constexpr double kSeatRadiusY = 320;
+// Another seat's cards: small, towards the middle of the table.
+constexpr double kSeatCardScale = 0.5;
+constexpr double kSeatCardStep = 36;
+
+engine::Text* textOf(engine::Node* node)
+{
+    return node->getComponent<engine::Text>();
+}
+
+QPointF seatPoint(int seat, int seats)
+{
+    const double angle = -kPi / 2 + 2 * kPi * seat / seats;
+    return QPointF(kSeatRadiusX * std::cos(angle), kSeatRadiusY * std::sin(angle));
+}
+
+void paintChip(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double side = std::min(r.width(), r.height());
+    const QRectF c(r.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    p.setBrush(QColor(200, 40, 40));
+    p.setPen(QPen(Qt::white, side * 0.08, Qt::DashLine));
+    p.drawEllipse(c.adjusted(side * 0.05, side * 0.05, -side * 0.05, -side * 0.05));
+    p.setBrush(QColor(240, 230, 210));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c.adjusted(side * 0.3, side * 0.3, -side * 0.3, -side * 0.3));
+    p.restore();
+}
+
+void paintAddPlayer(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double side = std::min(r.width(), r.height());
+    const QRectF c(r.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.setPen(QPen(kGold, side * 0.04, Qt::DashLine));
+    p.drawEllipse(c.adjusted(side * 0.03, side * 0.03, -side * 0.03, -side * 0.03));
+    p.setPen(QPen(kGold, side * 0.09, Qt::SolidLine, Qt::RoundCap));
+    const double arm = side * 0.2;
+    p.drawLine(c.center() - QPointF(arm, 0), c.center() + QPointF(arm, 0));
+    p.drawLine(c.center() - QPointF(0, arm), c.center() + QPointF(0, arm));
+    p.restore();
+}
+
+void paintLeave(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double u = std::min(r.width(), r.height()) / 10;
+    const QPointF o = r.center() - QPointF(5 * u, 5 * u);
+    p.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
+    p.drawLine(o + QPointF(1, 5) * u, o + QPointF(7, 5) * u);
+    p.drawPolyline(QPolygonF{o + QPointF(3.5, 2.5) * u, o + QPointF(1, 5) * u, o + QPointF(3.5, 7.5) * u});
+    p.restore();
+}
+
+const std::array<const char*, 3> kMarkerLetters{"D", "SB", "BB"};
+const std::array<QColor, 3> kMarkerColours{QColor(245, 245, 245), QColor(70, 140, 230), QColor(230, 170, 40)};
+
+void paintMarker(QPainter& p, const QRectF& r, int marker)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double side = std::min(r.width(), r.height());
+    const QRectF c(r.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    p.setBrush(kMarkerColours[std::size_t(marker)]);
+    p.setPen(QPen(Qt::black, side * 0.05));
+    p.drawEllipse(c.adjusted(side * 0.04, side * 0.04, -side * 0.04, -side * 0.04));
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(int(side * (marker == 0 ? 0.55 : 0.4)));
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(c, Qt::AlignCenter, QString::fromLatin1(kMarkerLetters[std::size_t(marker)]));
+    p.restore();
+}
+
+const std::array<QColor, 3> kTableFelts{QColor(26, 96, 66), QColor(24, 70, 120), QColor(120, 34, 40)};
+
+void paintTable(QPainter& p, const QRectF& r, int index)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double rim = r.height() * 0.06;
+    QPainterPath outer;
+    outer.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.fillPath(outer, QColor(96, 62, 32));
+    const QRectF inner = r.adjusted(rim, rim, -rim, -rim);
+    QPainterPath felt;
+    felt.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    QRadialGradient light(inner.center(), inner.width() / 2);
+    const QColor colour = kTableFelts[std::size_t(index) % kTableFelts.size()];
+    light.setColorAt(0, colour.lighter(125));
+    light.setColorAt(1, colour.darker(115));
+    p.fillPath(felt, light);
+    p.restore();
+}
+
+void registerPainters()
+{
+    const auto exact = [](const QString& name, std::function<void(QPainter&, const QRectF&)> paint) {
+        engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
+            if (asked == name)
+                paint(p, r);
+            else
+                engine::Sprites::drawPlaceholder(p, r, asked);
+        });
+    };
+    exact(QString::fromLatin1(kChipPicture), &paintChip);
+    exact(QString::fromLatin1(kAddPlayerPicture), &paintAddPlayer);
+    exact(QString::fromLatin1(kLeavePicture), &paintLeave);
+    for (int m = 0; m < 3; ++m)
+        exact(markerPicture(m), [m](QPainter& p, const QRectF& r) { paintMarker(p, r, m); });
+    const QStringList tables = xiToBackgrounds();
+    for (int i = 0; i < tables.size(); ++i)
+        exact(tables[i], [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
+    exact(QStringLiteral("poker_table"), [](QPainter& p, const QRectF& r) { paintTable(p, r, 1); });
+}
+
+QString captionOf(Button button)
+{
+    switch (button) {
+    case Button::RaisePanel:
+        return QStringLiteral("Tố");
+    case Button::Call:
+        return QStringLiteral("Theo");
+    case Button::Fold:
+        return QStringLiteral("Úp");
+    case Button::Check:
+        return QStringLiteral("Xem");
+    case Button::AllIn:
+        return QStringLiteral("Tất tay");
+    }
+    return {};
+}
+
+const char kXiToHelp[] =
+    "Mỗi người đặt cược, được chia 2 lá: lá đầu úp, lá sau ngửa. Sau mỗi vòng cược, mỗi người "
+    "còn lại nhận thêm một lá ngửa, đến khi đủ 5 lá.\n"
+    "Đến lượt: Xem (khi chưa ai tố), Theo, Tố thêm, hoặc Úp bỏ ván. Hết vòng cuối, bài ai mạnh "
+    "nhất thắng cả hũ.\n"
+    "Thứ tự: Thùng phá sảnh, Tứ quý, Cù lũ, Thùng, Sảnh, Sám cô, Thú, Đôi, Mậu thầu.";
+const char kPokerHelp[] =
+    "Hai người sau nhà cái đặt mù nhỏ và mù lớn. Mỗi người có 2 lá riêng; trên bàn lần lượt "
+    "lật 3, 1 rồi 1 lá chung, mỗi lần một vòng cược.\n"
+    "Đến lượt: Xem, Theo, Tố, Tất tay hoặc Úp. Bộ 5 lá mạnh nhất từ 2 lá riêng và 5 lá chung "
+    "thắng; bằng nhau thì chia hũ.";
+
+void buildHelp(engine::Layout& screen, XiToPokerWidgets& w)
+{
+    engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
+                                                       QStringLiteral("HƯỚNG DẪN"));
+    help.component<ui::BtnHoldEvent>();
+    help.inside([&](engine::Layout& p) {
+        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
+        body->setText(QString::fromUtf8(w.twin == Twin::XiTo ? kXiToHelp : kPokerHelp));
+        entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
+                                entry::style::kCancelButton, 180);
+    });
+    w.help = help.node();
+}
+
+engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPokerWidgets& w)
+{
+    const TwinFacts& facts = factsOf(w.twin);
+    table::SeatView view;
+    view.balanceLead = facts.balanceLead;
+    PokerSeat extra;
+    const QPointF at = seatPoint(seat, seats);
+    const QPointF inward = QPointF(-at.x(), -at.y()) / std::hypot(at.x(), at.y());
+    engine::Layout s = screen.add(QStringLiteral("Seat%1").arg(seat));
+    s.pos(at.x(), at.y()).size(140, 140);
+    engine::Layout ring = s.add("Ring");
+    ring.size(132, 132).rect(kGold, 66).active(false);
+    auto* ringImage = ring.node()->getComponent<engine::Image>();
+    ringImage->setFill(engine::Image::Fill::Radial, 1);
+    view.ring = ringImage;
+    engine::Layout avatar = s.add("Avatar");
+    avatar.size(110, 110).image(QString::fromLatin1(kAddPlayerPicture));
+    avatar.node()->getComponent<engine::Image>()->setCornerRadius(55);
+    view.avatar = avatar.node()->getComponent<engine::Image>();
+    auto* tap = avatar.component<engine::Button>();
+    tap->setClickSound(QString());
+    engine::Layout panel = s.add("Panel");
+    panel.pos(0, -90).size(190, 58).rect(kPanel, 12).active(false);
+    view.panel = panel.node();
+    panel.inside([&](engine::Layout& p) {
+        view.name = textOf(p.add("Name").pos(0, 13).size(180, 28).plainText(QString(), 20).node());
+        view.balance = textOf(p.add("Balance").pos(0, -13).size(180, 28).plainText(QString(), 20, kGold).node());
+    });
+    engine::Layout owner = s.add("Owner");
+    owner.pos(48, 48).size(44, 28).rect(kGold, 8).active(false);
+    owner.add("Mark").stretch().plainText(QStringLiteral("Chủ"), 16, Qt::black);
+    view.ownerMark = owner.node();
+    engine::Layout marker = s.add("Marker");
+    marker.pos(-52, 44).size(40, 40).image(markerPicture(0)).active(false);
+    extra.marker = marker.node()->getComponent<engine::Image>();
+    // Cards: the own seat's large, right of the avatar; the others' small, towards the middle.
+    engine::Layout cards = s.add("Cards");
+    if (seat == 0)
+        cards.pos(150, 10).size(10, 10);
+    else
+        cards.pos(inward.x() * 150 - kSeatCardStep, inward.y() * 120).size(10, 10);
+    extra.cards = cards.node();
+    engine::Layout hand = s.add("HandName");
+    hand.pos(seat == 0 ? 260 : inward.x() * 150, seat == 0 ? -80 : inward.y() * 120 - 56).size(200, 36)
+        .rect(QColor(0, 0, 0, 170), 10).active(false);
+    extra.handText = textOf(hand.add("Text").stretch().plainText(QString(), 20, kGold).node());
+    extra.handPanel = hand.node();
+    engine::Layout bet = s.add("Bet");
+    bet.pos(inward.x() * (seat == 0 ? 0 : 250), seat == 0 ? 120 : inward.y() * 200).size(150, 40).active(false);
+    bet.add("Chip").pos(-55, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
+    extra.betText = textOf(bet.add("Amount").pos(18, 0).size(110, 34).plainText(QStringLiteral("0"), 22, Qt::white).node());
+    extra.bet = bet.node();
+    engine::Layout bubble = s.add("Bubble");
+    bubble.pos(0, 104).size(260, 60).rect(Qt::white, 16).active(false);
+    view.bubble = bubble.node();
+    view.bubbleText = textOf(bubble.add("Text").stretch(8).plainText(QString(), 20, Qt::black).node());
+    engine::Layout emoticon = s.add("Emoticon");
+    emoticon.size(100, 100).image(QString()).active(false);
+    view.emoticon = emoticon.node()->getComponent<engine::Image>();
+    view.grade = textOf(s.add("Label").pos(0, 86).size(220, 44).plainText(QString(), 30, kGold).active(false).node());
+    view.grade->setBold(true);
+    view.money = textOf(s.add("Money").pos(0, 126).size(240, 40).plainText(QString(), 26).active(false).node());
+    extra.point = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
+    w.seats.push_back(view);
+    w.extras.push_back(extra);
+    return tap;
+}
+
+XiToPokerController* buildScene(engine::Node& root, Twin twin)
+{
+    registerCardPainters();
+    registerPainters();
+    entry::AvatarArt::registerPainters();
+    const TwinFacts& facts = factsOf(twin);
+    XiToPokerWidgets w;
+    w.twin = twin;
+    w.addPlayerIcon = QString::fromLatin1(kAddPlayerPicture);
+    w.actionLooks = {Look{28, true, QColor(190, 190, 200)}, Look{30, true, QColor(255, 120, 80)},
+                     Look{28, true, QColor(150, 220, 255)}, Look{28, true, QColor(140, 230, 140)}};
+    w.resultLooks = {Look{28, false, QColor(200, 210, 230)}, Look{34, true, kGold}, Look{30, true, QColor(150, 220, 255)}};
+    if (twin == Twin::XiTo)
+        w.backgrounds = xiToBackgrounds();
+    std::vector<engine::Button*> seatTaps;
+    engine::Layout screen(&root, QString::fromLatin1(facts.scene));
+    screen.stretch().rect(kFelt);
+    w.screen = screen.node();
+    engine::Button* raiseSend = nullptr;
+    engine::Button* plus = nullptr;
+    engine::Button* minus = nullptr;
+    engine::Button* raiseClose = nullptr;
+    screen.inside([&](engine::Layout& s) {
+        const QString table = twin == Twin::XiTo ? w.backgrounds.front() : QStringLiteral("poker_table");
+        w.background = s.add("Table").pos(0, 0).size(1500, 700).image(table).node()->getComponent<engine::Image>();
+        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QString::fromLatin1(facts.title), 28, kGold).node());
+        w.deck = s.add("Deck").pos(0, 250).size(kCardSize.width() * kSeatCardScale, kCardSize.height() * kSeatCardScale)
+                     .image(backPicture()).active(false).node();
+        w.muck = s.add("Muck").pos(0, 200).size(10, 10).node();
+        engine::Layout pot = s.add("Pot");
+        pot.pos(0, 140).size(220, 48).rect(kPanel, 20).active(false);
+        pot.add("Chip").pos(-80, 0).size(40, 40).image(QString::fromLatin1(kChipPicture));
+        w.potText = textOf(pot.add("Amount").pos(20, 0).size(160, 40).plainText(QStringLiteral("0"), 26, kGold).node());
+        w.pot = pot.node();
+        w.chip = s.add("ChipTemplate").size(36, 36).image(QString::fromLatin1(kChipPicture)).active(false).node();
+        if (facts.communityCards)
+            w.community = s.add("Community").pos(0, 20).size(10, 10).node();
+        engine::Layout best = s.add("BestHand");
+        best.pos(0, -110).size(360, 44).rect(QColor(0, 0, 0, 170), 12).active(false);
+        w.bestText = textOf(best.add("Text").stretch().plainText(QString(), 26, kGold).node());
+        w.bestPanel = best.node();
+        for (int seat = 0; seat < facts.seats; ++seat)
+            seatTaps.push_back(buildSeat(s, seat, facts.seats, w));
+        // Xì tố names the own hand on the seat's own panel; Poker has one of its own.
+        if (twin == Twin::XiTo) {
+            w.ownHandPanel = w.extras[0].handPanel;
+            w.ownHandText = w.extras[0].handText;
+        } else {
+            engine::Layout own = s.add("OwnHand");
+            own.pos(260, -250).size(220, 40).rect(QColor(0, 0, 0, 170), 10).active(false);
+            w.ownHandText = textOf(own.add("Text").stretch().plainText(QString(), 22, kGold).node());
+            w.ownHandPanel = own.node();
+        }
+        for (int i = 0; i < kButtons; ++i) {
+            const Button b = facts.buttons[std::size_t(i)];
+            engine::Button* button = entry::style::addButton(s, QStringLiteral("Action%1").arg(i), captionOf(b), 60 + 170 * i,
+                                                             -420, b == Button::Fold ? entry::style::kCancelButton
+                                                                                     : entry::style::kOkButton,
+                                                             150);
+            button->node()->setActive(false);
+            w.buttons[std::size_t(i)] = button->node();
+        }
+        engine::Layout raise = s.add("RaisePanel");
+        raise.pos(480, -300).size(560, 150).rect(QColor(10, 20, 40, 230), 18).active(false);
+        raise.component<ui::BtnHoldEvent>();
+        raise.inside([&](engine::Layout& p) {
+            w.raiseAmount = textOf(p.add("Amount").pos(-60, 40).size(300, 40).plainText(QStringLiteral("0"), 30, kGold).node());
+            engine::Layout track = p.add("Slider");
+            track.pos(-60, -20).size(300, 30);
+            w.slider = track.component<engine::Slider>();
+            w.slider->setWholeNumbers(true);
+            minus = entry::style::addButton(p, QStringLiteral("Minus"), QStringLiteral("-"), -250, -20, entry::style::kPanel, 60);
+            plus = entry::style::addButton(p, QStringLiteral("Plus"), QStringLiteral("+"), 130, -20, entry::style::kPanel, 60);
+            raiseSend = entry::style::addButton(p, QStringLiteral("Send"), QStringLiteral("Tố"), 210, 30, entry::style::kOkButton, 110);
+            raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 240, -40, entry::style::kCancelButton, 50);
+        });
+        w.raisePanel = raise.node();
+        w.raiseSend = raiseSend->node();
+        w.countdown = textOf(s.add("Countdown").pos(0, 200).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
+        w.countdown->setBold(true);
+        engine::Layout notice = s.add("LeaveNotice");
+        notice.pos(0, 300).size(720, 70).rect(kPanel, 16).active(false);
+        w.leaveNotice = notice.node();
+        w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
+        w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
+                                                entry::style::kCancelButton, 210)->node();
+        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
+                          .pos(-78, 0).size(38, 38).image(QString::fromLatin1(kLeavePicture)).node();
+        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
+        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
+        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
+                                entry::style::kPanel, 150);
+        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430, entry::style::kPanel,
+                                170);
+        buildHelp(s, w);
+    });
+    XiToPokerController* controller = nullptr;
+    if (twin == Twin::XiTo)
+        controller = screen.component<XiToController>(w);
+    else
+        controller = screen.component<PokerController>(w);
+    engine::Weak<XiToPokerController> weak(controller);
+    const auto bind = [weak](engine::Node* node, std::function<void(XiToPokerController&)> call) {
+        if (auto* button = node ? node->getComponent<engine::Button>() : nullptr)
+            button->addOnClick([weak, call] {
+                if (XiToPokerController* c = weak.get())
+                    call(*c);
+            });
+    };
+    for (int seat = 0; seat < facts.seats; ++seat)
+        bind(seatTaps[std::size_t(seat)]->node(), [seat](XiToPokerController& c) { c.showPlayerInfo(seat); });
+    bind(w.leaveButton, [](XiToPokerController& c) { c.showNoti(); });
+    bind(screen.node()->findChild(u"ChatButton"), [](XiToPokerController& c) { c.showChatBox(); });
+    bind(screen.node()->findChild(u"SettingsButton"), [](XiToPokerController& c) { c.openSetting(); });
+    bind(screen.node()->findChild(u"HelpButton"), [](XiToPokerController& c) { c.showHelpPanel(true); });
+    bind(w.help->findChild(u"HelpClose"), [](XiToPokerController& c) { c.showHelpPanel(false); });
+    for (int i = 0; i < kButtons; ++i) {
+        const Button b = facts.buttons[std::size_t(i)];
+        if (b == Button::RaisePanel)
+            bind(w.buttons[std::size_t(i)], [](XiToPokerController& c) { c.showToPanel(true); });
+        else
+            bind(w.buttons[std::size_t(i)], [action = actionOf(b)](XiToPokerController& c) { c.stateBtnAct(action); });
+    }
+    bind(raiseSend->node(), [](XiToPokerController& c) { c.stateBtnAct(QStringLiteral("raise")); });
+    bind(raiseClose->node(), [](XiToPokerController& c) { c.showToPanel(false); });
+    bind(plus->node(), [](XiToPokerController& c) { c.sliderChaned2(QStringLiteral("cong")); });
+    bind(minus->node(), [](XiToPokerController& c) { c.sliderChaned2(QStringLiteral("tru")); });
+    w.slider->addOnValueChanged([weak](double) {
+        if (XiToPokerController* c = weak.get())
+            c->sliderChanged();
+    });
+    return controller;
+}
+} // namespace
+
+void Look::applyTo(engine::Text* text) const
+{
+    if (!text)
+        return;
+    text->setFontSize(fontSize);
+    text->setBold(bold);
+    text->node()->setColor(colour);
+}
+
+QString markerPicture(int marker)
+{
+    return QStringLiteral("poker_marker_%1").arg(marker);
+}
+
+QStringList xiToBackgrounds()
+{
+    return {QStringLiteral("xito_table_bg_0"), QStringLiteral("xito_table_bg_1"), QStringLiteral("xito_table_bg_2")};
+}
+
+XiToPokerController* buildXiToScene(engine::Node& root)
+{
+    return buildScene(root, Twin::XiTo);
+}
+
+XiToPokerController* buildPokerScene(engine::Node& root)
+{
+    return buildScene(root, Twin::Poker);
+}
+
+} // namespace games::cards::xito_poker

@@ -1,0 +1,75 @@
+#pragma once
+
+// What differs between the two poker tables, in one table, and the pure rules of their
+// buttons and raise panel. The tables share one controller, which reads what is twin-specific
+// from TwinFacts.
+#include "games/cards/xito_poker/xito_poker_frames.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace games::cards::xito_poker {
+
+// The five action buttons of a turn, by what each does.
+enum class Button { RaisePanel, Call, Fold, Check, AllIn };
+inline constexpr int kButtons = 5;
+
+struct TwinFacts {
+    Twin twin;
+    int seats;
+    const char* gameKey;    // "xito", "poker"
+    const char* controller; // "XiToController", "PokerController"
+    const char* scene;      // "XiTo", "Poker"
+    const char* title;      // the title's game name
+    // What each of the five buttons carries, by its place in the row.
+    std::array<Button, kButtons> buttons;
+    // Which places each turn kind shows: "checkTurn", "callTurn", "lastTurn", "limitedTurn".
+    std::array<std::vector<int>, 4> turnButtons;
+    QString balanceLead;      // before a seated player's balance
+    int holeCards;            // cards dealt at the start
+    bool communityCards;      // Poker's board
+    bool ownHandNamedHere;    // Xì tố names the own hand after every deal
+    bool drawGrade;           // a result of grade 10 is a draw
+    bool effectSoundForResult;
+    bool freedOwnSeatLeaves;  // Poker: the own seat freed registers a leave
+    bool gatherClearsLabels;  // Xì tố: a new round clears every label but a fold
+    bool foldedCardsHide;     // Poker: folded cards shrink away
+    const char* cardCommand;  // what brings the next cards: "MOVE" or "DEAL"
+};
+
+const TwinFacts& factsOf(Twin twin);
+
+// The turn kinds' names in the order of TwinFacts::turnButtons.
+inline constexpr std::array<const char*, 4> kTurnKinds{"checkTurn", "callTurn", "lastTurn", "limitedTurn"};
+// The places a state shows; none for a state that is no turn of the player's.
+std::vector<int> buttonsFor(const TwinFacts& facts, const QString& stateName);
+// The action a button sends: "fold", "call", "check"; empty for the raise panel's opener.
+QString actionOf(Button button);
+
+// The raise panel: chips per slider step and the slider's range.
+struct RaiseLimits {
+    std::int64_t rate = 1;
+    std::int64_t maxSteps = 0;
+    std::int64_t startSteps = 0;
+};
+
+// The chips of one slider step: the table's bet once it is a known amount ("5,000" or
+// "5000"); none for a bet level still unresolved ("-2") or an amount below 1.
+std::optional<std::int64_t> rateOf(const QString& tableBet);
+
+// The slider's range for the player. `available` is the most the player may stake in this
+// match in all, `highest` the highest stake at the table; what is left above it after calling
+// is the most a raise may add. Poker also keeps within the table's maximum bet (its attribute
+// times the rate, else ten rates) and opens on the last raise sent.
+RaiseLimits raiseLimits(const TwinFacts& facts, std::int64_t rate, std::int64_t available, std::int64_t highest,
+                        std::int32_t tableMaxBet, std::int64_t lastRaise);
+
+// What a raise of `steps` slider steps sends, clamped into the 32-bit wire field.
+std::int32_t raiseAmount(std::int64_t rate, double steps);
+// The 64-bit product before clamping.
+std::int64_t raiseChips(std::int64_t rate, double steps);
+
+} // namespace games::cards::xito_poker
