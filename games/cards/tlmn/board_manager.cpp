@@ -160,13 +160,12 @@ void BoardManager::requestEnterPlace(const QString& placePath)
 void BoardManager::onTableData(protocol::InPacket& reply)
 {
     struct FullState {
+        table::StateList states;
         table::TableBlock block;
         BoardLayout board;
     };
     const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        // The state list is read and dropped: this table keeps no server states.
-        table::StateList::read(p);
-        FullState s{table::TableBlock::read(p), {}};
+        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
         table::skipSlotValues(p);
         s.board = BoardLayout::read(p, s.block.playing);
         return s;
@@ -176,7 +175,8 @@ void BoardManager::onTableData(protocol::InPacket& reply)
     log(QStringLiteral("MY SLOT ID = %1").arg(state->block.mySlot));
     match().cancelAll();
     clearTable();
-    applyTableState(table::StateList::clientStates(), state->block);
+    // The frame knows the states, so entering one is no unknown id; nothing here acts on them.
+    applyTableState(state->states, state->block);
     const int turn = state->block.turn.slotId;
     showPlayButtons(board().map().seated() && turn == board().mySlot());
     loadBoard(state->board, false);
@@ -770,7 +770,8 @@ void BoardManager::seatChanged(const table::SeatRecord& change, table::SeatBoard
 
 void BoardManager::seatsRotated()
 {
-    for (int seat = 1; seat < TlmnWidgets::kSeats; ++seat)
+    // The face-down hands were drawn for the old seats (seat 0's too, while watching).
+    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
         hideSeatBack(seat);
 }
 

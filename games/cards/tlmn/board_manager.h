@@ -30,7 +30,7 @@ struct BoardWidgets {
 };
 
 // The second controller of the Tiến lên table, on the same frame as TLMNControler. The
-// scene's buttons call its operations; it keeps none of the server's states; the own hand is
+// scene's buttons call its operations; nothing of it follows the server's states; the own hand is
 // 13 fixed card objects the server sorts ("SORT_CARD" answered with "SET_CARDS"); it draws the
 // deal, the sorting and every play itself.
 class BoardManager : public table::TableController {

@@ -167,6 +167,25 @@ TEST(BoardTable, TheCountDownCarriesNoSecondsGoneInThisReading)
     EXPECT_EQ(services::SoundManager::instance().sourceClip(services::SoundSource::UI), QStringLiteral("set_turn"));
 }
 
+TEST(BoardTable, TheServersStatesMoveNoButtonAndAWatcherWhoSitsLosesSeatZerosBacks)
+{
+    BoardWorld world;
+    BoardManager* table = world.openBoard(
+        TlmnWorld::fullState(-1, true, kThree, 0, 20, 0, 0, {{0, 0, 13}, {2, 0, 12}, {3, 0, 9}}));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->seatCount(0), 13);
+    world.pushFields("ENTER_STATE", wire::byte(TlmnWorld::kTurnState));
+    EXPECT_FALSE(buttonsShown(*table)) << "only a turn of the own slot shows them";
+    world.pushFields("SLOT_IN_TABLE_CHANGED", TlmnWorld::slotChange({1, TlmnWorld::kMe}));
+    EXPECT_EQ(table->board().mySlot(), 1);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(table->seatCount(seat), -1) << seat;
+    world.pushFields("SET_TURN", wire::byte(1) + wire::int16(20) + wire::int16(0));
+    ASSERT_TRUE(buttonsShown(*table));
+    world.pushFields("ENTER_STATE", wire::byte(3));
+    EXPECT_TRUE(buttonsShown(*table));
+}
+
 TEST(BoardTable, TheOtherReadingsCountDownIsCutShortForTheClassicTable)
 {
     // The same two-field count-down is no frame for TLMNControler, which reads three.
