@@ -196,10 +196,11 @@ void XiDachController::onTableData(protocol::InPacket& reply)
     match().cancelAll();
     clearTable();
     applyTableState(state->states, state->block);
-    // The shared clock of one seat is not this table's: its own clocks start from the turn.
+    loadBoard(state->board, false);
+    // The shared clock of one seat is not this table's: its own clocks start from the turn, once
+    // the hands say whose clocks run.
     clock().stop();
     turnSet(state->block.turn);
-    loadBoard(state->board, false);
     if (const table::TableState* current = currentState())
         stateEntered(*current);
 }

@@ -27,14 +27,14 @@ constexpr double kReferenceWidth = 1706;
 constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen: the bottom, up the right, the top, down the left.
-const std::array<QPointF, XiDachWidgets::kSeats> kSeatAt{QPointF(-430, -330), QPointF(730, -150), QPointF(600, 230),
+const std::array<QPointF, XiDachWidgets::kSeats> kSeatAt{QPointF(-600, -330), QPointF(730, -150), QPointF(600, 230),
                                                          QPointF(0, 350),     QPointF(-600, 230), QPointF(-730, -150)};
 // From the seat: its card row (seats 0, 1, 2 grow leftwards from it), its bet stack and points.
-const std::array<QPointF, XiDachWidgets::kSeats> kRowAt{QPointF(300, 130), QPointF(-300, 10), QPointF(-300, -20),
+const std::array<QPointF, XiDachWidgets::kSeats> kRowAt{QPointF(450, 130), QPointF(-300, 10), QPointF(-300, -20),
                                                         QPointF(140, -40), QPointF(140, -20), QPointF(140, 10)};
-const std::array<QPointF, XiDachWidgets::kSeats> kStackAt{QPointF(320, 210), QPointF(-240, 120), QPointF(-200, -150),
+const std::array<QPointF, XiDachWidgets::kSeats> kStackAt{QPointF(620, 190), QPointF(-240, 120), QPointF(-200, -150),
                                                           QPointF(-180, -150), QPointF(200, -150), QPointF(240, 120)};
-const std::array<QPointF, XiDachWidgets::kSeats> kPointAt{QPointF(180, 230), QPointF(-230, -70), QPointF(-230, -100),
+const std::array<QPointF, XiDachWidgets::kSeats> kPointAt{QPointF(330, 190), QPointF(-230, -70), QPointF(-230, -100),
                                                           QPointF(230, -100), QPointF(230, -100), QPointF(230, -70)};
 
 engine::Text* textOf(engine::Node* node)
@@ -209,17 +209,17 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XiDachWidgets& w)
 void buildBetPanel(engine::Layout& screen, XiDachWidgets& w)
 {
     engine::Layout panel = screen.add("BetPanel");
-    panel.pos(420, -250).size(520, 150).rect(kPanel, 18).active(false);
+    panel.pos(240, -330).size(480, 140).rect(kPanel, 18).active(false);
     panel.component<ui::BtnHoldEvent>();
     w.betPanel = panel.node();
     panel.inside([&](engine::Layout& p) {
-        w.betAmount = textOf(p.add("Amount").pos(0, 40).size(400, 44).plainText(QStringLiteral("0"), 30, kGold).node());
+        w.betAmount = textOf(p.add("Amount").pos(0, 36).size(400, 44).plainText(QStringLiteral("0"), 30, kGold).node());
         engine::Layout slider = p.add("Slider");
-        slider.pos(0, -20).size(300, 36);
+        slider.pos(0, -22).size(280, 36);
         w.slider = slider.component<engine::Slider>();
-        w.betDown = entry::style::addButton(p, QStringLiteral("Down"), QStringLiteral("-"), -210, -20,
+        w.betDown = entry::style::addButton(p, QStringLiteral("Down"), QStringLiteral("-"), -195, -22,
                                             entry::style::kPanel, 70)->node();
-        w.betUp = entry::style::addButton(p, QStringLiteral("Up"), QStringLiteral("+"), 210, -20,
+        w.betUp = entry::style::addButton(p, QStringLiteral("Up"), QStringLiteral("+"), 195, -22,
                                           entry::style::kPanel, 70)->node();
     });
 }
@@ -254,12 +254,12 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.deck = s.add("Deck").pos(0, 120).size(70, 96).image(backPicture()).node();
         for (int seat = 0; seat < XiDachWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
-        w.myRow = s.add("MyHand").pos(-220, -340).size(10, 10).node();
+        w.myRow = s.add("MyHand").pos(-400, -345).size(10, 10).node();
         w.effects = s.add("Effects").stretch().active(false).node();
         w.chip = s.add("Chip").size(40, 40).image(QString::fromLatin1(kChipPicture)).active(false).node();
         const std::array<const char*, 3> names{"Hit", "Stay", "Bet"};
         const std::array<QString, 3> captions{QStringLiteral("Rút bài"), QStringLiteral("Dừng"), QStringLiteral("Đặt cược")};
-        const std::array<QPointF, 3> at{QPointF(600, -400), QPointF(380, -400), QPointF(720, -250)};
+        const std::array<QPointF, 3> at{QPointF(620, -410), QPointF(400, -410), QPointF(620, -410)};
         for (std::size_t i = 0; i < 3; ++i) {
             engine::Button* b = entry::style::addButton(s, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y(),
                                                         i == 1 ? entry::style::kPanel : entry::style::kOkButton, 200);
@@ -276,8 +276,10 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
         w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
                                                 entry::style::kCancelButton, 210)->node();
-        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-78, 0).size(38, 38).rect(Qt::white, 6).node();
-        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
+        // Only the arrow turns round while a leave is registered: the caption stays readable.
+        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-80, 2).size(38, 38)
+                          .plainText(QStringLiteral("←"), 32).node();
+        textOf(w.leaveIcon)->setRaycastTarget(false);
         entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
         entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
                                 entry::style::kPanel, 150);
