@@ -40,11 +40,12 @@ QByteArray attr(int slot, const QByteArray& icon, const QByteArray& content = {}
     return frames::playerAttrFrame({slot, icon, content, 0});
 }
 
-// Waits for the client's frame without letting any table time pass.
-bool sentWithoutDelay(XiDachWorld& world, const char* command)
+// Waits for the client's frames of a command to reach the server, without letting any table
+// time pass.
+bool sentWithoutDelay(XiDachWorld& world, const char* command, std::size_t count = 1)
 {
     QDeadlineTimer deadline(3000);
-    while (world.sentFields(command).empty()) {
+    while (world.sentFields(command).size() < count) {
         if (deadline.hasExpired())
             return false;
         world.engine().step(0);
@@ -108,6 +109,9 @@ TEST(XiDachTable, OnlyASeatedPlayerWhoIsNotTheDealerIsOfferedTheBet)
         EXPECT_EQ(active(t->widgets().stateButtons[2]), c.offered);
         // The button itself does nothing where no bet is offered.
         t->stateBtnAct(QStringLiteral("bet"));
+        if (c.offered) {
+            EXPECT_TRUE(sentWithoutDelay(world, "BET"));
+        }
         world.settle();
         EXPECT_EQ(world.sentFields("BET").size(), c.offered ? 1u : 0u);
     }
@@ -132,7 +136,7 @@ TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
     EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("3,000"));
     t->sliderChaned2(QStringLiteral("tru"));
     t->stateBtnAct(QStringLiteral("bet"));
-    world.settle();
+    EXPECT_TRUE(sentWithoutDelay(world, "BET"));
     const auto sent = world.sentFields("BET");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], wire::int16(29));
@@ -274,7 +278,7 @@ TEST(XiDachTable, HitAndStayHideOnceTheHandIsDone)
     ASSERT_TRUE(active(t->widgets().stateButtons[0]));
     ASSERT_TRUE(active(t->widgets().stateButtons[1]));
     t->stateBtnAct(QStringLiteral("hit"));
-    world.settle();
+    EXPECT_TRUE(sentWithoutDelay(world, "HIT"));
     EXPECT_EQ(world.sentFields("HIT").size(), 1u);
     // Hidden while the hit waits for its reply; back once it is accepted.
     EXPECT_FALSE(active(t->widgets().stateButtons[0]));
