@@ -83,6 +83,8 @@ public:
     // The command key of the last request sent with the track flag.
     QString lastTrackedKey;
     QString handShowCommand;
+    // Whether sending a beautiful hand is allowed now; nothing sets it yet.
+    bool handShowAvailable = false;
 
     // --- chess rooms ---
     QString chessPlacePath;

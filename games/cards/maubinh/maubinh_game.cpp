@@ -2,7 +2,7 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/maubinh/maubinh_scene.h"
 
 namespace games::cards::maubinh {
 
@@ -11,7 +11,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("MauBinh");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.buildScene = [](engine::Node& root) { buildMaubinhScene(root); };
     table.seats = 4;
     table.controllers = {QStringLiteral("MauBinhController")};
     table.leaveControllers = table.controllers;

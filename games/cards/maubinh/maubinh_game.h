@@ -2,7 +2,7 @@
 
 namespace games::cards::maubinh {
 
-// Mậu binh's row of the catalog; its table is the placeholder table until it is built.
+// Mậu binh's row of the catalog, with its table scene "MauBinh".
 void registerGame();
 
 } // namespace games::cards::maubinh
