@@ -80,10 +80,14 @@ QString VuaBaiDepController::readRules(protocol::InPacket& reply)
 void VuaBaiDepController::onRules(protocol::InPacket& reply)
 {
     const auto text = readWhole("BAIDEP.THELE", reply, &VuaBaiDepController::readRules);
-    if (!text)
-        return;
+    if (text)
+        showRulesText(*text);
+}
+
+void VuaBaiDepController::showRulesText(const QString& text)
+{
     if (engine::Text* body = m_rulesText.get())
-        body->setText(*text);
+        body->setText(text);
     if (engine::Node* panel = m_rulesPanel.get()) {
         panel->setActive(true);
         panel->setAsLastSibling();

@@ -45,6 +45,8 @@ public:
 
     // Asks for the rules; false when the command cannot be sent.
     bool showRule();
+    // The rules panel shown with `text` (the rules reply's joined texts).
+    void showRulesText(const QString& text);
     void closeRule();
     // Sends `command` without fields and clears canSent at once; false when it cannot be sent.
     bool showBaiDep(const QString& command);

@@ -118,6 +118,15 @@ void MauBinhController::update(double dt)
 {
     TableController::update(dt);
     m_clock.step(dt);
+    if (m_clock.mode() != table::SeatClocks::Mode::Stopped && !m_aheadFired && clockLeft() <= kSubmitLead) {
+        m_aheadFired = true;
+        clockAhead();
+    }
+}
+
+double MauBinhController::clockLeft() const
+{
+    return m_clock.mode() == table::SeatClocks::Mode::Stopped ? 0.0 : m_clock.fill() * m_clockLength;
 }
 
 void MauBinhController::registerGameHandlers(table::HandlerScope& scope)
@@ -228,7 +237,7 @@ void MauBinhController::reset()
     m_compare.cancel();
     m_result.cancel();
     m_reset.cancel();
-    m_clock.stop();
+    m_clock.stop(true);
     clearCards();
     hideResults();
     m_autoSubmitted = false;
@@ -604,7 +613,7 @@ std::vector<engine::Node*> MauBinhController::buttonNodes(std::initializer_list<
 void MauBinhController::turnSet(const table::SetTurn& turn)
 {
     if (turn.seconds == 0) {
-        m_clock.stop();
+        m_clock.stop(true);
         return;
     }
     m_clockLength = std::max(0, turn.seconds);
@@ -613,10 +622,14 @@ void MauBinhController::turnSet(const table::SetTurn& turn)
 
 void MauBinhController::startClock(int length, int gone)
 {
-    if (!m_clock.start(length, gone, kSubmitLead, [this] { clockAhead(); }))
-        return;
+    // Every seat's ring shows the one clock, the own only with bands to arrange.
+    std::vector<int> seats;
     for (int seat = 0; seat < kSeats; ++seat)
-        m_clock.show(seat, seat == 0 ? threeBandsDealt() : board().playerAtSeat(seat) != nullptr);
+        if (seat == 0 ? threeBandsDealt() : board().playerAtSeat(seat) != nullptr)
+            seats.push_back(seat);
+    m_clockLength = length;
+    m_aheadFired = false;
+    m_clock.startPlayers(seats, length, gone);
 }
 
 void MauBinhController::clockAhead()
@@ -666,7 +679,7 @@ void MauBinhController::seatChanged(const table::SeatRecord& change, table::Seat
     if (what != table::SeatBoard::Change::Left)
         return;
     if (const auto seat = board().seatOf(change.slotId); seat && *seat > 0) {
-        m_clock.show(*seat, false);
+        m_clock.hideSeat(*seat);
         setShown(m_w.statuses[std::size_t(*seat)], false);
     }
 }
@@ -932,7 +945,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
         return;
     m_dealFinished = false;
     setPlaying(false);
-    m_clock.stop();
+    m_clock.stop(true);
     if (!m_arrangementClosed && threeBandsDealt())
         sortDone(false);
     hideButtons({0, 1, 2, 3});
@@ -942,7 +955,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
     m_reset.wait(kResetSeconds);
     m_reset.then([this] {
         m_compare.cancel();
-        m_clock.stop();
+        m_clock.stop(true);
         clearCards();
         hideResults();
         setShown(m_w.bannerPanel, false);
@@ -1034,7 +1047,7 @@ void MauBinhController::leaveRegistered(bool on)
 
 void MauBinhController::leaving()
 {
-    m_clock.stop();
+    m_clock.stop(true);
     m_deal.cancel();
     m_compare.cancel();
     m_result.cancel();

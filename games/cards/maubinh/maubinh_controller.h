@@ -8,7 +8,7 @@
 #include "games/cards/maubinh/maubinh_rules.h"
 #include "games/cards/maubinh/maubinh_scene.h"
 #include "games/table/match_sequence.h"
-#include "games/table/shared_clock.h"
+#include "games/table/seat_clocks.h"
 #include "games/table/table_controller.h"
 
 #include <QString>
@@ -69,7 +69,9 @@ public:
     bool comparisonDone() const { return m_comparisonDone; }
     bool comparing() const { return m_compare.running(); }
     bool resetPending() const { return m_reset.running(); }
-    const table::SharedClock& arrangingClock() const { return m_clock; }
+    const table::SeatClocks& arrangingClock() const { return m_clock; }
+    // Seconds left on the arranging clock; 0 when it does not run.
+    double clockLeft() const;
     // The card nodes of seat `seat`'s band `band`, in deal order.
     std::vector<engine::Node*> bandCards(int seat, int band) const;
     const std::map<int, std::vector<int>>& shownCards() const { return m_shown; }
@@ -133,7 +135,7 @@ private:
     CardRegistry m_cards;
     PreparedCards m_prepared;
     CardSwap m_swap;
-    table::SharedClock m_clock;
+    table::SeatClocks m_clock;
     table::MatchSequence m_deal;
     table::MatchSequence m_compare;
     table::MatchSequence m_result;
@@ -146,6 +148,7 @@ private:
     std::set<int> m_inMatch;                                           // slots dealt in
     Comparison m_drop;
     int m_clockLength = 0;
+    bool m_aheadFired = false;
     bool m_dragging = false;
     bool m_arrangementClosed = false;
     bool m_autoSubmitted = false;

@@ -28,7 +28,7 @@ constexpr double kReferenceWidth = 1706;
 constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen, and where each seat's three bands sit from it.
-const std::array<QPointF, MaubinhWidgets::kSeats> kSeatAt{QPointF(-700, -360), QPointF(720, 60), QPointF(-260, 370),
+const std::array<QPointF, MaubinhWidgets::kSeats> kSeatAt{QPointF(-700, -330), QPointF(720, 60), QPointF(-260, 370),
                                                           QPointF(-720, 60)};
 const std::array<QPointF, MaubinhWidgets::kSeats> kBandsAt{QPointF(0, 0), QPointF(-220, 0), QPointF(260, -60),
                                                            QPointF(220, 0)};
@@ -36,9 +36,9 @@ const std::array<QPointF, MaubinhWidgets::kSeats> kBandsAt{QPointF(0, 0), QPoint
 constexpr std::array<double, 2> kRowGap{85, 58};
 constexpr std::array<double, 2> kCardStep{40, 22};
 // The hand label, the points and the result of a seat, from its centre.
-const std::array<QPointF, MaubinhWidgets::kSeats> kLabelAt{QPointF(1020, 170), QPointF(-220, -130), QPointF(260, -190),
+const std::array<QPointF, MaubinhWidgets::kSeats> kLabelAt{QPointF(1020, 140), QPointF(-220, -130), QPointF(520, 0),
                                                            QPointF(220, -130)};
-const std::array<QPointF, MaubinhWidgets::kSeats> kPointsAt{QPointF(1020, 110), QPointF(-220, 130), QPointF(520, -60),
+const std::array<QPointF, MaubinhWidgets::kSeats> kPointsAt{QPointF(1020, 80), QPointF(-220, 130), QPointF(520, -60),
                                                             QPointF(220, 130)};
 const std::array<QPointF, MaubinhWidgets::kSeats> kResultAt{QPointF(0, 150), QPointF(0, -150), QPointF(0, -150),
                                                             QPointF(0, -150)};
@@ -209,8 +209,11 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, MaubinhWidgets& w)
     w.handLabels[i] = labelIn(s, QStringLiteral("HandLabel"), kLabelAt[i], 240, 26, w.handLabelPanels[i], kGold);
     w.points[i] = labelIn(s, QStringLiteral("Points"), kPointsAt[i], 200, 28, w.pointsPanels[i]);
     w.points[i]->node()->setActive(false);
+    // Above the side seats, beside the top one (the screen's edge is close above it).
+    const QPointF statusAt = seat == 2 ? QPointF(0, -150) : QPointF(0, 112);
     if (seat != 0)
-        w.statuses[i] = textOf(s.add("Status").pos(0, 112).size(240, 40).plainText(QString(), 26, kGold).active(false).node());
+        w.statuses[i] = textOf(s.add("Status").pos(statusAt.x(), statusAt.y()).size(240, 40)
+                                   .plainText(QString(), 26, kGold).active(false).node());
     w.coinPoints[i] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
     w.seats.push_back(view);
     return tap;
@@ -234,7 +237,7 @@ void buildOwnBoard(engine::Layout& screen, MaubinhWidgets& w)
         w.bandNameBoxes[std::size_t(b)] = box.node();
         w.bandNames[std::size_t(b)] = textOf(box.add("Name").stretch().plainText(QString(), 17, kGold).node());
     }
-    w.doneImage = board.add("Done").pos(0, 0).size(200, 56).rect(QColor(30, 120, 60, 210), 14).active(false).node();
+    w.doneImage = board.add("Done").pos(-200, 0).size(200, 56).rect(QColor(30, 120, 60, 210), 14).active(false).node();
     engine::Layout(w.doneImage, QStringLiteral("Text")).stretch().plainText(QStringLiteral("XẾP XONG"), 26, Qt::white);
     engine::Layout blocker = board.add("Blocker");
     blocker.size(420, 260).rect(QColor(0, 0, 0, 0)).active(false);
@@ -257,10 +260,10 @@ void buildBaiDep(engine::Layout& screen, MaubinhWidgets& w)
     rules.active(false);
     w.baiDepRules = rules.node();
     engine::Layout panel = screen.add("BaiDep");
-    panel.pos(790, -120).size(110, 110).rect(QColor(150, 40, 40, 230), 55);
-    panel.add("Caption").pos(0, 10).size(100, 40).plainText(QStringLiteral("Bài đẹp"), 20, kGold);
-    entry::style::addButton(panel, QStringLiteral("Rule"), QStringLiteral("Thể lệ"), 0, 95, entry::style::kPanel, 110);
-    entry::style::addButton(panel, QStringLiteral("Send"), QStringLiteral("Gửi"), 0, -30, entry::style::kOkButton, 90);
+    panel.pos(790, -330).size(110, 110).rect(QColor(150, 40, 40, 230), 55);
+    panel.add("Caption").size(100, 40).plainText(QStringLiteral("Bài đẹp"), 22, kGold);
+    entry::style::addButton(panel, QStringLiteral("Rule"), QStringLiteral("Thể lệ"), 0, 95, entry::style::kPanel, 120);
+    entry::style::addButton(panel, QStringLiteral("Send"), QStringLiteral("Gửi"), 0, -95, entry::style::kOkButton, 120);
     panel.component<table::VuaBaiDepController>(w.baiDepRules, rulesText);
     w.baiDep = panel.node();
 }
@@ -306,7 +309,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
             b->node()->setActive(false);
             w.buttons[i] = b->node();
         }
-        w.summary = textOf(s.add("Summary").pos(0, 150).size(600, 70).plainText(QString(), 44, kGold).active(false).node());
+        w.summary = textOf(s.add("Summary").pos(0, 80).size(600, 70).plainText(QString(), 44, kGold).active(false).node());
         w.summary->setBold(true);
         w.countdown = textOf(s.add("Countdown").pos(0, 170).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
         w.countdown->setBold(true);
