@@ -128,7 +128,7 @@ void PhomController::update(double dt)
         return;
     m_turn.elapsed += dt;
     // The own draw time runs out: the table draws once for the player.
-    if (!m_turn.drawn && ownSeat(m_turn.seat) && m_stateName == u"take" &&
+    if (!m_turn.drawn && clock().running() && ownSeat(m_turn.seat) && m_stateName == u"take" &&
         m_turn.seconds - m_turn.elapsed < kAutoDrawLeft) {
         m_turn.drawn = true;
         clock().stop();
@@ -360,14 +360,14 @@ void PhomController::onStartMatch(protocol::InPacket& frame)
 void PhomController::dealToSeat(int seat)
 {
     for (int i = 0; i < kDealtBacks; ++i)
-        match().after(speeds::kDealGap * i, [this, seat] { flyBack(seat, true); });
+        match().after(speeds::kDealGap * i, [this, seat] { flyBack(seat); });
     match().after(speeds::kDealGap * (kDealtBacks - 1) + kBackFlySeconds, [this, seat] {
         if (board().playerAtSeat(seat))
             showSeatOrigin(seat, true);
     });
 }
 
-void PhomController::flyBack(int seat, bool)
+void PhomController::flyBack(int seat)
 {
     engine::Node* stock = m_w.stock;
     engine::Node* origin = seatOk(seat) ? m_w.origins[std::size_t(seat)] : nullptr;
@@ -586,7 +586,7 @@ void PhomController::otherMove(MoveKind kind, const Move& move)
     switch (kind) {
     case MoveKind::OtherDraw:
         if (to && seatOk(*to))
-            flyBack(*to, true);
+            flyBack(*to);
         return;
     case MoveKind::OtherLayDown:
     case MoveKind::OtherDiscard:
@@ -746,8 +746,12 @@ void PhomController::onGameOver(protocol::InPacket& frame)
         match().after(kRegisteredLeaveShow, [this] { showResults(); });
         m_leavePending = true;
         match().after(kRegisteredLeaveSeconds, [this] {
-            m_leavePending = false;
+            m_resultShown = true;
             setPlaying(false);
+            // Unless the player took the leave back meanwhile.
+            if (!m_leavePending)
+                return;
+            m_leavePending = false;
             leave().setRegistered(true);
             backToTableList();
         });

@@ -116,7 +116,8 @@ private:
     // discard, else the newest discard of the nearest seat that has one.
     std::optional<CardLine::Taken> takeEaten(int fromSeat, int id, int eaterSeat);
     void announce(int seat, const QString& text);
-    void flyBack(int seat, bool toSeat);
+    // A card back from the stock to the seat's face-down hand, gone on arrival.
+    void flyBack(int seat);
     void dealToSeat(int seat);
     void showSeatOrigin(int seat, bool on);
     void showResults();

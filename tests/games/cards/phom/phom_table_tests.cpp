@@ -394,5 +394,25 @@ TEST(PhomTable, ARegisteredLeaveGoesOutBeforeTheNextMatchNeverInsideIt)
     EXPECT_TRUE(world.stepUntil([&] { return world.sentFields("ENTER_PARENT_PLACE").size() == 1; }));
 }
 
+TEST(PhomTable, ALeaveTakenBackDuringTheResultStaysAtTheTable)
+{
+    PhomWorld world;
+    PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
+    ASSERT_NE(table, nullptr);
+    table->showNoti();
+    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
+    world.step(1.5);
+    table->showNoti();
+    EXPECT_FALSE(table->regQuit());
+    world.step(4);
+    world.settle();
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+    EXPECT_EQ(PhomController::instance(), table);
+    EXPECT_FALSE(table->isPlaying());
+    // The match is over: the leave button leaves at once now.
+    table->showNoti();
+    EXPECT_TRUE(world.stepUntil([&] { return world.sentFields("ENTER_PARENT_PLACE").size() == 1; }));
+}
+
 } // namespace
 } // namespace games::cards::phom::test
