@@ -1,5 +1,6 @@
 // A Xì dách room of the demo server over a real socket: whole matches at instant pace with the
 // player betting, hitting and staying or dealing, refused requests, the ledger and leaving.
+#include "tools/demo_server/demo_options.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/table_frames.h"
@@ -353,6 +354,32 @@ TEST(XiDachRoom, ABettorMayNotLeaveMidMatch)
     EXPECT_EQ(player.replyTo("ENTER_PARENT_PLACE").status, 0);
     player.send("HIT");
     EXPECT_EQ(player.replyTo("HIT").error(), QStringLiteral("Bạn chưa vào bàn."));
+}
+
+TEST(XiDachRoom, TheDealerIsChosenOnTheCommandLine)
+{
+    struct Case {
+        QStringList args;
+        bool ok;
+        bool playerDeals;
+    };
+    const Case cases[] = {
+        {{}, true, false},
+        {{"--dealer", "player"}, true, true},
+        {{"--dealer", "bot"}, true, false},
+        {{"--dealer", "nobody"}, false, false},
+        {{"--dealer"}, false, false},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto options = parseDemoOptions(c.args, &error);
+        EXPECT_EQ(options.has_value(), c.ok) << c.args.join(' ').toStdString();
+        if (options) {
+            EXPECT_EQ(options->table.playerDeals, c.playerDeals) << c.args.join(' ').toStdString();
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
 }
 
 } // namespace
