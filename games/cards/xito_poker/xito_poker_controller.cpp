@@ -19,12 +19,14 @@
 #include "games/cards/common/card_speeds.h"
 #include "games/cards/xito_poker/poker_hands.h"
 #include "games/table/games_log.h"
+#include "games/table/bet_steps.h"
 #include "games/table/match_result.h"
 #include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <limits>
 
 namespace games::cards::xito_poker {
 
@@ -77,12 +79,14 @@ void uiSound(const char* name)
 
 XiToPokerController::XiToPokerController(Twin twin, const XiToPokerWidgets& widgets)
     : TableController(setupOf(factsOf(twin)), frameWidgets(widgets)), m_facts(factsOf(twin)), m_w(widgets),
-      m_seatCards(std::size_t(m_facts.seats)), m_stakes(std::size_t(m_facts.seats), 0)
+      m_raise({widgets.raisePanel, widgets.slider, widgets.raiseAmount}), m_seatCards(std::size_t(m_facts.seats)),
+      m_stakes(std::size_t(m_facts.seats), 0)
 {
-    std::vector<BetChips::Seat> seats;
+    std::vector<table::ChipStacks::Stack> stacks;
     for (const PokerSeat& extra : m_w.extras)
-        seats.push_back({engine::Weak<engine::Node>(extra.bet), engine::Weak<engine::Text>(extra.betText)});
-    m_chips = std::make_unique<BetChips>(std::move(seats), m_w.pot, m_w.potText, m_w.chip);
+        stacks.push_back({engine::Weak<engine::Node>(extra.bet), engine::Weak<engine::Text>(extra.betText)});
+    stacks.push_back({engine::Weak<engine::Node>(m_w.pot), engine::Weak<engine::Text>(m_w.potText)});
+    m_chips = std::make_unique<table::ChipStacks>(this, std::move(stacks), m_w.chip, m_w.flights);
 }
 
 XiToPokerController::~XiToPokerController() = default;
@@ -178,6 +182,14 @@ bool XiToPokerController::playerInMatch() const
     return TableController::playerInMatch() && m_myCardsDealt && !m_matchEnded;
 }
 
+std::optional<int> XiToPokerController::playerSeat(int slot) const
+{
+    // News of a slot nobody holds names no seat (not the bottom one).
+    if (!board().playerInSlot(slot))
+        return std::nullopt;
+    return board().seatOf(slot);
+}
+
 QPointF XiToPokerController::seatWorldPoint(int seat) const
 {
     const table::SeatView* view = board().view(seat);
@@ -196,7 +208,7 @@ void XiToPokerController::loadBoard(const BoardBlock& block, bool animate)
         dealCommunity(block.community, animate);
     std::int64_t pot = 0;
     for (const BoardBlock::Seat& entry : block.seats) {
-        const auto seat = board().seatOf(entry.slotId);
+        const auto seat = playerSeat(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "poker table: board of slot" << entry.slotId << "skipped";
             continue;
@@ -211,11 +223,11 @@ void XiToPokerController::loadBoard(const BoardBlock& block, bool animate)
             m_available = entry.available;
         m_stakes[std::size_t(*seat)] = entry.stake;
         pot += std::max<std::int64_t>(0, entry.gathered);
-        m_chips->showBet(*seat, entry.stake - entry.gathered);
+        m_chips->setAmount(*seat, entry.stake - entry.gathered);
         m_maxBet = std::max(m_maxBet, entry.stake);
     }
     for (int m = 0; m < int(block.markers.size()); ++m) {
-        const auto seat = board().seatOf(block.markers[std::size_t(m)]);
+        const auto seat = playerSeat(block.markers[std::size_t(m)]);
         if (!seat || !m_facts.communityCards)
             continue;
         if (engine::Image* marker = m_w.extras[std::size_t(*seat)].marker) {
@@ -224,7 +236,7 @@ void XiToPokerController::loadBoard(const BoardBlock& block, bool animate)
         }
     }
     if (pot >= 1)
-        m_chips->showPot(pot);
+        m_chips->setAmount(potStack(), pot);
 }
 
 void XiToPokerController::dealTo(int seat, const std::vector<int>& ids, bool animate)
@@ -369,7 +381,7 @@ void XiToPokerController::showSeat(int seat, const std::vector<int>& ids, const 
     }
 }
 
-void XiToPokerController::showLabel(int seat, const QString& text, const Look& look, bool show)
+void XiToPokerController::showLabel(int seat, const QString& text, const table::TextLook& look, bool show)
 {
     const table::SeatView* view = board().view(seat);
     engine::Text* label = view ? view->grade.get() : nullptr;
@@ -405,7 +417,7 @@ void XiToPokerController::onRaise(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    const auto seat = board().seatOf(news->slotId);
+    const auto seat = playerSeat(news->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: raise of slot" << news->slotId << "skipped";
         return;
@@ -414,7 +426,7 @@ void XiToPokerController::onRaise(protocol::InPacket& frame)
     if (above)
         m_maxBet = news->stake;
     const QString& text = above ? kRaiseLabel : kCallLabel;
-    const Look& look = m_w.actionLooks[above ? kRaiseLook : kCallLook];
+    const table::TextLook& look = m_w.actionLooks[above ? kRaiseLook : kCallLook];
     if (m_facts.twin == Twin::XiTo) {
         // The ante alone names nothing.
         if (news->stake > m_boardFirst)
@@ -424,8 +436,11 @@ void XiToPokerController::onRaise(protocol::InPacket& frame)
     }
     uiSound("raise");
     m_stakes[std::size_t(*seat)] = news->stake;
-    m_chips->showBet(*seat, news->stake - news->gathered);
-    m_chips->flyChip(*seat, seatWorldPoint(*seat));
+    const std::int64_t roundBet = news->stake - news->gathered;
+    if (roundBet >= 1)
+        m_chips->showBet(*seat, roundBet, seatWorldPoint(*seat));
+    else
+        m_chips->setAmount(*seat, 0);
 }
 
 void XiToPokerController::onCheck(protocol::InPacket& frame)
@@ -434,7 +449,7 @@ void XiToPokerController::onCheck(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    if (const auto seat = board().seatOf(news->slotId))
+    if (const auto seat = playerSeat(news->slotId))
         showLabel(*seat, kCheckLabel, m_w.actionLooks[kCheckLook]);
 }
 
@@ -444,7 +459,7 @@ void XiToPokerController::onFold(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    const auto seat = board().seatOf(news->slotId);
+    const auto seat = playerSeat(news->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: fold of slot" << news->slotId << "skipped";
         return;
@@ -460,11 +475,7 @@ void XiToPokerController::onDeal(protocol::InPacket& frame)
     const auto deal = readWhole("DEAL", frame, &Deal::read);
     if (!deal)
         return;
-    std::int64_t pot = m_chips->pot();
-    for (int seat = 0; seat < m_facts.seats; ++seat)
-        if (m_chips->betShown(seat))
-            pot += m_chips->bet(seat);
-    m_chips->gather(pot);
+    gatherBets();
     dealCommunity(deal->cards, true);
 }
 
@@ -474,7 +485,7 @@ void XiToPokerController::onMove(protocol::InPacket& frame)
     if (!move)
         return;
     uiSound("card_drop");
-    const auto seat = board().seatOf(move->slotId);
+    const auto seat = playerSeat(move->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: cards for slot" << move->slotId << "skipped";
         return;
@@ -484,8 +495,7 @@ void XiToPokerController::onMove(protocol::InPacket& frame)
             if (const table::SeatView* view = board().view(s))
                 if (engine::Text* label = view->grade.get(); label && label->text() != kFoldLabel)
                     label->node()->setActive(false);
-    if (move->pot >= 0)
-        m_chips->gather(std::max(move->pot, m_chips->pot()));
+    gatherBets();
     dealTo(*seat, move->cards, true);
 }
 
@@ -495,13 +505,13 @@ void XiToPokerController::onShowPlayerCard(protocol::InPacket& frame)
     const auto shown = readWhole("SHOW_PLAYER_CARD", frame, [twin](protocol::InPacket& p) { return Showdown::read(p, twin); });
     if (!shown)
         return;
-    const auto bestSeat = board().seatOf(shown->bestSlot);
+    const auto bestSeat = playerSeat(shown->bestSlot);
     if (m_facts.communityCards && bestSeat && !shown->bestName.isEmpty() && m_w.bestText && m_w.bestPanel) {
         m_w.bestText->setText(shown->bestName);
         m_w.bestPanel->setActive(true);
     }
     for (const ShownSeat& entry : shown->seats) {
-        const auto seat = board().seatOf(entry.slotId);
+        const auto seat = playerSeat(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "poker table: shown cards of slot" << entry.slotId << "skipped";
             continue;
@@ -536,19 +546,14 @@ void XiToPokerController::onDivideChip(protocol::InPacket& frame)
         return;
     std::vector<std::pair<int, std::int64_t>> shares;
     for (const Divide::Share& share : divide->shares) {
-        const auto seat = board().seatOf(share.slotId);
+        const auto seat = playerSeat(share.slotId);
         if (seat && share.earned > 0)
             shares.emplace_back(*seat, share.earned);
     }
-    std::int64_t pot = m_chips->pot();
-    for (int seat = 0; seat < m_facts.seats; ++seat)
-        if (m_chips->betShown(seat))
-            pot += m_chips->bet(seat);
-    m_chips->gather(std::max(pot, divide->pot));
-    // No winner: the pot stays in the middle.
-    if (shares.empty())
-        return;
-    match().after(kPayOutDelay, [this, shares] { m_chips->payOut(shares); });
+    gatherBets();
+    // Each winner takes its own share once the bets have landed; no winner: the pot stays.
+    for (const auto& [seat, share] : shares)
+        m_chips->move(potStack(), seat, share, kPayOutDelay);
 }
 
 void XiToPokerController::playResultSound(bool win)
@@ -568,7 +573,7 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
     clock().stop();
     hideButtons();
     for (const table::GameOverEntry& entry : over->entries) {
-        const auto seat = board().seatOf(entry.slotId);
+        const auto seat = playerSeat(entry.slotId);
         const table::SeatView* view = seat ? board().view(*seat) : nullptr;
         if (!view) {
             qCWarning(games::lcGames) << "poker table: result of slot" << entry.slotId << "skipped";
@@ -657,6 +662,14 @@ std::vector<engine::Node*> XiToPokerController::actionButtons() const
     return {m_w.buttons.begin(), m_w.buttons.end()};
 }
 
+void XiToPokerController::gatherBets()
+{
+    // The pot grows by what lands, in 64 bits.
+    for (int seat = 0; seat < m_facts.seats; ++seat)
+        if (const std::int64_t bet = m_chips->amountAt(seat); bet > 0)
+            m_chips->move(seat, potStack(), bet, 0);
+}
+
 void XiToPokerController::hideButtons()
 {
     for (engine::Node* button : m_w.buttons)
@@ -705,13 +718,14 @@ void XiToPokerController::stateBtnAct(const QString& action)
         return;
     table::ActionSender::Write write;
     if (action == u"raise") {
-        if (m_rate < 1 || !m_w.slider || !m_w.raisePanel || !m_w.raisePanel->activeSelf())
+        if (!m_raise.isOpen())
             return;
-        const std::int32_t amount = raiseAmount(m_rate, m_w.slider->value());
+        const std::int64_t chips = m_raise.amount();
+        const std::int32_t amount = wireAmount(chips);
         if (amount < 1)
             return;
         if (m_facts.twin == Twin::Poker)
-            m_lastRaise = raiseChips(m_rate, m_w.slider->value());
+            m_lastRaise = chips;
         showToPanel(false);
         write = [amount](protocol::OutPacket& request) { request.WriteInt(amount); };
     }
@@ -721,43 +735,35 @@ void XiToPokerController::stateBtnAct(const QString& action)
 
 void XiToPokerController::showToPanel(bool show)
 {
-    engine::Node* panel = m_w.raisePanel;
-    if (!panel)
-        return;
     if (!show) {
-        panel->setActive(false);
+        m_raise.close();
         return;
     }
-    const std::optional<std::int64_t> rate = rateOf(services::AppState::instance().currentTableBet);
+    const services::AppState& state = services::AppState::instance();
+    const std::optional<std::int64_t> rate = table::BetSteps::amountOf(state.currentTableBet);
     if (!rate) {
         qCWarning(games::lcGames) << "poker table: no bet to raise by yet";
         return;
     }
-    m_rate = *rate;
-    const RaiseLimits limits = raiseLimits(m_facts, m_rate, m_available, m_maxBet,
-                                           services::AppState::instance().tableMaxBet, m_lastRaise);
-    if (engine::Slider* slider = m_w.slider) {
-        slider->setRange(limits.maxSteps >= 1 ? 1 : 0, double(limits.maxSteps));
-        slider->setValue(double(limits.startSteps), false);
+    const RaiseLimits limits = raiseLimits(m_facts, *rate, m_available, m_maxBet, state.tableMaxBet, m_lastRaise);
+    // The slider counts whole steps; so many never fit a raise's 32-bit field anyway.
+    const int most = int(std::min<std::int64_t>(limits.maxSteps, std::numeric_limits<std::int32_t>::max()));
+    if (!m_raise.open(*rate, most, int(std::min<std::int64_t>(limits.startSteps, most)))) {
+        qCInfo(games::lcGames) << "poker table: no raise left";
+        return;
     }
-    if (m_w.raiseSend)
-        m_w.raiseSend->setActive(limits.maxSteps >= 1);
-    panel->setAsLastSibling();
-    panel->setActive(true);
-    sliderChanged();
+    if (m_w.raisePanel)
+        m_w.raisePanel->setAsLastSibling();
 }
 
 void XiToPokerController::sliderChanged()
 {
-    if (m_w.raiseAmount && m_w.slider)
-        m_w.raiseAmount->setText(Utils::FormatThousands(qint64(raiseChips(m_rate, m_w.slider->value()))));
+    m_raise.refresh();
 }
 
 void XiToPokerController::sliderChaned2(const QString& direction)
 {
-    if (engine::Slider* slider = m_w.slider)
-        slider->setValue(slider->value() + (direction == u"cong" ? 1 : -1));
-    sliderChanged();
+    m_raise.step(direction == u"cong");
 }
 
 void XiToPokerController::showHelpPanel(bool show)
@@ -784,7 +790,6 @@ void XiToPokerController::seatChanged(const table::SeatRecord& change, table::Se
         leave().setRegistered(true);
     if (const auto seat = board().seatOf(change.slotId)) {
         clearSeatCards(*seat);
-        m_chips->showBet(*seat, 0);
         if (const table::SeatView* view = board().view(*seat))
             view->clearResult();
         if (engine::Image* marker = m_w.extras[std::size_t(*seat)].marker)

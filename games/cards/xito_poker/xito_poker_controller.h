@@ -1,15 +1,17 @@
 #pragma once
 
 #include "games/cards/common/card_registry.h"
-#include "games/cards/xito_poker/bet_chips.h"
 #include "games/cards/xito_poker/xito_poker_frames.h"
 #include "games/cards/xito_poker/xito_poker_scene.h"
 #include "games/cards/xito_poker/xito_poker_twins.h"
+#include "games/table/bet_panel.h"
+#include "games/table/chip_stacks.h"
 #include "games/table/table_controller.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace games::cards::xito_poker {
@@ -33,7 +35,10 @@ public:
 
     const TwinFacts& facts() const { return m_facts; }
     const XiToPokerWidgets& widgets() const { return m_w; }
-    const BetChips& chips() const { return *m_chips; }
+    // The seats' bets, then the pot at potStack().
+    const table::ChipStacks& chips() const { return *m_chips; }
+    int potStack() const { return m_facts.seats; }
+    const table::BetPanel& raisePanel() const { return m_raise; }
 
     // The action buttons: "fold", "call", "check", "raise" (the raise panel's amount), "open";
     // any other name sends nothing. One action waits for its reply at a time.
@@ -98,20 +103,23 @@ private:
     void foldSeat(int seat);
     void showSeat(int seat, const std::vector<int>& ids, const std::vector<int>& best, bool tint);
     void clearSeatCards(int seat);
-    void showLabel(int seat, const QString& text, const Look& look, bool show = true);
+    void showLabel(int seat, const QString& text, const table::TextLook& look, bool show = true);
     void showTurnButtons(const QString& stateName);
     void hideButtons();
+    void gatherBets();
     void nameOwnHand();
     void clearTable();
     void playResultSound(bool win);
     std::vector<engine::Node*> actionButtons() const;
     QPointF seatWorldPoint(int seat) const;
+    std::optional<int> playerSeat(int slot) const;
     bool actionWaiting();
 
     const TwinFacts& m_facts;
     XiToPokerWidgets m_w;
     CardRegistry m_cards;
-    std::unique_ptr<BetChips> m_chips;
+    std::unique_ptr<table::ChipStacks> m_chips;
+    table::BetPanel m_raise;
     std::vector<SeatCards> m_seatCards;
     SeatCards m_community;
     std::vector<std::int64_t> m_stakes;
@@ -120,7 +128,6 @@ private:
     std::int64_t m_boardFirst = 0;
     std::int64_t m_available = 0;
     std::int64_t m_lastRaise = 0;
-    std::int64_t m_rate = 0;
     bool m_myCardsDealt = false;
     bool m_matchEnded = false;
     engine::DelayId m_noticeHide = 0;

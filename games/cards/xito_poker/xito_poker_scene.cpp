@@ -272,9 +272,11 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     XiToPokerWidgets w;
     w.twin = twin;
     w.addPlayerIcon = QString::fromLatin1(kAddPlayerPicture);
-    w.actionLooks = {Look{28, true, QColor(190, 190, 200)}, Look{30, true, QColor(255, 120, 80)},
-                     Look{28, true, QColor(150, 220, 255)}, Look{28, true, QColor(140, 230, 140)}};
-    w.resultLooks = {Look{28, false, QColor(200, 210, 230)}, Look{34, true, kGold}, Look{30, true, QColor(150, 220, 255)}};
+    using table::TextLook;
+    w.actionLooks = {TextLook{28, true, QColor(190, 190, 200)}, TextLook{30, true, QColor(255, 120, 80)},
+                     TextLook{28, true, QColor(150, 220, 255)}, TextLook{28, true, QColor(140, 230, 140)}};
+    w.resultLooks = {TextLook{28, false, QColor(200, 210, 230)}, TextLook{34, true, kGold},
+                     TextLook{30, true, QColor(150, 220, 255)}};
     if (twin == Twin::XiTo)
         w.backgrounds = xiToBackgrounds();
     std::vector<engine::Button*> seatTaps;
@@ -340,6 +342,7 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
             raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 240, -40, entry::style::kCancelButton, 50);
         });
         w.raisePanel = raise.node();
+        w.flights = s.add("Flights").node();
         w.raiseSend = raiseSend->node();
         w.countdown = textOf(s.add("Countdown").pos(0, 200).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
         w.countdown->setBold(true);
@@ -390,22 +393,9 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     bind(raiseClose->node(), [](XiToPokerController& c) { c.showToPanel(false); });
     bind(plus->node(), [](XiToPokerController& c) { c.sliderChaned2(QStringLiteral("cong")); });
     bind(minus->node(), [](XiToPokerController& c) { c.sliderChaned2(QStringLiteral("tru")); });
-    w.slider->addOnValueChanged([weak](double) {
-        if (XiToPokerController* c = weak.get())
-            c->sliderChanged();
-    });
     return controller;
 }
 } // namespace
-
-void Look::applyTo(engine::Text* text) const
-{
-    if (!text)
-        return;
-    text->setFontSize(fontSize);
-    text->setBold(bold);
-    text->node()->setColor(colour);
-}
 
 QString markerPicture(int marker)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/xito_poker/xito_poker_twins.h"
+#include "games/table/text_look.h"
 #include "games/table/seat_view.h"
 
 #include <QColor>
@@ -19,14 +20,6 @@ class Text;
 namespace games::cards::xito_poker {
 
 class XiToPokerController;
-
-// How a label looks: its size, weight and colour.
-struct Look {
-    int fontSize = 30;
-    bool bold = false;
-    QColor colour = Qt::white;
-    void applyTo(engine::Text* text) const;
-};
 
 // A seat's pieces beyond the frame's SeatView (whose `grade` is the seat's label: its last
 // action during play, its result at the end).
@@ -58,6 +51,7 @@ struct XiToPokerWidgets {
     engine::Node* pot = nullptr;
     engine::Text* potText = nullptr;
     engine::Node* chip = nullptr;      // the chip that flies to a bet
+    engine::Node* flights = nullptr;   // over the table: chips and bets on their way
     engine::Node* bestPanel = nullptr; // Poker: the best hand's name
     engine::Text* bestText = nullptr;
     engine::Node* ownHandPanel = nullptr; // the own hand's name
@@ -74,8 +68,8 @@ struct XiToPokerWidgets {
     engine::Node* help = nullptr;
     QString addPlayerIcon;
     // The seat labels: "ÚP", "TỐ", "Xem", "THEO"; then the results: a loss, a win, a draw.
-    std::array<Look, 4> actionLooks{};
-    std::array<Look, 3> resultLooks{};
+    std::array<table::TextLook, 4> actionLooks{};
+    std::array<table::TextLook, 3> resultLooks{};
 };
 
 // The scenes "XiTo" and "Poker": the table, its widgets and its controller on the screen node.

@@ -83,17 +83,6 @@ QString actionOf(Button button)
     return {};
 }
 
-std::optional<std::int64_t> rateOf(const QString& tableBet)
-{
-    QString digits = tableBet.trimmed();
-    digits.remove(u',');
-    bool ok = false;
-    const qlonglong rate = digits.toLongLong(&ok);
-    if (!ok || rate < 1)
-        return std::nullopt;
-    return std::int64_t(rate);
-}
-
 RaiseLimits raiseLimits(const TwinFacts& facts, std::int64_t rate, std::int64_t available, std::int64_t highest,
                         std::int32_t tableMaxBet, std::int64_t lastRaise)
 {
@@ -119,20 +108,9 @@ RaiseLimits raiseLimits(const TwinFacts& facts, std::int64_t rate, std::int64_t 
     return limits;
 }
 
-std::int64_t raiseChips(std::int64_t rate, double steps)
+std::int32_t wireAmount(std::int64_t chips)
 {
-    if (!std::isfinite(steps) || steps < 0)
-        return 0;
-    const double whole = std::floor(steps);
-    const double chips = double(rate) * whole;
-    if (chips >= double(std::numeric_limits<std::int64_t>::max()))
-        return std::numeric_limits<std::int64_t>::max();
-    return rate * std::int64_t(whole);
-}
-
-std::int32_t raiseAmount(std::int64_t rate, double steps)
-{
-    return std::int32_t(std::clamp<std::int64_t>(raiseChips(rate, steps), 0, std::numeric_limits<std::int32_t>::max()));
+    return std::int32_t(std::clamp<std::int64_t>(chips, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace games::cards::xito_poker

@@ -56,10 +56,6 @@ struct RaiseLimits {
     std::int64_t startSteps = 0;
 };
 
-// The chips of one slider step: the table's bet once it is a known amount ("5,000" or
-// "5000"); none for a bet level still unresolved ("-2") or an amount below 1.
-std::optional<std::int64_t> rateOf(const QString& tableBet);
-
 // The slider's range for the player. `available` is the most the player may stake in this
 // match in all, `highest` the highest stake at the table; what is left above it after calling
 // is the most a raise may add. Poker also keeps within the table's maximum bet (its attribute
@@ -67,9 +63,7 @@ std::optional<std::int64_t> rateOf(const QString& tableBet);
 RaiseLimits raiseLimits(const TwinFacts& facts, std::int64_t rate, std::int64_t available, std::int64_t highest,
                         std::int32_t tableMaxBet, std::int64_t lastRaise);
 
-// What a raise of `steps` slider steps sends, clamped into the 32-bit wire field.
-std::int32_t raiseAmount(std::int64_t rate, double steps);
-// The 64-bit product before clamping.
-std::int64_t raiseChips(std::int64_t rate, double steps);
+// A raise of `chips` as the request's 32-bit field: clamped into its range.
+std::int32_t wireAmount(std::int64_t chips);
 
 } // namespace games::cards::xito_poker
