@@ -80,6 +80,9 @@ PhomController::PhomController(const PhomWidgets& widgets)
         m_melds[std::size_t(s)] = std::make_unique<CardLine>(l.melds, l.meldLook, m_cards);
         m_discards[std::size_t(s)] = std::make_unique<CardLine>(l.discards, l.discardLook, m_cards);
         m_shown[std::size_t(s)] = std::make_unique<CardLine>(l.shown, l.shownLook, m_cards);
+        if (std::size_t(s) < widgets.seats.size())
+            if (engine::Text* money = widgets.seats[std::size_t(s)].money.get())
+                m_resultHomes[std::size_t(s)] = money->node()->localPosition();
     }
 }
 
@@ -690,6 +693,10 @@ void PhomController::onShowPlayerCard(protocol::InPacket& frame)
             m_w.fonts[1].applyTo(money);
             money->setText(handPointsText(ids));
             money->node()->setActive(true);
+            // It moves out as the hand is laid open (towards the middle at the top seat); the
+            // clear puts it back.
+            const double rise = *seat == 2 ? -kPointsRise : kPointsRise;
+            engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, rise), 1.0);
         }
     if (ownSeat(*seat)) {
         // A drag in progress ends; the own hand stays where it is.
@@ -757,10 +764,14 @@ void PhomController::onGameOver(protocol::InPacket& frame)
         });
     } else {
         match().after(kCoinDelay, [this, coins] {
-            if (!coins.winners.empty())
-                playSound("bet");
-            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-            coins.flyCoins(board(), points, nullptr);
+            // Coins fly only at a table opened from the table list, and not for a player leaving.
+            const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
+            if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
+                if (!coins.winners.empty())
+                    playSound("bet");
+                std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+                coins.flyCoins(board(), points, nullptr);
+            }
             showResults();
         });
         match().after(kCoinDelay + kPlayingEnds, [this] {
@@ -838,8 +849,13 @@ void PhomController::clearTable()
         m_w.middleText->node()->setActive(false);
     for (int seat = 0; seat < PhomWidgets::kSeats; ++seat) {
         m_results[std::size_t(seat)].clear();
-        if (const table::SeatView* view = board().view(seat))
+        if (const table::SeatView* view = board().view(seat)) {
             view->clearResult();
+            if (engine::Text* money = view->money.get()) {
+                engine::tween::kill(money->node());
+                money->node()->setLocalPosition(m_resultHomes[std::size_t(seat)]);
+            }
+        }
     }
 }
 

@@ -43,6 +43,7 @@ public:
     // Cards on another seat's lines and the own discards; the own melds.
     static constexpr double kTableScale = 0.7043;
     static constexpr double kOwnMeldScale = 0.8348;
+    static constexpr double kPointsRise = 100;
 
     explicit PhomController(const PhomWidgets& widgets);
     ~PhomController() override;
@@ -138,6 +139,8 @@ private:
     std::array<std::unique_ptr<CardLine>, PhomWidgets::kSeats> m_discards;
     std::array<std::unique_ptr<CardLine>, PhomWidgets::kSeats> m_shown;
     std::array<QString, PhomWidgets::kSeats> m_results;
+    // Where each seat's result text rests; a result lifts it, the clear puts it back.
+    std::array<QPointF, PhomWidgets::kSeats> m_resultHomes{};
     std::vector<int> m_eaten;
     // The newest discard on the table: its seat and card.
     int m_lastDiscardSeat = -1;

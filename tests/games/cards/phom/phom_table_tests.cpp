@@ -351,6 +351,9 @@ TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear
     world.pushFields("SHOW_PLAYER_CARD", wire::byte(2) + wire::int16(3) + wire::byte(0) + wire::byte(51) + wire::byte(19));
     EXPECT_EQ(table->shown(1)->count(), 3);
     EXPECT_EQ(table->widgets().seats[1].money->text(), QStringLiteral("21 điểm"));
+    const QPointF home = table->widgets().seats[1].money->node()->localPosition();
+    world.step(1.1);
+    EXPECT_EQ(table->widgets().seats[1].money->node()->localPosition(), home + QPointF(0, 100));
     world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 4, -6000}, {3, 0, -3000}, {0, 7, 0}}));
     world.step(2.6);
     const auto& seats = table->widgets().seats;
@@ -368,6 +371,7 @@ TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear
     EXPECT_TRUE(table->isPlaying());
     EXPECT_EQ(table->shown(1)->count(), 0);
     EXPECT_FALSE(seats[0].money->node()->activeSelf());
+    EXPECT_EQ(seats[1].money->node()->localPosition(), home) << "the cleared result text is back in its place";
     world.step(3);
     world.pushFields("MOVE", PhomWorld::move(cards("KD"), 1, 1, 1, 4));
     world.step(6);
