@@ -153,6 +153,11 @@ void XiDachController::update(double dt)
 {
     TableController::update(dt);
     m_clocks.step(dt);
+    // A bet named by its level is known once the bet list comes: the offer follows it.
+    engine::Node* betButton = m_w.stateButtons[2];
+    if (m_state == u"bet" && betButton && !betButton->activeSelf() && !actions().waiting(QStringLiteral("BET")) &&
+        mayBet())
+        showBetOffer();
 }
 
 void XiDachController::registerGameHandlers(table::HandlerScope& scope)
@@ -710,7 +715,7 @@ void XiDachController::stateBtnAct(const QString& action)
         m_betPanel.close();
         actions().send(
             QStringLiteral("BET"), [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
-            {m_w.stateButtons[2]}, {}, [this] { showBetOffer(); });
+            {m_w.stateButtons[2]}, [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
     }
 }
 

@@ -12,11 +12,15 @@
 #include "tests/games/cards/tlmn/card_text.h"
 #include "tests/support/wire_fields.h"
 #include "tools/demo_server/table_frames.h"
+#include "tools/scripted_server/frames.h"
+#include "core/protocol/out_packet.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+
+#include <limits>
 
 namespace games::cards::xidach::test {
 namespace {
@@ -115,6 +119,53 @@ TEST(XiDachTable, OnlyASeatedPlayerWhoIsNotTheDealerIsOfferedTheBet)
         world.settle();
         EXPECT_EQ(world.sentFields("BET").size(), c.offered ? 1u : 0u);
     }
+}
+
+TEST(XiDachTable, ABetNamedByItsLevelIsOfferedOnceTheLevelIsKnown)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {2, kMe, 100000}};
+    XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {-1, 10, 0}, kBet), QStringLiteral("-1"));
+    ASSERT_NE(t, nullptr);
+    world.step(0.1);
+    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_EQ(t->maxBetSteps(), 0);
+    world.pushFrame(testsupport::ShellTestWorld::reply("LIST_BET_AMT", [](protocol::OutPacket& p) {
+        p.WriteByte(3);
+        for (int amount : {100, 500, 1000})
+            p.WriteInt(amount);
+    }));
+    world.step(0.1);
+    EXPECT_EQ(t->widgets().title->text(), QStringLiteral("XÌ DÁCH - 500 GOLD"));
+    EXPECT_TRUE(active(t->widgets().betPanel));
+    EXPECT_EQ(t->maxBetSteps(), 50);
+    EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("500"));
+    // Once the bet has gone out and been taken, it is not offered again.
+    t->stateBtnAct(QStringLiteral("bet"));
+    EXPECT_TRUE(sentWithoutDelay(world, "BET"));
+    world.pushFrame(testsupport::ShellTestWorld::reply("BET"));
+    world.step(0.2);
+    EXPECT_TRUE(t->hasBet());
+    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_FALSE(active(t->widgets().stateButtons[2]));
+}
+
+TEST(XiDachTable, ARefusedBetIsOfferedAgain)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {2, kMe, 100000}};
+    XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {-1, 10, 0}, kBet));
+    ASSERT_NE(t, nullptr);
+    t->stateBtnAct(QStringLiteral("bet"));
+    EXPECT_TRUE(sentWithoutDelay(world, "BET"));
+    world.step(0.1);
+    EXPECT_FALSE(active(t->widgets().betPanel));
+    world.pushFrame(testsupport::replyWithStatus(testsupport::ShellTestWorld::codeOf("BET"), 1,
+                                                 wire::str(QStringLiteral("Mức cược không hợp lệ."))));
+    world.step(0.1);
+    EXPECT_FALSE(t->hasBet());
+    EXPECT_TRUE(active(t->widgets().betPanel));
+    EXPECT_TRUE(active(t->widgets().stateButtons[2]));
 }
 
 TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
@@ -425,6 +476,47 @@ TEST(XiDachTable, AKickSendsThePlayerToTheTableList)
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
     EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("XitoK"));
     EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+}
+
+TEST(XiDachTable, CutShortOrHostileFramesChangeNothingTheyShouldNot)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}, {2, "binh"}};
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                            {{{0, cards("KS 9D"), "point0", "19", {}}}, {{0, 500}}}));
+    ASSERT_NE(t, nullptr);
+    world.step(1);
+    const std::vector<int> hand = t->myCards();
+    // Every command of the table cut one byte short: none of them is applied.
+    const QByteArray whole[] = {
+        xd::takeCardFrame(0, 5),
+        xd::dealFrame(2, {52, 52}),
+        xd::showHandFrame({0, cards("AS AD"), "point20", "21", {}}),
+        attr(0, "bet", "900"),
+        xd::divideChipFrame(1, {{0, -500}}),
+        xd::gameOverFrame({{0, xd::kGradeLoss, -500}}),
+        xd::startMatchFrame({{{0, cards("2S 3S"), {}, {}, {}}}, {}}),
+    };
+    for (const QByteArray& frame : whole)
+        world.pushFrame(frame.left(frame.size() - 1));
+    world.step(1.5);
+    EXPECT_EQ(t->myCards(), hand);
+    EXPECT_EQ(t->seatCardCount(2), 0);
+    EXPECT_EQ(t->stacks().amountAt(0), 500);
+    EXPECT_EQ(t->stacks().amountAt(1), 0); // the dealer's
+    EXPECT_FALSE(active(seatView(*t, 0).money.get()->node()));
+    EXPECT_TRUE(t->isPlaying());
+    // Values no table holds: a flood of cards stays within a row, the lowest amount moves.
+    std::vector<int> flood(300, 52);
+    world.pushFrame(xd::dealFrame(2, flood));
+    world.pushFrame(xd::takeCardFrame(0, -7));
+    world.pushFrame(attr(2, "bet", "99999999999999999999"));
+    world.pushFrame(xd::divideChipFrame(1, {{0, std::numeric_limits<qint32>::min()}}));
+    world.step(1.5);
+    EXPECT_EQ(t->seatCardCount(2), XiDachController::kMaxRowCards);
+    EXPECT_EQ(t->myCardCount(), 3); // the bad id is drawn as a back
+    EXPECT_EQ(t->stacks().amountAt(2), 0);
+    EXPECT_EQ(t->stacks().amountAt(1), std::int64_t(std::numeric_limits<qint32>::max()) + 1);
 }
 
 } // namespace
