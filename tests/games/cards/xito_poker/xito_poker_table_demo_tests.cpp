@@ -1,0 +1,148 @@
+// A whole hand at each poker table against the demo server's own room, from the table list's
+// bet button to the result: the player raises on its first turn and then checks or calls, the
+// bots bet by their hands (one of them folds), the hand reaches the showdown, and what the
+// table shows as the player's result is what the server's ledger holds.
+#include "tests/games/cards/xito_poker/xito_poker_table_world.h"
+
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "engine/scene_manager.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "games/cards/xito_poker/xito_poker_controller.h"
+#include "games/table/match_result.h"
+#include "lobby/tablelist/table_list.h"
+#include "lobby/tablelist/table_list_layout.h"
+#include "lobby/tablelist/table_list_scene.h"
+#include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+
+#include <gtest/gtest.h>
+
+namespace games::cards::xito_poker::test {
+namespace {
+
+struct DemoCase {
+    Twin twin;
+    quint32 seed;
+    int bots;
+};
+
+class PokerDemo : public ::testing::TestWithParam<DemoCase> {};
+
+bool visible(const engine::Node* node)
+{
+    return node && node->activeSelf();
+}
+
+int placeOf(const TwinFacts& facts, Button button)
+{
+    for (int i = 0; i < kButtons; ++i)
+        if (facts.buttons[std::size_t(i)] == button)
+            return i;
+    return -1;
+}
+
+TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
+{
+    const DemoCase c = GetParam();
+    const TwinFacts& facts = factsOf(c.twin);
+    PokerWorld world(c.twin);
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{c.seed, demo::Pace::Instant, 1, c.bots});
+    demo::addAllRules(world.server(), demoWorld);
+    world.engine().scenes().registerScene(QStringLiteral("TableList"),
+                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
+    ASSERT_TRUE(world.connect());
+    services::AppState& state = services::AppState::instance();
+    state.isLoggedIn = true;
+    state.myName = QStringLiteral("demo");
+    state.chipBalance = demo::kDemoOpeningChips;
+    state.currentGameKey = QString::fromLatin1(facts.gameKey);
+    state.currentGameTitle = QString::fromUtf8(facts.title);
+    state.currentScreen = QStringLiteral("Lobby");
+    world.loadScene(QStringLiteral("TableList"));
+    lobby::tablelist::TableList* list = nullptr;
+    ASSERT_TRUE(world.stepUntil([&] {
+        list = lobby::tablelist::TableList::instance();
+        return list && !list->betAmounts().empty();
+    }));
+    list->layout().betAmtButtonList.at(0)->invoke();
+
+    XiToPokerController* table = nullptr;
+    ASSERT_TRUE(world.stepUntil([&] {
+        table = world.shownScene() == QLatin1String(facts.scene) ? XiToPokerController::live() : nullptr;
+        return table && table->myCardsDealt();
+    }, 10000));
+    EXPECT_EQ(table->board().playerCount(), c.bots + 1);
+
+    const int raisePlace = placeOf(facts, Button::RaisePanel);
+    const int checkPlace = placeOf(facts, Button::Check);
+    const int callPlace = placeOf(facts, Button::Call);
+    const int allInPlace = placeOf(facts, Button::AllIn);
+    const engine::Text* ownMoney = table->widgets().seats[0].money.get();
+    ASSERT_NE(ownMoney, nullptr);
+    int turns = 0;
+    bool raised = false;
+    bool sawFold = false;
+    bool sawShowdown = false;
+    const auto watch = [&] {
+        for (int seat = 0; seat < facts.seats; ++seat) {
+            const engine::Text* label = table->widgets().seats[std::size_t(seat)].grade.get();
+            sawFold = sawFold || (visible(label->node()) && label->text() == QStringLiteral("ÚP"));
+            if (seat > 0 && !facts.communityCards)
+                sawShowdown = sawShowdown || visible(table->widgets().extras[std::size_t(seat)].handPanel);
+        }
+        if (facts.communityCards)
+            sawShowdown = sawShowdown || visible(table->widgets().bestPanel);
+    };
+    const auto myTurn = [&] {
+        for (engine::Node* button : table->widgets().buttons)
+            if (visible(button))
+                return true;
+        return false;
+    };
+    while (turns < 40) {
+        ASSERT_TRUE(world.stepUntil([&] {
+            watch();
+            return visible(ownMoney->node()) || myTurn();
+        }, 10000)) << "no turn came after " << turns << " turns";
+        if (visible(ownMoney->node()))
+            break;
+        ++turns;
+        const auto& buttons = table->widgets().buttons;
+        if (!raised && visible(buttons[std::size_t(raisePlace)])) {
+            table->showToPanel(true);
+            if (table->raisePanel().isOpen()) {
+                raised = true;
+                table->stateBtnAct(QStringLiteral("raise"));
+                continue;
+            }
+        }
+        if (visible(buttons[std::size_t(checkPlace)]))
+            table->stateBtnAct(QStringLiteral("check"));
+        else if (visible(buttons[std::size_t(callPlace)]) || visible(buttons[std::size_t(allInPlace)]))
+            table->stateBtnAct(QStringLiteral("call"));
+        else
+            table->stateBtnAct(QStringLiteral("fold"));
+        EXPECT_FALSE(myTurn()) << "hidden until the server answers";
+    }
+    watch();
+    EXPECT_GE(turns, 1);
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(sawFold) << "seed " << c.seed;
+    EXPECT_TRUE(sawShowdown) << "seed " << c.seed;
+    EXPECT_EQ(world.sentFields("RAISE").size(), 1u);
+
+    // The player's result as shown is what the server's ledger holds, and no chip was made.
+    const qint64 balance = demoWorld->ledger().balanceOf("demo").value_or(0);
+    EXPECT_NE(balance, demo::kDemoOpeningChips);
+    EXPECT_EQ(ownMoney->text(), games::table::MatchResult::moneyText(balance - demo::kDemoOpeningChips));
+    EXPECT_EQ(demoWorld->ledger().total(), demo::kDemoOpeningChips + c.bots * 5000000);
+    EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PokerDemo,
+                         ::testing::Values(DemoCase{Twin::XiTo, 3, 4}, DemoCase{Twin::Poker, 3, 5}));
+
+} // namespace
+} // namespace games::cards::xito_poker::test
