@@ -14,6 +14,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
+#include "entry/effects/coin_effects.h"
 #include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
@@ -167,6 +168,8 @@ void MauBinhController::onTableData(protocol::InPacket& reply)
     if (!state)
         return;
     applyTableState(state->states, state->block);
+    // No seat has a turn of its own here: the one clock is the arranging clock below.
+    clock().stop();
     reset();
     // No seat's turn: the arranging clock of everyone, its length and the time gone.
     const table::SetTurn& turn = state->block.turn;
@@ -220,6 +223,8 @@ void MauBinhController::onStartMatch(protocol::InPacket& frame)
     });
     if (!layout)
         return;
+    if (entry::CoinEffects* coins = entry::CoinEffects::instance())
+        coins->delCoins();
     playSound("start_match");
     beginMatch();
     reset();
@@ -620,6 +625,14 @@ void MauBinhController::turnSet(const table::SetTurn& turn)
     startClock(m_clockLength, 0);
 }
 
+void MauBinhController::countdownSet(int seconds)
+{
+    TableController::countdownSet(seconds);
+    // The last match's summary and instant-win banner go as the next one is counted in.
+    setShown(m_w.summary, false);
+    setShown(m_w.bannerPanel, false);
+}
+
 void MauBinhController::startClock(int length, int gone)
 {
     // Every seat's ring shows the one clock, the own only with bands to arrange.
@@ -954,6 +967,8 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
     m_reset.restart();
     m_reset.wait(kResetSeconds);
     m_reset.then([this] {
+        if (entry::CoinEffects* coins = entry::CoinEffects::instance())
+            coins->delCoins();
         m_compare.cancel();
         m_clock.stop(true);
         clearCards();

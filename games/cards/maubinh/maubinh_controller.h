@@ -94,6 +94,7 @@ protected:
     void seatChanged(const table::SeatRecord& change, table::SeatBoard::Change what) override;
     void seatsRotated() override;
     void turnSet(const table::SetTurn& turn) override;
+    void countdownSet(int seconds) override;
     void leaveRegistered(bool on) override;
     void leaving() override;
 

@@ -321,6 +321,11 @@ TEST(MaubinhTable, TheComparisonPlaysBandByBandAndAnInstantWinSkipsItsBands)
     EXPECT_EQ(textOf(w.points[2]), QStringLiteral("+ 12 Chi"));
     // The instant win's cards are laid open band by band all the same.
     EXPECT_EQ(idsOf(table->bandCards(2, 2)), cards("JD QH KH"));
+    // The next count-down takes the summary and the banner away.
+    world.pushFrame(frames::setTurnFrame({-2, 10, 0}));
+    EXPECT_FALSE(shown(w.summary));
+    EXPECT_FALSE(shown(w.bannerPanel));
+    EXPECT_TRUE(shown(table->widgets().countdown));
 }
 
 TEST(MaubinhTable, TheComparisonStopsAtANewMatchAndAtTheReset)
