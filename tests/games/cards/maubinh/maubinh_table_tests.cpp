@@ -173,6 +173,8 @@ TEST(MaubinhTable, AFouledArrangementIsNeverSentAndASoundOneIs)
     world.run(3);
     table->arrangeButton(0);
     ASSERT_TRUE(world.waitSent("SUBMIT"));
+    // The acceptance hides reopening and sending again.
+    EXPECT_TRUE(world.stepUntil([&] { return !shown(table->widgets().buttons[1]) && !shown(table->widgets().buttons[3]); }));
     world.run(0.5);
     EXPECT_EQ(world.sentFields("SUBMIT").front(), frames::submitFrame(games::cards::maubinh::rules::bandsOf(kMine)).mid(2));
     EXPECT_TRUE(table->arrangementClosed());
