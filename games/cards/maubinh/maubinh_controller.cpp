@@ -11,6 +11,7 @@
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
@@ -110,6 +111,7 @@ void MauBinhController::start()
     TableController::start();
     if (instance() != this)
         return;
+    changeHelpTog(0);
     if (m_w.background)
         if (const int index = backgroundIndex(int(m_w.backgrounds.size()), *QRandomGenerator::global()); index >= 0)
             m_w.background->setSprite(m_w.backgrounds[index]);
@@ -1033,6 +1035,19 @@ void MauBinhController::showHelp(bool show)
     if (show)
         m_w.help->setAsLastSibling();
     m_w.help->setActive(show);
+}
+
+void MauBinhController::changeHelpTog(int page)
+{
+    if (page != 0 && page != 1)
+        return;
+    for (int p = 0; p < 2; ++p) {
+        setShown(m_w.helpPages[std::size_t(p)], p == page);
+        // The open page's button is not pressed again; the other one is.
+        if (engine::Node* tab = m_w.helpTabs[std::size_t(p)])
+            if (auto* button = tab->getComponent<engine::Button>())
+                button->setInteractable(p != page);
+    }
 }
 
 void MauBinhController::openSettingPanel()

@@ -52,6 +52,8 @@ public:
     // Sends the arrangement unless it is fouled (the message instead) or not dealt.
     void subMidCard();
     void showHelp(bool show);
+    // Page 0 or 1 of the help; any other page nothing.
+    void changeHelpTog(int page);
     void openSettingPanel();
 
     // Which of `count` table pictures to draw: any but the last; -1 with none.

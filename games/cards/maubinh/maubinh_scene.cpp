@@ -118,21 +118,33 @@ void registerTablePainters()
               [i](QPainter& p, const QRectF& r) { paintTable(p, r, int(i)); });
 }
 
-const char kHelpText[] =
+// What the help pages say until the real guide ships: how to arrange, then how it is counted.
+const char kHelpArrange[] =
     "Mỗi người được chia 13 lá và xếp thành 3 chi: chi 1 và chi 2 năm lá, chi 3 ba lá.\n"
     "Kéo một lá lên lá khác để đổi chỗ hai lá. Chi 1 phải mạnh hơn hoặc bằng chi 2, chi 2 mạnh hơn "
     "hoặc bằng chi 3, nếu không là binh lủng.\n"
-    "Từ mạnh đến yếu: thùng phá sảnh, tứ quý, cù lũ, thùng, sảnh, sám cô, thú, đôi, mậu thầu.\n"
-    "Hết giờ hoặc khi mọi người xếp xong, bài được so từng chi. Thắng cả 3 chi là sập 3 chi.";
+    "Từ mạnh đến yếu: thùng phá sảnh, tứ quý, cù lũ, thùng, sảnh, sám cô, thú, đôi, mậu thầu.";
+const char kHelpCount[] =
+    "Hết giờ hoặc khi mọi người xếp xong, bài được so từng chi với từng người: thắng một chi được "
+    "1 chi, thua mất 1 chi. Thắng cả 3 chi là sập 3 chi, được gấp đôi.\n"
+    "Binh lủng thua cả 3 chi. Sảnh rồng, lục phé bôn, 5 đôi 1 sám, 3 cái thùng, 3 cái sảnh thắng trắng.";
 
 void buildHelp(engine::Layout& screen, MaubinhWidgets& w)
 {
     engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
                                                        QStringLiteral("HƯỚNG DẪN"));
     help.component<ui::BtnHoldEvent>();
-    help.inside([](engine::Layout& p) {
-        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
-        body->setText(QString::fromUtf8(kHelpText));
+    help.inside([&](engine::Layout& p) {
+        const std::array<const char*, 2> texts{kHelpArrange, kHelpCount};
+        const std::array<QString, 2> tabs{QStringLiteral("Cách xếp"), QStringLiteral("Cách tính")};
+        for (std::size_t page = 0; page < 2; ++page) {
+            engine::Text* body = entry::style::addBodyText(p, -40, 980, 400, Qt::AlignLeft | Qt::AlignVCenter, 28);
+            body->setText(QString::fromUtf8(texts[page]));
+            body->node()->setActive(page == 0);
+            w.helpPages[page] = body->node();
+            w.helpTabs[page] = entry::style::addButton(p, QStringLiteral("HelpTab%1").arg(page), tabs[page],
+                                                       page == 0 ? -140 : 140, 200, entry::style::kPanel, 240)->node();
+        }
         entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
                                 entry::style::kCancelButton, 180);
     });
@@ -350,6 +362,8 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
     bind(w.screen->findChild(u"SettingsButton"), [](MauBinhController& c) { c.openSettingPanel(); });
     bind(w.screen->findChild(u"HelpButton"), [](MauBinhController& c) { c.showHelp(true); });
     bind(w.help->findChild(u"HelpClose"), [](MauBinhController& c) { c.showHelp(false); });
+    bind(w.helpTabs[0], [](MauBinhController& c) { c.changeHelpTog(0); });
+    bind(w.helpTabs[1], [](MauBinhController& c) { c.changeHelpTog(1); });
     bind(w.buttons[0], [](MauBinhController& c) { c.arrangeButton(0); });
     bind(w.buttons[1], [](MauBinhController& c) { c.arrangeButton(1); });
     bind(w.buttons[2], [](MauBinhController& c) { c.arrangeButton(2); });

@@ -60,6 +60,8 @@ struct MaubinhWidgets {
     engine::Node* leaveButton = nullptr;
     engine::Node* leaveIcon = nullptr;
     engine::Node* help = nullptr;
+    std::array<engine::Node*, 2> helpPages{}; // how to arrange, how it is counted
+    std::array<engine::Node*, 2> helpTabs{};  // the page buttons; the open page's does nothing
     QString addPlayerIcon;
     engine::Node* baiDep = nullptr;       // the beautiful-hand panel
     engine::Node* baiDepRules = nullptr;

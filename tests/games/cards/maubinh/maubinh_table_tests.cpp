@@ -4,6 +4,7 @@
 #include "tests/games/cards/maubinh/maubinh_table_world.h"
 
 #include "engine/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/shell.h"
@@ -381,6 +382,30 @@ TEST(MaubinhTable, TheResultShowsEachRankingAndMoney)
     world.run(5);
     EXPECT_FALSE(shown(table->widgets().seats[0].grade.get()));
     EXPECT_TRUE(table->bandCards(0, 0).empty());
+}
+
+TEST(MaubinhTable, TheHelpShowsOnePageAtATime)
+{
+    MaubinhWorld world;
+    MauBinhController* table = world.open(MaubinhWorld::snapshot(kMySlot, kPlayers));
+    ASSERT_NE(table, nullptr);
+    const MaubinhWidgets& w = table->widgets();
+    const auto tabOn = [&](int page) { return w.helpTabs[std::size_t(page)]->getComponent<engine::Button>()->interactable(); };
+    table->showHelp(true);
+    EXPECT_TRUE(shown(w.help));
+    struct Case {
+        int page;
+        bool firstShown;
+    };
+    for (const Case& c : {Case{1, false}, Case{7, false}, Case{0, true}, Case{-1, true}}) {
+        table->changeHelpTog(c.page);
+        EXPECT_EQ(shown(w.helpPages[0]), c.firstShown) << c.page;
+        EXPECT_EQ(shown(w.helpPages[1]), !c.firstShown) << c.page;
+        EXPECT_EQ(tabOn(0), !c.firstShown) << c.page;
+        EXPECT_EQ(tabOn(1), c.firstShown) << c.page;
+    }
+    table->showHelp(false);
+    EXPECT_FALSE(shown(w.help));
 }
 
 TEST(MaubinhTable, BadFramesChangeNothing)
