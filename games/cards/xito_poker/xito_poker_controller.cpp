@@ -50,9 +50,7 @@ constexpr int kDrawGrade = 10;
 
 // Cards: the own row large, the others small; the board in between.
 constexpr double kOwnScale = 0.8;
-constexpr double kOwnStep = 96;
 constexpr double kSeatScale = 0.5;
-constexpr double kSeatStep = 36;
 constexpr double kBoardScale = 0.7;
 constexpr double kBoardStep = 92;
 constexpr double kFoldSeconds = 0.25;
@@ -248,8 +246,9 @@ void XiToPokerController::dealTo(int seat, const std::vector<int>& ids, bool ani
         return;
     SeatCards& held = m_seatCards[std::size_t(seat)];
     const bool own = board().map().isOwnSeat(seat);
-    const double scale = own ? kOwnScale : kSeatScale;
-    const double step = own ? kOwnStep : kSeatStep;
+    const PokerSeat& extra = m_w.extras[std::size_t(seat)];
+    const double scale = seat == 0 ? kOwnScale : kSeatScale;
+    const double step = extra.cardStep;
     const int before = int(held.views.size());
     engine::Node* deck = m_w.deck;
     for (int i = 0; i < int(ids.size()); ++i) {
@@ -257,6 +256,8 @@ void XiToPokerController::dealTo(int seat, const std::vector<int>& ids, bool ani
         const QPointF to(step * (before + i), 0);
         engine::Node* card = m_cards.make(row, id, animate ? CardSide::Back : CardSide::Face);
         card->setScale(scale);
+        if (extra.cardsGrowUnder)
+            card->setAsFirstSibling();
         held.views.emplace_back(card);
         held.ids.push_back(isCardId(id) ? id : -1);
         if (animate && deck) {
@@ -364,13 +365,15 @@ void XiToPokerController::showSeat(int seat, const std::vector<int>& ids, const 
     if (!row)
         return;
     SeatCards& held = m_seatCards[std::size_t(seat)];
-    const bool own = board().map().isOwnSeat(seat);
-    const double scale = own ? kOwnScale : kSeatScale;
-    const double step = own ? kOwnStep : kSeatStep;
+    const PokerSeat& extra = m_w.extras[std::size_t(seat)];
+    const double scale = seat == 0 ? kOwnScale : kSeatScale;
+    const double step = extra.cardStep;
     for (int i = 0; i < int(ids.size()); ++i) {
         const int id = ids[std::size_t(i)];
         engine::Node* card = m_cards.make(row, id, CardSide::Face);
         card->setScale(scale);
+        if (extra.cardsGrowUnder)
+            card->setAsFirstSibling();
         motion::slideTo(card, QPointF(step * i, 0), kShowSeconds + 0.05 * i);
         if (tint) {
             const bool inBest = std::find(best.begin(), best.end(), id) != best.end();

@@ -33,6 +33,7 @@ constexpr double kSeatRadiusY = 320;
 // Another seat's cards: small, towards the middle of the table.
 constexpr double kSeatCardScale = 0.5;
 constexpr double kSeatCardStep = 36;
+constexpr double kOwnCardStep = 96;
 
 engine::Text* textOf(engine::Node* node)
 {
@@ -230,20 +231,36 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     engine::Layout marker = s.add("Marker");
     marker.pos(-52, 44).size(40, 40).image(markerPicture(0)).active(false);
     extra.marker = marker.node()->getComponent<engine::Image>();
-    // Cards: the own seat's large, right of the avatar; the others' small, towards the middle.
+    // Cards: the own seat's large, above the avatar and centred; the others' small, beside the
+    // avatar on the side towards the middle, growing outwards.
+    const double side = at.x() > 1 ? -1 : 1;
     engine::Layout cards = s.add("Cards");
-    if (seat == 0)
-        cards.pos(150, 10).size(10, 10);
-    else
-        cards.pos(inward.x() * 150 - kSeatCardStep, inward.y() * 120).size(10, 10);
+    if (seat == 0) {
+        cards.pos(-kOwnCardStep * (facts.holeCards == 2 && facts.communityCards ? 0.5 : 2), 140).size(10, 10);
+        extra.cardStep = kOwnCardStep;
+    } else {
+        cards.pos(side * 100, 0).size(10, 10);
+        extra.cardStep = side * kSeatCardStep;
+        extra.cardsGrowUnder = side < 0;
+    }
     extra.cards = cards.node();
     engine::Layout hand = s.add("HandName");
-    hand.pos(seat == 0 ? 260 : inward.x() * 150, seat == 0 ? -80 : inward.y() * 120 - 56).size(200, 36)
-        .rect(QColor(0, 0, 0, 170), 10).active(false);
+    if (seat == 0)
+        hand.pos(-330, 140);
+    else
+        hand.pos(side * 172, -62);
+    hand.size(200, 36).rect(QColor(0, 0, 0, 170), 10).active(false);
     extra.handText = textOf(hand.add("Text").stretch().plainText(QString(), 20, kGold).node());
     extra.handPanel = hand.node();
     engine::Layout bet = s.add("Bet");
-    bet.pos(inward.x() * (seat == 0 ? 0 : 250), seat == 0 ? 120 : inward.y() * 200).size(150, 40).active(false);
+    // A bet sits towards the middle, clear of the seat's cards: above them beside the side seats.
+    if (seat == 0)
+        bet.pos(190, 20);
+    else if (std::abs(inward.y()) < 0.5)
+        bet.pos(inward.x() * 230, 80);
+    else
+        bet.pos(inward.x() * 230, inward.y() * 230);
+    bet.size(150, 40).active(false);
     bet.add("Chip").pos(-55, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
     extra.betText = textOf(bet.add("Amount").pos(18, 0).size(110, 34).plainText(QStringLiteral("0"), 22, Qt::white).node());
     extra.bet = bet.node();
@@ -254,9 +271,14 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     engine::Layout emoticon = s.add("Emoticon");
     emoticon.size(100, 100).image(QString()).active(false);
     view.emoticon = emoticon.node()->getComponent<engine::Image>();
-    view.grade = textOf(s.add("Label").pos(0, 86).size(220, 44).plainText(QString(), 30, kGold).active(false).node());
+    // The label over the avatar, the money under the name (the own seat's both on its left).
+    const QPointF labelAt = seat == 0 ? QPointF(-200, 30) : QPointF(0, 78);
+    const QPointF moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -138);
+    view.grade = textOf(s.add("Label").pos(labelAt.x(), labelAt.y()).size(200, 40).plainText(QString(), 28, kGold)
+                            .active(false).node());
     view.grade->setBold(true);
-    view.money = textOf(s.add("Money").pos(0, 126).size(240, 40).plainText(QString(), 26).active(false).node());
+    view.money = textOf(s.add("Money").pos(moneyAt.x(), moneyAt.y()).size(200, 36).plainText(QString(), 24)
+                            .active(false).node());
     extra.point = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
     w.seats.push_back(view);
     w.extras.push_back(extra);
@@ -295,13 +317,13 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
                      .image(backPicture()).active(false).node();
         w.muck = s.add("Muck").pos(0, 200).size(10, 10).node();
         engine::Layout pot = s.add("Pot");
-        pot.pos(0, 140).size(220, 48).rect(kPanel, 20).active(false);
+        pot.pos(0, 170).size(220, 48).rect(kPanel, 20).active(false);
         pot.add("Chip").pos(-80, 0).size(40, 40).image(QString::fromLatin1(kChipPicture));
         w.potText = textOf(pot.add("Amount").pos(20, 0).size(160, 40).plainText(QStringLiteral("0"), 26, kGold).node());
         w.pot = pot.node();
         w.chip = s.add("ChipTemplate").size(36, 36).image(QString::fromLatin1(kChipPicture)).active(false).node();
         if (facts.communityCards)
-            w.community = s.add("Community").pos(0, 20).size(10, 10).node();
+            w.community = s.add("Community").pos(0, 55).size(10, 10).node();
         engine::Layout best = s.add("BestHand");
         best.pos(0, -110).size(360, 44).rect(QColor(0, 0, 0, 170), 12).active(false);
         w.bestText = textOf(best.add("Text").stretch().plainText(QString(), 26, kGold).node());
@@ -314,32 +336,32 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
             w.ownHandText = w.extras[0].handText;
         } else {
             engine::Layout own = s.add("OwnHand");
-            own.pos(260, -250).size(220, 40).rect(QColor(0, 0, 0, 170), 10).active(false);
+            own.pos(-260, -330).size(220, 40).rect(QColor(0, 0, 0, 170), 10).active(false);
             w.ownHandText = textOf(own.add("Text").stretch().plainText(QString(), 22, kGold).node());
             w.ownHandPanel = own.node();
         }
         for (int i = 0; i < kButtons; ++i) {
             const Button b = facts.buttons[std::size_t(i)];
-            engine::Button* button = entry::style::addButton(s, QStringLiteral("Action%1").arg(i), captionOf(b), 60 + 170 * i,
+            engine::Button* button = entry::style::addButton(s, QStringLiteral("Action%1").arg(i), captionOf(b), 220 + 140 * i,
                                                              -420, b == Button::Fold ? entry::style::kCancelButton
                                                                                      : entry::style::kOkButton,
-                                                             150);
+                                                             130);
             button->node()->setActive(false);
             w.buttons[std::size_t(i)] = button->node();
         }
         engine::Layout raise = s.add("RaisePanel");
-        raise.pos(480, -300).size(560, 150).rect(QColor(10, 20, 40, 230), 18).active(false);
+        raise.pos(0, -75).size(540, 120).rect(QColor(10, 20, 40, 230), 18).active(false);
         raise.component<ui::BtnHoldEvent>();
         raise.inside([&](engine::Layout& p) {
-            w.raiseAmount = textOf(p.add("Amount").pos(-60, 40).size(300, 40).plainText(QStringLiteral("0"), 30, kGold).node());
+            w.raiseAmount = textOf(p.add("Amount").pos(-60, 32).size(300, 40).plainText(QStringLiteral("0"), 30, kGold).node());
             engine::Layout track = p.add("Slider");
-            track.pos(-60, -20).size(300, 30);
+            track.pos(-60, -22).size(280, 30);
             w.slider = track.component<engine::Slider>();
             w.slider->setWholeNumbers(true);
-            minus = entry::style::addButton(p, QStringLiteral("Minus"), QStringLiteral("-"), -250, -20, entry::style::kPanel, 60);
-            plus = entry::style::addButton(p, QStringLiteral("Plus"), QStringLiteral("+"), 130, -20, entry::style::kPanel, 60);
-            raiseSend = entry::style::addButton(p, QStringLiteral("Send"), QStringLiteral("Tố"), 210, 30, entry::style::kOkButton, 110);
-            raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 240, -40, entry::style::kCancelButton, 50);
+            minus = entry::style::addButton(p, QStringLiteral("Minus"), QStringLiteral("-"), -230, -22, entry::style::kPanel, 60);
+            plus = entry::style::addButton(p, QStringLiteral("Plus"), QStringLiteral("+"), 110, -22, entry::style::kPanel, 60);
+            raiseSend = entry::style::addButton(p, QStringLiteral("Send"), QStringLiteral("Tố"), 205, -22, entry::style::kOkButton, 100);
+            raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 240, 35, entry::style::kCancelButton, 44);
         });
         w.raisePanel = raise.node();
         w.flights = s.add("Flights").node();

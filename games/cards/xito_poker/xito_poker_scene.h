@@ -25,6 +25,8 @@ class XiToPokerController;
 // action during play, its result at the end).
 struct PokerSeat {
     engine::Node* cards = nullptr;     // the seat's row of cards
+    double cardStep = 36;              // from one card of the row to the next (negative: leftwards)
+    bool cardsGrowUnder = false;       // each new card goes under the ones before
     engine::Node* bet = nullptr;       // the bet in front of the seat
     engine::Text* betText = nullptr;
     engine::Node* handPanel = nullptr; // the seat's hand name
