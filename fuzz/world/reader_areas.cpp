@@ -10,6 +10,7 @@ std::span<const ReaderArea> readerAreas()
         shellArea(),
         lobbyArea(),
         tableListArea(),
+        xidachArea(),
         // A table game joins with one line here once it is built: an area whose build makes
         // its table scene (the controller registers its lasting handlers as it starts), whose
         // requesters make the table send its requests, and whose pushes give a sample of
