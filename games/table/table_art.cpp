@@ -72,7 +72,8 @@ void paintLeave(QPainter& painter, const QRectF& rect)
     const QPointF o = rect.center() - QPointF(5 * u, 5 * u);
     painter.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
+    painter.drawPolyline(
+        QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
     painter.drawLine(o + QPointF(1, 5) * u, o + QPointF(7, 5) * u);
     painter.drawPolyline(QPolygonF{o + QPointF(3.5, 2.5) * u, o + QPointF(1, 5) * u, o + QPointF(3.5, 7.5) * u});
     painter.restore();

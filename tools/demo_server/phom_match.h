@@ -72,8 +72,7 @@ struct Choice {
     std::vector<int> cards;
 };
 
-class Match
-{
+class Match {
 public:
     Match(MatchSetup setup, std::mt19937& random);
     // These hands and this deck (drawn from the front) instead of a deal.

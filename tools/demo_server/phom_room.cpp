@@ -102,15 +102,16 @@ frames::TableSnapshot PhomRoom::snapshot() const
         st.actions = std::move(actions);
         return st;
     };
-    s.states = {state(phom::kStateTake, "take", {{0, "take", QStringLiteral("Bốc"), false, false}}),
-                state(phom::kStateEat, "eat",
-                      {{0, "eat", QStringLiteral("Ăn"), false, false}, {0, "take", QStringLiteral("Bốc"), false, false}}),
-                state(phom::kStateRemove, "remove", {{0, "remove", QStringLiteral("Đánh"), false, false}}),
-                state(phom::kStateDrop, "drop",
-                      {{0, "drop", QStringLiteral("Hạ"), false, false},
-                       {0, "drop2", QStringLiteral("Hạ chọn"), false, false},
-                       {0, "send", QStringLiteral("Gửi"), false, false}}),
-                state(phom::kStateWait, "wait", {})};
+    s.states = {
+        state(phom::kStateTake, "take", {{0, "take", QStringLiteral("Bốc"), false, false}}),
+        state(phom::kStateEat, "eat",
+              {{0, "eat", QStringLiteral("Ăn"), false, false}, {0, "take", QStringLiteral("Bốc"), false, false}}),
+        state(phom::kStateRemove, "remove", {{0, "remove", QStringLiteral("Đánh"), false, false}}),
+        state(phom::kStateDrop, "drop",
+              {{0, "drop", QStringLiteral("Hạ"), false, false},
+               {0, "drop2", QStringLiteral("Hạ chọn"), false, false},
+               {0, "send", QStringLiteral("Gửi"), false, false}}),
+        state(phom::kStateWait, "wait", {})};
     s.mySlot = mySlot();
     s.playing = playing();
     for (const RoomSeat& seat : seats())

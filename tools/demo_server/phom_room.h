@@ -21,8 +21,7 @@ inline constexpr int kStateDrop = 5;   // lay down, lay the chosen cards, send
 inline constexpr int kStateWait = 6;   // another seat's turn
 } // namespace phom
 
-class PhomRoom : public TableRoom
-{
+class PhomRoom : public TableRoom {
 public:
     explicit PhomRoom(const RoomSetup& setup);
     ~PhomRoom() override;

@@ -31,7 +31,8 @@ void addPhomTableRules(testsupport::ScriptedServer& server, const std::shared_pt
             if (PhomRoom* room = world->roomOf<PhomRoom>(frame.clientId))
                 act(*room, frame.body());
             else
-                session.send(testsupport::replyWithStatus(code, 1, Fields().string(QStringLiteral("Bạn chưa vào bàn.")).bytes));
+                session.send(
+                    testsupport::replyWithStatus(code, 1, Fields().string(QStringLiteral("Bạn chưa vào bàn.")).bytes));
         });
     }
 }

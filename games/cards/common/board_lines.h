@@ -18,7 +18,7 @@ namespace games::cards {
 struct BoardLines {
     struct Line {
         int kind = 0;
-        int count = 0;          // 0 or more: face-down cards; negative: `cards` follow
+        int count = 0; // 0 or more: face-down cards; negative: `cards` follow
         std::vector<int> cards;
         bool isList() const { return count < 0; }
     };

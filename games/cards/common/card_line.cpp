@@ -1,11 +1,11 @@
 #include "games/cards/common/card_line.h"
 
+#include "engine/node.h"
+#include "engine/tween.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_registry.h"
 #include "games/table/games_log.h"
-#include "engine/node.h"
-#include "engine/tween.h"
 
 #include <algorithm>
 
@@ -13,8 +13,7 @@ namespace games::cards {
 
 CardLine::CardLine(engine::Node* line, Look look, CardRegistry& registry)
     : m_line(line), m_look(look), m_registry(registry)
-{
-}
+{}
 
 void CardLine::prune()
 {

@@ -63,8 +63,9 @@ struct Request {
     bool cards;
 };
 constexpr Request kRequests[] = {
-    {"take", "TAKE", false},      {"eat", "EAT", false},         {"remove", "REMOVE", true},
-    {"drop", "DROP_AVAILABLE_BAND", false}, {"drop2", "DROP_BAND", true}, {"send", "SEND_CARD", true},
+    {"take", "TAKE", false},      {"eat", "EAT", false},
+    {"remove", "REMOVE", true},   {"drop", "DROP_AVAILABLE_BAND", false},
+    {"drop2", "DROP_BAND", true}, {"send", "SEND_CARD", true},
 };
 } // namespace
 
@@ -72,8 +73,7 @@ PhomController::PhomController(const PhomWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
                        QStringLiteral("PHỎM"), PhomWidgets::kSeats},
                       frameWidgets(widgets)),
-      m_w(widgets),
-      m_hand(std::make_unique<HandRow>(widgets.hand, m_cards))
+      m_w(widgets), m_hand(std::make_unique<HandRow>(widgets.hand, m_cards))
 {
     for (int s = 0; s < PhomWidgets::kSeats; ++s) {
         const PhomWidgets::SeatLines& l = widgets.lines[std::size_t(s)];
@@ -131,8 +131,8 @@ void PhomController::update(double dt)
         return;
     m_turn.elapsed += dt;
     // The own draw time runs out: the table draws once for the player.
-    if (!m_turn.drawn && clock().running() && ownSeat(m_turn.seat) && m_stateName == u"take" &&
-        m_turn.seconds - m_turn.elapsed < kAutoDrawLeft) {
+    if (!m_turn.drawn && clock().running() && ownSeat(m_turn.seat) && m_stateName == u"take"
+        && m_turn.seconds - m_turn.elapsed < kAutoDrawLeft) {
         m_turn.drawn = true;
         clock().stop();
         ++m_autoDraws;
@@ -160,8 +160,8 @@ void PhomController::requestTableData()
     protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
     request.WriteHeader();
     request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestWithProcessing(*connection, request.ToBytes(),
+                                 [this](protocol::InPacket& reply) { onTableData(reply); }, {.owner = this});
 }
 
 void PhomController::onTableData(protocol::InPacket& reply)
@@ -380,10 +380,11 @@ void PhomController::flyBack(int seat)
     card->setScale(stock->size().width() / kCardSize.width());
     card->setPosition(stock->position());
     engine::Weak<engine::Node> weak(card);
-    engine::tween::moveWorld(card, origin->worldPosition(), kBackFlySeconds).onComplete([this, weak, alive = aliveToken()] {
-        if (engine::Node* c = weak.get(); c && !alive.expired())
-            m_cards.destroy(c);
-    });
+    engine::tween::moveWorld(card, origin->worldPosition(), kBackFlySeconds)
+        .onComplete([this, weak, alive = aliveToken()] {
+            if (engine::Node* c = weak.get(); c && !alive.expired())
+                m_cards.destroy(c);
+        });
 }
 
 void PhomController::showSeatOrigin(int seat, bool on)

@@ -38,8 +38,8 @@ bool distinctValid(std::span<const int> cards)
 {
     std::vector<int> sorted(cards.begin(), cards.end());
     std::sort(sorted.begin(), sorted.end());
-    return std::all_of(sorted.begin(), sorted.end(), isValidCard) &&
-           std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    return std::all_of(sorted.begin(), sorted.end(), isValidCard)
+           && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 
 // Every way of laying `cards` out, each one offered to `visit`.
@@ -71,7 +71,8 @@ void forEachLayout(std::span<const int> cards, std::span<const int> eaten,
         for (const std::vector<int>& meld : melds) {
             if (!contains(meld, card))
                 continue;
-            const bool free = std::all_of(meld.begin(), meld.end(), [&](int c) { return c == card || !used[size_t(indexOf(c))]; });
+            const bool free =
+                std::all_of(meld.begin(), meld.end(), [&](int c) { return c == card || !used[size_t(indexOf(c))]; });
             const auto eatenIn = std::count_if(meld.begin(), meld.end(), [&](int c) { return contains(eaten, c); });
             if (!free || eatenIn > 1)
                 continue;

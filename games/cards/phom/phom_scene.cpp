@@ -57,18 +57,17 @@ PhomWidgets::SeatLines linesOf(int seat)
     return l;
 }
 
-const char kHelpText[] =
-    "Mỗi người 9 lá, người đi đầu 10 lá và đánh trước.\n"
-    "Đến lượt: ăn quân người trước vừa đánh nếu nó thành phỏm với bài trên tay, hoặc bốc một lá; "
-    "rồi đánh một lá. Phỏm là ba, bốn lá cùng số hoặc ba lá trở lên liền nhau cùng chất.\n"
-    "Lượt thứ tư: hạ phỏm (nút Hạ, hoặc chọn các lá rồi Hạ chọn), gửi lá vào phỏm người khác "
-    "(chọn lá rồi Gửi, bấm Hạ khi xong), rồi đánh lá cuối.\n"
-    "Ít điểm nhất là NHẤT; không có phỏm là MÓM; cả bài thành phỏm là Ù.";
+const char kHelpText[] = "Mỗi người 9 lá, người đi đầu 10 lá và đánh trước.\n"
+                         "Đến lượt: ăn quân người trước vừa đánh nếu nó thành phỏm với bài trên tay, hoặc bốc một lá; "
+                         "rồi đánh một lá. Phỏm là ba, bốn lá cùng số hoặc ba lá trở lên liền nhau cùng chất.\n"
+                         "Lượt thứ tư: hạ phỏm (nút Hạ, hoặc chọn các lá rồi Hạ chọn), gửi lá vào phỏm người khác "
+                         "(chọn lá rồi Gửi, bấm Hạ khi xong), rồi đánh lá cuối.\n"
+                         "Ít điểm nhất là NHẤT; không có phỏm là MÓM; cả bài thành phỏm là Ù.";
 
 void buildHelp(engine::Layout& screen, PhomWidgets& w)
 {
-    engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
-                                                       QStringLiteral("HƯỚNG DẪN"));
+    engine::Layout help =
+        entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640, QStringLiteral("HƯỚNG DẪN"));
     help.component<ui::BtnHoldEvent>();
     help.inside([](engine::Layout& p) {
         engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
@@ -139,10 +138,18 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
     view.emoticon = emoticon.node()->getComponent<engine::Image>();
     const QPointF resultAt = kResultAt[s];
     const double resultWidth = seat % 2 == 0 ? 260 : 200;
-    view.grade = textOf(slot.add("Grade").pos(resultAt.x(), resultAt.y()).size(resultWidth, 48)
-                            .plainText(QString(), 34, kGold).active(false).node());
-    view.money = textOf(slot.add("Money").pos(resultAt.x(), resultAt.y() - kResultLine).size(resultWidth, 48)
-                            .plainText(QString(), 30, Qt::white).active(false).node());
+    view.grade = textOf(slot.add("Grade")
+                            .pos(resultAt.x(), resultAt.y())
+                            .size(resultWidth, 48)
+                            .plainText(QString(), 34, kGold)
+                            .active(false)
+                            .node());
+    view.money = textOf(slot.add("Money")
+                            .pos(resultAt.x(), resultAt.y() - kResultLine)
+                            .size(resultWidth, 48)
+                            .plainText(QString(), 30, Qt::white)
+                            .active(false)
+                            .node());
     view.grade->setBold(true);
     w.coinPoints[s] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
     w.seats.push_back(view);
@@ -171,9 +178,14 @@ PhomController* buildPhomScene(engine::Node& root)
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
-        w.background =
-            s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("PHỎM"), 28, kGold).node());
+        w.background = s.add("Table")
+                           .pos(0, 20)
+                           .size(1300, 640)
+                           .image(w.backgrounds.front())
+                           .node()
+                           ->getComponent<engine::Image>();
+        w.title =
+            textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("PHỎM"), 28, kGold).node());
         w.stock = s.add("Stock").pos(0, 30).size(80, 110).image(backPicture()).active(false).node();
         for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
             buildLines(s, seat, w);
@@ -221,13 +233,11 @@ PhomController* buildPhomScene(engine::Node& root)
         w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
                                                 entry::style::kCancelButton, 210)
                             ->node();
-        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
-                          .pos(-78, 0)
-                          .size(38, 38)
-                          .image(art.leaveIcon)
-                          .node();
+        w.leaveIcon =
+            engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-78, 0).size(38, 38).image(art.leaveIcon).node();
         w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
-        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
+        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel,
+                                150);
         entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
                                 entry::style::kPanel, 150);
         entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
@@ -249,9 +259,9 @@ PhomController* buildPhomScene(engine::Node& root)
     onClick(screen.node()->findChild(u"SettingsButton"), call([](PhomController& c) { c.openSetting(); }));
     onClick(screen.node()->findChild(u"HelpButton"), call([](PhomController& c) { c.openHelp(true); }));
     onClick(w.help->findChild(u"HelpClose"), call([](PhomController& c) { c.openHelp(false); }));
-    static const std::array<QString, PhomWidgets::kButtons> actions{QStringLiteral("eat"),  QStringLiteral("take"),
+    static const std::array<QString, PhomWidgets::kButtons> actions{QStringLiteral("eat"),    QStringLiteral("take"),
                                                                     QStringLiteral("remove"), QStringLiteral("drop"),
-                                                                    QStringLiteral("drop2"), QStringLiteral("send")};
+                                                                    QStringLiteral("drop2"),  QStringLiteral("send")};
     for (std::size_t i = 0; i < actions.size(); ++i)
         onClick(w.buttons[i], call([i](PhomController& c) { c.stateBtnActions(actions[i]); }));
     return controller;

@@ -44,7 +44,7 @@ struct PhomWidgets {
 
     engine::Node* screen = nullptr;
     engine::Image* background = nullptr;
-    QStringList backgrounds; // the last is never drawn
+    QStringList backgrounds;                // the last is never drawn
     std::array<table::TextLook, 2> fonts{}; // 0: a loss or nothing, 1: a win or an announcement
     engine::Text* title = nullptr;
     engine::Text* countdown = nullptr;
@@ -53,10 +53,10 @@ struct PhomWidgets {
     engine::Node* leaveButton = nullptr;
     engine::Node* leaveIcon = nullptr;
     QString addPlayerIcon;
-    engine::Node* hand = nullptr;      // the own hand's row, cards 90 apart from x = 0
-    engine::Node* handCover = nullptr; // takes the hand's touches while its cards move
-    engine::Node* stock = nullptr;     // the deck's card, shown while a match runs
-    QPointF stockInHand;               // the stock in the hand row's coordinates
+    engine::Node* hand = nullptr;       // the own hand's row, cards 90 apart from x = 0
+    engine::Node* handCover = nullptr;  // takes the hand's touches while its cards move
+    engine::Node* stock = nullptr;      // the deck's card, shown while a match runs
+    QPointF stockInHand;                // the stock in the hand row's coordinates
     engine::Text* middleText = nullptr; // the large "Ù" in the middle of the table
     engine::Node* help = nullptr;
     std::array<engine::Node*, kButtons> buttons{};

@@ -110,9 +110,8 @@ TEST(PhomMatch, SimpleMatchesEndWithZeroSumMoneyAndOnePlaceFirst)
             continue;
         }
         EXPECT_EQ(t.discards, int(players.size()) * rules::kDiscardsPerPlayer) << "seed " << seed;
-        const bool hasFirst = std::any_of(results.begin(), results.end(), [](const SlotResult& r) {
-            return r.placing == rules::First;
-        });
+        const bool hasFirst =
+            std::any_of(results.begin(), results.end(), [](const SlotResult& r) { return r.placing == rules::First; });
         for (const SlotResult& r : results) {
             if (!hasFirst)
                 EXPECT_EQ(r.money, 0);
@@ -135,7 +134,7 @@ TEST(PhomMatch, TheTurnGoesDrawOrEatThenDiscardAndTheLastTurnLaysDown)
     const std::map<int, std::vector<int>> hands{{0, cards("7D 2C 3D 4H 5S 6C 8D 9H TS JC")},
                                                 {1, cards("7S 7C AH 2H 4H KS QS 9S 9D")}};
     Match match(setupOf({0, 1}), hands, cards("KD KC KH QD QC QH 5D 5C"));
-    EXPECT_FALSE(match.draw(0).accepted); // the opener discards first
+    EXPECT_FALSE(match.draw(0).accepted);                    // the opener discards first
     EXPECT_FALSE(match.discard(1, cards("7S")[0]).accepted); // not their turn
     const Outcome discarded = match.discard(0, cards("7D")[0]);
     ASSERT_TRUE(discarded.accepted);

@@ -42,8 +42,7 @@ quint16 codeIn(const QByteArray& frame)
     return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
 }
 
-class Player
-{
+class Player {
 public:
     explicit Player(const QUrl& url)
     {

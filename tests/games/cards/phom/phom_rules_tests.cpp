@@ -20,17 +20,13 @@ struct MeldCase {
 TEST(PhomRules, MeldsAreThreeOrFourOfARankOrARunOfOneSuit)
 {
     const MeldCase cases[] = {
-        {"7S 7C 7H", true},
-        {"7S 7C 7D 7H", true},
-        {"AS 2S 3S", true},
-        {"9D TD JD QD KD", true},
-        {"5C 3C 4C", true},      // any order
-        {"QH KH AH", false},     // the ace is low only
-        {"7S 7C", false},        // too few
-        {"AS 2S 4S", false},     // a gap
-        {"AS 2S 3C", false},     // two suits
-        {"7S 7C 8C", false},
-        {"7S 7S 7C", false},     // a card twice
+        {"7S 7C 7H", true},       {"7S 7C 7D 7H", true}, {"AS 2S 3S", true},
+        {"9D TD JD QD KD", true}, {"5C 3C 4C", true},  // any order
+        {"QH KH AH", false},                           // the ace is low only
+        {"7S 7C", false},                              // too few
+        {"AS 2S 4S", false},                           // a gap
+        {"AS 2S 3C", false},                           // two suits
+        {"7S 7C 8C", false},      {"7S 7S 7C", false}, // a card twice
     };
     for (const MeldCase& c : cases)
         EXPECT_EQ(isMeld(cards(c.cards)), c.meld) << c.cards;

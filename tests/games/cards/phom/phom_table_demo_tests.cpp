@@ -153,10 +153,12 @@ PhomController* openFromTheTableList(PhomWorld& world, const std::shared_ptr<dem
         return nullptr;
     list->layout().betAmtButtonList.at(0)->invoke();
     PhomController* table = nullptr;
-    if (!world.stepUntil([&] {
-            table = world.shownScene() == u"Phom" ? PhomController::instance() : nullptr;
-            return table && table->isPlaying() && table->hand().count() >= rules::kHandSize && table->hand().idle();
-        }, 10000))
+    if (!world.stepUntil(
+            [&] {
+                table = world.shownScene() == u"Phom" ? PhomController::instance() : nullptr;
+                return table && table->isPlaying() && table->hand().count() >= rules::kHandSize && table->hand().idle();
+            },
+            10000))
         return nullptr;
     return table;
 }
@@ -175,13 +177,16 @@ Tally playMatch(quint32 seed)
     EXPECT_EQ(table->board().playerCount(), 4);
     AutoPlayer player(*table);
     int steps = 0;
-    EXPECT_TRUE(world.stepUntil([&] {
-        if (table->resultShown())
-            return true;
-        ++steps;
-        player.act();
-        return false;
-    }, 30000)) << "steps: " << steps;
+    EXPECT_TRUE(world.stepUntil(
+        [&] {
+            if (table->resultShown())
+                return true;
+            ++steps;
+            player.act();
+            return false;
+        },
+        30000))
+        << "steps: " << steps;
     EXPECT_GT(player.tally.discards, 0);
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 

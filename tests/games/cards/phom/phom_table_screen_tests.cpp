@@ -20,8 +20,8 @@ namespace {
 namespace wire = testsupport::wire;
 using testsupport::cards;
 
-const std::vector<Player> kFour{{0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 2500000},
-                                {3, "chi", 9000}};
+const std::vector<Player> kFour{
+    {0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 2500000}, {3, "chi", 9000}};
 
 int inkOf(const QImage& shot, const engine::Node* node)
 {
@@ -74,7 +74,8 @@ TEST(PhomScreen, TheResultWithPlacings)
     PhomController* table = world.open(midMatch());
     ASSERT_NE(table, nullptr);
     world.step(0.6);
-    world.pushFields("SHOW_PLAYER_CARD", wire::byte(2) + wire::int16(2) + wire::byte(cards("KH")[0]) + wire::byte(cards("6C")[0]));
+    world.pushFields("SHOW_PLAYER_CARD",
+                     wire::byte(2) + wire::int16(2) + wire::byte(cards("KH")[0]) + wire::byte(cards("6C")[0]));
     world.pushFields("SHOW_PLAYER_CARD", wire::byte(3) + wire::int16(3) + wire::byte(cards("AS")[0])
                                              + wire::byte(cards("2D")[0]) + wire::byte(cards("9C")[0]));
     world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 18000}, {2, 2, -5000}, {3, 4, -13000}, {0, 0, 0}}));

@@ -21,8 +21,8 @@ namespace wire = testsupport::wire;
 using testsupport::cards;
 
 // The player in slot 1: slot 2 sits at seat 1, slot 3 at seat 2, slot 0 at seat 3.
-const std::vector<Player> kFour{{0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 9000},
-                                {3, "chi", 30000}};
+const std::vector<Player> kFour{
+    {0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 9000}, {3, "chi", 30000}};
 const std::vector<int> kHand = cards("7S 7C 2H 3H 4H 9D JS QC KD");
 
 QByteArray seatedMatch(int stateId = PhomWorld::kWait, std::vector<int> hand = kHand)
@@ -89,12 +89,12 @@ TEST(PhomFrames, PlacingsAndHandPointsTexts)
 TEST(PhomTable, TheFullStateDrawsEverySeatsLinesAndSkipsAnUnknownSlot)
 {
     PhomWorld world;
-    PhomController* table = world.open(PhomWorld::fullState(
-        1, true, kFour, 2, 20, 0, PhomWorld::kWait,
-        {{1, {{1, -1, kHand}, {2, -1, cards("5D 5C 5H")}, {4, -1, cards("KS")}}},
-         {2, {{1, 6}, {2, -1, cards("2C 3C 4C 5C")}, {4, -1, cards("QH JH")}}},
-         {0, {{1, 9}, {4, -1, cards("TD")}}},
-         {9, {{2, -1, cards("AS 2S 3S")}}}}));
+    PhomController* table =
+        world.open(PhomWorld::fullState(1, true, kFour, 2, 20, 0, PhomWorld::kWait,
+                                        {{1, {{1, -1, kHand}, {2, -1, cards("5D 5C 5H")}, {4, -1, cards("KS")}}},
+                                         {2, {{1, 6}, {2, -1, cards("2C 3C 4C 5C")}, {4, -1, cards("QH JH")}}},
+                                         {0, {{1, 9}, {4, -1, cards("TD")}}},
+                                         {9, {{2, -1, cards("AS 2S 3S")}}}}));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->hand().cards(), kHand);
     EXPECT_EQ(table->melds(0)->ids(), cards("5D 5C 5H"));
@@ -116,9 +116,9 @@ TEST(PhomTable, TheFullStateDrawsEverySeatsLinesAndSkipsAnUnknownSlot)
 TEST(PhomTable, AWatchersSeatZeroIsNotThePlayerAndSeatsTurnWhenThePlayerSitsDown)
 {
     PhomWorld world;
-    PhomController* table = world.open(PhomWorld::fullState(
-        -1, true, {{0, "an"}, {2, "binh"}}, 0, 20, 0, PhomWorld::kTake,
-        {{0, {{1, 9}, {4, -1, cards("KS")}}}, {2, {{1, 9}}}}));
+    PhomController* table =
+        world.open(PhomWorld::fullState(-1, true, {{0, "an"}, {2, "binh"}}, 0, 20, 0, PhomWorld::kTake,
+                                        {{0, {{1, 9}, {4, -1, cards("KS")}}}, {2, {{1, 9}}}}));
     ASSERT_NE(table, nullptr);
     // Slot 0 is drawn at seat 0 but is not the player: its discard is another player's.
     EXPECT_EQ(table->discards(0)->ids(), cards("KS"));
@@ -202,9 +202,9 @@ TEST(PhomTable, ALayDownInTwoMovesKeepsTheFirstMeldAndLaysAnEatenCardOnlyOnce)
 TEST(PhomTable, ACardAnotherPlayerSendsOntoTheOwnMeldsIsNoOwnEat)
 {
     PhomWorld world;
-    PhomController* table = world.open(PhomWorld::fullState(
-        1, true, kFour, 2, 20, 0, PhomWorld::kWait,
-        {{1, {{1, -1, cards("9D JS")}, {2, -1, cards("2H 3H 4H")}}}, {2, {{1, 5}}}}));
+    PhomController* table =
+        world.open(PhomWorld::fullState(1, true, kFour, 2, 20, 0, PhomWorld::kWait,
+                                        {{1, {{1, -1, cards("9D JS")}, {2, -1, cards("2H 3H 4H")}}}, {2, {{1, 5}}}}));
     ASSERT_NE(table, nullptr);
     world.pushFields("MOVE", PhomWorld::move(cards("5H"), 2, 1, 1, 2));
     world.step(0.3);
@@ -218,9 +218,9 @@ TEST(PhomTable, AnEatFromAPileTheTableLostTakesTheNearestPileThatHoldsACard)
 {
     PhomWorld world;
     // Seat 3 (slot 0) has an empty pile; seat 2 (slot 3) holds one card.
-    PhomController* table = world.open(PhomWorld::fullState(
-        1, true, kFour, 1, 20, 0, PhomWorld::kWait,
-        {{1, {{1, -1, kHand}}}, {0, {{1, 9}, {4, -1, {}}}}, {3, {{1, 9}, {4, -1, cards("8D")}}}}));
+    PhomController* table = world.open(
+        PhomWorld::fullState(1, true, kFour, 1, 20, 0, PhomWorld::kWait,
+                             {{1, {{1, -1, kHand}}}, {0, {{1, 9}, {4, -1, {}}}}, {3, {{1, 9}, {4, -1, cards("8D")}}}}));
     ASSERT_NE(table, nullptr);
     // The eat names a slot that holds no such card: the newest discard on the table goes.
     world.pushFields("MOVE", PhomWorld::move(cards("7D"), 0, 4, 1, 2));
@@ -348,7 +348,8 @@ TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear
     PhomWorld world;
     PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
     ASSERT_NE(table, nullptr);
-    world.pushFields("SHOW_PLAYER_CARD", wire::byte(2) + wire::int16(3) + wire::byte(0) + wire::byte(51) + wire::byte(19));
+    world.pushFields("SHOW_PLAYER_CARD",
+                     wire::byte(2) + wire::int16(3) + wire::byte(0) + wire::byte(51) + wire::byte(19));
     EXPECT_EQ(table->shown(1)->count(), 3);
     EXPECT_EQ(table->widgets().seats[1].money->text(), QStringLiteral("21 điểm"));
     const QPointF home = table->widgets().seats[1].money->node()->localPosition();

@@ -45,8 +45,10 @@ PhomController* PhomWorld::open(const QByteArray& full)
     state.currentGameKey = QStringLiteral("0");
     state.currentTableBet = QStringLiteral("5000");
     testsupport::ScriptedServer& s = server();
-    s.on(codeOf("GET_TABLE_DATA_EX"), testsupport::replyWith(testsupport::successReply(codeOf("GET_TABLE_DATA_EX"), full)));
-    for (const char* command : {"ENTER_PARENT_PLACE", "TAKE", "EAT", "REMOVE", "DROP_AVAILABLE_BAND", "DROP_BAND", "SEND_CARD"}) {
+    s.on(codeOf("GET_TABLE_DATA_EX"),
+         testsupport::replyWith(testsupport::successReply(codeOf("GET_TABLE_DATA_EX"), full)));
+    for (const char* command :
+         {"ENTER_PARENT_PLACE", "TAKE", "EAT", "REMOVE", "DROP_AVAILABLE_BAND", "DROP_BAND", "SEND_CARD"}) {
         const quint16 code = codeOf(command);
         s.on(code, testsupport::replyWith(testsupport::successReply(code)));
     }
@@ -132,7 +134,8 @@ QByteArray PhomWorld::move(const std::vector<int>& cards, int fromSlot, int from
     QByteArray out = wire::int16(int(cards.size()));
     for (int id : cards)
         out += wire::byte(id);
-    return out + wire::byte(fromSlot) + wire::byte(fromLine) + wire::byte(toSlot) + wire::byte(toLine) + wire::byte(index);
+    return out + wire::byte(fromSlot) + wire::byte(fromLine) + wire::byte(toSlot) + wire::byte(toLine)
+           + wire::byte(index);
 }
 
 QByteArray PhomWorld::gameOver(const std::vector<Result>& results)
