@@ -104,13 +104,4 @@ TableArt TableArt::registerFor(const QString& prefix)
     return art;
 }
 
-void TextLook::applyTo(engine::Text* text) const
-{
-    if (!text)
-        return;
-    text->setFontSize(fontSize);
-    text->setBold(bold);
-    text->node()->setColor(colour);
-}
-
 } // namespace games::table

@@ -3,17 +3,12 @@
 // Procedural table pictures until real art ships, registered under a table's own names: four
 // felt tables "<prefix>_table_bg_0".."_3" (the last never drawn), the empty seat's avatar
 // "<prefix>_add_player" and the leave button's arrow "<prefix>_leave_icon". A picture file of
-// the same name in the search folders wins. Also how a result text looks in a table's fonts.
+// the same name in the search folders wins.
 //
 //   const table::TableArt art = table::TableArt::registerFor(QStringLiteral("phom"));
 //   w.background->setSprite(art.backgrounds.front());
-#include <QColor>
 #include <QString>
 #include <QStringList>
-
-namespace engine {
-class Text;
-}
 
 namespace games::table {
 
@@ -24,14 +19,6 @@ struct TableArt {
 
     // Registers the painters (again is harmless) and gives their names.
     static TableArt registerFor(const QString& prefix);
-};
-
-// A table font: size, weight and colour of a text.
-struct TextLook {
-    int fontSize = 30;
-    bool bold = false;
-    QColor colour = Qt::white;
-    void applyTo(engine::Text* text) const;
 };
 
 } // namespace games::table

@@ -3,6 +3,7 @@
 #include "games/cards/common/card_line.h"
 #include "games/table/seat_view.h"
 #include "games/table/table_art.h"
+#include "games/table/text_look.h"
 
 #include <QPointF>
 #include <QStringList>
