@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace games::cards::xito_poker {
 
@@ -126,6 +127,22 @@ void XiToPokerController::start()
     m_w.background->setSprite(m_w.backgrounds[index]);
 }
 
+void XiToPokerController::update(double dt)
+{
+    TableController::update(dt);
+    if (m_facts.clockHidesNearEnd && clock().running() && clock().fill() * m_turnSeconds < 1)
+        clock().stop();
+}
+
+void XiToPokerController::turnSet(const table::SetTurn& turn)
+{
+    if (turn.seconds >= 1)
+        m_turnSeconds = turn.seconds;
+    else
+        clock().stop();
+    TableController::turnSet(turn);
+}
+
 void XiToPokerController::registerGameHandlers(table::HandlerScope& scope)
 {
     scope.add(QStringLiteral("START_MATCH"), [this](protocol::InPacket& p) { onStartMatch(p); });
@@ -171,7 +188,9 @@ void XiToPokerController::onTableData(protocol::InPacket& reply)
         return;
     match().cancelAll();
     clearTable();
+    m_turnSeconds = state->block.turn.seconds;
     applyTableState(state->states, state->block);
+    m_mySlotSeen = board().mySlot();
     loadBoard(state->board, false);
 }
 
@@ -787,9 +806,10 @@ void XiToPokerController::openSetting()
 
 void XiToPokerController::seatChanged(const table::SeatRecord& change, table::SeatBoard::Change what)
 {
+    const int mySlotBefore = std::exchange(m_mySlotSeen, board().mySlot());
     if (what != table::SeatBoard::Change::Left)
         return;
-    if (m_facts.freedOwnSeatLeaves && change.slotId == board().mySlot())
+    if (m_facts.freedOwnSeatLeaves && mySlotBefore >= 0 && change.slotId == mySlotBefore)
         leave().setRegistered(true);
     if (const auto seat = board().seatOf(change.slotId)) {
         clearSeatCards(*seat);

@@ -68,6 +68,8 @@ public:
 
 protected:
     void start() override;
+    void update(double dt) override;
+    void turnSet(const table::SetTurn& turn) override;
     void registerGameHandlers(table::HandlerScope& scope) override;
     void requestTableData() override;
     bool playerInMatch() const override;
@@ -130,6 +132,9 @@ private:
     std::int64_t m_lastRaise = 0;
     bool m_myCardsDealt = false;
     bool m_matchEnded = false;
+    // The own slot as last seen: a freed seat is told after the board has let it go.
+    int m_mySlotSeen = -1;
+    int m_turnSeconds = 0;
     engine::DelayId m_noticeHide = 0;
 };
 

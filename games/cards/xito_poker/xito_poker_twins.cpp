@@ -26,6 +26,7 @@ const TwinFacts kXiTo{
     true,
     false,
     "MOVE",
+    false,
 };
 
 const TwinFacts kPoker{
@@ -48,6 +49,7 @@ const TwinFacts kPoker{
     false,
     true,
     "DEAL",
+    true,
 };
 
 // Poker's table maximum when the table carries none: ten bets.

@@ -38,6 +38,7 @@ struct TwinFacts {
     bool gatherClearsLabels;  // Xì tố: a new round clears every label but a fold
     bool foldedCardsHide;     // Poker: folded cards shrink away
     const char* cardCommand;  // what brings the next cards: "MOVE" or "DEAL"
+    bool clockHidesNearEnd;   // Poker: the turn clock goes with less than a second left
 };
 
 const TwinFacts& factsOf(Twin twin);

@@ -418,6 +418,37 @@ TEST(PokerTable, ARegisteredLeaveGoesOutAtTheResultBeforeAnyNewMatch)
     EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
+TEST(PokerTable, ATurnClockRunsOnItsSeatAndPokersGoesInItsLastSecond)
+{
+    for (Twin twin : {Twin::XiTo, Twin::Poker}) {
+        PokerWorld world(twin);
+        XiToPokerController* table = world.open(world.fullState(1, false, players({{0, "an"}, {1, kMe}, {2, "binh"}}), -1, 0));
+        ASSERT_NE(table, nullptr);
+        world.push(demo::frames::setTurnFrame({2, 20, 5}));
+        ASSERT_TRUE(table->turnClock().running());
+        EXPECT_TRUE(shown(seatView(*table, 1).ring.get()->node())) << "slot 2 sits at seat 1";
+        world.step(13.5);
+        EXPECT_TRUE(table->turnClock().running());
+        world.step(0.7);
+        EXPECT_EQ(table->turnClock().running(), twin == Twin::XiTo) << int(twin);
+        world.push(demo::frames::setTurnFrame({0, 0, 0}));
+        EXPECT_FALSE(table->turnClock().running()) << "a turn of no length stops the clock";
+    }
+}
+
+TEST(PokerTable, PokerRegistersALeaveWhenTheOwnSeatIsFreed)
+{
+    for (Twin twin : {Twin::XiTo, Twin::Poker}) {
+        PokerWorld world(twin);
+        XiToPokerController* table = world.open(world.fullState(1, false, players({{0, "an"}, {1, kMe}, {2, "binh"}}), -1, 0));
+        ASSERT_NE(table, nullptr);
+        world.push(demo::frames::slotChangedFrame(player(2, "")));
+        EXPECT_FALSE(table->regQuit()) << "another seat freed";
+        world.push(demo::frames::slotChangedFrame(player(1, "")));
+        EXPECT_EQ(table->regQuit(), twin == Twin::Poker);
+    }
+}
+
 TEST(PokerTable, TheResultNamesEachSeatAndADrawAtPoker)
 {
     PokerWorld world(Twin::Poker);
