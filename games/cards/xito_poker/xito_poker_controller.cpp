@@ -57,6 +57,9 @@ constexpr double kBoardStep = 92;
 constexpr double kFoldSeconds = 0.25;
 constexpr double kShowSeconds = 0.25;
 constexpr double kMoneyRise = 100;
+// No hand holds more cards than these, whatever a frame lists.
+constexpr int kMostSeatCards = 7;
+constexpr int kMostBoardCards = 5;
 const QColor kShownGrey(150, 150, 150);
 
 table::TableController::Widgets frameWidgets(const XiToPokerWidgets& w)
@@ -270,7 +273,8 @@ void XiToPokerController::dealTo(int seat, const std::vector<int>& ids, bool ani
     const double step = extra.cardStep;
     const int before = int(held.views.size());
     engine::Node* deck = m_w.deck;
-    for (int i = 0; i < int(ids.size()); ++i) {
+    const int count = std::min(int(ids.size()), kMostSeatCards - before);
+    for (int i = 0; i < count; ++i) {
         const int id = ids[std::size_t(i)];
         const QPointF to(step * (before + i), 0);
         engine::Node* card = m_cards.make(row, id, animate ? CardSide::Back : CardSide::Face);
@@ -287,9 +291,9 @@ void XiToPokerController::dealTo(int seat, const std::vector<int>& ids, bool ani
         }
     }
     if (own && !m_facts.communityCards) {
-        m_myCardIds.insert(m_myCardIds.end(), ids.begin(), ids.end());
+        m_myCardIds.insert(m_myCardIds.end(), ids.begin(), ids.begin() + std::max(0, count));
         // The first card of a deal of two or more is the hole card.
-        if (ids.size() > 1)
+        if (count > 1)
             if (engine::Node* first = held.views[std::size_t(before)].get())
                 if (engine::Node* mark = cardBorder(first))
                     mark->setActive(true);
@@ -311,7 +315,8 @@ void XiToPokerController::dealCommunity(const std::vector<int>& ids, bool animat
     if (!row)
         return;
     engine::Node* deck = m_w.deck;
-    for (int i = 0; i < int(ids.size()); ++i) {
+    const int count = std::min(int(ids.size()), kMostBoardCards - int(m_community.views.size()));
+    for (int i = 0; i < count; ++i) {
         const int id = ids[std::size_t(i)];
         engine::Node* card = m_cards.make(row, id, animate ? CardSide::Back : CardSide::Face);
         card->setScale(kBoardScale);
@@ -387,7 +392,8 @@ void XiToPokerController::showSeat(int seat, const std::vector<int>& ids, const 
     const PokerSeat& extra = m_w.extras[std::size_t(seat)];
     const double scale = seat == 0 ? kOwnScale : kSeatScale;
     const double step = extra.cardStep;
-    for (int i = 0; i < int(ids.size()); ++i) {
+    const int count = std::min(int(ids.size()), kMostSeatCards);
+    for (int i = 0; i < count; ++i) {
         const int id = ids[std::size_t(i)];
         engine::Node* card = m_cards.make(row, id, CardSide::Face);
         card->setScale(scale);

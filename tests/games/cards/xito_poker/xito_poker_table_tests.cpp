@@ -317,6 +317,21 @@ TEST(PokerTable, BetsNameTheirLabelsAndShowTheRoundsStake)
     EXPECT_EQ(table->maxBet(), 3000);
 }
 
+TEST(PokerTable, AFrameListingTooManyCardsLaysNoMoreThanAHandHolds)
+{
+    PokerWorld world(Twin::Poker);
+    dx::BoardBlock board;
+    std::vector<int> flood(300, 7);
+    board.seats = {{0, {3, 17}, 5000, 0, 0}, {1, flood, 5000, 0, 0}};
+    board.community = flood;
+    XiToPokerController* table = world.open(world.fullState(0, true, players({{0, kMe}, {1, "an"}}), -1, kWaitTurn, board));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->seatCards(1).size(), 7u);
+    EXPECT_EQ(table->communityCards().size(), 5u);
+    world.push(dx::dealFrame({1, 2, 3}, 0));
+    EXPECT_EQ(table->communityCards().size(), 5u);
+}
+
 TEST(PokerTable, AShowdownLaysOnlyTheShownSeatsCards)
 {
     PokerWorld world(Twin::XiTo);
