@@ -315,7 +315,7 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
         w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QString::fromLatin1(facts.title), 28, kGold).node());
         w.deck = s.add("Deck").pos(0, 250).size(kCardSize.width() * kSeatCardScale, kCardSize.height() * kSeatCardScale)
                      .image(backPicture()).active(false).node();
-        w.muck = s.add("Muck").pos(0, 200).size(10, 10).node();
+        w.muck = s.add("Muck").pos(0, 300).size(10, 10).node();
         engine::Layout pot = s.add("Pot");
         pot.pos(0, 170).size(220, 48).rect(kPanel, 20).active(false);
         pot.add("Chip").pos(-80, 0).size(40, 40).image(QString::fromLatin1(kChipPicture));
