@@ -53,5 +53,6 @@ const ReaderArea& shellArea();
 const ReaderArea& lobbyArea();
 const ReaderArea& tableListArea();
 const ReaderArea& xidachArea();
+const ReaderArea& phomArea();
 
 } // namespace fuzzworld

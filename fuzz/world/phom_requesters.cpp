@@ -1,0 +1,100 @@
+// The Phỏm table, seated at slot 0 in a running match: its full state, and a sample of each
+// table command the server pushes to it.
+#include "core/services/app_state.h"
+#include "engine/node.h"
+#include "fuzz/world/reader_areas.h"
+#include "fuzz/world/reader_world.h"
+#include "games/cards/phom/phom_scene.h"
+#include "tests/support/wire_fields.h"
+
+namespace fuzzworld {
+
+namespace {
+
+using namespace testsupport::wire;
+
+QByteArray cardList(std::initializer_list<int> ids)
+{
+    QByteArray out = int16(int(ids.size()));
+    for (int id : ids)
+        out += byte(id);
+    return out;
+}
+
+QByteArray seat(int slot, const char* nick, bool owner)
+{
+    return byte(slot) + int64(100 + slot) + ascii(nick) + int16(0) + ascii("fake1") + byte(0) + int64(50000)
+           + int64(0) + int64(0) + byte(0) + byte(owner ? 1 : 0);
+}
+
+// Each slot's lines: the own hand listed, the other's counted, melds and discards listed.
+QByteArray board()
+{
+    return byte(2)
+           + byte(0) + byte(3) + byte(1) + byte(-1) + cardList({6, 19, 1, 2, 3, 21, 36, 44, 51})
+           + byte(2) + byte(-1) + cardList({4, 17, 30}) + byte(4) + byte(-1) + cardList({12})
+           + byte(1) + byte(3) + byte(1) + byte(9) + byte(2) + byte(-1) + cardList({}) + byte(4) + byte(-1)
+           + cardList({25, 38});
+}
+
+QByteArray tableData()
+{
+    const QByteArray states = byte(4) + byte(2) + ascii("take") + byte(2) + byte(1) + byte(0) + ascii("take")
+                              + str(QStringLiteral("Bốc")) + byte(0) + byte(0)
+                              + byte(3) + ascii("eat") + byte(2) + byte(0)
+                              + byte(4) + ascii("remove") + byte(1) + byte(0)
+                              + byte(5) + ascii("drop") + byte(2) + byte(0) + byte(0);
+    return states + byte(0) + byte(1) + byte(2) + seat(0, "fuzzer", false) + seat(1, "an", true) + byte(0)
+           + int16(20) + int16(3) + byte(2) + byte(0) + board();
+}
+
+const Requester kRequesters[] = {
+    {"GET_TABLE_DATA_EX", nullptr, tableData},
+};
+
+const Push kPushes[] = {
+    {"START_MATCH", [] { return byte(0) + board(); }},
+    // A draw, an eat, a discard, a lay-down, a send and a discard shifted.
+    {"MOVE", [] { return cardList({33}) + byte(-1) + byte(3) + byte(0) + byte(1) + byte(4); }},
+    {"MOVE", [] { return cardList({25}) + byte(1) + byte(4) + byte(0) + byte(2) + byte(0); }},
+    {"MOVE", [] { return cardList({51}) + byte(0) + byte(1) + byte(0) + byte(4) + byte(0); }},
+    {"MOVE", [] { return cardList({1, 2, 3}) + byte(0) + byte(1) + byte(0) + byte(2) + byte(0); }},
+    {"MOVE", [] { return cardList({43}) + byte(1) + byte(1) + byte(0) + byte(2) + byte(0); }},
+    {"MOVE", [] { return cardList({}) + byte(1) + byte(4) + byte(0) + byte(4) + byte(0); }},
+    {"SHOW_PLAYER_CARD", [] { return byte(1) + cardList({0, 13, 26}); }},
+    {"SET_CARDS", [] { return byte(0) + byte(0) + byte(-1) + cardList({5, 6, 7}); }},
+    {"SET_PLAYER_ATTR", [] { return byte(0) + ascii("full_band") + ascii("") + byte(0); }},
+    {"GAMEOVER", [] { return byte(2) + byte(0) + byte(1) + int64(300) + byte(1) + byte(5) + int64(-300) + str(QString()); }},
+    {"SET_TURN", [] { return byte(0) + int16(15) + int16(5); }},
+    {"ENTER_STATE", [] { return byte(4); }},
+    {"SLOT_IN_TABLE_CHANGED",
+     [] {
+         return ascii("binh") + byte(2) + int64(9000) + int64(0) + byte(0) + int16(0) + ascii("fake2") + byte(0)
+                + byte(0) + int64(102) + int64(0);
+     }},
+};
+
+void build(engine::Node& holder)
+{
+    services::AppState& state = services::AppState::instance();
+    state.currentGameKey = QStringLiteral("0");
+    state.currentTableBet = QStringLiteral("100");
+    state.currentScreen = QStringLiteral("TableList");
+    games::cards::phom::buildPhomScene(holder);
+}
+
+// The way back to the table list, or put out of the table.
+bool leavesFor(const QString& scene)
+{
+    return scene == u"TableList";
+}
+
+} // namespace
+
+const ReaderArea& phomArea()
+{
+    static const ReaderArea area{"phom", leavesFor, build, kRequesters, kPushes};
+    return area;
+}
+
+} // namespace fuzzworld
