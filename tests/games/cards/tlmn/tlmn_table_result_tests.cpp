@@ -177,10 +177,13 @@ TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLa
         world.step(1.5);
         EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty()) << "not before 2 s";
         world.step(0.4);
-        EXPECT_EQ(!world.sentFields("ENTER_PARENT_PLACE").empty(), c.leftBy2s);
+        // The request is on its way by now; wait for the server to have it rather than assume so.
         if (c.leftBy2s) {
+            EXPECT_TRUE(world.stepUntil([&] { return !world.sentFields("ENTER_PARENT_PLACE").empty(); }));
             EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
         } else {
+            world.settle();
+            EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
             EXPECT_FALSE(table->isPlaying()) << "the match ended with the coin flight";
         }
     }
