@@ -109,6 +109,13 @@ TEST(PhomTable, TheFullStateDrawsEverySeatsLinesAndSkipsAnUnknownSlot)
     const CardLine* column = table->melds(1);
     EXPECT_EQ(column->nodeOf(cards("2C")[0])->position(), QPointF(0, 97.5));
     EXPECT_EQ(column->nodeOf(cards("5C")[0])->position(), QPointF(0, -97.5));
+    // Discards of seats 0 and 1 run leftwards, each new one beneath; the own melds are larger.
+    const CardLine* pile = table->discards(1);
+    EXPECT_EQ(pile->nodeOf(cards("QH")[0])->position(), QPointF(0, 0));
+    EXPECT_EQ(pile->nodeOf(cards("JH")[0])->position(), QPointF(-65, 0));
+    EXPECT_EQ(pile->node()->children().front().get(), pile->nodeOf(cards("JH")[0]));
+    EXPECT_DOUBLE_EQ(table->melds(0)->nodeOf(cards("5C")[0])->scale().x(), PhomController::kOwnMeldScale);
+    EXPECT_DOUBLE_EQ(pile->nodeOf(cards("QH")[0])->scale().x(), PhomController::kTableScale);
     EXPECT_TRUE(table->widgets().origins[1]->activeSelf());
     EXPECT_TRUE(table->widgets().stock->activeSelf());
 }
