@@ -1,117 +1,27 @@
 #include "tools/demo_server/maubinh_frames.h"
 
-#include "tools/demo_server/table_frames.h"
-#include "tools/demo_server/wire_fields.h"
-
-#include <QtEndian>
+#include "tools/demo_server/frame_fields.h"
 
 namespace demo::frames {
-
-namespace {
-
-QByteArray frame(const char* name, const Fields& fields)
-{
-    Fields out;
-    out.int16(codeOf(name));
-    out.append(fields);
-    return out.bytes;
-}
-
-void writeList(Fields& f, const std::vector<int>& cards)
-{
-    f.int16(int(cards.size()));
-    for (int card : cards)
-        f.byte(card);
-}
-
-// Strict: a read past the end marks the body bad; done() also wants nothing left over.
-struct Strict {
-    const QByteArray& body;
-    qsizetype pos = 0;
-    bool bad = false;
-
-    bool has(qsizetype n)
-    {
-        if (bad || n < 0 || pos + n > body.size())
-            bad = true;
-        return !bad;
-    }
-    int byte() { return has(1) ? qint8(body[pos++]) : 0; }
-    int int16()
-    {
-        if (!has(2))
-            return 0;
-        const int v = qFromBigEndian<qint16>(body.constData() + pos);
-        pos += 2;
-        return v;
-    }
-    qint64 int64()
-    {
-        if (!has(8))
-            return 0;
-        const qint64 v = qFromBigEndian<qint64>(body.constData() + pos);
-        pos += 8;
-        return v;
-    }
-    int count()
-    {
-        const int n = byte();
-        if (n < 0)
-            bad = true;
-        return bad ? 0 : n;
-    }
-    QByteArray shortText()
-    {
-        const qsizetype n = has(1) ? quint8(body[pos++]) : 0;
-        if (!has(n))
-            return {};
-        const QByteArray text = body.mid(pos, n);
-        pos += n;
-        return text;
-    }
-    QString string()
-    {
-        const qsizetype units = quint16(int16());
-        if (!has(units * 2))
-            return {};
-        QString text;
-        for (qsizetype i = 0; i < units; ++i, pos += 2)
-            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
-        return text;
-    }
-    std::vector<int> list()
-    {
-        const qsizetype n = quint16(int16());
-        std::vector<int> out;
-        if (!has(n))
-            return out;
-        for (qsizetype i = 0; i < n; ++i)
-            out.push_back(qint8(body[pos++]));
-        return out;
-    }
-    bool done() const { return !bad && pos == body.size(); }
-};
-
-} // namespace
 
 QByteArray maubinhShownFrame(const MaubinhShown& shown)
 {
     Fields f;
     f.byte(shown.slot);
-    writeList(f, shown.cards);
+    writeByteList(f, shown.cards);
     f.shortText(shown.instantWin).int16(shown.extra);
-    return frame("SHOW_PLAYER_CARD", f);
+    return commandFrame("SHOW_PLAYER_CARD", f);
 }
 
 std::optional<MaubinhShown> readMaubinhShown(const QByteArray& body)
 {
-    Strict in{body};
+    StrictReader in{body};
     MaubinhShown s;
     s.slot = in.byte();
-    s.cards = in.list();
+    s.cards = in.byteList();
     s.instantWin = in.shortText();
     s.extra = in.int16();
-    return in.done() ? std::optional(s) : std::nullopt;
+    return in.complete() ? std::optional(s) : std::nullopt;
 }
 
 QByteArray dropFrame(const std::vector<DropPair>& pairs)
@@ -126,12 +36,12 @@ QByteArray dropFrame(const std::vector<DropPair>& pairs)
                 f.byte(b.band).string(b.name).byte(b.point);
         }
     }
-    return frame("DROP", f);
+    return commandFrame("DROP", f);
 }
 
 std::optional<std::vector<DropPair>> readDrop(const QByteArray& body)
 {
-    Strict in{body};
+    StrictReader in{body};
     std::vector<DropPair> pairs;
     const int n = in.count();
     for (int i = 0; i < n && !in.bad; ++i) {
@@ -155,7 +65,7 @@ std::optional<std::vector<DropPair>> readDrop(const QByteArray& body)
         }
         pairs.push_back(std::move(pair));
     }
-    return in.done() ? std::optional(pairs) : std::nullopt;
+    return in.complete() ? std::optional(pairs) : std::nullopt;
 }
 
 std::vector<DropPair> dropPairs(const std::vector<std::pair<maubinh::PairEntry, maubinh::PairEntry>>& pairs)
@@ -182,12 +92,12 @@ QByteArray maubinhGameOverFrame(const std::vector<MaubinhResult>& results, const
     for (const MaubinhResult& r : results)
         f.byte(r.slot).byte(r.rank).int64(r.money);
     f.string(text);
-    return frame("GAMEOVER", f);
+    return commandFrame("GAMEOVER", f);
 }
 
 std::optional<std::vector<MaubinhResult>> readMaubinhGameOver(const QByteArray& body)
 {
-    Strict in{body};
+    StrictReader in{body};
     std::vector<MaubinhResult> results;
     const int n = in.count();
     for (int i = 0; i < n && !in.bad; ++i) {
@@ -198,7 +108,7 @@ std::optional<std::vector<MaubinhResult>> readMaubinhGameOver(const QByteArray& 
         results.push_back(r);
     }
     in.string();
-    return in.done() ? std::optional(results) : std::nullopt;
+    return in.complete() ? std::optional(results) : std::nullopt;
 }
 
 QByteArray submitFrame(const maubinh::rules::Bands& bands)
@@ -206,19 +116,19 @@ QByteArray submitFrame(const maubinh::rules::Bands& bands)
     Fields f;
     f.byte(int(bands.size()));
     for (const auto& band : bands)
-        writeList(f, band);
-    return frame("SUBMIT", f);
+        writeByteList(f, band);
+    return commandFrame("SUBMIT", f);
 }
 
 std::optional<maubinh::rules::Bands> readSubmit(const QByteArray& body)
 {
-    Strict in{body};
+    StrictReader in{body};
     if (in.byte() != maubinh::rules::kBands)
         return std::nullopt;
     maubinh::rules::Bands bands;
     for (auto& band : bands)
-        band = in.list();
-    return in.done() ? std::optional(bands) : std::nullopt;
+        band = in.byteList();
+    return in.complete() ? std::optional(bands) : std::nullopt;
 }
 
 } // namespace demo::frames

@@ -1,109 +1,12 @@
 #include "tools/demo_server/table_frames.h"
 
-#include "tools/demo_server/wire_fields.h"
+#include "tools/demo_server/frame_fields.h"
 
 #include "core/protocol/command_table.h"
-
-#include <QtEndian>
 
 namespace demo::frames {
 
 namespace {
-
-// Reads fields strictly: a read past the end marks the body bad and gives zeros from then on.
-struct Reader {
-    const QByteArray& body;
-    qsizetype pos = 0;
-    bool bad = false;
-
-    bool has(qsizetype n)
-    {
-        if (bad || n < 0 || pos + n > body.size()) {
-            bad = true;
-            return false;
-        }
-        return true;
-    }
-    int byte()
-    {
-        return has(1) ? qint8(body[pos++]) : 0;
-    }
-    template <class T>
-    T big()
-    {
-        if (!has(qsizetype(sizeof(T))))
-            return 0;
-        const T v = qFromBigEndian<T>(body.constData() + pos);
-        pos += qsizetype(sizeof(T));
-        return v;
-    }
-    int int16() { return big<qint16>(); }
-    qint32 int32() { return big<qint32>(); }
-    qint64 int64() { return big<qint64>(); }
-    QByteArray shortText()
-    {
-        const qsizetype length = has(1) ? quint8(body[pos++]) : 0;
-        if (!has(length))
-            return {};
-        const QByteArray text = body.mid(pos, length);
-        pos += length;
-        return text;
-    }
-    QString string()
-    {
-        const qsizetype units = quint16(big<qint16>());
-        if (!has(units * 2))
-            return {};
-        QString text;
-        text.reserve(units);
-        for (qsizetype i = 0; i < units; ++i, pos += 2)
-            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
-        return text;
-    }
-    std::vector<int> byteList()
-    {
-        const qsizetype count = quint16(big<qint16>());
-        std::vector<int> out;
-        if (!has(count))
-            return out;
-        out.reserve(size_t(count));
-        for (qsizetype i = 0; i < count; ++i)
-            out.push_back(qint8(body[pos++]));
-        return out;
-    }
-    // A count that must not be negative.
-    int count()
-    {
-        const int n = byte();
-        if (n < 0)
-            bad = true;
-        return bad ? 0 : n;
-    }
-    bool complete() const { return !bad && pos == body.size(); }
-};
-
-template <class T>
-std::optional<T> done(const Reader& in, T value)
-{
-    if (!in.complete())
-        return std::nullopt;
-    return value;
-}
-
-QByteArray frame(const char* name, const Fields& fields = {})
-{
-    Fields out;
-    out.int16(codeOf(name));
-    out.append(fields);
-    return out.bytes;
-}
-
-void writeByteList(Fields& f, const std::vector<int>& cards)
-{
-    f.int16(int(cards.size()));
-    for (int card : cards)
-        f.byte(card);
-}
 
 void writeSlotValues(Fields& f, const SlotValues& values)
 {
@@ -112,7 +15,7 @@ void writeSlotValues(Fields& f, const SlotValues& values)
         f.byte(slot).int32(value);
 }
 
-SlotValues readSlotValues(Reader& in)
+SlotValues readSlotValues(StrictReader& in)
 {
     SlotValues values;
     const int n = in.count();
@@ -140,7 +43,7 @@ void writeBoard(Fields& f, const Board& board)
     }
 }
 
-Board readBoard(Reader& in)
+Board readBoard(StrictReader& in)
 {
     Board board;
     const int n = in.byte();
@@ -170,7 +73,7 @@ void writeSeat(Fields& f, const SeatEntry& s)
     f.int64(s.balance).int64(s.manBalance).int64(s.extraAmount).byte(s.extraByte).byte(s.isOwner ? 1 : 0);
 }
 
-SeatEntry readSeat(Reader& in)
+SeatEntry readSeat(StrictReader& in)
 {
     SeatEntry s;
     s.slot = in.byte();
@@ -222,7 +125,7 @@ QByteArray snapshotHeadFields(const TableSnapshot& s)
 }
 
 namespace {
-TableSnapshot readHead(Reader& in)
+TableSnapshot readHead(StrictReader& in)
 {
     TableSnapshot s;
     const int n = in.count();
@@ -260,16 +163,16 @@ TableSnapshot readHead(Reader& in)
 
 std::optional<TableSnapshot> readSnapshot(const QByteArray& fields)
 {
-    Reader in{fields};
+    StrictReader in{fields};
     TableSnapshot s = readHead(in);
     if (s.playing)
         s.board = readBoard(in);
-    return done(in, std::move(s));
+    return readWhole(in, std::move(s));
 }
 
 std::optional<TableSnapshot> readSnapshotHead(const QByteArray& fields, QByteArray* rest)
 {
-    Reader in{fields};
+    StrictReader in{fields};
     TableSnapshot s = readHead(in);
     if (in.bad)
         return std::nullopt;
@@ -283,12 +186,12 @@ QByteArray slotChangedFrame(const SeatEntry& s)
     Fields f;
     f.shortText(s.nick).byte(s.slot).int64(s.balance).int64(s.extraAmount).byte(s.extraByte).int16(s.extraShort);
     f.shortText(s.avatar).byte(s.extraFlag ? 1 : 0).byte(s.isOwner ? 1 : 0).int64(s.userId).int64(s.manBalance);
-    return frame("SLOT_IN_TABLE_CHANGED", f);
+    return commandFrame("SLOT_IN_TABLE_CHANGED", f);
 }
 
 std::optional<SeatEntry> readSlotChanged(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     SeatEntry s;
     s.nick = in.shortText();
     s.slot = in.byte();
@@ -301,22 +204,22 @@ std::optional<SeatEntry> readSlotChanged(const QByteArray& body)
     s.isOwner = in.byte() == 1;
     s.userId = in.int64();
     s.manBalance = in.int64();
-    return done(in, std::move(s));
+    return readWhole(in, std::move(s));
 }
 
 QByteArray setTurnFrame(const SetTurn& t)
 {
-    return frame("SET_TURN", Fields().byte(t.slot).int16(t.length).int16(t.gone));
+    return commandFrame("SET_TURN", Fields().byte(t.slot).int16(t.length).int16(t.gone));
 }
 
 std::optional<SetTurn> readSetTurn(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     SetTurn t;
     t.slot = in.byte();
     t.length = in.int16();
     t.gone = in.int16();
-    return done(in, t);
+    return readWhole(in, t);
 }
 
 QByteArray startMatchFrame(const StartMatch& start)
@@ -324,16 +227,16 @@ QByteArray startMatchFrame(const StartMatch& start)
     Fields f;
     writeSlotValues(f, start.slotValues);
     writeBoard(f, start.board);
-    return frame("START_MATCH", f);
+    return commandFrame("START_MATCH", f);
 }
 
 std::optional<StartMatch> readStartMatch(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     StartMatch start;
     start.slotValues = readSlotValues(in);
     start.board = readBoard(in);
-    return done(in, std::move(start));
+    return readWhole(in, std::move(start));
 }
 
 QByteArray moveFrame(const Move& move)
@@ -341,47 +244,37 @@ QByteArray moveFrame(const Move& move)
     Fields f;
     writeByteList(f, move.cards);
     f.byte(move.slot).byte(0).byte(0).byte(0).byte(0);
-    return frame("MOVE", f);
+    return commandFrame("MOVE", f);
 }
 
 std::optional<Move> readMove(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     Move move;
     move.cards = in.byteList();
     move.slot = in.byte();
     for (int i = 0; i < 4; ++i)
         in.byte();
-    return done(in, std::move(move));
+    return readWhole(in, std::move(move));
 }
 
 QByteArray clearCardsFrame()
 {
-    return frame("CLEAR_CARDS");
+    return commandFrame("CLEAR_CARDS");
 }
 
 QByteArray gameOverFrame(const std::vector<SlotResult>& results)
 {
     Fields f;
-    f.byte(int(results.size()));
-    for (const SlotResult& r : results)
-        f.byte(r.slot).byte(r.grade).int64(r.money);
-    return frame("GAMEOVER", f);
+    writeSlotResults(f, results);
+    return commandFrame("GAMEOVER", f);
 }
 
 std::optional<std::vector<SlotResult>> readGameOver(const QByteArray& body)
 {
-    Reader in{body};
-    std::vector<SlotResult> results;
-    const int n = in.count();
-    for (int i = 0; i < n && !in.bad; ++i) {
-        SlotResult r;
-        r.slot = in.byte();
-        r.grade = in.byte();
-        r.money = in.int64();
-        results.push_back(r);
-    }
-    return done(in, std::move(results));
+    StrictReader in{body};
+    std::vector<SlotResult> results = readSlotResults(in);
+    return readWhole(in, std::move(results));
 }
 
 QByteArray setTurnShortFrame(const SetTurn& t)
@@ -390,44 +283,35 @@ QByteArray setTurnShortFrame(const SetTurn& t)
     f.byte(t.slot).int16(t.length);
     if (t.slot != -2)
         f.int16(t.gone);
-    return frame("SET_TURN", f);
+    return commandFrame("SET_TURN", f);
 }
 
 std::optional<SetTurn> readSetTurnShort(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     SetTurn t;
     t.slot = in.byte();
     t.length = in.int16();
     if (t.slot != -2)
         t.gone = in.int16();
-    return done(in, t);
+    return readWhole(in, t);
 }
 
 QByteArray gameOverNoteFrame(const std::vector<SlotResult>& results, const QString& note)
 {
     Fields f;
-    f.byte(int(results.size()));
-    for (const SlotResult& r : results)
-        f.byte(r.slot).byte(r.grade).int64(r.money);
+    writeSlotResults(f, results);
     f.string(note);
-    return frame("GAMEOVER", f);
+    return commandFrame("GAMEOVER", f);
 }
 
 std::optional<std::pair<std::vector<SlotResult>, QString>> readGameOverNote(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     std::pair<std::vector<SlotResult>, QString> out;
-    const int n = in.count();
-    for (int i = 0; i < n && !in.bad; ++i) {
-        SlotResult r;
-        r.slot = in.byte();
-        r.grade = in.byte();
-        r.money = in.int64();
-        out.first.push_back(r);
-    }
+    out.first = readSlotResults(in);
     out.second = in.string();
-    return done(in, std::move(out));
+    return readWhole(in, std::move(out));
 }
 
 QByteArray setCardsFrame(const std::vector<int>& cards)
@@ -435,16 +319,16 @@ QByteArray setCardsFrame(const std::vector<int>& cards)
     Fields f;
     f.byte(0).byte(0).byte(0);
     writeByteList(f, cards);
-    return frame("SET_CARDS", f);
+    return commandFrame("SET_CARDS", f);
 }
 
 std::optional<std::vector<int>> readSetCards(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     for (int i = 0; i < 3; ++i)
         in.byte();
     std::vector<int> cards = in.byteList();
-    return done(in, std::move(cards));
+    return readWhole(in, std::move(cards));
 }
 
 QByteArray showPlayerCardFrame(const ShownCards& shown)
@@ -452,105 +336,105 @@ QByteArray showPlayerCardFrame(const ShownCards& shown)
     Fields f;
     f.byte(shown.slot);
     writeByteList(f, shown.cards);
-    return frame("SHOW_PLAYER_CARD", f);
+    return commandFrame("SHOW_PLAYER_CARD", f);
 }
 
 std::optional<ShownCards> readShowPlayerCard(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     ShownCards shown;
     shown.slot = in.byte();
     shown.cards = in.byteList();
-    return done(in, std::move(shown));
+    return readWhole(in, std::move(shown));
 }
 
 QByteArray playerAttrFrame(const PlayerAttr& attr)
 {
-    return frame("SET_PLAYER_ATTR", Fields().byte(attr.slot).shortText(attr.name).shortText(attr.detail).byte(attr.mode));
+    return commandFrame("SET_PLAYER_ATTR", Fields().byte(attr.slot).shortText(attr.name).shortText(attr.detail).byte(attr.mode));
 }
 
 std::optional<PlayerAttr> readPlayerAttr(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     PlayerAttr attr;
     attr.slot = in.byte();
     attr.name = in.shortText();
     attr.detail = in.shortText();
     attr.mode = in.byte();
-    return done(in, std::move(attr));
+    return readWhole(in, std::move(attr));
 }
 
 QByteArray enterStateFrame(int stateId)
 {
-    return frame("ENTER_STATE", Fields().byte(stateId));
+    return commandFrame("ENTER_STATE", Fields().byte(stateId));
 }
 
 std::optional<int> readEnterState(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     const int id = in.byte();
-    return done(in, id);
+    return readWhole(in, id);
 }
 
 QByteArray balanceChangedFrame(const BalanceChange& change)
 {
-    return frame("BALANCE_CHANGED", Fields().byte(change.slot).int64(change.chips).int64(change.man));
+    return commandFrame("BALANCE_CHANGED", Fields().byte(change.slot).int64(change.chips).int64(change.man));
 }
 
 std::optional<BalanceChange> readBalanceChanged(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     BalanceChange change;
     change.slot = in.byte();
     change.chips = in.int64();
     change.man = in.int64();
-    return done(in, change);
+    return readWhole(in, change);
 }
 
 QByteArray ownerChangedFrame(int slot)
 {
-    return frame("OWNER_CHANGED", Fields().byte(slot));
+    return commandFrame("OWNER_CHANGED", Fields().byte(slot));
 }
 
 std::optional<int> readOwnerChanged(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     const int slot = in.byte();
-    return done(in, slot);
+    return readWhole(in, slot);
 }
 
 QByteArray kickPlayerFrame(int status, const QString& content)
 {
-    return frame("KICK_PLAYER", Fields().byte(status).string(content));
+    return commandFrame("KICK_PLAYER", Fields().byte(status).string(content));
 }
 
 std::optional<std::pair<int, QString>> readKickPlayer(const QByteArray& body)
 {
-    Reader in{body};
+    StrictReader in{body};
     const int status = in.byte();
     QString content = in.string();
-    return done(in, std::pair(status, std::move(content)));
+    return readWhole(in, std::pair(status, std::move(content)));
 }
 
 QByteArray fireCardFrame(const std::vector<int>& cards)
 {
     Fields f;
     writeByteList(f, cards);
-    return frame("FIRE_CARD", f);
+    return commandFrame("FIRE_CARD", f);
 }
 
 QByteArray fireOneCardFrame(int card)
 {
-    return frame("FIRE_CARD", Fields().byte(card));
+    return commandFrame("FIRE_CARD", Fields().byte(card));
 }
 
 std::optional<std::vector<int>> readFireCard(const QByteArray& body)
 {
     if (body.size() == 1)
         return std::vector<int>{qint8(body[0])};
-    Reader in{body};
+    StrictReader in{body};
     std::vector<int> cards = in.byteList();
-    return done(in, std::move(cards));
+    return readWhole(in, std::move(cards));
 }
 
 } // namespace demo::frames

@@ -1,8 +1,6 @@
 #include "tools/demo_server/xito_poker_frames.h"
 
-#include "tools/demo_server/wire_fields.h"
-
-#include <QtEndian>
+#include "tools/demo_server/frame_fields.h"
 
 #include <limits>
 
@@ -13,93 +11,6 @@ namespace {
 constexpr int kHandLine = 1;
 constexpr int kBoardSlot = -1;
 
-struct Reader {
-    const QByteArray& body;
-    qsizetype pos = 0;
-    bool bad = false;
-
-    bool has(qsizetype n)
-    {
-        if (bad || n < 0 || pos + n > body.size()) {
-            bad = true;
-            return false;
-        }
-        return true;
-    }
-    int byte() { return has(1) ? qint8(body[pos++]) : 0; }
-    template <class T>
-    T big()
-    {
-        if (!has(qsizetype(sizeof(T))))
-            return 0;
-        const T v = qFromBigEndian<T>(body.constData() + pos);
-        pos += qsizetype(sizeof(T));
-        return v;
-    }
-    qint32 int32() { return big<qint32>(); }
-    qint64 int64() { return big<qint64>(); }
-    QByteArray shortText()
-    {
-        const qsizetype length = has(1) ? quint8(body[pos++]) : 0;
-        if (!has(length))
-            return {};
-        const QByteArray text = body.mid(pos, length);
-        pos += length;
-        return text;
-    }
-    QString string()
-    {
-        const qsizetype units = quint16(big<qint16>());
-        if (!has(units * 2))
-            return {};
-        QString text;
-        for (qsizetype i = 0; i < units; ++i, pos += 2)
-            text.append(QChar(qFromBigEndian<quint16>(body.constData() + pos)));
-        return text;
-    }
-    std::vector<int> byteList()
-    {
-        const qsizetype count = quint16(big<qint16>());
-        std::vector<int> out;
-        if (!has(count))
-            return out;
-        for (qsizetype i = 0; i < count; ++i)
-            out.push_back(qint8(body[pos++]));
-        return out;
-    }
-    int count()
-    {
-        const int n = byte();
-        if (n < 0)
-            bad = true;
-        return bad ? 0 : n;
-    }
-    bool complete() const { return !bad && pos == body.size(); }
-};
-
-template <class T>
-std::optional<T> done(const Reader& in, T value)
-{
-    if (!in.complete())
-        return std::nullopt;
-    return value;
-}
-
-QByteArray frame(const char* name, const Fields& fields = {})
-{
-    Fields out;
-    out.int16(frames::codeOf(name));
-    out.append(fields);
-    return out.bytes;
-}
-
-void writeByteList(Fields& f, const std::vector<int>& cards)
-{
-    f.int16(int(cards.size()));
-    for (int card : cards)
-        f.byte(card);
-}
-
 void writeHandLine(Fields& f, const std::vector<int>& cards)
 {
     if (cards.empty()) {
@@ -107,11 +18,11 @@ void writeHandLine(Fields& f, const std::vector<int>& cards)
         return;
     }
     f.byte(1).byte(kHandLine).byte(-1);
-    writeByteList(f, cards);
+    frames::writeByteList(f, cards);
 }
 
 // The cards of line 1; other lines are read and dropped.
-std::vector<int> readLines(Reader& in)
+std::vector<int> readLines(frames::StrictReader& in)
 {
     std::vector<int> hand;
     const int lines = in.count();
@@ -127,7 +38,7 @@ std::vector<int> readLines(Reader& in)
     return hand;
 }
 
-std::int64_t readAmount(Reader& in)
+std::int64_t readAmount(frames::StrictReader& in)
 {
     return in.int32();
 }
@@ -162,7 +73,7 @@ QByteArray boardFields(Variant variant, const BoardBlock& board)
 }
 
 namespace {
-std::optional<BoardBlock> readBoardFrom(Variant variant, Reader& in)
+std::optional<BoardBlock> readBoardFrom(Variant variant, frames::StrictReader& in)
 {
     BoardBlock board;
     const bool poker = variant == Variant::Poker;
@@ -197,9 +108,9 @@ std::optional<BoardBlock> readBoardFrom(Variant variant, Reader& in)
 
 std::optional<BoardBlock> readBoard(Variant variant, const QByteArray& fields)
 {
-    Reader in{fields};
+    frames::StrictReader in{fields};
     std::optional<BoardBlock> board = readBoardFrom(variant, in);
-    return board ? done(in, *board) : std::nullopt;
+    return board ? frames::readWhole(in, *board) : std::nullopt;
 }
 
 QByteArray snapshotFields(Variant variant, const frames::TableSnapshot& head, const BoardBlock& board)
@@ -215,86 +126,86 @@ QByteArray startMatchFrame(Variant variant, const BoardBlock& board)
     Fields f;
     f.byte(0);
     f.bytes += boardFields(variant, board);
-    return frame("START_MATCH", f);
+    return frames::commandFrame("START_MATCH", f);
 }
 
 std::optional<BoardBlock> readStartMatch(Variant variant, const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     const int values = in.count();
     for (int i = 0; i < values && !in.bad; ++i) {
         in.byte();
         in.int32();
     }
     std::optional<BoardBlock> board = readBoardFrom(variant, in);
-    return board ? done(in, *board) : std::nullopt;
+    return board ? frames::readWhole(in, *board) : std::nullopt;
 }
 
 QByteArray raiseFrame(const RaiseNews& news)
 {
-    return frame("RAISE", Fields().byte(news.slot).shortText(news.type).int32(wire32(news.stake)).int32(wire32(news.gathered)));
+    return frames::commandFrame("RAISE", Fields().byte(news.slot).shortText(news.type).int32(wire32(news.stake)).int32(wire32(news.gathered)));
 }
 
 std::optional<RaiseNews> readRaise(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     RaiseNews news;
     news.slot = in.byte();
     news.type = in.shortText();
     news.stake = in.int32();
     news.gathered = in.int32();
-    return done(in, news);
+    return frames::readWhole(in, news);
 }
 
 QByteArray checkFrame(int slot)
 {
-    return frame("CHECK", Fields().byte(slot));
+    return frames::commandFrame("CHECK", Fields().byte(slot));
 }
 
 QByteArray foldFrame(int slot)
 {
-    return frame("FOLD", Fields().byte(slot));
+    return frames::commandFrame("FOLD", Fields().byte(slot));
 }
 
 std::optional<int> readSlotOnly(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     const int slot = in.byte();
-    return done(in, slot);
+    return frames::readWhole(in, slot);
 }
 
 QByteArray raiseRequest(qint32 amount)
 {
-    return frame("RAISE", Fields().int32(amount));
+    return frames::commandFrame("RAISE", Fields().int32(amount));
 }
 
 std::optional<qint32> readRaiseRequest(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     const qint32 amount = in.int32();
-    return done(in, amount);
+    return frames::readWhole(in, amount);
 }
 
 QByteArray dealFrame(const std::vector<int>& cards, std::int64_t pot)
 {
     Fields f;
-    writeByteList(f, cards);
+    frames::writeByteList(f, cards);
     f.int32(wire32(pot));
-    return frame("DEAL", f);
+    return frames::commandFrame("DEAL", f);
 }
 
 QByteArray moveFrame(const std::vector<int>& cards, int slot, std::int64_t pot)
 {
     Fields f;
-    writeByteList(f, cards);
+    frames::writeByteList(f, cards);
     // Source slot and line, target slot, line and place, then the pot.
     f.byte(-1).byte(0).byte(slot).byte(kHandLine).byte(0).int32(wire32(pot));
-    return frame("MOVE", f);
+    return frames::commandFrame("MOVE", f);
 }
 
 std::optional<MoveNews> readMove(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     MoveNews news;
     news.cards = in.byteList();
     in.byte();
@@ -303,16 +214,16 @@ std::optional<MoveNews> readMove(const QByteArray& body)
     in.byte();
     in.byte();
     news.pot = in.int32();
-    return done(in, news);
+    return frames::readWhole(in, news);
 }
 
 QByteArray xiToShowFrame(int slot, const std::vector<int>& cards, const QString& handName)
 {
     Fields f;
     f.byte(slot);
-    writeByteList(f, cards);
+    frames::writeByteList(f, cards);
     f.string(handName);
-    return frame("SHOW_PLAYER_CARD", f);
+    return frames::commandFrame("SHOW_PLAYER_CARD", f);
 }
 
 QByteArray pokerShowFrame(const PokerShowdown& showdown)
@@ -321,16 +232,16 @@ QByteArray pokerShowFrame(const PokerShowdown& showdown)
     f.byte(showdown.bestSlot).string(showdown.bestName).byte(int(showdown.seats.size()));
     for (const ShownSeat& seat : showdown.seats) {
         f.byte(seat.slot);
-        writeByteList(f, seat.cards);
-        writeByteList(f, seat.best);
+        frames::writeByteList(f, seat.cards);
+        frames::writeByteList(f, seat.best);
         f.string(seat.handName);
     }
-    return frame("SHOW_PLAYER_CARD", f);
+    return frames::commandFrame("SHOW_PLAYER_CARD", f);
 }
 
 std::optional<PokerShowdown> readPokerShow(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     PokerShowdown s;
     s.bestSlot = in.byte();
     s.bestName = in.string();
@@ -343,7 +254,7 @@ std::optional<PokerShowdown> readPokerShow(const QByteArray& body)
         seat.handName = in.string();
         s.seats.push_back(std::move(seat));
     }
-    return done(in, s);
+    return frames::readWhole(in, s);
 }
 
 QByteArray divideChipFrame(const Divide& divide)
@@ -353,12 +264,12 @@ QByteArray divideChipFrame(const Divide& divide)
     for (const Share& share : divide.shares)
         f.byte(share.slot).int32(wire32(share.stake)).int32(wire32(share.earned));
     f.int32(wire32(divide.pot));
-    return frame("DIVIDE_CHIP", f);
+    return frames::commandFrame("DIVIDE_CHIP", f);
 }
 
 std::optional<Divide> readDivideChip(const QByteArray& body)
 {
-    Reader in{body};
+    frames::StrictReader in{body};
     Divide d;
     const int n = in.count();
     for (int i = 0; i < n && !in.bad; ++i) {
@@ -369,33 +280,23 @@ std::optional<Divide> readDivideChip(const QByteArray& body)
         d.shares.push_back(share);
     }
     d.pot = in.int32();
-    return done(in, d);
+    return frames::readWhole(in, d);
 }
 
 QByteArray gameOverFrame(const std::vector<frames::SlotResult>& results, const QString& text)
 {
     Fields f;
-    f.byte(int(results.size()));
-    for (const frames::SlotResult& r : results)
-        f.byte(r.slot).byte(r.grade).int64(r.money);
+    frames::writeSlotResults(f, results);
     f.string(text);
-    return frame("GAMEOVER", f);
+    return frames::commandFrame("GAMEOVER", f);
 }
 
 std::optional<std::vector<frames::SlotResult>> readGameOver(const QByteArray& body)
 {
-    Reader in{body};
-    std::vector<frames::SlotResult> results;
-    const int n = in.count();
-    for (int i = 0; i < n && !in.bad; ++i) {
-        frames::SlotResult r;
-        r.slot = in.byte();
-        r.grade = in.byte();
-        r.money = in.int64();
-        results.push_back(r);
-    }
+    frames::StrictReader in{body};
+    std::vector<frames::SlotResult> results = frames::readSlotResults(in);
     in.string();
-    return done(in, results);
+    return frames::readWhole(in, results);
 }
 
 } // namespace demo::xitopoker
