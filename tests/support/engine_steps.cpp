@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 
 namespace testsupport {
 
@@ -23,6 +24,19 @@ bool stepUntil(engine::Engine& engine, const std::function<bool()>& done, int ti
             return false;
         engine.step(1.0 / 60);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool waitUntil(engine::Engine& engine, const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        engine.step(0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200); // leave the other threads the processor
     }
     return true;
 }

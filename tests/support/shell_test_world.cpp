@@ -104,6 +104,11 @@ bool ShellTestWorld::stepUntil(const std::function<bool()>& done, int timeoutMs)
     return testsupport::stepUntil(m_engine, done, timeoutMs);
 }
 
+bool ShellTestWorld::waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    return testsupport::waitUntil(m_engine, done, timeoutMs);
+}
+
 ScriptedServer& ShellTestWorld::server()
 {
     if (!m_server)

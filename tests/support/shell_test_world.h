@@ -53,6 +53,7 @@ public:
     void step(double seconds, double frame = 1.0 / 60);
     // Steps and processes events until `done` holds or the real time is up.
     bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
     // The scripted server, made on first use.
     ScriptedServer& server();

@@ -291,7 +291,7 @@ TEST_F(TableListScreen, TheTransitionGuardLiftsTwoSecondsAfterAPress)
     list->createTalbe();
     EXPECT_TRUE(trans->activeSelf());
     EXPECT_TRUE(list->transitionBlocked());
-    ASSERT_TRUE(world.stepUntil([&] { return !list->joinWaiting(); }));
+    ASSERT_TRUE(world.waitUntil([&] { return !list->joinWaiting(); }));
     ASSERT_LT(world.engine().clock().time(), pressed + 1.8) << "the refusal took too long to test the guard";
     world.step(pressed + 1.8 - world.engine().clock().time());
     EXPECT_TRUE(trans->activeSelf());
