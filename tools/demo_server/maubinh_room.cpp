@@ -89,16 +89,8 @@ QByteArray MaubinhRoom::tableData() const
 
 void MaubinhRoom::countdown()
 {
-    if (settings().matchesPerRoom > 0 && m_matchesPlayed >= settings().matchesPerRoom)
-        return;
-    const RoomSeat* player = me();
-    if (!player || balanceOf(*player) < bet()) {
-        send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
-        return;
-    }
-    if (m_times.countdownSeconds > 0)
-        send(frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
-    after(m_times.countdownSeconds * 1000, [this] { startMatch(); });
+    if (mayPlayAnother(m_matchesPlayed))
+        countdownThen(m_times.countdownSeconds, [this] { startMatch(); });
 }
 
 void MaubinhRoom::startMatch()

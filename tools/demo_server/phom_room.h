@@ -46,13 +46,7 @@ public:
     int playerState() const { return m_playerState; }
 
 private:
-    struct PaceTimes {
-        int countdownSeconds;
-        int turnSeconds;
-        int thinkMs;
-        int pauseMs;
-        bool clocked;
-    };
+    using PaceTimes = TurnPaceTimes;
     static PaceTimes timesOf(Pace pace);
 
     void onBegin() override { countdown(); }

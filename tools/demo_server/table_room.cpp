@@ -93,6 +93,26 @@ void TableRoom::cancelStep()
     m_next = {};
 }
 
+bool TableRoom::mayPlayAnother(int played, bool betFree) const
+{
+    if (m_settings.matchesPerRoom > 0 && played >= m_settings.matchesPerRoom)
+        return false;
+    const RoomSeat* player = me();
+    if (!player || (!betFree && balanceOf(*player) < m_bet)) {
+        send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
+        return false;
+    }
+    return true;
+}
+
+void TableRoom::countdownThen(int seconds, std::function<void()> start,
+                              QByteArray (*turnFrame)(const frames::SetTurn&))
+{
+    if (seconds > 0)
+        send(turnFrame({-2, seconds, 0}));
+    after(seconds * 1000, std::move(start));
+}
+
 int TableRoom::thinkTime(int ms)
 {
     if (ms <= 0)

@@ -43,6 +43,15 @@ struct RoomSetup {
     Ledger& ledger;
 };
 
+// The times of a room whose players take turns, at one pace.
+struct TurnPaceTimes {
+    int countdownSeconds;
+    int turnSeconds;
+    int thinkMs;
+    int pauseMs;
+    bool clocked; // the player's turn runs out
+};
+
 class TableRoom
 {
 public:
@@ -75,6 +84,13 @@ protected:
     // Runs `step` after `ms` (at once when the pace is instant), replacing any step waiting.
     void after(int ms, std::function<void()> step);
     void cancelStep();
+    // Whether a match may follow the `played` ones: not once the room has played its matches,
+    // nor while the player cannot cover the bet (told so, and left seated); `betFree` (a
+    // banker's seat) needs no bet.
+    bool mayPlayAnother(int played, bool betFree = false) const;
+    // The start count-down of `seconds` (sent only when there are some), then `start`.
+    void countdownThen(int seconds, std::function<void()> start,
+                       QByteArray (*turnFrame)(const frames::SetTurn&) = frames::setTurnFrame);
     bool instant() const { return m_settings.pace == Pace::Instant; }
 
     const RoomSeat* seatAt(int slot) const;

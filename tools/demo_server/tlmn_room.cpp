@@ -105,17 +105,9 @@ QByteArray TlmnRoom::tableData() const
 
 void TlmnRoom::countdown()
 {
-    if (settings().matchesPerRoom > 0 && m_matchesPlayed >= settings().matchesPerRoom)
-        return;
-    const RoomSeat* player = me();
-    if (!player || balanceOf(*player) < bet()) {
-        send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
-        return;
-    }
-    if (m_times.countdownSeconds > 0)
-        send(boardReading() ? frames::setTurnShortFrame({-2, m_times.countdownSeconds, 0})
-                            : frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
-    after(m_times.countdownSeconds * 1000, [this] { startMatch(); });
+    if (mayPlayAnother(m_matchesPlayed))
+        countdownThen(m_times.countdownSeconds, [this] { startMatch(); },
+                      boardReading() ? frames::setTurnShortFrame : frames::setTurnFrame);
 }
 
 void TlmnRoom::startMatch()

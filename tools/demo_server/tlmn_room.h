@@ -39,13 +39,7 @@ public:
     int matchesPlayed() const { return m_matchesPlayed; }
 
 private:
-    struct PaceTimes {
-        int countdownSeconds;
-        int turnSeconds;
-        int thinkMs;
-        int pauseMs;
-        bool clocked; // the player's turn runs out
-    };
+    using PaceTimes = TurnPaceTimes;
     static PaceTimes timesOf(Pace pace);
 
     void onBegin() override { countdown(); }

@@ -131,16 +131,8 @@ void XiDachRoom::onBegin()
 
 void XiDachRoom::countdown()
 {
-    if (settings().matchesPerRoom > 0 && m_matchesPlayed >= settings().matchesPerRoom)
-        return;
-    const RoomSeat* player = me();
-    if (!player || (mySlot() != ownerSlot() && balanceOf(*player) < bet())) {
-        send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
-        return;
-    }
-    if (m_times.countdownSeconds > 0)
-        send(frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
-    after(m_times.countdownSeconds * 1000, [this] { startMatch(); });
+    if (mayPlayAnother(m_matchesPlayed, mySlot() == ownerSlot()))
+        countdownThen(m_times.countdownSeconds, [this] { startMatch(); });
 }
 
 bool XiDachRoom::playerBets() const

@@ -107,16 +107,8 @@ QByteArray XiToPokerRoom::tableData() const
 
 void XiToPokerRoom::countdown()
 {
-    if (settings().matchesPerRoom > 0 && m_handsPlayed >= settings().matchesPerRoom)
-        return;
-    const RoomSeat* player = me();
-    if (!player || balanceOf(*player) < bet()) {
-        send(frames::kickPlayerFrame(-1, QStringLiteral("Bạn không được vào chơi do không đủ Gold.")));
-        return;
-    }
-    if (m_times.countdownSeconds > 0)
-        send(frames::setTurnFrame({-2, m_times.countdownSeconds, 0}));
-    after(m_times.countdownSeconds * 1000, [this] { startHand(); });
+    if (mayPlayAnother(m_handsPlayed))
+        countdownThen(m_times.countdownSeconds, [this] { startHand(); });
 }
 
 void XiToPokerRoom::startHand()

@@ -45,13 +45,7 @@ public:
     void open();
 
 private:
-    struct PaceTimes {
-        int countdownSeconds;
-        int turnSeconds;
-        int thinkMs;
-        int pauseMs;
-        bool clocked;
-    };
+    using PaceTimes = TurnPaceTimes;
     static PaceTimes timesOf(Pace pace);
 
     void onBegin() override { countdown(); }
