@@ -7,6 +7,7 @@
 #include "core/ui/press_swallower.h"
 #include "games/cards/tlmn/board_manager.h"
 #include "games/cards/tlmn/card_control.h"
+#include "games/table/scene_clicks.h"
 
 namespace games::cards::tlmn {
 
@@ -17,18 +18,6 @@ constexpr double kRowY = -262;
 constexpr double kResultHeight = 96;
 constexpr double kResultLift = 24;
 const QPointF kTopResultAt(330, -30);
-
-template <class Call>
-void onClick(engine::Node* node, engine::Weak<BoardManager> weak, Call call)
-{
-    if (!node)
-        return;
-    if (auto* button = node->getComponent<engine::Button>())
-        button->addOnClick([weak, call] {
-            if (BoardManager* c = weak.get())
-                call(*c);
-        });
-}
 } // namespace
 
 BoardManager* buildBoardScene(engine::Node& root)
@@ -83,21 +72,13 @@ BoardManager* buildBoardScene(engine::Node& root)
     engine::Weak<BoardManager> weak(controller);
     for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
         if (engine::Button* tap = layout.seatTaps[std::size_t(seat)])
-            tap->addOnClick([weak, seat] {
-                if (BoardManager* c = weak.get())
-                    c->showPlayerInfo(seat);
-            });
-    onClick(w.table.leaveButton, weak, [](BoardManager& c) { c.showNoti(); });
-    engine::Node* s = w.table.screen;
-    onClick(s->findChild(u"ChatButton"), weak, [](BoardManager& c) { c.showChatBox(); });
-    onClick(s->findChild(u"SettingsButton"), weak, [](BoardManager& c) { c.openSettingPanel(); });
-    onClick(s->findChild(u"HelpButton"), weak, [](BoardManager& c) { c.openHelpPanel(true); });
-    onClick(w.table.help->findChild(u"HelpClose"), weak, [](BoardManager& c) { c.openHelpPanel(false); });
-    onClick(w.table.playButtons[0], weak, [](BoardManager& c) { c.FireCard(); });
-    onClick(w.table.playButtons[1], weak, [](BoardManager& c) { c.PassTurn(); });
-    onClick(w.sortButton, weak, [](BoardManager& c) { c.sortCard(); });
-    onClick(inviteButton, weak, [](BoardManager& c) { c.openInvitePanel(true); });
-    onClick(w.invitePanel->findChild(u"InviteClose"), weak, [](BoardManager& c) { c.openInvitePanel(false); });
+            table::bindClick(tap->node(), weak, [seat](BoardManager& c) { c.showPlayerInfo(seat); });
+    table::bindTableBar(layout.bar, layout.help.close, weak, &BoardManager::openSettingPanel, &BoardManager::openHelpPanel);
+    table::bindClick(w.table.playButtons[0], weak, [](BoardManager& c) { c.FireCard(); });
+    table::bindClick(w.table.playButtons[1], weak, [](BoardManager& c) { c.PassTurn(); });
+    table::bindClick(w.sortButton, weak, [](BoardManager& c) { c.sortCard(); });
+    table::bindClick(inviteButton, weak, [](BoardManager& c) { c.openInvitePanel(true); });
+    table::bindClick(w.invitePanel->findChild(u"InviteClose"), weak, [](BoardManager& c) { c.openInvitePanel(false); });
     return controller;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/table/seat_view.h"
+#include "games/table/table_bar.h"
+#include "games/table/text_look.h"
 
 #include <QColor>
 #include <QPointF>
@@ -20,12 +22,7 @@ namespace games::cards::tlmn {
 class TLMNControler;
 
 // How a result text looks: the table's two fonts, one for a loss (or nothing), one for a win.
-struct TextLook {
-    int fontSize = 30;
-    bool bold = false;
-    QColor colour = Qt::white;
-    void applyTo(engine::Text* text) const;
-};
+using table::TextLook;
 
 // What the Tiến lên table shows, by what each piece is, for four seats round the table: seat 0
 // at the bottom (the player's hand beside it), 1 on the right, 2 at the top, 3 on the left.
@@ -67,16 +64,12 @@ struct TlmnWidgets {
 struct TlmnLayout {
     TlmnWidgets widgets;
     std::array<engine::Button*, TlmnWidgets::kSeats> seatTaps{}; // the seats' avatars
+    table::TableBar bar;
+    table::HelpPanel help;
 };
 TlmnLayout layoutTlmnTable(engine::Node& root);
 
 // The scene "TLMN": the table, its widgets and its controller on the screen node.
 TLMNControler* buildTlmnScene(engine::Node& root);
-
-// The table pictures until real art ships: "tlmn_table_bg_0" to "tlmn_table_bg_3", painted.
-QStringList tableBackgroundPictures();
-// The painted icons of the table: an empty seat's avatar and the leave button's arrow.
-inline constexpr char kAddPlayerPicture[] = "tlmn_add_player";
-inline constexpr char kLeavePicture[] = "tlmn_leave_icon";
 
 } // namespace games::cards::tlmn
