@@ -46,6 +46,8 @@ void paintTable(QPainter& painter, const QRectF& rect, int index)
     painter.restore();
 }
 
+} // namespace
+
 void paintAddPlayer(QPainter& painter, const QRectF& rect)
 {
     painter.save();
@@ -64,7 +66,7 @@ void paintAddPlayer(QPainter& painter, const QRectF& rect)
 }
 
 // A door on the right, an arrow leaving it to the left.
-void paintLeave(QPainter& painter, const QRectF& rect)
+void paintLeaveIcon(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -79,7 +81,7 @@ void paintLeave(QPainter& painter, const QRectF& rect)
     painter.restore();
 }
 
-void registerExact(const QString& name, std::function<void(QPainter&, const QRectF&)> paint)
+void registerPicture(const QString& name, std::function<void(QPainter&, const QRectF&)> paint)
 {
     engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
         if (asked == name)
@@ -88,18 +90,17 @@ void registerExact(const QString& name, std::function<void(QPainter&, const QRec
             engine::Sprites::drawPlaceholder(p, r, asked);
     });
 }
-} // namespace
 
 TableArt TableArt::registerFor(const QString& prefix)
 {
     TableArt art;
     art.addPlayer = prefix + QStringLiteral("_add_player");
     art.leaveIcon = prefix + QStringLiteral("_leave_icon");
-    registerExact(art.addPlayer, &paintAddPlayer);
-    registerExact(art.leaveIcon, &paintLeave);
+    registerPicture(art.addPlayer, &paintAddPlayer);
+    registerPicture(art.leaveIcon, &paintLeaveIcon);
     for (int i = 0; i < int(kTableColours.size()); ++i) {
         art.backgrounds << prefix + QStringLiteral("_table_bg_") + QString::number(i);
-        registerExact(art.backgrounds.back(), [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
+        registerPicture(art.backgrounds.back(), [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
     }
     return art;
 }

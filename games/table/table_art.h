@@ -10,6 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPainter;
+class QRectF;
+
 namespace games::table {
 
 struct TableArt {
@@ -20,5 +25,11 @@ struct TableArt {
     // Registers the painters (again is harmless) and gives their names.
     static TableArt registerFor(const QString& prefix);
 };
+
+// Registers `paint` for the picture `name` alone (any other name asked of it gets the placeholder).
+void registerPicture(const QString& name, std::function<void(QPainter&, const QRectF&)> paint);
+// The painters behind TableArt, for a table that names its pictures its own way.
+void paintAddPlayer(QPainter& painter, const QRectF& rect);
+void paintLeaveIcon(QPainter& painter, const QRectF& rect);
 
 } // namespace games::table

@@ -3,7 +3,6 @@
 #include "core/ui/press_swallower.h"
 #include "engine/layout.h"
 #include "engine/node.h"
-#include "engine/sprites.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -13,6 +12,10 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/xidach/xidach_controller.h"
+#include "games/table/scene_clicks.h"
+#include "games/table/seat_widgets.h"
+#include "games/table/table_art.h"
+#include "games/table/table_bar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,8 +26,6 @@ namespace {
 const QColor kFelt{18, 40, 58};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
-constexpr double kReferenceWidth = 1706;
-constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen: the bottom, up the right, the top, down the left.
 const std::array<QPointF, XiDachWidgets::kSeats> kSeatAt{QPointF(-600, -330), QPointF(730, -150), QPointF(600, 230),
@@ -37,10 +38,25 @@ const std::array<QPointF, XiDachWidgets::kSeats> kStackAt{QPointF(620, 190), QPo
 const std::array<QPointF, XiDachWidgets::kSeats> kPointAt{QPointF(330, 190), QPointF(-230, -70), QPointF(-230, -100),
                                                           QPointF(230, -100), QPointF(230, -100), QPointF(230, -70)};
 
-engine::Text* textOf(engine::Node* node)
-{
-    return node->getComponent<engine::Text>();
-}
+using table::textOf;
+
+// The seats are a little smaller than the four-seat tables': six go round this one.
+const table::SeatLook kSeatLook = [] {
+    table::SeatLook look;
+    look.seatSide = 150;
+    look.ringSide = 140;
+    look.avatarSide = 116;
+    look.panelAt = QPointF(0, -98);
+    look.panelSize = QSizeF(200, 60);
+    look.lineOffset = 13;
+    look.lineSize = QSizeF(190, 28);
+    look.lineFont = 21;
+    look.ownerAt = QPointF(52, 52);
+    look.ownerSize = QSizeF(66, 30);
+    look.ownerMark = QStringLiteral("Cái");
+    look.bubbleY = 110;
+    return look;
+}();
 
 const char kBackgroundPrefix[] = "xidach_table_bg_";
 const std::array<QColor, 3> kTableFelts{QColor(28, 96, 70), QColor(30, 70, 128), QColor(118, 36, 44)};
@@ -68,23 +84,6 @@ void paintTable(QPainter& painter, const QRectF& rect, int index)
     painter.restore();
 }
 
-void paintEmptySeat(QPainter& painter, const QRectF& rect)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double side = std::min(rect.width(), rect.height());
-    const QRectF circle(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-    painter.setBrush(QColor(0, 0, 0, 90));
-    painter.setPen(QPen(kGold, side * 0.04, Qt::DashLine));
-    painter.drawEllipse(circle.adjusted(side * 0.03, side * 0.03, -side * 0.03, -side * 0.03));
-    painter.setPen(QPen(kGold, side * 0.09, Qt::SolidLine, Qt::RoundCap));
-    const QPointF c = circle.center();
-    const double arm = side * 0.2;
-    painter.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
-    painter.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
-    painter.restore();
-}
-
 // A chip seen from above: a gold disc with a dashed rim.
 void paintChip(QPainter& painter, const QRectF& rect)
 {
@@ -106,24 +105,11 @@ void paintChip(QPainter& painter, const QRectF& rect)
 
 void registerTablePainters()
 {
-    const auto exact = [](const QString& name, void (*paint)(QPainter&, const QRectF&)) {
-        engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
-            if (asked == name)
-                paint(p, r);
-            else
-                engine::Sprites::drawPlaceholder(p, r, asked);
-        });
-    };
-    exact(QString::fromLatin1(kEmptySeatPicture), &paintEmptySeat);
-    exact(QString::fromLatin1(kChipPicture), &paintChip);
+    table::registerPicture(QString::fromLatin1(kEmptySeatPicture), &table::paintAddPlayer);
+    table::registerPicture(QString::fromLatin1(kChipPicture), &paintChip);
     const QStringList pictures = tableBackgroundPictures();
     for (int i = 0; i < pictures.size(); ++i)
-        engine::Sprites::registerPainter(pictures[i], [i, name = pictures[i]](QPainter& p, const QRectF& r, const QString& asked) {
-            if (asked == name)
-                paintTable(p, r, i);
-            else
-                engine::Sprites::drawPlaceholder(p, r, asked);
-        });
+        table::registerPicture(pictures[i], [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
 }
 
 const char kHelpText[] =
@@ -133,56 +119,14 @@ const char kHelpText[] =
     "Xì bàng (hai lá A) lớn nhất, rồi xì lát (A với 10, J, Q, K), ngũ linh (năm lá không quắc), "
     "rồi đến điểm cao hơn. Xì bàng và ngũ linh thắng gấp đôi.";
 
-void buildHelp(engine::Layout& screen, XiDachWidgets& w)
-{
-    engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
-                                                       QStringLiteral("HƯỚNG DẪN"));
-    help.component<ui::BtnHoldEvent>();
-    help.inside([](engine::Layout& p) {
-        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
-        body->setText(QString::fromUtf8(kHelpText));
-        entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
-                                entry::style::kCancelButton, 180);
-    });
-    w.help = help.node();
-}
-
 engine::Button* buildSeat(engine::Layout& screen, int seat, XiDachWidgets& w)
 {
     table::SeatView view;
     view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
-    engine::Layout s = screen.add(QStringLiteral("Seat%1").arg(seat));
-    s.pos(at.x(), at.y()).size(150, 150);
-    engine::Layout ring = s.add("Ring");
-    ring.size(140, 140).rect(kGold, 70).active(false);
-    auto* ringImage = ring.node()->getComponent<engine::Image>();
-    ringImage->setFill(engine::Image::Fill::Radial, 1);
-    view.ring = ringImage;
-    engine::Layout avatar = s.add("Avatar");
-    avatar.size(116, 116).image(entry::AvatarArt::fallbackSprite());
-    avatar.node()->getComponent<engine::Image>()->setCornerRadius(58);
-    view.avatar = avatar.node()->getComponent<engine::Image>();
-    auto* tap = avatar.component<engine::Button>();
-    tap->setClickSound(QString());
-    engine::Layout panel = s.add("Panel");
-    panel.pos(0, -98).size(200, 60).rect(kPanel, 12).active(false);
-    view.panel = panel.node();
-    panel.inside([&](engine::Layout& p) {
-        view.name = textOf(p.add("Name").pos(0, 13).size(190, 28).plainText(QString(), 21).node());
-        view.balance = textOf(p.add("Balance").pos(0, -13).size(190, 28).plainText(QString(), 21, kGold).node());
-    });
-    engine::Layout owner = s.add("Owner");
-    owner.pos(52, 52).size(66, 30).rect(kGold, 8).active(false);
-    owner.add("Mark").stretch().plainText(QStringLiteral("Cái"), 18, Qt::black);
-    view.ownerMark = owner.node();
-    engine::Layout bubble = s.add("Bubble");
-    bubble.pos(0, 110).size(280, 64).rect(Qt::white, 16).active(false);
-    view.bubble = bubble.node();
-    view.bubbleText = textOf(bubble.add("Text").stretch(8).plainText(QString(), 22, Qt::black).node());
-    engine::Layout emoticon = s.add("Emoticon");
-    emoticon.size(110, 110).image(QString()).active(false);
-    view.emoticon = emoticon.node()->getComponent<engine::Image>();
+    engine::Layout s = table::addSeatNode(screen, seat, at, kSeatLook);
+    engine::Button* tap = table::addSeatFace(s, kSeatLook, view);
+    table::addSeatChat(s, kSeatLook, view);
     // The result and the money on the avatar, clear of the cards.
     view.grade = textOf(s.add("Grade").pos(0, 20).size(220, 46).plainText(QString(), 32, kGold).active(false).node());
     view.grade->setBold(true);
@@ -201,7 +145,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XiDachWidgets& w)
     box.pos(pointAt.x(), pointAt.y()).size(250, 42).rect(QColor(0, 0, 0, 170), 12).active(false);
     w.pointTexts[std::size_t(seat)] = textOf(box.add("Text").stretch(4).plainText(QString(), 24).node());
     w.pointBoxes[std::size_t(seat)] = box.node();
-    w.coinPoints[std::size_t(seat)] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
+    w.coinPoints[std::size_t(seat)] = table::coinPointOf(at);
     w.seats.push_back(view);
     return tap;
 }
@@ -245,6 +189,8 @@ XiDachController* buildXiDachScene(engine::Node& root)
                table::TextLook{28, true, QColor(120, 220, 255)}, table::TextLook{26, false, QColor(210, 215, 230)},
                table::TextLook{32, true, QColor(255, 150, 40)}};
     std::array<engine::Button*, XiDachWidgets::kSeats> seatTaps{};
+    table::TableBar barOut;
+    table::HelpPanel help;
     engine::Layout screen(&root, QStringLiteral("XiDach"));
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
@@ -270,69 +216,28 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.countdown = textOf(s.add("Countdown").pos(0, 40).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
         w.countdown->setBold(true);
         w.banner = textOf(s.add("Banner").pos(0, -40).size(700, 90).plainText(QString(), 52, kGold).active(false).node());
-        engine::Layout notice = s.add("LeaveNotice");
-        notice.pos(0, 300).size(720, 70).rect(kPanel, 16).active(false);
-        w.leaveNotice = notice.node();
-        w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
-        w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
-                                                entry::style::kCancelButton, 210)->node();
+        const table::TableBar bar = table::addTableBar(s, QString());
+        w.leaveNotice = bar.leaveNotice;
+        w.leaveNoticeText = bar.leaveNoticeText;
+        w.leaveButton = bar.leaveButton;
         // Only the arrow turns round while a leave is registered: the caption stays readable.
         w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-80, 2).size(38, 38)
                           .plainText(QStringLiteral("←"), 32).node();
         textOf(w.leaveIcon)->setRaycastTarget(false);
-        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
-                                entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430, entry::style::kPanel,
-                                170);
-        buildHelp(s, w);
+        barOut = bar;
+        help = table::addHelpPanel(s, QString::fromUtf8(kHelpText));
+        w.help = help.panel;
     });
     auto* controller = screen.component<XiDachController>(w);
     engine::Weak<XiDachController> weak(controller);
     for (int seat = 0; seat < XiDachWidgets::kSeats; ++seat)
-        seatTaps[std::size_t(seat)]->addOnClick([weak, seat] {
-            if (XiDachController* c = weak.get())
-                c->showPlayerInfo(seat);
-        });
-    const auto onClick = [](engine::Node* node, std::function<void()> call) {
-        if (node)
-            if (auto* button = node->getComponent<engine::Button>())
-                button->addOnClick(std::move(call));
-    };
-    onClick(w.leaveButton, [weak] {
-        if (XiDachController* c = weak.get())
-            c->showNoti();
-    });
-    onClick(screen.node()->findChild(u"ChatButton"), [weak] {
-        if (XiDachController* c = weak.get())
-            c->showChatBox();
-    });
-    onClick(screen.node()->findChild(u"SettingsButton"), [weak] {
-        if (XiDachController* c = weak.get())
-            c->openSetting();
-    });
-    onClick(screen.node()->findChild(u"HelpButton"), [weak] {
-        if (XiDachController* c = weak.get())
-            c->showHelpPanel(true);
-    });
-    onClick(w.help->findChild(u"HelpClose"), [weak] {
-        if (XiDachController* c = weak.get())
-            c->showHelpPanel(false);
-    });
+        table::bindClick(seatTaps[std::size_t(seat)]->node(), weak, [seat](XiDachController& c) { c.showPlayerInfo(seat); });
+    table::bindTableBar(barOut, help.close, weak, &XiDachController::openSetting, &XiDachController::showHelpPanel);
     static const std::array<QString, 3> actions{QStringLiteral("hit"), QStringLiteral("stay"), QStringLiteral("bet")};
     for (std::size_t i = 0; i < 3; ++i)
-        onClick(w.stateButtons[i], [weak, i] {
-            if (XiDachController* c = weak.get())
-                c->stateBtnAct(actions[i]);
-        });
-    onClick(w.betUp, [weak] {
-        if (XiDachController* c = weak.get())
-            c->sliderChaned2(QStringLiteral("cong"));
-    });
-    onClick(w.betDown, [weak] {
-        if (XiDachController* c = weak.get())
-            c->sliderChaned2(QStringLiteral("tru"));
-    });
+        table::bindClick(w.stateButtons[i], weak, [i](XiDachController& c) { c.stateBtnAct(actions[i]); });
+    table::bindClick(w.betUp, weak, [](XiDachController& c) { c.sliderChaned2(QStringLiteral("cong")); });
+    table::bindClick(w.betDown, weak, [](XiDachController& c) { c.sliderChaned2(QStringLiteral("tru")); });
     return controller;
 }
 
