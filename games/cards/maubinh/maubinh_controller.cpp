@@ -1,6 +1,5 @@
 #include "games/cards/maubinh/maubinh_controller.h"
 
-#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -19,9 +18,9 @@
 #include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
-#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 #include <QRandomGenerator>
@@ -144,28 +143,13 @@ void MauBinhController::registerGameHandlers(table::HandlerScope& scope)
 
 void MauBinhController::requestTableData()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void MauBinhController::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        BandBoard board;
-    };
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = BandBoard::read(p);
-        return s;
+    const auto state = table::readFullState(reply, [](protocol::InPacket& p, const table::TableBlock&) {
+        return BandBoard::read(p);
     });
     if (!state)
         return;

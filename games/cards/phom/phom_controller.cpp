@@ -1,6 +1,5 @@
 #include "games/cards/phom/phom_controller.h"
 
-#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -18,9 +17,9 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
-#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 #include <QRandomGenerator>
@@ -154,28 +153,13 @@ void PhomController::registerGameHandlers(table::HandlerScope& scope)
 
 void PhomController::requestTableData()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(),
-                                 [this](protocol::InPacket& reply) { onTableData(reply); }, {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void PhomController::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        BoardLines board;
-    };
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = BoardLines::read(p, s.block.playing);
-        return s;
+    const auto state = table::readFullState(reply, [](protocol::InPacket& p, const table::TableBlock& block) {
+        return BoardLines::read(p, block.playing);
     });
     if (!state)
         return;

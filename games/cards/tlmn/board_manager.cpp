@@ -19,6 +19,7 @@
 #include "games/cards/common/card_motion.h"
 #include "games/cards/tlmn/board_frames.h"
 #include "games/cards/tlmn/card_control.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
 #include "games/table/processing_request.h"
@@ -116,14 +117,7 @@ void BoardManager::requestTableData()
 
 void BoardManager::sendTableDataRequest()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void BoardManager::changeClientMode(int mode)
@@ -159,16 +153,8 @@ void BoardManager::requestEnterPlace(const QString& placePath)
 
 void BoardManager::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        BoardLayout board;
-    };
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = BoardLayout::read(p, s.block.playing);
-        return s;
+    const auto state = table::readFullState(reply, [](protocol::InPacket& p, const table::TableBlock& block) {
+        return BoardLayout::read(p, block.playing);
     });
     if (!state)
         return;

@@ -1,6 +1,5 @@
 #include "games/cards/tlmn/tlmn_controler.h"
 
-#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -16,9 +15,9 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
-#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 #include <QRandomGenerator>
@@ -116,28 +115,13 @@ void TLMNControler::registerGameHandlers(table::HandlerScope& scope)
 
 void TLMNControler::requestTableData()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void TLMNControler::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        BoardLayout board;
-    };
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = BoardLayout::read(p, s.block.playing);
-        return s;
+    const auto state = table::readFullState(reply, [](protocol::InPacket& p, const table::TableBlock& block) {
+        return BoardLayout::read(p, block.playing);
     });
     if (!state)
         return;

@@ -1,6 +1,5 @@
 #include "games/cards/xidach/xidach_controller.h"
 
-#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -16,9 +15,9 @@
 #include "games/cards/common/card_motion.h"
 #include "games/cards/xidach/xidach_rules.h"
 #include "games/table/bet_steps.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
-#include "games/table/processing_request.h"
 
 #include <algorithm>
 #include <map>
@@ -173,28 +172,13 @@ void XiDachController::registerGameHandlers(table::HandlerScope& scope)
 
 void XiDachController::requestTableData()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void XiDachController::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        Board board;
-    };
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = Board::read(p, s.block.playing);
-        return s;
+    const auto state = table::readFullState(reply, [](protocol::InPacket& p, const table::TableBlock& block) {
+        return Board::read(p, block.playing);
     });
     if (!state)
         return;

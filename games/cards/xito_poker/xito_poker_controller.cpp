@@ -1,6 +1,5 @@
 #include "games/cards/xito_poker/xito_poker_controller.h"
 
-#include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -18,10 +17,10 @@
 #include "games/cards/common/card_node.h"
 #include "games/cards/common/card_speeds.h"
 #include "games/cards/xito_poker/poker_hands.h"
+#include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/bet_steps.h"
 #include "games/table/match_result.h"
-#include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
 
 #include <QRandomGenerator>
@@ -163,29 +162,14 @@ void XiToPokerController::registerGameHandlers(table::HandlerScope& scope)
 
 void XiToPokerController::requestTableData()
 {
-    net::ServerConnection* connection = net::ServerConnection::Current();
-    if (!connection)
-        return;
-    protocol::OutPacket request(QStringLiteral("GET_TABLE_DATA_EX"));
-    request.WriteHeader();
-    request.WriteAsciiString(QString());
-    table::requestWithProcessing(*connection, request.ToBytes(), [this](protocol::InPacket& reply) { onTableData(reply); },
-                                 {.owner = this});
+    table::requestFullState(this, [this](protocol::InPacket& reply) { onTableData(reply); });
 }
 
 void XiToPokerController::onTableData(protocol::InPacket& reply)
 {
-    struct FullState {
-        table::StateList states;
-        table::TableBlock block;
-        BoardBlock board;
-    };
     const Twin twin = m_facts.twin;
-    const auto state = readWhole("GET_TABLE_DATA_EX", reply, [twin](protocol::InPacket& p) {
-        FullState s{table::StateList::read(p), table::TableBlock::read(p), {}};
-        table::skipSlotValues(p);
-        s.board = BoardBlock::read(p, twin, s.block.playing);
-        return s;
+    const auto state = table::readFullState(reply, [twin](protocol::InPacket& p, const table::TableBlock& block) {
+        return BoardBlock::read(p, twin, block.playing);
     });
     if (!state)
         return;
