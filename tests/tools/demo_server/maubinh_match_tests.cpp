@@ -3,7 +3,7 @@
 #include "tools/demo_server/maubinh_frames.h"
 #include "tools/demo_server/maubinh_match.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // settlement.
 #include "tools/demo_server/phom_match.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The demo server's Tiến lên match: whole bot matches, refused plays, rounds and settlement.
 #include "tools/demo_server/tlmn_match.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

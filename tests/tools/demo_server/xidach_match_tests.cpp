@@ -2,7 +2,7 @@
 // dealer's turn and a settlement that sums to zero within everyone's chips.
 #include "tools/demo_server/xidach_match.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // that win at once, the comparison of two players and the simple player's arrangement.
 #include "games/cards/maubinh/maubinh_rules.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

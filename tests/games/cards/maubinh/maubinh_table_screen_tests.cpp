@@ -10,7 +10,7 @@
 #include "games/cards/common/card_node.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/table/vua_bai_dep.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tests/support/screen_check.h"
 #include "tools/demo_server/maubinh_match.h"
 

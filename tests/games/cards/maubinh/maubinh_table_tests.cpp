@@ -12,7 +12,7 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_node.h"
 #include "games/cards/maubinh/maubinh_controller.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tools/demo_server/maubinh_match.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Phỏm's rules: melds, the best lay-down, eating, discarding, "Ù" and the placings.
 #include "games/cards/phom/phom_rules.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/phom/phom_controller.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tests/support/screen_check.h"
 #include "tests/support/wire_fields.h"
 

@@ -9,7 +9,7 @@
 #include "engine/widgets/text.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/cards/phom/phom_moves.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tests/support/wire_fields.h"
 
 #include <gtest/gtest.h>

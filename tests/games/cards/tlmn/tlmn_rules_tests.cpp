@@ -1,7 +1,7 @@
 // Tiến lên's rules: classifying, beating, chops and the lowest answer of a hand.
 #include "games/cards/tlmn/tlmn_rules.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // against the dealer and what a bot does.
 #include "games/cards/xidach/xidach_rules.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xidach/xidach_controller.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tests/support/screen_check.h"
 #include "tools/demo_server/table_frames.h"
 

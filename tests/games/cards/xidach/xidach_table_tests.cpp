@@ -9,7 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xidach/xidach_controller.h"
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 #include "tests/support/wire_fields.h"
 #include "tools/demo_server/table_frames.h"
 #include "tools/scripted_server/frames.h"

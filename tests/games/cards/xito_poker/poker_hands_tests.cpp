@@ -1,7 +1,7 @@
 // The poker tables' hand names and values on card ids.
 #include "games/cards/xito_poker/poker_hands.h"
 
-#include "tests/games/cards/tlmn/card_text.h"
+#include "tests/games/cards/common/card_text.h"
 
 #include <gtest/gtest.h>
 
