@@ -21,15 +21,7 @@ qint64 nowMs()
 
 MaubinhRoom::PaceTimes MaubinhRoom::timesOf(Pace pace)
 {
-    switch (pace) {
-    case Pace::Normal:
-        return {10, 90, 8000, 12000, 7000, true};
-    case Pace::Fast:
-        return {3, 40, 1500, 9000, 3000, true};
-    case Pace::Instant:
-        break;
-    }
-    return {0, 90, 0, 0, 0, false};
+    return timesAt<PaceTimes>(pace, {10, 90, 8000, 12000, 7000, true}, {3, 40, 1500, 9000, 3000, true}, {0, 90, 0, 0, 0, false});
 }
 
 MaubinhRoom::MaubinhRoom(const RoomSetup& setup) : TableRoom(setup, kMaxBots), m_times(timesOf(setup.settings.pace)) {}

@@ -26,15 +26,7 @@ std::vector<int> meldLine(const phom::Match& match, int slot)
 
 PhomRoom::PaceTimes PhomRoom::timesOf(Pace pace)
 {
-    switch (pace) {
-    case Pace::Normal:
-        return {10, 20, 1000, 6000, true};
-    case Pace::Fast:
-        return {3, 10, 250, 2000, true};
-    case Pace::Instant:
-        break;
-    }
-    return {0, 20, 0, 0, false};
+    return timesAt<PaceTimes>(pace, {10, 20, 1000, 6000, true}, {3, 10, 250, 2000, true}, {0, 20, 0, 0, false});
 }
 
 PhomRoom::PhomRoom(const RoomSetup& setup) : TableRoom(setup, 3), m_times(timesOf(setup.settings.pace)) {}

@@ -52,6 +52,21 @@ struct TurnPaceTimes {
     bool clocked; // the player's turn runs out
 };
 
+// A room's times at `pace`: one record each for the normal and fast paces and the instant one.
+template <class Times>
+Times timesAt(Pace pace, const Times& normal, const Times& fast, const Times& instant)
+{
+    switch (pace) {
+    case Pace::Normal:
+        return normal;
+    case Pace::Fast:
+        return fast;
+    case Pace::Instant:
+        break;
+    }
+    return instant;
+}
+
 class TableRoom
 {
 public:

@@ -20,15 +20,7 @@ constexpr int kMaxBots = 3;
 
 TlmnRoom::PaceTimes TlmnRoom::timesOf(Pace pace)
 {
-    switch (pace) {
-    case Pace::Normal:
-        return {10, 20, 1000, 6000, true};
-    case Pace::Fast:
-        return {3, 10, 250, 2000, true};
-    case Pace::Instant:
-        break;
-    }
-    return {0, 20, 0, 0, false};
+    return timesAt<PaceTimes>(pace, {10, 20, 1000, 6000, true}, {3, 10, 250, 2000, true}, {0, 20, 0, 0, false});
 }
 
 TlmnRoom::TlmnRoom(const RoomSetup& setup) : TableRoom(setup, kMaxBots), m_times(timesOf(setup.settings.pace)) {}

@@ -28,15 +28,7 @@ int gradeOf(rules::Outcome outcome)
 
 XiDachRoom::PaceTimes XiDachRoom::timesOf(Pace pace)
 {
-    switch (pace) {
-    case Pace::Normal:
-        return {8, 10, 20, 1000, 6000, true};
-    case Pace::Fast:
-        return {3, 5, 10, 250, 2000, true};
-    case Pace::Instant:
-        break;
-    }
-    return {0, 10, 20, 0, 0, false};
+    return timesAt<PaceTimes>(pace, {8, 10, 20, 1000, 6000, true}, {3, 5, 10, 250, 2000, true}, {0, 10, 20, 0, 0, false});
 }
 
 XiDachRoom::XiDachRoom(const RoomSetup& setup) : TableRoom(setup, kMaxBots), m_times(timesOf(setup.settings.pace))

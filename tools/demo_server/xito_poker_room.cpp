@@ -20,15 +20,7 @@ constexpr int kGradeLoss = 0;
 
 XiToPokerRoom::PaceTimes XiToPokerRoom::timesOf(Pace pace)
 {
-    switch (pace) {
-    case Pace::Normal:
-        return {10, 20, 1200, 6000, true};
-    case Pace::Fast:
-        return {3, 10, 300, 2000, true};
-    case Pace::Instant:
-        break;
-    }
-    return {0, 20, 0, 0, false};
+    return timesAt<PaceTimes>(pace, {10, 20, 1200, 6000, true}, {3, 10, 300, 2000, true}, {0, 20, 0, 0, false});
 }
 
 XiToPokerRoom::XiToPokerRoom(const RoomSetup& setup, Variant variant)
