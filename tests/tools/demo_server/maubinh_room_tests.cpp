@@ -8,6 +8,7 @@
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/support/ws_test_client.h"
+#include "tests/tools/demo_server/room_client.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
@@ -24,29 +25,11 @@ namespace {
 namespace rules = games::cards::maubinh::rules;
 using testsupport::frameWithCode;
 
-quint16 codeIn(const QByteArray& frame)
-{
-    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
-}
-
-// The player's side of the socket, one frame at a time.
-class Player
+// Also finds the next frame of a command, keeping the ones passed over.
+class Player : public RoomClient
 {
 public:
-    explicit Player(const QUrl& url)
-    {
-        m_client.open(url);
-        m_connected = m_client.waitConnected();
-    }
-    bool connected() const { return m_connected; }
-    void send(const QByteArray& frame) { m_client.send(frame); }
-    void send(const char* command, const QByteArray& fields) { send(frameWithCode(frames::codeOf(command), fields)); }
-    QByteArray next()
-    {
-        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
-            return {};
-        return m_client.binaryMessages().at(m_read++);
-    }
+    using RoomClient::RoomClient;
     // The next frame of `command`, skipping others (kept in `skipped`); empty when none comes.
     QByteArray nextOf(const char* command)
     {
@@ -66,18 +49,8 @@ public:
         return {quint8(body[0]), body.mid(1)};
     }
     std::vector<QByteArray> skipped;
-
-private:
-    testsupport::WsTestClient m_client;
-    qsizetype m_read = 0;
-    bool m_connected = false;
 };
-
-struct Fixture {
-    std::shared_ptr<DemoWorld> world;
-    testsupport::ScriptedServer server;
-    explicit Fixture(TableSettings settings) : world(std::make_shared<DemoWorld>(settings)) { addAllRules(server, world); }
-};
+using Fixture = RoomFixture;
 
 void enterMaubinh(Player& player)
 {

@@ -10,6 +10,7 @@
 
 #include "games/cards/phom/phom_rules.h"
 #include "tests/support/ws_test_client.h"
+#include "tests/tools/demo_server/room_client.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
@@ -26,57 +27,7 @@ namespace {
 namespace rules = games::cards::phom::rules;
 using testsupport::frameWithCode;
 
-struct Reply {
-    quint16 code = 0;
-    int status = -1;
-    QByteArray rest;
-    QString error() const
-    {
-        WireReader in{rest};
-        return in.string();
-    }
-};
-
-quint16 codeIn(const QByteArray& frame)
-{
-    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
-}
-
-class Player {
-public:
-    explicit Player(const QUrl& url)
-    {
-        m_client.open(url);
-        m_connected = m_client.waitConnected();
-    }
-    bool connected() const { return m_connected; }
-    void send(const char* command, const QByteArray& fields = {})
-    {
-        m_client.send(frameWithCode(frames::codeOf(command), fields));
-    }
-    QByteArray next()
-    {
-        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
-            return {};
-        return m_client.binaryMessages().at(m_read++);
-    }
-    Reply nextReply()
-    {
-        const QByteArray frame = next();
-        Reply r;
-        if (frame.size() < 3)
-            return r;
-        r.code = codeIn(frame);
-        r.status = quint8(frame[2]);
-        r.rest = frame.mid(3);
-        return r;
-    }
-
-private:
-    testsupport::WsTestClient m_client;
-    qsizetype m_read = 0;
-    bool m_connected = false;
-};
+using Player = RoomClient;
 
 QByteArray cardsBody(const std::vector<int>& cards)
 {

@@ -9,6 +9,7 @@
 
 #include "games/cards/tlmn/tlmn_rules.h"
 #include "tests/support/ws_test_client.h"
+#include "tests/tools/demo_server/room_client.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
@@ -25,72 +26,8 @@ namespace {
 namespace rules = games::cards::tlmn::rules;
 using testsupport::frameWithCode;
 
-struct Reply {
-    quint16 code = 0;
-    int status = -1;
-    QByteArray rest;
-    // The error text after a non-zero status.
-    QString error() const
-    {
-        WireReader in{rest};
-        return in.string();
-    }
-};
-
-quint16 codeIn(const QByteArray& frame)
-{
-    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
-}
-
-// The player's side of the socket: reads what the room sends, one frame at a time.
-class Player
-{
-public:
-    explicit Player(const QUrl& url)
-    {
-        m_client.open(url);
-        m_connected = m_client.waitConnected();
-    }
-    bool connected() const { return m_connected; }
-
-    void send(const char* command, const QByteArray& fields = {})
-    {
-        m_client.send(frameWithCode(frames::codeOf(command), fields));
-    }
-    // The next frame, or an empty one when none comes.
-    QByteArray next()
-    {
-        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
-            return {};
-        return m_client.binaryMessages().at(m_read++);
-    }
-    Reply nextReply()
-    {
-        const QByteArray frame = next();
-        Reply r;
-        if (frame.size() < 3)
-            return r;
-        r.code = codeIn(frame);
-        r.status = quint8(frame[2]);
-        r.rest = frame.mid(3);
-        return r;
-    }
-
-private:
-    testsupport::WsTestClient m_client;
-    qsizetype m_read = 0;
-    bool m_connected = false;
-};
-
-struct Fixture {
-    std::shared_ptr<DemoWorld> world;
-    testsupport::ScriptedServer server;
-
-    explicit Fixture(TableSettings settings) : world(std::make_shared<DemoWorld>(settings))
-    {
-        addAllRules(server, world);
-    }
-};
+using Player = RoomClient;
+using Fixture = RoomFixture;
 
 QByteArray bodyOfFire(const std::vector<int>& cards)
 {

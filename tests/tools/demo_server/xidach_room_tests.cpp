@@ -10,6 +10,7 @@
 
 #include "games/cards/xidach/xidach_rules.h"
 #include "tests/support/ws_test_client.h"
+#include "tests/tools/demo_server/room_client.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
@@ -25,40 +26,16 @@ namespace {
 namespace rules = games::cards::xidach::rules;
 using testsupport::frameWithCode;
 
-quint16 codeIn(const QByteArray& frame)
-{
-    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
-}
-
 bool is(const QByteArray& frame, const char* command)
 {
     return codeIn(frame) == frames::codeOf(command);
 }
 
-struct Reply {
-    quint16 code = 0;
-    int status = -1;
-    QByteArray rest;
-    QString error() const
-    {
-        WireReader in{rest};
-        return in.string();
-    }
-};
-
-class Player
+// Keeps the frames passed over while waiting for a reply, for next().
+class Player : public RoomClient
 {
 public:
-    explicit Player(const QUrl& url)
-    {
-        m_client.open(url);
-        m_connected = m_client.waitConnected();
-    }
-    bool connected() const { return m_connected; }
-    void send(const char* command, const QByteArray& fields = {})
-    {
-        m_client.send(frameWithCode(frames::codeOf(command), fields));
-    }
+    using RoomClient::RoomClient;
     // The next frame (the ones passed over while waiting for a reply first); empty when none comes.
     QByteArray next()
     {
@@ -67,53 +44,29 @@ public:
             m_passed.erase(m_passed.begin());
             return frame;
         }
-        return receive();
+        return RoomClient::next();
     }
     Reply nextReply() { return replyTo(nullptr); }
     // The reply to `command`: the table's pushes before it are kept for next().
     Reply replyTo(const char* command)
     {
         for (int i = 0; i < 200; ++i) {
-            const QByteArray frame = command ? receive() : next();
+            const QByteArray frame = command ? RoomClient::next() : next();
             if (frame.isEmpty())
                 break;
             if (command && codeIn(frame) != frames::codeOf(command)) {
                 m_passed.push_back(frame);
                 continue;
             }
-            Reply r;
-            if (frame.size() < 3)
-                return r;
-            r.code = codeIn(frame);
-            r.status = quint8(frame[2]);
-            r.rest = frame.mid(3);
-            return r;
+            return replyOf(frame);
         }
         return {};
     }
 
 private:
-    QByteArray receive()
-    {
-        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
-            return {};
-        return m_client.binaryMessages().at(m_read++);
-    }
-
-    testsupport::WsTestClient m_client;
-    qsizetype m_read = 0;
-    bool m_connected = false;
     std::vector<QByteArray> m_passed;
 };
-
-struct Fixture {
-    std::shared_ptr<DemoWorld> world;
-    testsupport::ScriptedServer server;
-    explicit Fixture(TableSettings settings) : world(std::make_shared<DemoWorld>(settings))
-    {
-        addAllRules(server, world);
-    }
-};
+using Fixture = RoomFixture;
 
 QByteArray emptyShortText()
 {

@@ -9,6 +9,7 @@
 #include "tools/demo_server/xito_poker_room.h"
 
 #include "tests/support/ws_test_client.h"
+#include "tests/tools/demo_server/room_client.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
@@ -24,36 +25,7 @@ namespace {
 using testsupport::frameWithCode;
 namespace dx = xitopoker;
 
-quint16 codeIn(const QByteArray& frame)
-{
-    return frame.size() < 2 ? 0 : qFromBigEndian<quint16>(frame.constData());
-}
-
-class Client
-{
-public:
-    explicit Client(const QUrl& url)
-    {
-        m_client.open(url);
-        m_connected = m_client.waitConnected();
-    }
-    bool connected() const { return m_connected; }
-    void send(const char* command, const QByteArray& fields = {})
-    {
-        m_client.send(frameWithCode(frames::codeOf(command), fields));
-    }
-    QByteArray next()
-    {
-        if (m_read >= m_client.binaryMessages().size() && !m_client.waitForBinary(int(m_read) + 1))
-            return {};
-        return m_client.binaryMessages().at(m_read++);
-    }
-
-private:
-    testsupport::WsTestClient m_client;
-    qsizetype m_read = 0;
-    bool m_connected = false;
-};
+using Client = RoomClient;
 
 struct RoomCase {
     const char* game;
