@@ -32,8 +32,9 @@ void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shar
         {"RAISE", [](XiToPokerRoom& room, const QByteArray& body) { room.raise(body); }},
         {"OPEN", [](XiToPokerRoom& room, const QByteArray&) { room.open(); }},
     };
-    for (const auto& [name, action] : actions) {
-        const quint16 code = frames::codeOf(name);
+    for (const auto& entry : actions) {
+        const quint16 code = frames::codeOf(entry.first);
+        const Action action = entry.second;
         server.on(code, [world, code, action](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
             if (XiToPokerRoom* room = world->roomOf<XiToPokerRoom>(frame.clientId))
                 action(*room, frame.body());
