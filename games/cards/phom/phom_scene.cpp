@@ -11,6 +11,9 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/phom/phom_controller.h"
+#include "games/table/scene_clicks.h"
+#include "games/table/seat_widgets.h"
+#include "games/table/table_bar.h"
 
 namespace games::cards::phom {
 
@@ -18,8 +21,6 @@ namespace {
 const QColor kFelt{16, 62, 44};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
-constexpr double kReferenceWidth = 1706;
-constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen.
 const std::array<QPointF, PhomWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPointF(740, 60), QPointF(0, 370),
@@ -38,10 +39,7 @@ const std::array<QPointF, PhomWidgets::kSeats> kResultAt{QPointF(0, 156), QPoint
                                                          QPointF(380, 24)};
 constexpr double kResultLine = 46;
 
-engine::Text* textOf(engine::Node* node)
-{
-    return node->getComponent<engine::Text>();
-}
+using table::textOf;
 
 PhomWidgets::SeatLines linesOf(int seat)
 {
@@ -63,20 +61,6 @@ const char kHelpText[] = "Mỗi người 9 lá, người đi đầu 10 lá và �
                          "Lượt thứ tư: hạ phỏm (nút Hạ, hoặc chọn các lá rồi Hạ chọn), gửi lá vào phỏm người khác "
                          "(chọn lá rồi Gửi, bấm Hạ khi xong), rồi đánh lá cuối.\n"
                          "Ít điểm nhất là NHẤT; không có phỏm là MÓM; cả bài thành phỏm là Ù.";
-
-void buildHelp(engine::Layout& screen, PhomWidgets& w)
-{
-    engine::Layout help =
-        entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640, QStringLiteral("HƯỚNG DẪN"));
-    help.component<ui::BtnHoldEvent>();
-    help.inside([](engine::Layout& p) {
-        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
-        body->setText(QString::fromUtf8(kHelpText));
-        entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
-                                entry::style::kCancelButton, 180);
-    });
-    w.help = help.node();
-}
 
 // Every seat's lines come before every seat: avatars and result texts are drawn over cards.
 void buildLines(engine::Layout& screen, int seat, PhomWidgets& w)
@@ -101,41 +85,14 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
     view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
     const std::size_t s = std::size_t(seat);
-    engine::Layout slot = screen.add(QStringLiteral("Seat%1").arg(seat));
-    slot.pos(at.x(), at.y()).size(160, 160);
-    engine::Layout ring = slot.add("Ring");
-    ring.size(150, 150).rect(kGold, 75).active(false);
-    auto* ringImage = ring.node()->getComponent<engine::Image>();
-    ringImage->setFill(engine::Image::Fill::Radial, 1);
-    view.ring = ringImage;
-    engine::Layout avatar = slot.add("Avatar");
-    avatar.size(124, 124).image(entry::AvatarArt::fallbackSprite());
-    avatar.node()->getComponent<engine::Image>()->setCornerRadius(62);
-    view.avatar = avatar.node()->getComponent<engine::Image>();
-    auto* tap = avatar.component<engine::Button>();
-    tap->setClickSound(QString());
-    engine::Layout panel = slot.add("Panel");
-    panel.pos(0, -104).size(210, 64).rect(kPanel, 12).active(false);
-    view.panel = panel.node();
-    panel.inside([&](engine::Layout& p) {
-        view.name = textOf(p.add("Name").pos(0, 14).size(200, 30).plainText(QString(), 22).node());
-        view.balance = textOf(p.add("Balance").pos(0, -14).size(200, 30).plainText(QString(), 22, kGold).node());
-    });
-    engine::Layout owner = slot.add("Owner");
-    owner.pos(54, 54).size(48, 30).rect(kGold, 8).active(false);
-    owner.add("Mark").stretch().plainText(QStringLiteral("Chủ"), 18, Qt::black);
-    view.ownerMark = owner.node();
+    const table::SeatLook look;
+    engine::Layout slot = table::addSeatNode(screen, seat, at, look);
+    engine::Button* tap = table::addSeatFace(slot, look, view);
     if (seat != 0) {
         const QPointF o = kOriginAt[s];
         w.origins[s] = slot.add("Origin").pos(o.x(), o.y()).size(80, 110).image(backPicture()).active(false).node();
     }
-    engine::Layout bubble = slot.add("Bubble");
-    bubble.pos(0, 116).size(280, 64).rect(Qt::white, 16).active(false);
-    view.bubble = bubble.node();
-    view.bubbleText = textOf(bubble.add("Text").stretch(8).plainText(QString(), 22, Qt::black).node());
-    engine::Layout emoticon = slot.add("Emoticon");
-    emoticon.size(110, 110).image(QString()).active(false);
-    view.emoticon = emoticon.node()->getComponent<engine::Image>();
+    table::addSeatChat(slot, look, view);
     const QPointF resultAt = kResultAt[s];
     const double resultWidth = seat % 2 == 0 ? 260 : 200;
     view.grade = textOf(slot.add("Grade")
@@ -151,17 +108,11 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
                             .active(false)
                             .node());
     view.grade->setBold(true);
-    w.coinPoints[s] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
+    w.coinPoints[s] = table::coinPointOf(at);
     w.seats.push_back(view);
     return tap;
 }
 
-void onClick(engine::Node* node, std::function<void()> call)
-{
-    if (node)
-        if (auto* button = node->getComponent<engine::Button>())
-            button->addOnClick(std::move(call));
-}
 } // namespace
 
 PhomController* buildPhomScene(engine::Node& root)
@@ -174,6 +125,8 @@ PhomController* buildPhomScene(engine::Node& root)
     w.addPlayerIcon = art.addPlayer;
     w.fonts = {table::TextLook{28, false, QColor(200, 210, 230)}, table::TextLook{36, true, kGold}};
     std::array<engine::Button*, PhomWidgets::kSeats> seatTaps{};
+    table::TableBar bar;
+    table::HelpPanel help;
     engine::Layout screen(&root, QStringLiteral("Phom"));
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
@@ -226,44 +179,24 @@ PhomController* buildPhomScene(engine::Node& root)
         w.middleText =
             textOf(s.add("MiddleText").pos(0, 60).size(400, 160).plainText(QString(), 60, kGold).active(false).node());
         w.middleText->setBold(true);
-        engine::Layout notice = s.add("LeaveNotice");
-        notice.pos(0, 300).size(720, 70).rect(kPanel, 16).active(false);
-        w.leaveNotice = notice.node();
-        w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
-        w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
-                                                entry::style::kCancelButton, 210)
-                            ->node();
-        w.leaveIcon =
-            engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-78, 0).size(38, 38).image(art.leaveIcon).node();
-        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
-        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel,
-                                150);
-        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
-                                entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
-                                entry::style::kPanel, 170);
-        buildHelp(s, w);
+        bar = table::addTableBar(s, art.leaveIcon);
+        w.leaveNotice = bar.leaveNotice;
+        w.leaveNoticeText = bar.leaveNoticeText;
+        w.leaveButton = bar.leaveButton;
+        w.leaveIcon = bar.leaveIcon;
+        help = table::addHelpPanel(s, QString::fromUtf8(kHelpText));
+        w.help = help.panel;
     });
     auto* controller = screen.component<PhomController>(w);
     engine::Weak<PhomController> weak(controller);
-    const auto call = [weak](auto member) {
-        return [weak, member] {
-            if (PhomController* c = weak.get())
-                member(*c);
-        };
-    };
     for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
-        seatTaps[std::size_t(seat)]->addOnClick(call([seat](PhomController& c) { c.showPlayerInfo(seat); }));
-    onClick(w.leaveButton, call([](PhomController& c) { c.showNoti(); }));
-    onClick(screen.node()->findChild(u"ChatButton"), call([](PhomController& c) { c.showChatBox(); }));
-    onClick(screen.node()->findChild(u"SettingsButton"), call([](PhomController& c) { c.openSetting(); }));
-    onClick(screen.node()->findChild(u"HelpButton"), call([](PhomController& c) { c.openHelp(true); }));
-    onClick(w.help->findChild(u"HelpClose"), call([](PhomController& c) { c.openHelp(false); }));
+        table::bindClick(seatTaps[std::size_t(seat)]->node(), weak, [seat](PhomController& c) { c.showPlayerInfo(seat); });
+    table::bindTableBar(bar, help.close, weak, &PhomController::openSetting, &PhomController::openHelp);
     static const std::array<QString, PhomWidgets::kButtons> actions{QStringLiteral("eat"),    QStringLiteral("take"),
                                                                     QStringLiteral("remove"), QStringLiteral("drop"),
                                                                     QStringLiteral("drop2"),  QStringLiteral("send")};
     for (std::size_t i = 0; i < actions.size(); ++i)
-        onClick(w.buttons[i], call([i](PhomController& c) { c.stateBtnActions(actions[i]); }));
+        table::bindClick(w.buttons[i], weak, [i](PhomController& c) { c.stateBtnActions(actions[i]); });
     return controller;
 }
 
