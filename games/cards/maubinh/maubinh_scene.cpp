@@ -3,7 +3,6 @@
 #include "core/ui/press_swallower.h"
 #include "engine/layout.h"
 #include "engine/node.h"
-#include "engine/sprites.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -12,6 +11,10 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/maubinh/maubinh_controller.h"
+#include "games/table/scene_clicks.h"
+#include "games/table/seat_widgets.h"
+#include "games/table/table_art.h"
+#include "games/table/table_bar.h"
 #include "games/table/vua_bai_dep.h"
 
 #include <QPainter>
@@ -24,8 +27,6 @@ const QColor kFelt{20, 52, 70};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
 const QColor kCover{0, 0, 0, 130};
-constexpr double kReferenceWidth = 1706;
-constexpr double kReferenceHeight = 960;
 
 // Seat centres on the reference screen, and where each seat's three bands sit from it.
 const std::array<QPointF, MaubinhWidgets::kSeats> kSeatAt{QPointF(-700, -330), QPointF(720, 60), QPointF(-260, 370),
@@ -49,10 +50,7 @@ const char kAddPlayerPicture[] = "maubinh_add_player";
 const char kLeavePicture[] = "maubinh_leave_icon";
 const std::array<QColor, 3> kTableFelts{QColor(30, 90, 110), QColor(40, 100, 60), QColor(110, 50, 50)};
 
-engine::Text* textOf(engine::Node* node)
-{
-    return node->getComponent<engine::Text>();
-}
+using table::textOf;
 
 void paintTable(QPainter& painter, const QRectF& rect, int index)
 {
@@ -88,34 +86,13 @@ void paintAddPlayer(QPainter& painter, const QRectF& rect)
     painter.restore();
 }
 
-void paintLeave(QPainter& painter, const QRectF& rect)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double u = std::min(rect.width(), rect.height()) / 10;
-    const QPointF o = rect.center() - QPointF(5 * u, 5 * u);
-    painter.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
-    painter.drawLine(o + QPointF(1, 5) * u, o + QPointF(7, 5) * u);
-    painter.drawPolyline(QPolygonF{o + QPointF(3.5, 2.5) * u, o + QPointF(1, 5) * u, o + QPointF(3.5, 7.5) * u});
-    painter.restore();
-}
-
 void registerTablePainters()
 {
-    const auto exact = [](const QString& name, std::function<void(QPainter&, const QRectF&)> paint) {
-        engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
-            if (asked == name)
-                paint(p, r);
-            else
-                engine::Sprites::drawPlaceholder(p, r, asked);
-        });
-    };
-    exact(QString::fromLatin1(kAddPlayerPicture), &paintAddPlayer);
-    exact(QString::fromLatin1(kLeavePicture), &paintLeave);
+    table::registerPicture(QString::fromLatin1(kAddPlayerPicture), &paintAddPlayer);
+    table::registerPicture(QString::fromLatin1(kLeavePicture), &table::paintLeaveIcon);
     for (std::size_t i = 0; i < kTableFelts.size(); ++i)
-        exact(QString::fromLatin1(kBackgroundPrefix) + QString::number(i),
-              [i](QPainter& p, const QRectF& r) { paintTable(p, r, int(i)); });
+        table::registerPicture(QString::fromLatin1(kBackgroundPrefix) + QString::number(i),
+                               [i](QPainter& p, const QRectF& r) { paintTable(p, r, int(i)); });
 }
 
 // What the help pages say until the real guide ships: how to arrange, then how it is counted.
@@ -176,43 +153,16 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, MaubinhWidgets& w)
     table::SeatView view;
     view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
-    engine::Layout s = screen.add(QStringLiteral("Seat%1").arg(seat));
-    s.pos(at.x(), at.y()).size(160, 160);
+    const table::SeatLook look;
+    engine::Layout s = table::addSeatNode(screen, seat, at, look);
     if (seat != 0) {
         engine::Layout bands = s.add("Bands");
         const QPointF b = kBandsAt[std::size_t(seat)];
         bands.pos(b.x(), b.y()).size(10, 10);
         buildBands(bands, seat, w);
     }
-    engine::Layout ring = s.add("Ring");
-    ring.size(150, 150).rect(kGold, 75).active(false);
-    auto* ringImage = ring.node()->getComponent<engine::Image>();
-    ringImage->setFill(engine::Image::Fill::Radial, 1);
-    view.ring = ringImage;
-    engine::Layout avatar = s.add("Avatar");
-    avatar.size(124, 124).image(entry::AvatarArt::fallbackSprite());
-    avatar.node()->getComponent<engine::Image>()->setCornerRadius(62);
-    view.avatar = avatar.node()->getComponent<engine::Image>();
-    auto* tap = avatar.component<engine::Button>();
-    tap->setClickSound(QString());
-    engine::Layout panel = s.add("Panel");
-    panel.pos(0, -104).size(210, 64).rect(kPanel, 12).active(false);
-    view.panel = panel.node();
-    panel.inside([&](engine::Layout& p) {
-        view.name = textOf(p.add("Name").pos(0, 14).size(200, 30).plainText(QString(), 22).node());
-        view.balance = textOf(p.add("Balance").pos(0, -14).size(200, 30).plainText(QString(), 22, kGold).node());
-    });
-    engine::Layout owner = s.add("Owner");
-    owner.pos(54, 54).size(48, 30).rect(kGold, 8).active(false);
-    owner.add("Mark").stretch().plainText(QStringLiteral("Chủ"), 18, Qt::black);
-    view.ownerMark = owner.node();
-    engine::Layout bubble = s.add("Bubble");
-    bubble.pos(0, 116).size(280, 64).rect(Qt::white, 16).active(false);
-    view.bubble = bubble.node();
-    view.bubbleText = textOf(bubble.add("Text").stretch(8).plainText(QString(), 22, Qt::black).node());
-    engine::Layout emoticon = s.add("Emoticon");
-    emoticon.size(110, 110).image(QString()).active(false);
-    view.emoticon = emoticon.node()->getComponent<engine::Image>();
+    engine::Button* tap = table::addSeatFace(s, look, view);
+    table::addSeatChat(s, look, view);
     const QPointF resultAt = kResultAt[std::size_t(seat)];
     view.grade = textOf(s.add("Result").pos(resultAt.x(), resultAt.y()).size(260, 90)
                             .plainText(QString(), 32, kGold).active(false).node());
@@ -226,7 +176,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, MaubinhWidgets& w)
     if (seat != 0)
         w.statuses[i] = textOf(s.add("Status").pos(statusAt.x(), statusAt.y()).size(240, 40)
                                    .plainText(QString(), 26, kGold).active(false).node());
-    w.coinPoints[i] = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
+    w.coinPoints[i] = table::coinPointOf(at);
     w.seats.push_back(view);
     return tap;
 }
@@ -301,6 +251,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
                table::TextLook{30, true, Qt::white}};
     w.dealPoint = QPointF(0, 60);
     std::array<engine::Button*, MaubinhWidgets::kSeats> seatTaps{};
+    table::TableBar bar;
     engine::Layout screen(&root, QStringLiteral("MauBinh"));
     screen.stretch().rect(kFelt);
     w.screen = screen.node();
@@ -329,39 +280,21 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
         banner.pos(0, 240).size(700, 90).rect(QColor(120, 20, 20, 220), 20).active(false);
         w.bannerPanel = banner.node();
         w.banner = textOf(banner.add("Text").stretch().plainText(QString(), 46, kGold).node());
-        engine::Layout notice = s.add("LeaveNotice");
-        notice.pos(0, 300).size(720, 70).rect(kPanel, 16).active(false);
-        w.leaveNotice = notice.node();
-        w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
-        w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
-                                                entry::style::kCancelButton, 210)->node();
-        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
-                          .pos(-78, 0).size(38, 38).image(QString::fromLatin1(kLeavePicture)).node();
-        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
-        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
-                                entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430, entry::style::kPanel,
-                                170);
+        bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
+        w.leaveNotice = bar.leaveNotice;
+        w.leaveNoticeText = bar.leaveNoticeText;
+        w.leaveButton = bar.leaveButton;
+        w.leaveIcon = bar.leaveIcon;
         buildHelp(s, w);
         buildBaiDep(s, w);
     });
     auto* controller = screen.component<MauBinhController>(w);
     engine::Weak<MauBinhController> weak(controller);
-    const auto bind = [&](engine::Node* node, std::function<void(MauBinhController&)> call) {
-        if (auto* button = node ? node->getComponent<engine::Button>() : nullptr)
-            button->addOnClick([weak, call] {
-                if (MauBinhController* c = weak.get())
-                    call(*c);
-            });
-    };
+    const auto bind = [&](engine::Node* node, auto call) { table::bindClick(node, weak, call); };
     for (int seat = 0; seat < MaubinhWidgets::kSeats; ++seat)
         bind(seatTaps[std::size_t(seat)]->node(), [seat](MauBinhController& c) { c.showPlayerInfo(seat); });
-    bind(w.leaveButton, [](MauBinhController& c) { c.showNoti(); });
-    bind(w.screen->findChild(u"ChatButton"), [](MauBinhController& c) { c.showChatBox(); });
-    bind(w.screen->findChild(u"SettingsButton"), [](MauBinhController& c) { c.openSettingPanel(); });
-    bind(w.screen->findChild(u"HelpButton"), [](MauBinhController& c) { c.showHelp(true); });
-    bind(w.help->findChild(u"HelpClose"), [](MauBinhController& c) { c.showHelp(false); });
+    table::bindTableBar(bar, w.help->findChild(u"HelpClose"), weak, &MauBinhController::openSettingPanel,
+                        &MauBinhController::showHelp);
     bind(w.helpTabs[0], [](MauBinhController& c) { c.changeHelpTog(0); });
     bind(w.helpTabs[1], [](MauBinhController& c) { c.changeHelpTog(1); });
     bind(w.buttons[0], [](MauBinhController& c) { c.arrangeButton(0); });
@@ -370,13 +303,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
     bind(w.buttons[3], [](MauBinhController& c) { c.arrangeButton(3); });
     auto* panel = w.baiDep->getComponent<table::VuaBaiDepController>();
     engine::Weak<table::VuaBaiDepController> weakPanel(panel);
-    const auto bindPanel = [&](engine::Node* node, std::function<void(table::VuaBaiDepController&)> call) {
-        if (auto* button = node ? node->getComponent<engine::Button>() : nullptr)
-            button->addOnClick([weakPanel, call] {
-                if (table::VuaBaiDepController* p = weakPanel.get())
-                    call(*p);
-            });
-    };
+    const auto bindPanel = [&](engine::Node* node, auto call) { table::bindClick(node, weakPanel, call); };
     bindPanel(w.baiDep->findChild(u"Rule"), [](table::VuaBaiDepController& p) { p.showRule(); });
     bindPanel(w.baiDep->findChild(u"Send"),
               [](table::VuaBaiDepController& p) { p.showBaiDep(QString::fromLatin1(MauBinhController::kBaiDepCommand)); });
