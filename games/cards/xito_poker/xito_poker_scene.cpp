@@ -3,7 +3,6 @@
 #include "core/ui/press_swallower.h"
 #include "engine/layout.h"
 #include "engine/node.h"
-#include "engine/sprites.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -13,6 +12,10 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
+#include "games/table/scene_clicks.h"
+#include "games/table/seat_widgets.h"
+#include "games/table/table_art.h"
+#include "games/table/table_bar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,8 +27,6 @@ namespace {
 const QColor kFelt{14, 58, 40};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
-constexpr double kReferenceWidth = 1706;
-constexpr double kReferenceHeight = 960;
 constexpr double kPi = 3.14159265358979323846;
 // The seats sit on an ellipse round the table, seat 0 at the bottom, the others anticlockwise.
 constexpr double kSeatRadiusX = 700;
@@ -35,9 +36,29 @@ constexpr double kSeatCardScale = 0.5;
 constexpr double kSeatCardStep = 36;
 constexpr double kOwnCardStep = 96;
 
-engine::Text* textOf(engine::Node* node)
+using table::textOf;
+
+// Smaller seats than the four-seat tables': up to nine go round this one.
+table::SeatLook seatLook()
 {
-    return node->getComponent<engine::Text>();
+    table::SeatLook look;
+    look.seatSide = 140;
+    look.ringSide = 132;
+    look.avatarSide = 110;
+    look.avatarPicture = QString::fromLatin1(kAddPlayerPicture);
+    look.panelAt = QPointF(0, -90);
+    look.panelSize = QSizeF(190, 58);
+    look.lineOffset = 13;
+    look.lineSize = QSizeF(180, 28);
+    look.lineFont = 20;
+    look.ownerAt = QPointF(48, 48);
+    look.ownerSize = QSizeF(44, 28);
+    look.ownerFont = 16;
+    look.bubbleY = 104;
+    look.bubbleSize = QSizeF(260, 60);
+    look.bubbleFont = 20;
+    look.emoticonSide = 100;
+    return look;
 }
 
 QPointF seatPoint(int seat, int seats)
@@ -58,35 +79,6 @@ void paintChip(QPainter& p, const QRectF& r)
     p.setBrush(QColor(240, 230, 210));
     p.setPen(Qt::NoPen);
     p.drawEllipse(c.adjusted(side * 0.3, side * 0.3, -side * 0.3, -side * 0.3));
-    p.restore();
-}
-
-void paintAddPlayer(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double side = std::min(r.width(), r.height());
-    const QRectF c(r.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.setPen(QPen(kGold, side * 0.04, Qt::DashLine));
-    p.drawEllipse(c.adjusted(side * 0.03, side * 0.03, -side * 0.03, -side * 0.03));
-    p.setPen(QPen(kGold, side * 0.09, Qt::SolidLine, Qt::RoundCap));
-    const double arm = side * 0.2;
-    p.drawLine(c.center() - QPointF(arm, 0), c.center() + QPointF(arm, 0));
-    p.drawLine(c.center() - QPointF(0, arm), c.center() + QPointF(0, arm));
-    p.restore();
-}
-
-void paintLeave(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double u = std::min(r.width(), r.height()) / 10;
-    const QPointF o = r.center() - QPointF(5 * u, 5 * u);
-    p.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{o + QPointF(5, 1) * u, o + QPointF(9, 1) * u, o + QPointF(9, 9) * u, o + QPointF(5, 9) * u});
-    p.drawLine(o + QPointF(1, 5) * u, o + QPointF(7, 5) * u);
-    p.drawPolyline(QPolygonF{o + QPointF(3.5, 2.5) * u, o + QPointF(1, 5) * u, o + QPointF(3.5, 7.5) * u});
     p.restore();
 }
 
@@ -134,23 +126,15 @@ void paintTable(QPainter& p, const QRectF& r, int index)
 
 void registerPainters()
 {
-    const auto exact = [](const QString& name, std::function<void(QPainter&, const QRectF&)> paint) {
-        engine::Sprites::registerPainter(name, [name, paint](QPainter& p, const QRectF& r, const QString& asked) {
-            if (asked == name)
-                paint(p, r);
-            else
-                engine::Sprites::drawPlaceholder(p, r, asked);
-        });
-    };
-    exact(QString::fromLatin1(kChipPicture), &paintChip);
-    exact(QString::fromLatin1(kAddPlayerPicture), &paintAddPlayer);
-    exact(QString::fromLatin1(kLeavePicture), &paintLeave);
+    table::registerPicture(QString::fromLatin1(kChipPicture), &paintChip);
+    table::registerPicture(QString::fromLatin1(kAddPlayerPicture), &table::paintAddPlayer);
+    table::registerPicture(QString::fromLatin1(kLeavePicture), &table::paintLeaveIcon);
     for (int m = 0; m < 3; ++m)
-        exact(markerPicture(m), [m](QPainter& p, const QRectF& r) { paintMarker(p, r, m); });
+        table::registerPicture(markerPicture(m), [m](QPainter& p, const QRectF& r) { paintMarker(p, r, m); });
     const QStringList tables = xiToBackgrounds();
     for (int i = 0; i < tables.size(); ++i)
-        exact(tables[i], [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
-    exact(QStringLiteral("poker_table"), [](QPainter& p, const QRectF& r) { paintTable(p, r, 1); });
+        table::registerPicture(tables[i], [i](QPainter& p, const QRectF& r) { paintTable(p, r, i); });
+    table::registerPicture(QStringLiteral("poker_table"), [](QPainter& p, const QRectF& r) { paintTable(p, r, 1); });
 }
 
 QString captionOf(Button button)
@@ -182,20 +166,6 @@ const char kPokerHelp[] =
     "Đến lượt: Xem, Theo, Tố, Tất tay hoặc Úp. Bộ 5 lá mạnh nhất từ 2 lá riêng và 5 lá chung "
     "thắng; bằng nhau thì chia hũ.";
 
-void buildHelp(engine::Layout& screen, XiToPokerWidgets& w)
-{
-    engine::Layout help = entry::style::addTitledPanel(screen, QStringLiteral("HelpPanel"), 1100, 640,
-                                                       QStringLiteral("HƯỚNG DẪN"));
-    help.component<ui::BtnHoldEvent>();
-    help.inside([&](engine::Layout& p) {
-        engine::Text* body = entry::style::addBodyText(p, -20, 980, 440, Qt::AlignLeft | Qt::AlignVCenter, 28);
-        body->setText(QString::fromUtf8(w.twin == Twin::XiTo ? kXiToHelp : kPokerHelp));
-        entry::style::addButton(p, QStringLiteral("HelpClose"), QStringLiteral("Đóng"), 0, -260,
-                                entry::style::kCancelButton, 180);
-    });
-    w.help = help.node();
-}
-
 engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPokerWidgets& w)
 {
     const TwinFacts& facts = factsOf(w.twin);
@@ -204,30 +174,9 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     PokerSeat extra;
     const QPointF at = seatPoint(seat, seats);
     const QPointF inward = QPointF(-at.x(), -at.y()) / std::hypot(at.x(), at.y());
-    engine::Layout s = screen.add(QStringLiteral("Seat%1").arg(seat));
-    s.pos(at.x(), at.y()).size(140, 140);
-    engine::Layout ring = s.add("Ring");
-    ring.size(132, 132).rect(kGold, 66).active(false);
-    auto* ringImage = ring.node()->getComponent<engine::Image>();
-    ringImage->setFill(engine::Image::Fill::Radial, 1);
-    view.ring = ringImage;
-    engine::Layout avatar = s.add("Avatar");
-    avatar.size(110, 110).image(QString::fromLatin1(kAddPlayerPicture));
-    avatar.node()->getComponent<engine::Image>()->setCornerRadius(55);
-    view.avatar = avatar.node()->getComponent<engine::Image>();
-    auto* tap = avatar.component<engine::Button>();
-    tap->setClickSound(QString());
-    engine::Layout panel = s.add("Panel");
-    panel.pos(0, -90).size(190, 58).rect(kPanel, 12).active(false);
-    view.panel = panel.node();
-    panel.inside([&](engine::Layout& p) {
-        view.name = textOf(p.add("Name").pos(0, 13).size(180, 28).plainText(QString(), 20).node());
-        view.balance = textOf(p.add("Balance").pos(0, -13).size(180, 28).plainText(QString(), 20, kGold).node());
-    });
-    engine::Layout owner = s.add("Owner");
-    owner.pos(48, 48).size(44, 28).rect(kGold, 8).active(false);
-    owner.add("Mark").stretch().plainText(QStringLiteral("Chủ"), 16, Qt::black);
-    view.ownerMark = owner.node();
+    const table::SeatLook look = seatLook();
+    engine::Layout s = table::addSeatNode(screen, seat, at, look);
+    engine::Button* tap = table::addSeatFace(s, look, view);
     engine::Layout marker = s.add("Marker");
     marker.pos(-52, 44).size(40, 40).image(markerPicture(0)).active(false);
     extra.marker = marker.node()->getComponent<engine::Image>();
@@ -264,13 +213,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     bet.add("Chip").pos(-55, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
     extra.betText = textOf(bet.add("Amount").pos(18, 0).size(110, 34).plainText(QStringLiteral("0"), 22, Qt::white).node());
     extra.bet = bet.node();
-    engine::Layout bubble = s.add("Bubble");
-    bubble.pos(0, 104).size(260, 60).rect(Qt::white, 16).active(false);
-    view.bubble = bubble.node();
-    view.bubbleText = textOf(bubble.add("Text").stretch(8).plainText(QString(), 20, Qt::black).node());
-    engine::Layout emoticon = s.add("Emoticon");
-    emoticon.size(100, 100).image(QString()).active(false);
-    view.emoticon = emoticon.node()->getComponent<engine::Image>();
+    table::addSeatChat(s, look, view);
     // The label over the avatar, the money under the name (the own seat's both on its left).
     const QPointF labelAt = seat == 0 ? QPointF(-200, 30) : QPointF(0, 78);
     const QPointF moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -138);
@@ -279,7 +222,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     view.grade->setBold(true);
     view.money = textOf(s.add("Money").pos(moneyAt.x(), moneyAt.y()).size(200, 36).plainText(QString(), 24)
                             .active(false).node());
-    extra.point = at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);
+    extra.point = table::coinPointOf(at);
     w.seats.push_back(view);
     w.extras.push_back(extra);
     return tap;
@@ -309,6 +252,8 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     engine::Button* plus = nullptr;
     engine::Button* minus = nullptr;
     engine::Button* raiseClose = nullptr;
+    table::TableBar bar;
+    table::HelpPanel help;
     screen.inside([&](engine::Layout& s) {
         const QString table = twin == Twin::XiTo ? w.backgrounds.front() : QStringLiteral("poker_table");
         w.background = s.add("Table").pos(0, 0).size(1500, 700).image(table).node()->getComponent<engine::Image>();
@@ -368,21 +313,13 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
         w.raiseSend = raiseSend->node();
         w.countdown = textOf(s.add("Countdown").pos(0, 200).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
         w.countdown->setBold(true);
-        engine::Layout notice = s.add("LeaveNotice");
-        notice.pos(0, 300).size(720, 70).rect(kPanel, 16).active(false);
-        w.leaveNotice = notice.node();
-        w.leaveNoticeText = textOf(notice.add("Text").stretch().plainText(QString(), 28).node());
-        w.leaveButton = entry::style::addButton(s, QStringLiteral("LeaveButton"), QStringLiteral("Rời bàn"), -740, 430,
-                                                entry::style::kCancelButton, 210)->node();
-        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
-                          .pos(-78, 0).size(38, 38).image(QString::fromLatin1(kLeavePicture)).node();
-        w.leaveIcon->getComponent<engine::Image>()->setRaycastTarget(false);
-        entry::style::addButton(s, QStringLiteral("ChatButton"), QStringLiteral("Chat"), 760, 430, entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("SettingsButton"), QStringLiteral("Cài đặt"), 590, 430,
-                                entry::style::kPanel, 150);
-        entry::style::addButton(s, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430, entry::style::kPanel,
-                                170);
-        buildHelp(s, w);
+        bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
+        w.leaveNotice = bar.leaveNotice;
+        w.leaveNoticeText = bar.leaveNoticeText;
+        w.leaveButton = bar.leaveButton;
+        w.leaveIcon = bar.leaveIcon;
+        help = table::addHelpPanel(s, QString::fromUtf8(twin == Twin::XiTo ? kXiToHelp : kPokerHelp));
+        w.help = help.panel;
     });
     XiToPokerController* controller = nullptr;
     if (twin == Twin::XiTo)
@@ -390,20 +327,10 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     else
         controller = screen.component<PokerController>(w);
     engine::Weak<XiToPokerController> weak(controller);
-    const auto bind = [weak](engine::Node* node, std::function<void(XiToPokerController&)> call) {
-        if (auto* button = node ? node->getComponent<engine::Button>() : nullptr)
-            button->addOnClick([weak, call] {
-                if (XiToPokerController* c = weak.get())
-                    call(*c);
-            });
-    };
+    const auto bind = [weak](engine::Node* node, auto call) { table::bindClick(node, weak, call); };
     for (int seat = 0; seat < facts.seats; ++seat)
         bind(seatTaps[std::size_t(seat)]->node(), [seat](XiToPokerController& c) { c.showPlayerInfo(seat); });
-    bind(w.leaveButton, [](XiToPokerController& c) { c.showNoti(); });
-    bind(screen.node()->findChild(u"ChatButton"), [](XiToPokerController& c) { c.showChatBox(); });
-    bind(screen.node()->findChild(u"SettingsButton"), [](XiToPokerController& c) { c.openSetting(); });
-    bind(screen.node()->findChild(u"HelpButton"), [](XiToPokerController& c) { c.showHelpPanel(true); });
-    bind(w.help->findChild(u"HelpClose"), [](XiToPokerController& c) { c.showHelpPanel(false); });
+    table::bindTableBar(bar, help.close, weak, &XiToPokerController::openSetting, &XiToPokerController::showHelpPanel);
     for (int i = 0; i < kButtons; ++i) {
         const Button b = facts.buttons[std::size_t(i)];
         if (b == Button::RaisePanel)
