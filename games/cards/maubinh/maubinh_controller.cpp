@@ -15,13 +15,13 @@
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
 #include "entry/effects/coin_effects.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
 #include "games/table/table_frames.h"
+#include "games/table/table_panels.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -1014,11 +1014,7 @@ void MauBinhController::showResults(const RankedResults& over)
 
 void MauBinhController::showHelp(bool show)
 {
-    if (!m_w.help)
-        return;
-    if (show)
-        m_w.help->setAsLastSibling();
-    m_w.help->setActive(show);
+    table::showHelpPanel(m_w.help, show);
 }
 
 void MauBinhController::changeHelpTog(int page)
@@ -1036,27 +1032,12 @@ void MauBinhController::changeHelpTog(int page)
 
 void MauBinhController::openSettingPanel()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 void MauBinhController::leaveRegistered(bool on)
 {
-    if (m_w.leaveNoticeText)
-        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveIcon)
-        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
-    engine::Engine* eng = engine();
-    if (!m_w.leaveNotice || !eng)
-        return;
-    m_w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(m_w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 
 void MauBinhController::leaving()

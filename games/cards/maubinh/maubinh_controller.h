@@ -7,6 +7,7 @@
 #include "games/cards/maubinh/maubinh_frames.h"
 #include "games/cards/maubinh/maubinh_rules.h"
 #include "games/cards/maubinh/maubinh_scene.h"
+#include "games/table/leave_notice.h"
 #include "games/table/match_sequence.h"
 #include "games/table/seat_clocks.h"
 #include "games/table/table_controller.h"
@@ -32,7 +33,6 @@ public:
     static constexpr const char* kName = "MauBinhController";
     static constexpr const char* kScene = "MauBinh";
     static constexpr const char* kBaiDepCommand = "MAUBINH.BAIDEP";
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kResetSeconds = 5;
     // The own arrangement goes out this long before the server's end of the clock.
     static constexpr double kSubmitLead = 5;
@@ -158,7 +158,7 @@ private:
     bool m_dealFinished = false;
     bool m_instantWinShown = false;
     bool m_comparisonDone = false;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 } // namespace games::cards::maubinh

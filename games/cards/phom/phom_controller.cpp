@@ -12,7 +12,6 @@
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
 #include "entry/effects/coin_effects.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/board_lines.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
@@ -21,6 +20,7 @@
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
 #include "games/table/table_frames.h"
+#include "games/table/table_panels.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -863,23 +863,9 @@ void PhomController::seatsRotated()
 
 void PhomController::leaveRegistered(bool on)
 {
-    if (m_w.leaveNoticeText)
-        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveIcon)
-        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
     if (!on)
         m_leavePending = false;
-    engine::Engine* eng = engine();
-    if (!m_w.leaveNotice || !eng)
-        return;
-    m_w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(m_w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 
 void PhomController::leaving()
@@ -890,18 +876,12 @@ void PhomController::leaving()
 
 void PhomController::openHelp(bool show)
 {
-    engine::Node* help = m_w.help;
-    if (!help)
-        return;
-    if (show)
-        help->setAsLastSibling();
-    help->setActive(show);
+    table::showHelpPanel(m_w.help, show);
 }
 
 void PhomController::openSetting()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 } // namespace games::cards::phom

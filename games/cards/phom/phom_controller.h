@@ -6,6 +6,7 @@
 #include "games/cards/phom/phom_frames.h"
 #include "games/cards/phom/phom_moves.h"
 #include "games/cards/phom/phom_scene.h"
+#include "games/table/leave_notice.h"
 #include "games/table/table_controller.h"
 
 #include <QString>
@@ -29,7 +30,6 @@ public:
     static constexpr const char* kGameKey = "0";
     static constexpr const char* kName = "PhomController";
     static constexpr const char* kScene = "Phom";
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kAnnounceSeconds = 2;
     static constexpr double kCoinDelay = 2.5;
     static constexpr double kPlayingEnds = 1;
@@ -153,7 +153,7 @@ private:
     // A registered leave waits for the result to be shown; the next match sends it first.
     bool m_leavePending = false;
     int m_autoDraws = 0;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 } // namespace games::cards::phom

@@ -14,7 +14,6 @@
 #include "entry/avatar_art.h"
 #include "entry/chat/zone_players.h"
 #include "entry/effects/coin_effects.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/tlmn/board_frames.h"
@@ -24,6 +23,7 @@
 #include "games/table/match_result.h"
 #include "games/table/processing_request.h"
 #include "games/table/table_frames.h"
+#include "games/table/table_panels.h"
 
 #include <algorithm>
 
@@ -723,21 +723,7 @@ void BoardManager::onGameOver(protocol::InPacket& frame)
 void BoardManager::leaveRegistered(bool on)
 {
     const TlmnWidgets& w = m_w.table;
-    if (w.leaveNoticeText)
-        w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                      : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (w.leaveIcon)
-        w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
-    engine::Engine* eng = engine();
-    if (!w.leaveNotice || !eng)
-        return;
-    w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = w.leaveNotice, .text = w.leaveNoticeText, .icon = w.leaveIcon}, on);
 }
 
 void BoardManager::leaving()
@@ -799,18 +785,12 @@ void BoardManager::openInvitePanel(bool open)
 
 void BoardManager::openSettingPanel()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 void BoardManager::openHelpPanel(bool show)
 {
-    engine::Node* help = m_w.table.help;
-    if (!help)
-        return;
-    if (show)
-        help->setAsLastSibling();
-    help->setActive(show);
+    table::showHelpPanel(m_w.table.help, show);
 }
 
 std::vector<engine::Node*> BoardManager::playButtons() const

@@ -4,6 +4,7 @@
 #include "games/cards/tlmn/tlmn_frames.h"
 #include "games/cards/tlmn/tlmn_middle.h"
 #include "games/cards/tlmn/tlmn_scene.h"
+#include "games/table/leave_notice.h"
 #include "games/table/table_controller.h"
 
 #include <QColor>
@@ -42,7 +43,6 @@ public:
     static constexpr double kSortSeconds = 0.1;
     static constexpr double kHideSeconds = 0.2;
     static constexpr double kBannerSeconds = 3;
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kPulseSeconds = 1;
     static constexpr double kDealGap = 0.1;
     static constexpr double kDealSettle = 1.5;
@@ -144,7 +144,7 @@ private:
     bool m_sortPending = false;
     int m_handLook = 0; // bumped by every new look of the hand: older animations land unseen
     engine::DelayId m_bannerHide = 0;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 // The scene "TLMN" with the board controller.

@@ -11,7 +11,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
@@ -19,6 +18,7 @@
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
 #include "games/table/table_frames.h"
+#include "games/table/table_panels.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -500,18 +500,12 @@ void TLMNControler::stateBtnsAction(const QString& action)
 
 void TLMNControler::showHelpPanel(bool show)
 {
-    engine::Node* help = m_w.help;
-    if (!help)
-        return;
-    if (show)
-        help->setAsLastSibling();
-    help->setActive(show);
+    table::showHelpPanel(m_w.help, show);
 }
 
 void TLMNControler::showSettingPanel()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 std::vector<engine::Node*> TLMNControler::playButtons() const
@@ -552,21 +546,7 @@ void TLMNControler::seatsRotated()
 
 void TLMNControler::leaveRegistered(bool on)
 {
-    if (m_w.leaveNoticeText)
-        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveIcon)
-        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
-    engine::Engine* eng = engine();
-    if (!m_w.leaveNotice || !eng)
-        return;
-    m_w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(m_w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 
 void TLMNControler::leaving()

@@ -5,6 +5,7 @@
 #include "games/cards/tlmn/tlmn_frames.h"
 #include "games/cards/tlmn/tlmn_middle.h"
 #include "games/cards/tlmn/tlmn_scene.h"
+#include "games/table/leave_notice.h"
 #include "games/table/table_controller.h"
 
 #include <QString>
@@ -24,7 +25,6 @@ public:
     static constexpr const char* kName = "TLMNControler";
     static constexpr const char* kScene = "TLMN";
     static constexpr double kBannerSeconds = 3;
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kCoinSeconds = 1;
     static constexpr double kClearSeconds = 5;
     static constexpr double kRegisteredLeaveSeconds = 2;
@@ -110,7 +110,7 @@ private:
     std::vector<engine::Weak<engine::Node>> m_flyingBacks;
     bool m_autoDiscard = true;
     engine::DelayId m_bannerHide = 0;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 } // namespace games::cards::tlmn

@@ -10,7 +10,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/xidach/xidach_rules.h"
@@ -18,6 +17,7 @@
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
+#include "games/table/table_panels.h"
 
 #include <algorithm>
 #include <map>
@@ -727,18 +727,12 @@ void XiDachController::sliderChaned2(const QString& direction)
 
 void XiDachController::showHelpPanel(bool show)
 {
-    engine::Node* help = m_w.help;
-    if (!help)
-        return;
-    if (show)
-        help->setAsLastSibling();
-    help->setActive(show);
+    table::showHelpPanel(m_w.help, show);
 }
 
 void XiDachController::openSetting()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 void XiDachController::test(int seat)
@@ -776,21 +770,7 @@ void XiDachController::seatsRotated()
 
 void XiDachController::leaveRegistered(bool on)
 {
-    if (m_w.leaveNoticeText)
-        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveIcon)
-        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
-    engine::Engine* eng = engine();
-    if (!m_w.leaveNotice || !eng)
-        return;
-    m_w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(m_w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 
 void XiDachController::leaving()

@@ -6,6 +6,7 @@
 #include "games/cards/xidach/xidach_scene.h"
 #include "games/table/bet_panel.h"
 #include "games/table/chip_stacks.h"
+#include "games/table/leave_notice.h"
 #include "games/table/seat_clocks.h"
 #include "games/table/table_controller.h"
 
@@ -26,7 +27,6 @@ public:
     // The screen marker the table list reads when the player comes back.
     static constexpr const char* kMarker = "Xito";
     static constexpr int kSeats = XiDachWidgets::kSeats;
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kMatchEndSeconds = 1.5;
     static constexpr double kClearSeconds = 5;
     static constexpr double kPayDelay = 0.75;
@@ -141,7 +141,7 @@ private:
     PointTexts m_points;
     table::BetPanel m_betPanel;
     int m_flights = 0;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 } // namespace games::cards::xidach

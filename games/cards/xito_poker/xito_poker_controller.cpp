@@ -11,7 +11,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "entry/openers/settings_entry.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_node.h"
@@ -22,6 +21,7 @@
 #include "games/table/bet_steps.h"
 #include "games/table/match_result.h"
 #include "games/table/table_frames.h"
+#include "games/table/table_panels.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -780,18 +780,12 @@ void XiToPokerController::sliderChaned2(const QString& direction)
 
 void XiToPokerController::showHelpPanel(bool show)
 {
-    engine::Node* help = m_w.help;
-    if (!help)
-        return;
-    if (show)
-        help->setAsLastSibling();
-    help->setActive(show);
+    table::showHelpPanel(m_w.help, show);
 }
 
 void XiToPokerController::openSetting()
 {
-    if (entry::SettingsEntry* settings = entry::SettingsEntry::instance())
-        settings->openSettingPanel();
+    table::openSettings();
 }
 
 void XiToPokerController::seatChanged(const table::SeatRecord& change, table::SeatBoard::Change what)
@@ -819,21 +813,7 @@ void XiToPokerController::seatsRotated()
 
 void XiToPokerController::leaveRegistered(bool on)
 {
-    if (m_w.leaveNoticeText)
-        m_w.leaveNoticeText->setText(on ? QStringLiteral("Bạn đã đăng ký rời bàn.")
-                                        : QStringLiteral("Bạn đã hủy đăng ký rời bàn."));
-    if (m_w.leaveIcon)
-        m_w.leaveIcon->setScale(QPointF(on ? -1 : 1, 1));
-    engine::Engine* eng = engine();
-    if (!m_w.leaveNotice || !eng)
-        return;
-    m_w.leaveNotice->setActive(true);
-    eng->delays().cancel(m_noticeHide);
-    engine::Weak<engine::Node> weak(m_w.leaveNotice);
-    m_noticeHide = eng->delay(this, kNoticeSeconds, [weak] {
-        if (engine::Node* n = weak.get())
-            n->setActive(false);
-    });
+    m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 
 void XiToPokerController::leaving()

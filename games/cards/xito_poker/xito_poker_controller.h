@@ -6,6 +6,7 @@
 #include "games/cards/xito_poker/xito_poker_twins.h"
 #include "games/table/bet_panel.h"
 #include "games/table/chip_stacks.h"
+#include "games/table/leave_notice.h"
 #include "games/table/table_controller.h"
 
 #include <QString>
@@ -22,7 +23,6 @@ namespace games::cards::xito_poker {
 // draws it. What differs between Xì tố and Poker comes from its TwinFacts.
 class XiToPokerController : public table::TableController {
 public:
-    static constexpr double kNoticeSeconds = 2;
     static constexpr double kPayOutDelay = 1;
     static constexpr double kFlagsDelay = 1;
     static constexpr double kClearSeconds = 5;
@@ -135,7 +135,7 @@ private:
     // The own slot as last seen: a freed seat is told after the board has let it go.
     int m_mySlotSeen = -1;
     int m_turnSeconds = 0;
-    engine::DelayId m_noticeHide = 0;
+    table::LeaveNotice m_leaveNotice{this};
 };
 
 // Xì tố's table: five seats, five-card stud.
