@@ -150,14 +150,36 @@ void Match::markDoneIfFinished(int slot)
         m_done[slot] = true;
 }
 
-Outcome Match::hit(int slot)
+Match::Turn Match::turnOf(int slot) const
 {
-    const bool dealerTurn = m_phase == Phase::Dealer && slot == m_setup.dealer;
-    const bool playerTurn = m_phase == Phase::Players && slot != m_setup.dealer && m_hands.count(slot);
-    if (!dealerTurn && !playerTurn)
+    if (m_phase == Phase::Dealer && slot == m_setup.dealer)
+        return Turn::Dealer;
+    if (m_phase == Phase::Players && slot != m_setup.dealer && m_hands.count(slot))
+        return Turn::Players;
+    return Turn::None;
+}
+
+std::optional<Outcome> Match::refusedAct(int slot, Turn turn) const
+{
+    if (turn == Turn::None)
         return refuse("Chưa đến lượt của bạn.");
     if (done(slot))
         return refuse("Bạn đã dừng bài.");
+    return std::nullopt;
+}
+
+void Match::closePlayersOnceAllStopped()
+{
+    const std::vector<int> players = bettors();
+    if (std::all_of(players.begin(), players.end(), [&](int s) { return done(s); }))
+        closePlayers();
+}
+
+Outcome Match::hit(int slot)
+{
+    const Turn turn = turnOf(slot);
+    if (const std::optional<Outcome> refused = refusedAct(slot, turn))
+        return *refused;
     const int card = draw();
     if (card < 0)
         return refuse("Hết bài.");
@@ -167,35 +189,26 @@ Outcome Match::hit(int slot)
     out.accepted = true;
     out.card = card;
     out.done = done(slot);
-    if (playerTurn) {
-        const std::vector<int> players = bettors();
-        if (std::all_of(players.begin(), players.end(), [&](int s) { return done(s); }))
-            closePlayers();
-    } else if (out.done) {
+    if (turn == Turn::Players)
+        closePlayersOnceAllStopped();
+    else if (out.done)
         closeDealer();
-    }
     return out;
 }
 
 Outcome Match::stay(int slot)
 {
-    const bool dealerTurn = m_phase == Phase::Dealer && slot == m_setup.dealer;
-    const bool playerTurn = m_phase == Phase::Players && slot != m_setup.dealer && m_hands.count(slot);
-    if (!dealerTurn && !playerTurn)
-        return refuse("Chưa đến lượt của bạn.");
-    if (done(slot))
-        return refuse("Bạn đã dừng bài.");
+    const Turn turn = turnOf(slot);
+    if (const std::optional<Outcome> refused = refusedAct(slot, turn))
+        return *refused;
     m_done[slot] = true;
     Outcome out;
     out.accepted = true;
     out.done = true;
-    if (dealerTurn) {
+    if (turn == Turn::Dealer)
         closeDealer();
-    } else {
-        const std::vector<int> players = bettors();
-        if (std::all_of(players.begin(), players.end(), [&](int s) { return done(s); }))
-            closePlayers();
-    }
+    else
+        closePlayersOnceAllStopped();
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +104,13 @@ public:
     Settlement settle() const;
 
 private:
+    // Whose turn `slot` acts in now, if any.
+    enum class Turn { None, Dealer, Players };
+    Turn turnOf(int slot) const;
+    // Why `slot` may not hit or stay in `turn`; nothing when it may.
+    std::optional<Outcome> refusedAct(int slot, Turn turn) const;
+    // The players' turn ends when every bettor has stopped.
+    void closePlayersOnceAllStopped();
     Outcome refuse(const char* text) const;
     int draw();
     void markDoneIfFinished(int slot);
