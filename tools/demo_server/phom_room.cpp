@@ -237,6 +237,16 @@ void PhomRoom::discard(const QByteArray& body)
     answer("REMOVE", m_match->discard(mySlot(), cards->front()));
 }
 
+std::optional<std::vector<int>> PhomRoom::chosenCards(const char* command, const QByteArray& body) const
+{
+    std::optional<std::vector<int>> cards = frames::readFireCard(body);
+    if (!cards || cards->empty()) {
+        reply(frames::codeOf(command), std::string("Bạn chưa chọn bài"));
+        return std::nullopt;
+    }
+    return cards;
+}
+
 void PhomRoom::layAll()
 {
     if (!refusedBeforeMatch("DROP_AVAILABLE_BAND"))
@@ -247,20 +257,16 @@ void PhomRoom::lay(const QByteArray& body)
 {
     if (refusedBeforeMatch("DROP_BAND"))
         return;
-    const std::optional<std::vector<int>> cards = frames::readFireCard(body);
-    if (!cards || cards->empty())
-        return reply(frames::codeOf("DROP_BAND"), std::string("Bạn chưa chọn bài"));
-    answer("DROP_BAND", m_match->lay(mySlot(), *cards));
+    if (const std::optional<std::vector<int>> cards = chosenCards("DROP_BAND", body))
+        answer("DROP_BAND", m_match->lay(mySlot(), *cards));
 }
 
 void PhomRoom::sendCards(const QByteArray& body)
 {
     if (refusedBeforeMatch("SEND_CARD"))
         return;
-    const std::optional<std::vector<int>> cards = frames::readFireCard(body);
-    if (!cards || cards->empty())
-        return reply(frames::codeOf("SEND_CARD"), std::string("Bạn chưa chọn bài"));
-    answer("SEND_CARD", m_match->send(mySlot(), *cards));
+    if (const std::optional<std::vector<int>> cards = chosenCards("SEND_CARD", body))
+        answer("SEND_CARD", m_match->send(mySlot(), *cards));
 }
 
 void PhomRoom::endMatch()

@@ -9,6 +9,8 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace demo {
 
@@ -57,6 +59,8 @@ private:
     void playerTimedOut();
     // "Ván chưa bắt đầu." while no match runs.
     bool refusedBeforeMatch(const char* command) const;
+    // The cards the request chose; none chosen (or a bad list) is refused.
+    std::optional<std::vector<int>> chosenCards(const char* command, const QByteArray& body) const;
     // The reply to the player's request, then its moves.
     void answer(const char* command, const phom::Outcome& outcome);
     void afterStep(const phom::Outcome& outcome);
