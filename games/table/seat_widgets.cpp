@@ -67,6 +67,27 @@ void addSeatChat(engine::Layout& seat, const SeatLook& look, SeatView& view)
     view.emoticon = emoticon.node()->getComponent<engine::Image>();
 }
 
+SeatResultLook SeatResultLook::stacked(QPointF at, double width, double line)
+{
+    SeatResultLook look;
+    look.gradeAt = at;
+    look.gradeSize = QSizeF(width, look.gradeSize.height());
+    look.moneyAt = at - QPointF(0, line);
+    look.moneySize = QSizeF(width, look.moneySize.height());
+    return look;
+}
+
+void addSeatResult(engine::Layout& seat, const SeatResultLook& look, SeatView& view)
+{
+    view.grade = textOf(seat.add(look.gradeName).pos(look.gradeAt.x(), look.gradeAt.y())
+                            .size(look.gradeSize.width(), look.gradeSize.height())
+                            .plainText(QString(), look.gradeFont, kGold).active(false).node());
+    view.grade->setBold(true);
+    view.money = textOf(seat.add("Money").pos(look.moneyAt.x(), look.moneyAt.y())
+                            .size(look.moneySize.width(), look.moneySize.height())
+                            .plainText(QString(), look.moneyFont, Qt::white).active(false).node());
+}
+
 QPointF coinPointOf(QPointF at)
 {
     return at + QPointF(kReferenceWidth / 2, kReferenceHeight / 2);

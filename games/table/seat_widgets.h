@@ -9,6 +9,7 @@
 //   engine::Button* tap = table::addSeatFace(s, look, view);
 //   ... the table's own pieces drawn under the chat ...
 //   table::addSeatChat(s, look, view);
+//   table::addSeatResult(s, resultLook, view);
 #include "games/table/seat_view.h"
 
 #include <QPointF>
@@ -51,6 +52,21 @@ engine::Layout addSeatNode(engine::Layout& screen, int seat, QPointF at, const S
 engine::Button* addSeatFace(engine::Layout& seat, const SeatLook& look, SeatView& view);
 // The chat bubble and the emoticon into `view`.
 void addSeatChat(engine::Layout& seat, const SeatLook& look, SeatView& view);
+
+// A seat's result texts, both hidden: the grade (bold, gold) and the money (white) under it.
+struct SeatResultLook {
+    QString gradeName = QStringLiteral("Grade");
+    QPointF gradeAt;
+    QSizeF gradeSize{260, 48};
+    int gradeFont = 34;
+    QPointF moneyAt;
+    QSizeF moneySize{260, 48};
+    int moneyFont = 30;
+
+    // The grade at `at`, the money `line` under it, both `width` wide in the default fonts.
+    static SeatResultLook stacked(QPointF at, double width, double line);
+};
+void addSeatResult(engine::Layout& seat, const SeatResultLook& look, SeatView& view);
 
 // Where a seat at `at` (from the reference screen's middle) sits for the coin effects, which
 // count from the screen's lower left corner.

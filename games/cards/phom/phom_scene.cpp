@@ -95,19 +95,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
     table::addSeatChat(slot, look, view);
     const QPointF resultAt = kResultAt[s];
     const double resultWidth = seat % 2 == 0 ? 260 : 200;
-    view.grade = textOf(slot.add("Grade")
-                            .pos(resultAt.x(), resultAt.y())
-                            .size(resultWidth, 48)
-                            .plainText(QString(), 34, kGold)
-                            .active(false)
-                            .node());
-    view.money = textOf(slot.add("Money")
-                            .pos(resultAt.x(), resultAt.y() - kResultLine)
-                            .size(resultWidth, 48)
-                            .plainText(QString(), 30, Qt::white)
-                            .active(false)
-                            .node());
-    view.grade->setBold(true);
+    table::addSeatResult(slot, table::SeatResultLook::stacked(resultAt, resultWidth, kResultLine), view);
     w.coinPoints[s] = table::coinPointOf(at);
     w.seats.push_back(view);
     return tap;

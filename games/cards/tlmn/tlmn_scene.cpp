@@ -57,11 +57,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     table::addSeatChat(s, look, view);
     const QPointF resultAt = kResultAt[std::size_t(seat)];
     const double resultWidth = seat % 2 == 0 ? 260 : 200;
-    view.grade = textOf(s.add("Grade").pos(resultAt.x(), resultAt.y()).size(resultWidth, 48)
-                            .plainText(QString(), 34, kGold).active(false).node());
-    view.money = textOf(s.add("Money").pos(resultAt.x(), resultAt.y() - kResultLine).size(resultWidth, 48)
-                            .plainText(QString(), 30, Qt::white).active(false).node());
-    view.grade->setBold(true);
+    table::addSeatResult(s, table::SeatResultLook::stacked(resultAt, resultWidth, kResultLine), view);
 
     const QPointF backAt = kBackAt[std::size_t(seat)];
     engine::Layout back = s.add("Back");

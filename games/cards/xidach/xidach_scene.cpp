@@ -128,9 +128,14 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XiDachWidgets& w)
     engine::Button* tap = table::addSeatFace(s, kSeatLook, view);
     table::addSeatChat(s, kSeatLook, view);
     // The result and the money on the avatar, clear of the cards.
-    view.grade = textOf(s.add("Grade").pos(0, 20).size(220, 46).plainText(QString(), 32, kGold).active(false).node());
-    view.grade->setBold(true);
-    view.money = textOf(s.add("Money").pos(0, -26).size(220, 40).plainText(QString(), 28).active(false).node());
+    table::SeatResultLook result;
+    result.gradeAt = QPointF(0, 20);
+    result.gradeSize = QSizeF(220, 46);
+    result.gradeFont = 32;
+    result.moneyAt = QPointF(0, -26);
+    result.moneySize = QSizeF(220, 40);
+    result.moneyFont = 28;
+    table::addSeatResult(s, result, view);
 
     const QPointF rowAt = kRowAt[std::size_t(seat)];
     w.rows[std::size_t(seat)] = s.add("Row").pos(rowAt.x(), rowAt.y()).size(10, 10).node();

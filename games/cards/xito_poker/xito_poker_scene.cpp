@@ -215,13 +215,15 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPoker
     extra.bet = bet.node();
     table::addSeatChat(s, look, view);
     // The label over the avatar, the money under the name (the own seat's both on its left).
-    const QPointF labelAt = seat == 0 ? QPointF(-200, 30) : QPointF(0, 78);
-    const QPointF moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -138);
-    view.grade = textOf(s.add("Label").pos(labelAt.x(), labelAt.y()).size(200, 40).plainText(QString(), 28, kGold)
-                            .active(false).node());
-    view.grade->setBold(true);
-    view.money = textOf(s.add("Money").pos(moneyAt.x(), moneyAt.y()).size(200, 36).plainText(QString(), 24)
-                            .active(false).node());
+    table::SeatResultLook result;
+    result.gradeName = QStringLiteral("Label");
+    result.gradeAt = seat == 0 ? QPointF(-200, 30) : QPointF(0, 78);
+    result.gradeSize = QSizeF(200, 40);
+    result.gradeFont = 28;
+    result.moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -138);
+    result.moneySize = QSizeF(200, 36);
+    result.moneyFont = 24;
+    table::addSeatResult(s, result, view);
     extra.point = table::coinPointOf(at);
     w.seats.push_back(view);
     w.extras.push_back(extra);
