@@ -25,28 +25,35 @@ const std::array<TableColours, 4> kTableColours{{{QColor(26, 96, 66), QColor(110
 void paintTable(QPainter& painter, const QRectF& rect, int index)
 {
     const TableColours& c = kTableColours[std::size_t(index) % kTableColours.size()];
+    paintFelt(painter, rect, FeltLook{c.felt, c.rim, 0.06, 115, true});
+}
+
+} // namespace
+
+void paintFelt(QPainter& painter, const QRectF& rect, const FeltLook& look)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const double rimWidth = rect.height() * 0.06;
+    const double rimWidth = rect.height() * look.rimShare;
     QPainterPath rim;
     rim.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    painter.fillPath(rim, c.rim);
+    painter.fillPath(rim, look.rim);
     const QRectF inner = rect.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
     QPainterPath felt;
     felt.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
     QRadialGradient light(inner.center(), inner.width() / 2);
-    light.setColorAt(0, c.felt.lighter(125));
-    light.setColorAt(1, c.felt.darker(115));
+    light.setColorAt(0, look.felt.lighter(125));
+    light.setColorAt(1, look.felt.darker(look.edgeShade));
     painter.fillPath(felt, light);
-    const double line = rimWidth * 0.6;
-    const QRectF ring = inner.adjusted(line, line, -line, -line);
-    painter.setPen(QPen(c.felt.lighter(150), std::max(1.0, rimWidth * 0.08)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    if (look.innerLine) {
+        const double line = rimWidth * 0.6;
+        const QRectF ring = inner.adjusted(line, line, -line, -line);
+        painter.setPen(QPen(look.felt.lighter(150), std::max(1.0, rimWidth * 0.08)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    }
     painter.restore();
 }
-
-} // namespace
 
 void paintAddPlayer(QPainter& painter, const QRectF& rect)
 {

@@ -54,21 +54,8 @@ using table::textOf;
 
 void paintTable(QPainter& painter, const QRectF& rect, int index)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath rim;
-    rim.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    painter.fillPath(rim, QColor(80, 56, 34));
-    const double w = rect.height() * 0.05;
-    const QRectF inner = rect.adjusted(w, w, -w, -w);
-    QPainterPath felt;
-    felt.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-    QRadialGradient light(inner.center(), inner.width() / 2);
-    const QColor c = kTableFelts[std::size_t(index) % kTableFelts.size()];
-    light.setColorAt(0, c.lighter(125));
-    light.setColorAt(1, c.darker(120));
-    painter.fillPath(felt, light);
-    painter.restore();
+    const QColor felt = kTableFelts[std::size_t(index) % kTableFelts.size()];
+    table::paintFelt(painter, rect, table::FeltLook{felt, QColor(80, 56, 34), 0.05, 120, false});
 }
 
 void paintAddPlayer(QPainter& painter, const QRectF& rect)

@@ -64,19 +64,12 @@ const std::array<QColor, 3> kTableFelts{QColor(28, 96, 70), QColor(30, 70, 128),
 void paintTable(QPainter& painter, const QRectF& rect, int index)
 {
     const QColor felt = kTableFelts[std::size_t(index) % kTableFelts.size()];
+    table::paintFelt(painter, rect, table::FeltLook{felt, QColor(96, 62, 34), 0.06, 120, false});
+    // The game's name on the felt, in a lighter shade of it.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double rim = rect.height() * 0.06;
-    QPainterPath outer;
-    outer.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    painter.fillPath(outer, QColor(96, 62, 34));
     const QRectF inner = rect.adjusted(rim, rim, -rim, -rim);
-    QPainterPath cloth;
-    cloth.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-    QRadialGradient light(inner.center(), inner.width() / 2);
-    light.setColorAt(0, felt.lighter(125));
-    light.setColorAt(1, felt.darker(120));
-    painter.fillPath(cloth, light);
     painter.setPen(QPen(felt.lighter(160), std::max(1.0, rim * 0.08)));
     painter.setFont(QFont(QStringLiteral("Sans"), int(rect.height() * 0.07), QFont::Bold));
     painter.drawText(inner.adjusted(0, inner.height() * 0.3, 0, 0), Qt::AlignHCenter | Qt::AlignTop,

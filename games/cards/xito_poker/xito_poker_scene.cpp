@@ -107,21 +107,8 @@ const std::array<QColor, 3> kTableFelts{QColor(26, 96, 66), QColor(24, 70, 120),
 
 void paintTable(QPainter& p, const QRectF& r, int index)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double rim = r.height() * 0.06;
-    QPainterPath outer;
-    outer.addRoundedRect(r, r.height() / 2, r.height() / 2);
-    p.fillPath(outer, QColor(96, 62, 32));
-    const QRectF inner = r.adjusted(rim, rim, -rim, -rim);
-    QPainterPath felt;
-    felt.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-    QRadialGradient light(inner.center(), inner.width() / 2);
     const QColor colour = kTableFelts[std::size_t(index) % kTableFelts.size()];
-    light.setColorAt(0, colour.lighter(125));
-    light.setColorAt(1, colour.darker(115));
-    p.fillPath(felt, light);
-    p.restore();
+    table::paintFelt(p, r, table::FeltLook{colour, QColor(96, 62, 32), 0.06, 115, false});
 }
 
 void registerPainters()
