@@ -114,6 +114,25 @@ inline void writeByteList(Fields& f, const std::vector<int>& cards)
         f.byte(card);
 }
 
+// The per-slot numbers of the snapshot and the start of a match: a count, then slot and value.
+inline void writeSlotValues(Fields& f, const SlotValues& values)
+{
+    f.byte(int(values.size()));
+    for (const auto& [slot, value] : values)
+        f.byte(slot).int32(value);
+}
+
+inline SlotValues readSlotValues(StrictReader& in)
+{
+    SlotValues values;
+    const int n = in.count();
+    for (int i = 0; i < n && !in.bad; ++i) {
+        const int slot = in.byte();
+        values.emplace_back(slot, in.int32());
+    }
+    return values;
+}
+
 // The rows of "GAMEOVER": a count, then slot, grade and money a row.
 inline void writeSlotResults(Fields& f, const std::vector<SlotResult>& results)
 {

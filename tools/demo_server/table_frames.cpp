@@ -8,24 +8,6 @@ namespace demo::frames {
 
 namespace {
 
-void writeSlotValues(Fields& f, const SlotValues& values)
-{
-    f.byte(int(values.size()));
-    for (const auto& [slot, value] : values)
-        f.byte(slot).int32(value);
-}
-
-SlotValues readSlotValues(StrictReader& in)
-{
-    SlotValues values;
-    const int n = in.count();
-    for (int i = 0; i < n && !in.bad; ++i) {
-        const int slot = in.byte();
-        values.emplace_back(slot, in.int32());
-    }
-    return values;
-}
-
 void writeBoard(Fields& f, const Board& board)
 {
     f.byte(int(board.size()));

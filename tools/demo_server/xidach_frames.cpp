@@ -69,7 +69,7 @@ std::optional<std::pair<frames::TableSnapshot, Board>> readTableData(const QByte
 QByteArray startMatchFrame(const Board& board)
 {
     Fields f;
-    f.byte(0); // no slot values
+    frames::writeSlotValues(f, {});
     writeBoard(f, board);
     return frames::commandFrame("START_MATCH", f);
 }
@@ -77,11 +77,7 @@ QByteArray startMatchFrame(const Board& board)
 std::optional<Board> readStartMatch(const QByteArray& body)
 {
     frames::StrictReader in{body};
-    const int values = in.count();
-    for (int i = 0; i < values && !in.bad; ++i) {
-        in.byte();
-        in.int32();
-    }
+    frames::readSlotValues(in); // not kept
     Board board = readBoard(in);
     return frames::readWhole(in, std::move(board));
 }

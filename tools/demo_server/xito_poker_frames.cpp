@@ -124,7 +124,7 @@ QByteArray snapshotFields(Variant variant, const frames::TableSnapshot& head, co
 QByteArray startMatchFrame(Variant variant, const BoardBlock& board)
 {
     Fields f;
-    f.byte(0);
+    frames::writeSlotValues(f, {});
     f.bytes += boardFields(variant, board);
     return frames::commandFrame("START_MATCH", f);
 }
@@ -132,11 +132,7 @@ QByteArray startMatchFrame(Variant variant, const BoardBlock& board)
 std::optional<BoardBlock> readStartMatch(Variant variant, const QByteArray& body)
 {
     frames::StrictReader in{body};
-    const int values = in.count();
-    for (int i = 0; i < values && !in.bad; ++i) {
-        in.byte();
-        in.int32();
-    }
+    frames::readSlotValues(in); // not kept
     std::optional<BoardBlock> board = readBoardFrom(variant, in);
     return board ? frames::readWhole(in, *board) : std::nullopt;
 }
