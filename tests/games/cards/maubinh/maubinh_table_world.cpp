@@ -1,63 +1,31 @@
 #include "tests/games/cards/maubinh/maubinh_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/scene_manager.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/cards/maubinh/maubinh_scene.h"
-#include "tests/support/log_catcher.h"
-#include "tests/support/wire_fields.h"
-#include "tools/scripted_server/frames.h"
-#include "tools/scripted_server/handler.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 namespace games::cards::maubinh::test {
 
-namespace wire = testsupport::wire;
-
-namespace {
-testsupport::LogCatcher& logs()
+MaubinhWorld::MaubinhWorld() : TableTestWorld(testsupport::unknownStateBarrier())
 {
-    static testsupport::LogCatcher* catcher = new testsupport::LogCatcher;
-    return *catcher;
-}
-int s_barrier = -10;
-} // namespace
-
-MaubinhWorld::MaubinhWorld()
-{
-    logs();
     engine().scenes().registerScene(QStringLiteral("MauBinh"), [](engine::Node& root) { buildMaubinhScene(root); });
     startShell();
 }
 
 MauBinhController* MaubinhWorld::open(const demo::frames::TableSnapshot& snapshot)
 {
-    if (!connect())
-        return nullptr;
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QString::fromLatin1(kMe);
-    state.myUserId = 4242;
-    state.chipBalance = 50000;
-    state.currentGameKey = QStringLiteral("maubinh");
-    state.currentTableBet = QStringLiteral("5000");
-    testsupport::ScriptedServer& s = server();
-    const quint16 data = codeOf("GET_TABLE_DATA_EX");
-    s.on(data, testsupport::replyWith(testsupport::successReply(data, demo::frames::snapshotFields(snapshot))));
-    const quint16 leave = codeOf("ENTER_PARENT_PLACE");
-    s.on(leave, testsupport::replyWith(testsupport::successReply(leave)));
-    const quint16 submit = codeOf("SUBMIT");
-    s.on(submit, testsupport::replyWith(testsupport::successReply(submit)));
-    s.onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-    loadScene(QStringLiteral("MauBinh"));
-    if (!MauBinhController::instance() || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
-        return nullptr;
-    settle();
-    return MauBinhController::instance();
+    testsupport::TableVisit visit;
+    visit.scene = QStringLiteral("MauBinh");
+    visit.gameKey = QStringLiteral("maubinh");
+    visit.fullState = demo::frames::snapshotFields(snapshot);
+    visit.accepted = {"SUBMIT"};
+    visit.manBalance.reset();
+    return openAt(visit) ? MauBinhController::instance() : nullptr;
 }
 
 demo::frames::TableSnapshot MaubinhWorld::snapshot(int mySlot, const std::vector<Player>& players)
@@ -101,42 +69,9 @@ demo::frames::Board MaubinhWorld::board(int mySlot, const std::vector<Player>& p
     return board;
 }
 
-void MaubinhWorld::pushFrame(const QByteArray& frame)
-{
-    server().push(frame);
-    settle();
-}
-
 void MaubinhWorld::pushStartMatch(int mySlot, const std::vector<Player>& players, const std::vector<int>& mine)
 {
     pushFrame(demo::frames::startMatchFrame({{}, board(mySlot, players, mine)}));
-}
-
-void MaubinhWorld::settle()
-{
-    // An unknown state is logged and skipped: once its line is there, every frame pushed
-    // before it has been handled.
-    const int barrier = s_barrier--;
-    if (s_barrier < -100)
-        s_barrier = -10;
-    const QString line = QStringLiteral("unknown state %1 skipped").arg(barrier);
-    const int before = logs().count(line);
-    server().push(testsupport::frameWithCode(codeOf("ENTER_STATE"), wire::byte(barrier)));
-    QDeadlineTimer deadline(5000);
-    while (logs().count(line) <= before && !deadline.hasExpired()) {
-        engine().step(0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-std::vector<QByteArray> MaubinhWorld::sentFields(const char* command)
-{
-    std::vector<QByteArray> out;
-    const quint16 code = codeOf(command);
-    for (const testsupport::ReceivedFrame& frame : server().receivedFrames())
-        if (testsupport::frameCode(frame.bytes) == code)
-            out.push_back(frame.bytes.mid(2));
-    return out;
 }
 
 bool MaubinhWorld::waitSent(const char* command, std::size_t count, int timeoutMs)

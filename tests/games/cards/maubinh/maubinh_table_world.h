@@ -3,7 +3,7 @@
 // The world of the Mậu binh table tests: the shell started, the real scene "MauBinh", the
 // client connected to the scripted server, the table's frames written by the demo server's
 // writers (apart from the client's readers), and pointer gestures on the own cards.
-#include "tests/support/shell_test_world.h"
+#include "tests/support/table_test_world.h"
 #include "tools/demo_server/maubinh_frames.h"
 #include "tools/demo_server/table_frames.h"
 
@@ -28,10 +28,8 @@ struct Player {
     bool owner = false;
 };
 
-class MaubinhWorld : public testsupport::ShellTestWorld {
+class MaubinhWorld : public testsupport::TableTestWorld {
 public:
-    static constexpr const char* kMe = "me";
-
     MaubinhWorld();
 
     // Connects, logs "me" in at "maubinh", answers the full state with `snapshot`, loads
@@ -42,14 +40,9 @@ public:
     // Every player's three bands: the own slot's cards listed, the others counted.
     static demo::frames::Board board(int mySlot, const std::vector<Player>& players, const std::vector<int>& mine);
 
-    // Pushes a whole frame and steps until the client has taken it.
-    void pushFrame(const QByteArray& frame);
     void pushStartMatch(int mySlot, const std::vector<Player>& players, const std::vector<int>& mine);
-    // Runs frames of no time until every frame pushed so far has been handled.
-    void settle();
     // Steps `seconds` of frames (and the events between them).
     void run(double seconds) { step(seconds, 1.0 / 30); }
-    std::vector<QByteArray> sentFields(const char* command);
     // Waits, without stepping the table's time, until the server has `count` frames of the
     // command; false when they do not come.
     bool waitSent(const char* command, std::size_t count = 1, int timeoutMs = 3000);

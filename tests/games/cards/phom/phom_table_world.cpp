@@ -1,63 +1,53 @@
 #include "tests/games/cards/phom/phom_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/scene_manager.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/cards/phom/phom_scene.h"
-#include "tests/support/log_catcher.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
-#include "tools/scripted_server/handler.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <limits>
 
 namespace games::cards::phom::test {
 
 namespace wire = testsupport::wire;
 
 namespace {
-testsupport::LogCatcher& logs()
+// A player attribute the table ignores is logged: once its line is there, every frame pushed
+// before it has been handled.
+QByteArray iconOf(int mark)
 {
-    static testsupport::LogCatcher* catcher = new testsupport::LogCatcher;
-    return *catcher;
+    return "barrier" + QByteArray::number(mark);
 }
-int s_barrier = 1;
+
+testsupport::SettleBarrier& ignoredAttributeBarrier()
+{
+    static testsupport::SettleBarrier barrier(
+        1, std::numeric_limits<int>::max(),
+        [](int mark) {
+            return testsupport::frameWithCode(testsupport::ShellTestWorld::codeOf("SET_PLAYER_ATTR"),
+                                              wire::byte(0) + wire::ascii(iconOf(mark)) + wire::ascii("")
+                                                  + wire::byte(0));
+        },
+        [](int mark) { return QStringLiteral("player attribute \"%1\"").arg(QString::fromLatin1(iconOf(mark))); });
+    return barrier;
+}
 } // namespace
 
-PhomWorld::PhomWorld()
+PhomWorld::PhomWorld() : TableTestWorld(ignoredAttributeBarrier())
 {
-    logs();
     engine().scenes().registerScene(QStringLiteral("Phom"), [](engine::Node& root) { buildPhomScene(root); });
     startShell();
 }
 
 PhomController* PhomWorld::open(const QByteArray& full)
 {
-    if (!connect())
-        return nullptr;
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QString::fromLatin1(kMe);
-    state.myUserId = 4242;
-    state.chipBalance = 50000;
-    state.manBalance = 300;
-    state.currentGameKey = QStringLiteral("0");
-    state.currentTableBet = QStringLiteral("5000");
-    testsupport::ScriptedServer& s = server();
-    s.on(codeOf("GET_TABLE_DATA_EX"),
-         testsupport::replyWith(testsupport::successReply(codeOf("GET_TABLE_DATA_EX"), full)));
-    for (const char* command :
-         {"ENTER_PARENT_PLACE", "TAKE", "EAT", "REMOVE", "DROP_AVAILABLE_BAND", "DROP_BAND", "SEND_CARD"}) {
-        const quint16 code = codeOf(command);
-        s.on(code, testsupport::replyWith(testsupport::successReply(code)));
-    }
-    s.onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-    loadScene(QStringLiteral("Phom"));
-    if (!PhomController::instance() || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
-        return nullptr;
-    settle();
-    return PhomController::instance();
+    testsupport::TableVisit visit;
+    visit.scene = QStringLiteral("Phom");
+    visit.gameKey = QStringLiteral("0");
+    visit.fullState = full;
+    visit.accepted = {"TAKE", "EAT", "REMOVE", "DROP_AVAILABLE_BAND", "DROP_BAND", "SEND_CARD"};
+    return openAt(visit) ? PhomController::instance() : nullptr;
 }
 
 QByteArray PhomWorld::stateList()
@@ -154,39 +144,6 @@ QByteArray PhomWorld::setTurn(int slot, int seconds, int elapsed)
 QByteArray PhomWorld::enterState(int id)
 {
     return wire::byte(id);
-}
-
-void PhomWorld::pushFields(const char* command, const QByteArray& fields)
-{
-    server().push(testsupport::frameWithCode(codeOf(command), fields));
-    settle();
-}
-
-void PhomWorld::settle()
-{
-    // A player attribute the table ignores is logged: once its line is there, every frame
-    // pushed before it has been handled.
-    const int barrier = s_barrier++;
-    const QByteArray icon = "barrier" + QByteArray::number(barrier);
-    const QString line = QStringLiteral("player attribute \"%1\"").arg(QString::fromLatin1(icon));
-    const int before = logs().count(line);
-    server().push(testsupport::frameWithCode(codeOf("SET_PLAYER_ATTR"),
-                                             wire::byte(0) + wire::ascii(icon) + wire::ascii("") + wire::byte(0)));
-    QDeadlineTimer deadline(5000);
-    while (logs().count(line) <= before && !deadline.hasExpired()) {
-        engine().step(0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-std::vector<QByteArray> PhomWorld::sentFields(const char* command)
-{
-    std::vector<QByteArray> out;
-    const quint16 code = codeOf(command);
-    for (const testsupport::ReceivedFrame& frame : server().receivedFrames())
-        if (testsupport::frameCode(frame.bytes) == code)
-            out.push_back(frame.bytes.mid(2));
-    return out;
 }
 
 } // namespace games::cards::phom::test

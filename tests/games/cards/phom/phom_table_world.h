@@ -3,7 +3,7 @@
 // The world of the Phỏm table tests: the shell started, the real scene "Phom", a stand-in
 // "TableList", the client connected to the scripted server, and the frames of the table's
 // commands written field by field apart from the client's own writer.
-#include "tests/support/shell_test_world.h"
+#include "tests/support/table_test_world.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +40,7 @@ struct Result {
     std::int64_t money;
 };
 
-class PhomWorld : public testsupport::ShellTestWorld {
+class PhomWorld : public testsupport::TableTestWorld {
 public:
     // The server's states, each a list of cards in a request.
     static constexpr int kTake = 2;
@@ -48,7 +48,6 @@ public:
     static constexpr int kRemove = 4;
     static constexpr int kDrop = 5;
     static constexpr int kWait = 6;
-    static constexpr const char* kMe = "me";
 
     PhomWorld();
 
@@ -68,11 +67,6 @@ public:
     static QByteArray gameOver(const std::vector<Result>& results);
     static QByteArray setTurn(int slot, int seconds, int elapsed = 0);
     static QByteArray enterState(int id);
-
-    void pushFields(const char* command, const QByteArray& fields);
-    // Runs frames of no time until every frame pushed so far has been handled.
-    void settle();
-    std::vector<QByteArray> sentFields(const char* command);
 };
 
 } // namespace games::cards::phom::test

@@ -1,35 +1,18 @@
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/scene_manager.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_scene.h"
-#include "games/table/table_controller.h"
-#include "tests/support/log_catcher.h"
 #include "tests/support/wire_fields.h"
-#include "tools/scripted_server/frames.h"
-#include "tools/scripted_server/handler.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <memory>
 
 namespace games::cards::tlmn::test {
 
 namespace wire = testsupport::wire;
 
-namespace {
-testsupport::LogCatcher& logs()
+TlmnWorld::TlmnWorld(SceneBuilder build) : TableTestWorld(testsupport::unknownStateBarrier())
 {
-    static testsupport::LogCatcher* catcher = new testsupport::LogCatcher;
-    return *catcher;
-}
-int s_barrier = -10;
-} // namespace
-
-TlmnWorld::TlmnWorld(SceneBuilder build)
-{
-    logs();
     if (build)
         engine().scenes().registerScene(QStringLiteral("TLMN"), [build](engine::Node& root) { build(root); });
     else
@@ -44,27 +27,12 @@ TLMNControler* TlmnWorld::open(const QByteArray& full, const QString& refuseLeav
 
 bool TlmnWorld::openTable(const QByteArray& full, const QString& refuseLeave)
 {
-    if (!connect())
-        return false;
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QString::fromLatin1(kMe);
-    state.myUserId = 4242;
-    state.chipBalance = 50000;
-    state.manBalance = 300;
-    state.currentGameKey = QStringLiteral("1");
-    state.currentTableBet = QStringLiteral("5000");
-    testsupport::ScriptedServer& s = server();
-    s.on(codeOf("GET_TABLE_DATA_EX"), testsupport::replyWith(testsupport::successReply(codeOf("GET_TABLE_DATA_EX"), full)));
-    const quint16 leave = codeOf("ENTER_PARENT_PLACE");
-    s.on(leave, testsupport::replyWith(refuseLeave.isEmpty() ? testsupport::successReply(leave)
-                                                             : testsupport::replyWithStatus(leave, 1, wire::str(refuseLeave))));
-    s.onUnmatched([](const testsupport::ReceivedFrame&, testsupport::Session&) {});
-    loadScene(QStringLiteral("TLMN"));
-    if (!table::TableController::live() || !stepUntil([this] { return !sentFields("GET_TABLE_DATA_EX").empty(); }))
-        return false;
-    settle();
-    return table::TableController::live() != nullptr;
+    testsupport::TableVisit visit;
+    visit.scene = QStringLiteral("TLMN");
+    visit.gameKey = QStringLiteral("1");
+    visit.fullState = full;
+    visit.refuseLeave = refuseLeave;
+    return openAt(visit);
 }
 
 QByteArray TlmnWorld::stateList()
@@ -143,40 +111,6 @@ QByteArray TlmnWorld::gameOver(const std::vector<std::pair<int, std::int64_t>>& 
     int grade = 1;
     for (const auto& [slot, money] : slotMoney)
         out += wire::byte(slot) + wire::byte(grade++) + wire::int64(money);
-    return out;
-}
-
-void TlmnWorld::pushFields(const char* command, const QByteArray& fields)
-{
-    server().push(testsupport::frameWithCode(codeOf(command), fields));
-    settle();
-}
-
-void TlmnWorld::settle()
-{
-    // An unknown state is logged and skipped: once its line is there, every frame pushed
-    // before it has been handled.
-    const int barrier = s_barrier--;
-    if (s_barrier < -100)
-        s_barrier = -10;
-    const QString line = QStringLiteral("unknown state %1 skipped").arg(barrier);
-    const int before = logs().count(line);
-    server().push(testsupport::frameWithCode(codeOf("ENTER_STATE"), wire::byte(barrier)));
-    // Frames of no time: what the table does on a clock stays where the test put it.
-    QDeadlineTimer deadline(5000);
-    while (logs().count(line) <= before && !deadline.hasExpired()) {
-        engine().step(0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-std::vector<QByteArray> TlmnWorld::sentFields(const char* command)
-{
-    std::vector<QByteArray> out;
-    const quint16 code = codeOf(command);
-    for (const testsupport::ReceivedFrame& frame : server().receivedFrames())
-        if (testsupport::frameCode(frame.bytes) == code)
-            out.push_back(frame.bytes.mid(2));
     return out;
 }
 

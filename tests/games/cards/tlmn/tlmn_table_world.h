@@ -3,7 +3,7 @@
 // The world of the Tiến lên table tests: the shell started, the real scene "TLMN", a stand-in
 // "TableList", the client connected to the scripted server, and the frames of the table's
 // commands written field by field apart from the client's own writer.
-#include "tests/support/shell_test_world.h"
+#include "tests/support/table_test_world.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,11 +35,10 @@ struct BoardLine {
     std::vector<int> cards = {};
 };
 
-class TlmnWorld : public testsupport::ShellTestWorld {
+class TlmnWorld : public testsupport::TableTestWorld {
 public:
     static constexpr int kTurnState = 2; // the server's state "turn", mode 2
     static constexpr int kSingleState = 3; // "turn1", a state of mode 1
-    static constexpr const char* kMe = "me";
 
     // The scene "TLMN" as `build` makes it; the Tiến lên scene of TLMNControler by default.
     using SceneBuilder = void (*)(engine::Node& root);
@@ -62,14 +61,6 @@ public:
     static QByteArray startMatch(const std::vector<BoardLine>& lines);
     static QByteArray move(const std::vector<int>& cards, int slot);
     static QByteArray gameOver(const std::vector<std::pair<int, std::int64_t>>& slotMoney);
-
-    // Pushes a frame of the command (these fields after its code) and steps until the client
-    // has taken it (a frame it answers with an echo is not needed: pushes keep their order).
-    void pushFields(const char* command, const QByteArray& fields);
-    // Pushes nothing new; runs frames of no time until every frame pushed so far has been handled.
-    void settle();
-    // The frames the client sent of this command, fields only.
-    std::vector<QByteArray> sentFields(const char* command);
 };
 
 } // namespace games::cards::tlmn::test

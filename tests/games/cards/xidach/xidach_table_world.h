@@ -3,7 +3,7 @@
 // The world of the Xì dách table tests: the shell started, the real scene "XiDach", a stand-in
 // "TableList", the client connected to the scripted server, and the table's frames written by
 // the demo server's own writers, apart from the client's readers.
-#include "tests/support/shell_test_world.h"
+#include "tests/support/table_test_world.h"
 #include "tools/demo_server/xidach_frames.h"
 
 #include <QByteArray>
@@ -30,9 +30,8 @@ struct Turn {
     int gone = 0;
 };
 
-class XiDachWorld : public testsupport::ShellTestWorld {
+class XiDachWorld : public testsupport::TableTestWorld {
 public:
-    static constexpr const char* kMe = "me";
     static constexpr int kBetState = 2;
     static constexpr int kPrepareState = 3;
 
@@ -47,13 +46,6 @@ public:
     static QByteArray tableData(int mySlot, bool playing, const std::vector<Player>& players, Turn turn, int stateId,
                                 const demo::xidach::Board& board = {});
     static QByteArray slotChange(const Player& player, bool leaves = false);
-
-    // Pushes a whole frame (its code first) and steps until the client has taken it.
-    void pushFrame(const QByteArray& frame);
-    // Runs frames of no time until every frame pushed so far has been handled.
-    void settle();
-    // The frames the client sent of this command, fields only.
-    std::vector<QByteArray> sentFields(const char* command);
 };
 
 } // namespace games::cards::xidach::test

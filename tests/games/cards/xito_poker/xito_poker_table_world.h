@@ -4,7 +4,7 @@
 // "Poker", a stand-in "TableList", the client connected to the scripted server, and the
 // frames of the tables' commands from the demo server's writers (not the client's own).
 #include "games/cards/xito_poker/xito_poker_twins.h"
-#include "tests/support/shell_test_world.h"
+#include "tests/support/table_test_world.h"
 #include "tools/demo_server/table_frames.h"
 #include "tools/demo_server/xito_poker_frames.h"
 
@@ -31,7 +31,7 @@ inline constexpr int kWaitTurn = 6;
 // A seated player of slot `slot`.
 SeatEntry player(int slot, const char* nick, qint64 balance = 100000, bool owner = false);
 
-class PokerWorld : public testsupport::ShellTestWorld {
+class PokerWorld : public testsupport::TableTestWorld {
 public:
     explicit PokerWorld(Twin twin);
 
@@ -48,14 +48,9 @@ public:
                          const demo::xitopoker::BoardBlock& board = {}) const;
 
     // Pushes a whole frame (code first) and waits until the client has handled it.
-    void push(const QByteArray& frame);
-    void pushFields(const char* command, const QByteArray& fields);
-    // Runs frames of no time until every frame pushed so far has been handled.
-    void settle();
+    void push(const QByteArray& frame) { pushFrame(frame); }
     // Waits, without the table's clock moving, until the server has `count` frames of the command.
     bool sentWithoutTime(const char* command, std::size_t count = 1);
-    // The frames the client sent of this command, fields only.
-    std::vector<QByteArray> sentFields(const char* command);
 
 private:
     Twin m_twin;
