@@ -18,15 +18,19 @@ BoardLines BoardLines::read(protocol::InPacket& frame, bool playing)
             Line line;
             line.kind = frame.ReadByte();
             line.count = frame.ReadByte();
-            if (line.isList()) {
-                const QList<int> ids = frame.ReadByteList();
-                line.cards.assign(ids.begin(), ids.end());
-            }
+            if (line.isList())
+                line.cards = readCardList(frame);
             slot.lines.push_back(std::move(line));
         }
         board.blocks.push_back(std::move(slot));
     }
     return board;
+}
+
+std::vector<int> readCardList(protocol::InPacket& frame)
+{
+    const QList<int> ids = frame.ReadByteList();
+    return std::vector<int>(ids.begin(), ids.end());
 }
 
 } // namespace games::cards

@@ -33,4 +33,7 @@ struct BoardLines {
     static BoardLines read(protocol::InPacket& frame, bool playing);
 };
 
+// A list of cards as the frames carry it: a count, then that many ids (as received).
+std::vector<int> readCardList(protocol::InPacket& frame);
+
 } // namespace games::cards

@@ -280,14 +280,14 @@ void MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double cl
 {
     rules::Bands own;
     bool listed = false;
-    for (const BandBoard::SlotBlock& block : layout.blocks) {
+    for (const BandBoard::Slot& block : layout.blocks) {
         const auto seat = board().seatOf(block.slotId);
         if (!seat || !board().map().isOwnSeat(*seat))
             continue;
         for (const BandBoard::Line& line : block.lines) {
-            const int band = line.lineId - 1;
+            const int band = line.kind - 1;
             if (band < 0 || band >= kBands || !line.isList()) {
-                qCWarning(games::lcGames) << "maubinh: line" << line.lineId << "of the own slot skipped";
+                qCWarning(games::lcGames) << "maubinh: line" << line.kind << "of the own slot skipped";
                 continue;
             }
             own[std::size_t(band)] = cardIdsOnly(line.cards);

@@ -7,42 +7,18 @@
 
 namespace games::cards::maubinh {
 
-namespace {
-std::vector<int> readCards(protocol::InPacket& frame)
-{
-    const QList<int> ids = frame.ReadByteList();
-    return std::vector<int>(ids.begin(), ids.end());
-}
-} // namespace
-
 BandBoard BandBoard::read(protocol::InPacket& frame)
 {
-    BandBoard board;
     if (frame.Remaining() <= 0)
-        return board;
-    const int n = frame.ReadByte();
-    for (int i = 0; i < n; ++i) {
-        SlotBlock block;
-        block.slotId = frame.ReadByte();
-        const int m = frame.ReadByte();
-        for (int k = 0; k < m; ++k) {
-            Line line;
-            line.lineId = frame.ReadByte();
-            line.count = frame.ReadByte();
-            if (line.isList())
-                line.cards = readCards(frame);
-            block.lines.push_back(std::move(line));
-        }
-        board.blocks.push_back(std::move(block));
-    }
-    return board;
+        return {};
+    return {BoardLines::read(frame, true)};
 }
 
 ShownHand ShownHand::read(protocol::InPacket& frame)
 {
     ShownHand shown;
     shown.slotId = frame.ReadByte();
-    shown.cards = readCards(frame);
+    shown.cards = readCardList(frame);
     shown.instantWin = frame.ReadAsciiString();
     frame.ReadShort();
     return shown;

@@ -4,6 +4,8 @@
 // games/table/table_frames.h). Each reader throws ProtocolError for a cut-short frame; the
 // controller reads with games::table::readWhole and changes nothing for a bad one. Counts,
 // slots, band indices and card ids stay as received: they are checked where they are used.
+#include "games/cards/common/board_lines.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -15,20 +17,8 @@ class InPacket;
 namespace games::cards::maubinh {
 
 // The cards on the table, the last section of the full state and of "START_MATCH": per slot
-// its lines, line 1 to 3 being band 0 to 2; a list for the own slot, else a count.
-struct BandBoard {
-    struct Line {
-        int lineId = 0;
-        int count = 0;          // 0 or more: face-down cards; negative: `cards` follow
-        std::vector<int> cards;
-        bool isList() const { return count < 0; }
-    };
-    struct SlotBlock {
-        int slotId = -1;
-        std::vector<Line> lines;
-    };
-    std::vector<SlotBlock> blocks;
-
+// its lines, line kind 1 to 3 being band 0 to 2; a list for the own slot, else a count.
+struct BandBoard : BoardLines {
     // An empty board when the frame ends first (a full state while no match runs).
     static BandBoard read(protocol::InPacket& frame);
 };

@@ -1,22 +1,15 @@
 #include "games/cards/phom/phom_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/board_lines.h"
 #include "games/cards/common/card.h"
 
 namespace games::cards::phom {
 
-namespace {
-std::vector<int> readCards(protocol::InPacket& frame)
-{
-    const QList<int> ids = frame.ReadByteList();
-    return std::vector<int>(ids.begin(), ids.end());
-}
-} // namespace
-
 Move Move::read(protocol::InPacket& frame)
 {
     Move move;
-    move.cards = readCards(frame);
+    move.cards = readCardList(frame);
     move.fromSlot = frame.ReadByte();
     move.fromLine = frame.ReadByte();
     move.toSlot = frame.ReadByte();
@@ -29,7 +22,7 @@ ShownCards ShownCards::read(protocol::InPacket& frame)
 {
     ShownCards shown;
     shown.slotId = frame.ReadByte();
-    shown.cards = readCards(frame);
+    shown.cards = readCardList(frame);
     return shown;
 }
 
@@ -55,7 +48,7 @@ SetCards SetCards::read(protocol::InPacket& frame)
     frame.ReadByte();
     set.replaces = frame.ReadByte() < 0;
     if (set.replaces)
-        set.cards = readCards(frame);
+        set.cards = readCardList(frame);
     return set;
 }
 

@@ -1,6 +1,7 @@
 #include "games/cards/tlmn/board_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/board_lines.h"
 
 #include <QHash>
 
@@ -10,8 +11,7 @@ HandOrder HandOrder::read(protocol::InPacket& frame)
 {
     for (int i = 0; i < 3; ++i)
         frame.ReadByte();
-    const QList<int> ids = frame.ReadByteList();
-    return HandOrder{std::vector<int>(ids.begin(), ids.end())};
+    return HandOrder{readCardList(frame)};
 }
 
 QString boardSpecialHandText(const QString& name)

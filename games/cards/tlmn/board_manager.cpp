@@ -179,7 +179,7 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
 {
     if (!isPlaying())
         return;
-    for (const BoardLayout::SlotBlock& block : layout.blocks) {
+    for (const BoardLayout::Slot& block : layout.blocks) {
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())

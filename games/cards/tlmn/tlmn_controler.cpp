@@ -140,7 +140,7 @@ void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
 {
     if (!isPlaying())
         return;
-    for (const BoardLayout::SlotBlock& block : layout.blocks) {
+    for (const BoardLayout::Slot& block : layout.blocks) {
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())

@@ -6,41 +6,10 @@
 
 namespace games::cards::tlmn {
 
-namespace {
-std::vector<int> readCards(protocol::InPacket& frame)
-{
-    const QList<int> ids = frame.ReadByteList();
-    return std::vector<int>(ids.begin(), ids.end());
-}
-} // namespace
-
-BoardLayout BoardLayout::read(protocol::InPacket& frame, bool playing)
-{
-    BoardLayout board;
-    if (!playing)
-        return board;
-    const int n = frame.ReadByte();
-    for (int i = 0; i < n; ++i) {
-        SlotBlock block;
-        block.slotId = frame.ReadByte();
-        const int m = frame.ReadByte();
-        for (int k = 0; k < m; ++k) {
-            Line line;
-            line.kind = frame.ReadByte();
-            line.count = frame.ReadByte();
-            if (line.isList())
-                line.cards = readCards(frame);
-            block.lines.push_back(std::move(line));
-        }
-        board.blocks.push_back(std::move(block));
-    }
-    return board;
-}
-
 Move Move::read(protocol::InPacket& frame)
 {
     Move move;
-    move.cards = readCards(frame);
+    move.cards = readCardList(frame);
     move.slotId = frame.ReadByte();
     for (int i = 0; i < 4; ++i)
         frame.ReadByte();
@@ -51,7 +20,7 @@ ShownCards ShownCards::read(protocol::InPacket& frame)
 {
     ShownCards shown;
     shown.slotId = frame.ReadByte();
-    shown.cards = readCards(frame);
+    shown.cards = readCardList(frame);
     return shown;
 }
 

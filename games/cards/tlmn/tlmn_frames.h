@@ -3,6 +3,8 @@
 // The Tiến lên table's own commands read into values (the shared ones are the frame's,
 // games/table/table_frames.h). Each reader throws ProtocolError for a cut-short frame; the
 // controller reads with games::table::readWhole and changes nothing for a bad one.
+#include "games/cards/common/board_lines.h"
+
 #include <QString>
 #include <vector>
 
@@ -12,25 +14,14 @@ class InPacket;
 
 namespace games::cards::tlmn {
 
-// The cards on the table: the last section of the full state and of "START_MATCH".
-struct BoardLayout {
-    struct Line {
-        int kind = 0;
-        int count = 0;          // 0 or more: cards held face down; negative: `cards` follow
-        std::vector<int> cards; // ids as received (checked where they are used)
-        bool isList() const { return count < 0; }
-    };
-    struct SlotBlock {
-        int slotId = -1; // -1: the middle of the table
-        std::vector<Line> lines;
-    };
+// The cards on the table: the last section of the full state and of "START_MATCH". Slot -1 is
+// the middle of the table; the own slot's line of kind 1 is the own hand.
+struct BoardLayout : BoardLines {
     static constexpr int kOwnHandKind = 1;
     static constexpr int kMiddleSlot = -1;
 
-    std::vector<SlotBlock> blocks;
-
     // Nothing is read while no match runs.
-    static BoardLayout read(protocol::InPacket& frame, bool playing);
+    static BoardLayout read(protocol::InPacket& frame, bool playing) { return {BoardLines::read(frame, playing)}; }
 };
 
 // "MOVE": the cards a slot played (four trailing bytes read and dropped).

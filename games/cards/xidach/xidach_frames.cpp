@@ -1,17 +1,12 @@
 #include "games/cards/xidach/xidach_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/board_lines.h"
 
 namespace games::cards::xidach {
 
 namespace {
 constexpr int kNumberDigits = 3;
-
-std::vector<int> cardsOf(protocol::InPacket& frame)
-{
-    const QList<int> list = frame.ReadByteList();
-    return std::vector<int>(list.begin(), list.end());
-}
 } // namespace
 
 Board Board::read(protocol::InPacket& frame, bool playing)
@@ -23,7 +18,7 @@ Board Board::read(protocol::InPacket& frame, bool playing)
     for (int i = 0; i < hands; ++i) {
         Hand h;
         h.slotId = frame.ReadByte();
-        h.cards = cardsOf(frame);
+        h.cards = readCardList(frame);
         h.pointKey = frame.ReadAsciiString();
         h.pointNumber = frame.ReadAsciiString();
         h.mark = frame.ReadAsciiString();
@@ -50,7 +45,7 @@ TakeCard TakeCard::read(protocol::InPacket& frame)
 CardsMove CardsMove::read(protocol::InPacket& frame)
 {
     CardsMove m;
-    m.cards = cardsOf(frame);
+    m.cards = readCardList(frame);
     m.sourceSlot = frame.ReadByte();
     m.sourceLine = frame.ReadByte();
     m.targetSlot = frame.ReadByte();
@@ -63,7 +58,7 @@ ShownHand ShownHand::read(protocol::InPacket& frame)
 {
     ShownHand s;
     s.slotId = frame.ReadByte();
-    s.cards = cardsOf(frame);
+    s.cards = readCardList(frame);
     s.pointKey = frame.ReadAsciiString();
     s.pointNumber = frame.ReadAsciiString();
     return s;

@@ -1,16 +1,11 @@
 #include "games/cards/xito_poker/xito_poker_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/board_lines.h"
 
 namespace games::cards::xito_poker {
 
 namespace {
-std::vector<int> readCards(protocol::InPacket& frame)
-{
-    const QList<int> ids = frame.ReadByteList();
-    return std::vector<int>(ids.begin(), ids.end());
-}
-
 // Line 1's cards; the other lines are read and dropped, as are counts without a list.
 std::vector<int> readLines(protocol::InPacket& frame)
 {
@@ -21,7 +16,7 @@ std::vector<int> readLines(protocol::InPacket& frame)
         const int count = frame.ReadByte();
         if (count >= 0)
             continue;
-        std::vector<int> cards = readCards(frame);
+        std::vector<int> cards = readCardList(frame);
         if (id == BoardBlock::kHandLine)
             hand = std::move(cards);
     }
@@ -79,7 +74,7 @@ SlotNews SlotNews::read(protocol::InPacket& frame)
 Deal Deal::read(protocol::InPacket& frame)
 {
     Deal deal;
-    deal.cards = readCards(frame);
+    deal.cards = readCardList(frame);
     deal.pot = frame.ReadInt();
     return deal;
 }
@@ -87,7 +82,7 @@ Deal Deal::read(protocol::InPacket& frame)
 Move Move::read(protocol::InPacket& frame)
 {
     Move move;
-    move.cards = readCards(frame);
+    move.cards = readCardList(frame);
     frame.ReadByte(); // source slot
     frame.ReadByte(); // source line
     move.slotId = frame.ReadByte();
@@ -103,7 +98,7 @@ Showdown Showdown::read(protocol::InPacket& frame, Twin twin)
     if (twin == Twin::XiTo) {
         ShownSeat seat;
         seat.slotId = frame.ReadByte();
-        seat.cards = readCards(frame);
+        seat.cards = readCardList(frame);
         seat.handName = frame.ReadString();
         s.seats.push_back(std::move(seat));
         return s;
@@ -114,8 +109,8 @@ Showdown Showdown::read(protocol::InPacket& frame, Twin twin)
     for (int i = 0; i < n; ++i) {
         ShownSeat seat;
         seat.slotId = frame.ReadByte();
-        seat.cards = readCards(frame);
-        seat.best = readCards(frame);
+        seat.cards = readCardList(frame);
+        seat.best = readCardList(frame);
         seat.handName = frame.ReadString();
         s.seats.push_back(std::move(seat));
     }
