@@ -59,11 +59,7 @@ frames::Board MaubinhRoom::board() const
 
 frames::TableSnapshot MaubinhRoom::snapshot() const
 {
-    frames::TableSnapshot s;
-    s.mySlot = mySlot();
-    s.playing = playing();
-    for (const RoomSeat& seat : seats())
-        s.seats.push_back(seatEntry(seat));
+    frames::TableSnapshot s = seatedSnapshot(playing());
     if (s.playing) {
         // Everyone's clock: no seat's turn, its length and the time gone.
         s.turnSlot = -1;

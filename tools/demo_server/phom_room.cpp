@@ -86,7 +86,7 @@ int PhomRoom::stateFor() const
 
 frames::TableSnapshot PhomRoom::snapshot() const
 {
-    frames::TableSnapshot s;
+    frames::TableSnapshot s = seatedSnapshot(playing());
     const auto state = [](int id, const char* name, std::vector<frames::StateAction> actions) {
         frames::TableState st;
         st.id = id;
@@ -104,10 +104,6 @@ frames::TableSnapshot PhomRoom::snapshot() const
                {0, "drop2", QStringLiteral("Hạ chọn"), false, false},
                {0, "send", QStringLiteral("Gửi"), false, false}}),
         state(phom::kStateWait, "wait", {})};
-    s.mySlot = mySlot();
-    s.playing = playing();
-    for (const RoomSeat& seat : seats())
-        s.seats.push_back(seatEntry(seat));
     if (s.playing) {
         s.turnSlot = m_match->turn();
         s.turnLength = m_times.turnSeconds;

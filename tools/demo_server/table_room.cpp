@@ -145,4 +145,14 @@ frames::SeatEntry TableRoom::seatEntry(const RoomSeat& seat) const
     return e;
 }
 
+frames::TableSnapshot TableRoom::seatedSnapshot(bool playing) const
+{
+    frames::TableSnapshot s;
+    s.mySlot = m_mySlot;
+    s.playing = playing;
+    for (const RoomSeat& seat : m_seats)
+        s.seats.push_back(seatEntry(seat));
+    return s;
+}
+
 } // namespace demo

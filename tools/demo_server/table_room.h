@@ -113,6 +113,9 @@ protected:
     // The seat as the shared seat record writes it, with its balance from the ledger.
     frames::SeatEntry seatEntry(const RoomSeat& seat) const;
     qint64 balanceOf(const RoomSeat& seat) const;
+    // A snapshot holding the player's slot, whether a match is on and every seat; the game adds
+    // its states, turn and board.
+    frames::TableSnapshot seatedSnapshot(bool playing) const;
     void setOwnerSlot(int slot) { m_ownerSlot = slot; }
 
     Ledger& ledger() const { return m_ledger; }

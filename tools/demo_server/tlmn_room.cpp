@@ -66,7 +66,7 @@ frames::Board TlmnRoom::board() const
 
 frames::TableSnapshot TlmnRoom::snapshot() const
 {
-    frames::TableSnapshot s;
+    frames::TableSnapshot s = seatedSnapshot(playing());
     frames::TableState turn;
     turn.id = kStateTurn;
     turn.name = "turn";
@@ -77,10 +77,6 @@ frames::TableSnapshot TlmnRoom::snapshot() const
     waiting.id = kStateWaiting;
     waiting.name = "wait";
     s.states = {turn, waiting};
-    s.mySlot = mySlot();
-    s.playing = playing();
-    for (const RoomSeat& seat : seats())
-        s.seats.push_back(seatEntry(seat));
     if (s.playing) {
         s.turnSlot = m_match->turn();
         s.turnLength = m_times.turnSeconds;

@@ -101,12 +101,8 @@ xidach::Board XiDachRoom::board() const
 
 QByteArray XiDachRoom::tableData() const
 {
-    frames::TableSnapshot s;
+    frames::TableSnapshot s = seatedSnapshot(playing() && m_match->phase() != xidach::Phase::Betting);
     s.states = {{kXiDachStateBet, "bet", 2, {}}, {kXiDachStatePrepare, "prepare", 2, {}}};
-    s.mySlot = mySlot();
-    s.playing = playing() && m_match->phase() != xidach::Phase::Betting;
-    for (const RoomSeat& seat : seats())
-        s.seats.push_back(seatEntry(seat));
     if (!m_match || !playing())
         s.stateId = 0;
     else if (m_match->phase() == xidach::Phase::Betting)

@@ -73,7 +73,7 @@ BoardBlock XiToPokerRoom::board() const
 
 QByteArray XiToPokerRoom::tableData() const
 {
-    frames::TableSnapshot s;
+    frames::TableSnapshot s = seatedSnapshot(playing());
     const std::pair<int, const char*> states[] = {{kPokerCheckTurn, "checkTurn"},
                                                   {kPokerCallTurn, "callTurn"},
                                                   {kPokerLimitedTurn, "limitedTurn"},
@@ -85,10 +85,6 @@ QByteArray XiToPokerRoom::tableData() const
         state.name = name;
         s.states.push_back(state);
     }
-    s.mySlot = mySlot();
-    s.playing = playing();
-    for (const RoomSeat& seat : seats())
-        s.seats.push_back(seatEntry(seat));
     if (s.playing) {
         s.turnSlot = m_match->turn();
         s.turnLength = s.turnSlot >= 0 ? m_times.turnSeconds : 0;
