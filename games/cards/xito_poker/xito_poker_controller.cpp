@@ -599,11 +599,12 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
         const int look = win ? kWinLook : draw ? kDrawLook : kLossLook;
         showLabel(*seat, win ? QStringLiteral("Thắng") : draw ? QStringLiteral("Hòa") : QStringLiteral("Thua"),
                   m_w.resultLooks[std::size_t(look)]);
+        // The label pulses five times, then rests at its own size.
         if (engine::Text* label = view->grade.get()) {
             engine::Weak<engine::Node> weak(label->node());
-            engine::tween::scale(label->node(), 1.2, 0.5).onComplete([weak] {
+            engine::tween::scale(label->node(), 1.2, 1.0).loops(5).onComplete([weak] {
                 if (engine::Node* n = weak.get())
-                    engine::tween::scale(n, 1.0, 0.5);
+                    n->setScale(1.0);
             });
         }
         if (engine::Text* money = view->money.get()) {
@@ -776,6 +777,13 @@ void XiToPokerController::sliderChanged()
 void XiToPokerController::sliderChaned2(const QString& direction)
 {
     m_raise.step(direction == u"cong");
+}
+
+void XiToPokerController::test(int seat)
+{
+    // Poker lays the cards 12 and 24 open at the seat; Xì tố does nothing.
+    if (m_facts.communityCards && seat >= 0 && seat < m_facts.seats)
+        showSeat(seat, {12, 24}, {}, true);
 }
 
 void XiToPokerController::showHelpPanel(bool show)

@@ -50,6 +50,8 @@ public:
     void sliderChaned2(const QString& direction);
     void showHelpPanel(bool show);
     void openSetting();
+    // A debugging hook a screen control may call.
+    void test(int seat);
 
     // What the table holds now, as drawn.
     std::int64_t maxBet() const { return m_maxBet; }

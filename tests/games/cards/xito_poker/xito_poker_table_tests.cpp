@@ -351,6 +351,19 @@ TEST(PokerTable, AShowdownLaysOnlyTheShownSeatsCards)
     EXPECT_FALSE(shown(table->widgets().extras[2].handPanel)) << "an empty name changes no label";
 }
 
+TEST(PokerTable, TheDebuggingHookOpensTwoCardsAtPokerOnly)
+{
+    for (Twin twin : {Twin::XiTo, Twin::Poker}) {
+        PokerWorld world(twin);
+        XiToPokerController* table = world.open(world.fullState(0, false, players({{0, kMe}, {1, "an"}}), -1, 0));
+        ASSERT_NE(table, nullptr);
+        table->test(1);
+        table->test(99);
+        const std::vector<int> expected = twin == Twin::Poker ? std::vector<int>{12, 24} : std::vector<int>{};
+        EXPECT_EQ(table->seatCards(1), expected);
+    }
+}
+
 TEST(PokerTable, PokerMarksTheBestHandAndGreysTheOthers)
 {
     PokerWorld world(Twin::Poker);
