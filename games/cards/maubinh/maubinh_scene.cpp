@@ -12,6 +12,7 @@
 #include "games/cards/common/card_art.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
 #include "games/table/table_bar.h"
@@ -248,21 +249,15 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
         for (int seat = 0; seat < MaubinhWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
         buildOwnBoard(s, w);
-        const std::array<const char*, MaubinhWidgets::kButtons> names{"Arrange0", "Arrange1", "Arrange2", "Arrange3"};
-        const std::array<QString, MaubinhWidgets::kButtons> captions{QStringLiteral("Xếp xong"), QStringLiteral("Xếp lại"),
-                                                                     QStringLiteral("Thu bài"), QStringLiteral("Gửi bài")};
-        const std::array<QPointF, MaubinhWidgets::kButtons> at{QPointF(560, -290), QPointF(560, -290), QPointF(560, -380),
-                                                               QPointF(560, -380)};
-        for (std::size_t i = 0; i < w.buttons.size(); ++i) {
-            engine::Button* b = entry::style::addButton(s, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y(),
-                                                        i % 2 == 0 ? entry::style::kOkButton : entry::style::kPanel, 200);
-            b->node()->setActive(false);
-            w.buttons[i] = b->node();
-        }
+        w.buttons = table::addActionButtons(s, std::array<table::ActionButton, MaubinhWidgets::kButtons>{{
+            {QStringLiteral("Arrange0"), QStringLiteral("Xếp xong"), QPointF(560, -290), entry::style::kOkButton, 200},
+            {QStringLiteral("Arrange1"), QStringLiteral("Xếp lại"), QPointF(560, -290), entry::style::kPanel, 200},
+            {QStringLiteral("Arrange2"), QStringLiteral("Thu bài"), QPointF(560, -380), entry::style::kOkButton, 200},
+            {QStringLiteral("Arrange3"), QStringLiteral("Gửi bài"), QPointF(560, -380), entry::style::kPanel, 200},
+        }});
         w.summary = textOf(s.add("Summary").pos(0, 80).size(600, 70).plainText(QString(), 44, kGold).active(false).node());
         w.summary->setBold(true);
-        w.countdown = textOf(s.add("Countdown").pos(0, 170).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
-        w.countdown->setBold(true);
+        w.countdown = table::addCountdownText(s, 170);
         engine::Layout banner = s.add("Banner");
         banner.pos(0, 240).size(700, 90).rect(QColor(120, 20, 20, 220), 20).active(false);
         w.bannerPanel = banner.node();

@@ -12,6 +12,7 @@
 #include "games/cards/common/card_art.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_bar.h"
 
@@ -140,30 +141,15 @@ PhomController* buildPhomScene(engine::Node& root)
         cover.pos(0, -340).size(1300, 260).rect(QColor(0, 0, 0, 0)).active(false);
         cover.component<ui::BtnHoldEvent>();
         w.handCover = cover.node();
-        struct ButtonSpec {
-            const char* name;
-            QString caption;
-            double x;
-            double y;
-            QColor colour;
-        };
-        const std::array<ButtonSpec, PhomWidgets::kButtons> specs{{
-            {"Eat", QStringLiteral("Ăn"), 490, -290, entry::style::kOkButton},
-            {"Take", QStringLiteral("Bốc"), 690, -290, entry::style::kPanel},
-            {"Remove", QStringLiteral("Đánh"), 690, -290, entry::style::kOkButton},
-            {"Drop", QStringLiteral("Hạ"), 490, -290, entry::style::kOkButton},
-            {"Drop2", QStringLiteral("Hạ chọn"), 690, -290, entry::style::kPanel},
-            {"Send", QStringLiteral("Gửi"), 590, -380, entry::style::kPanel},
-        }};
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            engine::Button* b = entry::style::addButton(s, QString::fromLatin1(specs[i].name), specs[i].caption,
-                                                        specs[i].x, specs[i].y, specs[i].colour, 180);
-            b->node()->setActive(false);
-            w.buttons[i] = b->node();
-        }
-        w.countdown =
-            textOf(s.add("Countdown").pos(0, 170).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
-        w.countdown->setBold(true);
+        w.buttons = table::addActionButtons(s, std::array<table::ActionButton, PhomWidgets::kButtons>{{
+            {QStringLiteral("Eat"), QStringLiteral("Ăn"), QPointF(490, -290), entry::style::kOkButton, 180},
+            {QStringLiteral("Take"), QStringLiteral("Bốc"), QPointF(690, -290), entry::style::kPanel, 180},
+            {QStringLiteral("Remove"), QStringLiteral("Đánh"), QPointF(690, -290), entry::style::kOkButton, 180},
+            {QStringLiteral("Drop"), QStringLiteral("Hạ"), QPointF(490, -290), entry::style::kOkButton, 180},
+            {QStringLiteral("Drop2"), QStringLiteral("Hạ chọn"), QPointF(690, -290), entry::style::kPanel, 180},
+            {QStringLiteral("Send"), QStringLiteral("Gửi"), QPointF(590, -380), entry::style::kPanel, 180},
+        }});
+        w.countdown = table::addCountdownText(s, 170);
         w.middleText =
             textOf(s.add("MiddleText").pos(0, 60).size(400, 160).plainText(QString(), 60, kGold).active(false).node());
         w.middleText->setBold(true);

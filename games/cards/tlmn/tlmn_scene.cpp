@@ -13,6 +13,7 @@
 #include "core/ui/press_swallower.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
 
@@ -111,17 +112,12 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
         cover.pos(0, -340).size(1300, 260).rect(QColor(0, 0, 0, 0)).active(false);
         cover.component<ui::BtnHoldEvent>();
         w.handCover = cover.node();
-        const std::array<const char*, 3> names{"Fire", "Pass", "Unselect"};
-        const std::array<QString, 3> captions{QStringLiteral("Đánh"), QStringLiteral("Bỏ lượt"), QStringLiteral("Bỏ chọn")};
-        const std::array<double, 3> xs{240, 0, -240};
-        for (std::size_t i = 0; i < 3; ++i) {
-            engine::Button* b = entry::style::addButton(s, QString::fromLatin1(names[i]), captions[i], xs[i], -150,
-                                                        i == 0 ? entry::style::kOkButton : entry::style::kPanel);
-            b->node()->setActive(false);
-            w.playButtons[i] = b->node();
-        }
-        w.countdown = textOf(s.add("Countdown").pos(0, 170).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
-        w.countdown->setBold(true);
+        w.playButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
+            {QStringLiteral("Fire"), QStringLiteral("Đánh"), QPointF(240, -150), entry::style::kOkButton},
+            {QStringLiteral("Pass"), QStringLiteral("Bỏ lượt"), QPointF(0, -150), entry::style::kPanel},
+            {QStringLiteral("Unselect"), QStringLiteral("Bỏ chọn"), QPointF(-240, -150), entry::style::kPanel},
+        }});
+        w.countdown = table::addCountdownText(s, 170);
         w.banner = textOf(s.add("Banner").pos(0, 240).size(900, 80).plainText(QString(), 46, kGold).active(false).node());
         const table::TableBar bar = table::addTableBar(s, art.leaveIcon);
         w.leaveNotice = bar.leaveNotice;

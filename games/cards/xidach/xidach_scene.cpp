@@ -13,6 +13,7 @@
 #include "games/cards/common/card_art.h"
 #include "games/cards/xidach/xidach_controller.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
 #include "games/table/table_bar.h"
@@ -201,18 +202,13 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.myRow = s.add("MyHand").pos(-400, -345).size(10, 10).node();
         w.effects = s.add("Effects").stretch().active(false).node();
         w.chip = s.add("Chip").size(40, 40).image(QString::fromLatin1(kChipPicture)).active(false).node();
-        const std::array<const char*, 3> names{"Hit", "Stay", "Bet"};
-        const std::array<QString, 3> captions{QStringLiteral("Rút bài"), QStringLiteral("Dừng"), QStringLiteral("Đặt cược")};
-        const std::array<QPointF, 3> at{QPointF(620, -410), QPointF(400, -410), QPointF(620, -410)};
-        for (std::size_t i = 0; i < 3; ++i) {
-            engine::Button* b = entry::style::addButton(s, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y(),
-                                                        i == 1 ? entry::style::kPanel : entry::style::kOkButton, 200);
-            b->node()->setActive(false);
-            w.stateButtons[i] = b->node();
-        }
+        w.stateButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
+            {QStringLiteral("Hit"), QStringLiteral("Rút bài"), QPointF(620, -410), entry::style::kOkButton, 200},
+            {QStringLiteral("Stay"), QStringLiteral("Dừng"), QPointF(400, -410), entry::style::kPanel, 200},
+            {QStringLiteral("Bet"), QStringLiteral("Đặt cược"), QPointF(620, -410), entry::style::kOkButton, 200},
+        }});
         buildBetPanel(s, w);
-        w.countdown = textOf(s.add("Countdown").pos(0, 40).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
-        w.countdown->setBold(true);
+        w.countdown = table::addCountdownText(s, 40);
         w.banner = textOf(s.add("Banner").pos(0, -40).size(700, 90).plainText(QString(), 52, kGold).active(false).node());
         const table::TableBar bar = table::addTableBar(s, QString());
         w.leaveNotice = bar.leaveNotice;

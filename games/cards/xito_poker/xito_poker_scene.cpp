@@ -13,6 +13,7 @@
 #include "games/cards/common/card_art.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
 #include "games/table/table_bar.h"
@@ -276,12 +277,9 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
         }
         for (int i = 0; i < kButtons; ++i) {
             const Button b = facts.buttons[std::size_t(i)];
-            engine::Button* button = entry::style::addButton(s, QStringLiteral("Action%1").arg(i), captionOf(b), 220 + 140 * i,
-                                                             -420, b == Button::Fold ? entry::style::kCancelButton
-                                                                                     : entry::style::kOkButton,
-                                                             130);
-            button->node()->setActive(false);
-            w.buttons[std::size_t(i)] = button->node();
+            w.buttons[std::size_t(i)] = table::addActionButton(
+                s, {QStringLiteral("Action%1").arg(i), captionOf(b), QPointF(220 + 140 * i, -420),
+                    b == Button::Fold ? entry::style::kCancelButton : entry::style::kOkButton, 130});
         }
         engine::Layout raise = s.add("RaisePanel");
         raise.pos(0, -75).size(540, 120).rect(QColor(10, 20, 40, 230), 18).active(false);
@@ -300,8 +298,7 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
         w.raisePanel = raise.node();
         w.flights = s.add("Flights").node();
         w.raiseSend = raiseSend->node();
-        w.countdown = textOf(s.add("Countdown").pos(0, 200).size(700, 110).plainText(QString(), 64, kGold).active(false).node());
-        w.countdown->setBold(true);
+        w.countdown = table::addCountdownText(s, 200);
         bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
