@@ -19,7 +19,6 @@
 #include "games/table/vua_bai_dep.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace games::cards::maubinh {
 

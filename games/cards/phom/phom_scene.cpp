@@ -1,6 +1,5 @@
 #include "games/cards/phom/phom_scene.h"
 
-#include "core/ui/press_swallower.h"
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/widgets/button.h"
@@ -10,6 +9,7 @@
 #include "entry/shell_style.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
+#include "games/cards/common/own_hand_area.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/table/scene_clicks.h"
 #include "games/table/scene_parts.h"
@@ -133,14 +133,10 @@ PhomController* buildPhomScene(engine::Node& root)
             buildLines(s, seat, w);
         for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
-        engine::Layout hand = s.add("Hand");
-        hand.pos(-540, -350).size(10, 10);
-        w.hand = hand.node();
+        const OwnHandArea hand = addOwnHandArea(s);
+        w.hand = hand.row;
+        w.handCover = hand.cover;
         w.stockInHand = QPointF(540, 380);
-        engine::Layout cover = s.add("HandCover");
-        cover.pos(0, -340).size(1300, 260).rect(QColor(0, 0, 0, 0)).active(false);
-        cover.component<ui::BtnHoldEvent>();
-        w.handCover = cover.node();
         w.buttons = table::addActionButtons(s, std::array<table::ActionButton, PhomWidgets::kButtons>{{
             {QStringLiteral("Eat"), QStringLiteral("Ăn"), QPointF(490, -290), entry::style::kOkButton, 180},
             {QStringLiteral("Take"), QStringLiteral("Bốc"), QPointF(690, -290), entry::style::kPanel, 180},

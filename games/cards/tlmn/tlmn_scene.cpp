@@ -9,8 +9,8 @@
 #include "entry/shell_style.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
+#include "games/cards/common/own_hand_area.h"
 #include "games/cards/common/card_node.h"
-#include "core/ui/press_swallower.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/table/scene_clicks.h"
 #include "games/table/scene_parts.h"
@@ -103,15 +103,10 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
         w.lastPlay = middle.add("Last").node();
         for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
-        engine::Layout hand = s.add("Hand");
-        hand.pos(-540, -350).size(10, 10);
-        w.hand = hand.node();
+        const OwnHandArea hand = addOwnHandArea(s);
+        w.hand = hand.row;
+        w.handCover = hand.cover;
         w.deckInHand = QPointF(540, 390);
-        // Over the whole row, raised cards included; nothing drawn.
-        engine::Layout cover = s.add("HandCover");
-        cover.pos(0, -340).size(1300, 260).rect(QColor(0, 0, 0, 0)).active(false);
-        cover.component<ui::BtnHoldEvent>();
-        w.handCover = cover.node();
         w.playButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
             {QStringLiteral("Fire"), QStringLiteral("Đánh"), QPointF(240, -150), entry::style::kOkButton},
             {QStringLiteral("Pass"), QStringLiteral("Bỏ lượt"), QPointF(0, -150), entry::style::kPanel},

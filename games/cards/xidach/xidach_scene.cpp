@@ -19,7 +19,6 @@
 #include "games/table/table_bar.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace games::cards::xidach {
 

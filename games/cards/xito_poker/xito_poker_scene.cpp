@@ -19,7 +19,6 @@
 #include "games/table/table_bar.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace games::cards::xito_poker {
