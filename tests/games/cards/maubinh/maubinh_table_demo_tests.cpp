@@ -4,16 +4,11 @@
 // server's ledger.
 #include "tests/games/cards/maubinh/maubinh_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/cards/maubinh/maubinh_rules.h"
-#include "lobby/tablelist/table_list.h"
-#include "lobby/tablelist/table_list_layout.h"
-#include "lobby/tablelist/table_list_scene.h"
-#include "tools/demo_server/demo_rules.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -37,30 +32,13 @@ TEST(MaubinhDemo, AWholeMatchFromTheBetButtonToTheResult)
 {
     MaubinhWorld world;
     auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{5, demo::Pace::Instant, 1, 3});
-    demo::addAllRules(world.server(), demoWorld);
-    world.engine().scenes().registerScene(QStringLiteral("TableList"),
-                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    ASSERT_TRUE(world.connect());
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.chipBalance = demo::kDemoOpeningChips;
-    state.currentGameKey = QStringLiteral("maubinh");
-    state.currentGameTitle = QStringLiteral("MẬU BINH");
-    state.currentScreen = QStringLiteral("Lobby");
-    world.loadScene(QStringLiteral("TableList"));
-    lobby::tablelist::TableList* list = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        list = lobby::tablelist::TableList::instance();
-        return list && !list->betAmounts().empty();
-    }));
-    list->layout().betAmtButtonList.at(0)->invoke();
+    ASSERT_TRUE(
+        testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("maubinh"), QStringLiteral("MẬU BINH")}));
 
-    MauBinhController* table = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        table = world.shownScene() == u"MauBinh" ? MauBinhController::instance() : nullptr;
-        return table && table->threeBandsDealt() && table->widgets().buttons[0]->activeSelf();
-    }, 10000));
+    MauBinhController* table = testsupport::waitForTable<MauBinhController>(
+        world, QStringLiteral("MauBinh"), &MauBinhController::instance,
+        [](MauBinhController& t) { return t.threeBandsDealt() && t.widgets().buttons[0]->activeSelf(); });
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->board().playerCount(), 4);
 
     // Into the simple player's arrangement, one drag a card.

@@ -4,18 +4,12 @@
 // melds), the bots playing theirs, and the result checked against the server's ledger.
 #include "tests/games/cards/phom/phom_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/scene_manager.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/cards/phom/phom_rules.h"
 #include "games/table/match_result.h"
-#include "lobby/tablelist/table_list.h"
-#include "lobby/tablelist/table_list_layout.h"
-#include "lobby/tablelist/table_list_scene.h"
-#include "tools/demo_server/demo_rules.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -132,35 +126,12 @@ private:
 
 PhomController* openFromTheTableList(PhomWorld& world, const std::shared_ptr<demo::DemoWorld>& demoWorld)
 {
-    demo::addAllRules(world.server(), demoWorld);
-    world.engine().scenes().registerScene(QStringLiteral("TableList"),
-                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    if (!world.connect())
+    if (!testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("0"), QStringLiteral("PHỎM")}))
         return nullptr;
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.chipBalance = demo::kDemoOpeningChips;
-    state.currentGameKey = QStringLiteral("0");
-    state.currentGameTitle = QStringLiteral("PHỎM");
-    state.currentScreen = QStringLiteral("Lobby");
-    world.loadScene(QStringLiteral("TableList"));
-    lobby::tablelist::TableList* list = nullptr;
-    if (!world.stepUntil([&] {
-            list = lobby::tablelist::TableList::instance();
-            return list && !list->betAmounts().empty();
-        }))
-        return nullptr;
-    list->layout().betAmtButtonList.at(0)->invoke();
-    PhomController* table = nullptr;
-    if (!world.stepUntil(
-            [&] {
-                table = world.shownScene() == u"Phom" ? PhomController::instance() : nullptr;
-                return table && table->isPlaying() && table->hand().count() >= rules::kHandSize && table->hand().idle();
-            },
-            10000))
-        return nullptr;
-    return table;
+    return testsupport::waitForTable<PhomController>(
+        world, QStringLiteral("Phom"), &PhomController::instance, [](PhomController& t) {
+            return t.isPlaying() && t.hand().count() >= rules::kHandSize && t.hand().idle();
+        });
 }
 
 // One match at seed `seed`, checked as it goes; what the player did.

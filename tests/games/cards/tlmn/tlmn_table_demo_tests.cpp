@@ -3,17 +3,11 @@
 // otherwise, the bots playing theirs.
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/scene_manager.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
-#include "lobby/tablelist/table_list.h"
-#include "lobby/tablelist/table_list_layout.h"
-#include "lobby/tablelist/table_list_scene.h"
-#include "tools/demo_server/demo_rules.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -49,30 +43,13 @@ TEST(TlmnDemo, AWholeMatchFromTheBetButtonToTheResult)
 {
     TlmnWorld world;
     auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{7, demo::Pace::Instant, 1, 3});
-    demo::addAllRules(world.server(), demoWorld);
-    world.engine().scenes().registerScene(QStringLiteral("TableList"),
-                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    ASSERT_TRUE(world.connect());
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.chipBalance = 1250000;
-    state.currentGameKey = QStringLiteral("1");
-    state.currentGameTitle = QStringLiteral("TIẾN LÊN MIỀN NAM");
-    state.currentScreen = QStringLiteral("Lobby");
-    world.loadScene(QStringLiteral("TableList"));
-    lobby::tablelist::TableList* list = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        list = lobby::tablelist::TableList::instance();
-        return list && !list->betAmounts().empty();
-    }));
-    list->layout().betAmtButtonList.at(0)->invoke();
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld,
+                                                 {QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM")}));
 
-    TLMNControler* table = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        table = world.shownScene() == u"TLMN" ? TLMNControler::instance() : nullptr;
-        return table && table->hand().count() == rules::kHandSize && table->hand().idle();
-    }, 10000));
+    TLMNControler* table = testsupport::waitForTable<TLMNControler>(
+        world, QStringLiteral("TLMN"), &TLMNControler::instance,
+        [](TLMNControler& t) { return t.hand().count() == rules::kHandSize && t.hand().idle(); });
+    ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->board().map().seated());
     EXPECT_EQ(table->board().playerCount(), 4);
 

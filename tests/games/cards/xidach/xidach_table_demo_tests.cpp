@@ -5,18 +5,12 @@
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/scene_manager.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/common/card.h"
 #include "games/cards/xidach/xidach_controller.h"
 #include "games/cards/xidach/xidach_rules.h"
 #include "games/table/match_result.h"
-#include "lobby/lasting_handlers.h"
-#include "lobby/tablelist/table_list.h"
-#include "lobby/tablelist/table_list_layout.h"
-#include "lobby/tablelist/table_list_scene.h"
-#include "tools/demo_server/demo_rules.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -44,33 +38,16 @@ TEST_P(XiDachDemo, AWholeMatchFromTheBetButtonToTheResultMatchesTheLedger)
     demo::TableSettings settings{c.seed, demo::Pace::Instant, 1, c.bots};
     settings.playerDeals = c.playerDeals;
     auto demoWorld = std::make_shared<demo::DemoWorld>(settings);
-    demo::addAllRules(world.server(), demoWorld);
-    world.engine().scenes().registerScene(QStringLiteral("TableList"),
-                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    ASSERT_TRUE(world.connect());
-    // As the lobby does once logged in: its balance handler passes the table its seats' balances.
-    lobby::LastingHandlers::registerLobbyHandlers();
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.chipBalance = demo::kDemoOpeningChips;
-    state.tableMaxBet = 0;
-    state.currentGameKey = QStringLiteral("blackjack");
-    state.currentGameTitle = QStringLiteral("XÌ DZÁCH");
-    state.currentScreen = QStringLiteral("Lobby");
-    world.loadScene(QStringLiteral("TableList"));
-    lobby::tablelist::TableList* list = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        list = lobby::tablelist::TableList::instance();
-        return list && !list->betAmounts().empty();
-    }));
-    list->layout().betAmtButtonList.at(0)->invoke();
+    testsupport::DemoEntry entry{QStringLiteral("blackjack"), QStringLiteral("XÌ DZÁCH")};
+    entry.tableMaxBet = 0;
+    entry.lobbyHandlers = true;
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, entry));
+    const services::AppState& state = services::AppState::instance();
 
-    XiDachController* table = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        table = world.shownScene() == u"XiDach" ? XiDachController::instance() : nullptr;
-        return table && table->board().playerCount() == c.bots + 1;
-    }, 10000));
+    XiDachController* table = testsupport::waitForTable<XiDachController>(
+        world, QStringLiteral("XiDach"), &XiDachController::instance,
+        [&](XiDachController& t) { return t.board().playerCount() == c.bots + 1; });
+    ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->board().map().seated());
     EXPECT_EQ(table->board().ownsTable(), c.playerDeals);
     const auto bet = XiDachController::tableBet();

@@ -4,17 +4,11 @@
 // table shows as the player's result is what the server's ledger holds.
 #include "tests/games/cards/xito_poker/xito_poker_table_world.h"
 
-#include "core/services/app_state.h"
 #include "engine/node.h"
-#include "engine/scene_manager.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/table/match_result.h"
-#include "lobby/tablelist/table_list.h"
-#include "lobby/tablelist/table_list_layout.h"
-#include "lobby/tablelist/table_list_scene.h"
-#include "tools/demo_server/demo_rules.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -49,30 +43,13 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     const TwinFacts& facts = factsOf(c.twin);
     PokerWorld world(c.twin);
     auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{c.seed, demo::Pace::Instant, 1, c.bots});
-    demo::addAllRules(world.server(), demoWorld);
-    world.engine().scenes().registerScene(QStringLiteral("TableList"),
-                                          [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
-    ASSERT_TRUE(world.connect());
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.chipBalance = demo::kDemoOpeningChips;
-    state.currentGameKey = QString::fromLatin1(facts.gameKey);
-    state.currentGameTitle = QString::fromUtf8(facts.title);
-    state.currentScreen = QStringLiteral("Lobby");
-    world.loadScene(QStringLiteral("TableList"));
-    lobby::tablelist::TableList* list = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        list = lobby::tablelist::TableList::instance();
-        return list && !list->betAmounts().empty();
-    }));
-    list->layout().betAmtButtonList.at(0)->invoke();
+    ASSERT_TRUE(testsupport::pressFirstBetButton(
+        world, demoWorld, {QString::fromLatin1(facts.gameKey), QString::fromUtf8(facts.title)}));
 
-    XiToPokerController* table = nullptr;
-    ASSERT_TRUE(world.stepUntil([&] {
-        table = world.shownScene() == QLatin1String(facts.scene) ? XiToPokerController::live() : nullptr;
-        return table && table->myCardsDealt();
-    }, 10000));
+    XiToPokerController* table = testsupport::waitForTable<XiToPokerController>(
+        world, QString::fromLatin1(facts.scene), &XiToPokerController::live,
+        [](XiToPokerController& t) { return t.myCardsDealt(); });
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->board().playerCount(), c.bots + 1);
 
     const int raisePlace = placeOf(facts, Button::RaisePanel);
