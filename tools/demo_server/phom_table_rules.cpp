@@ -1,11 +1,7 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/phom_room.h"
-#include "tools/demo_server/table_frames.h"
-#include "tools/demo_server/wire_fields.h"
-
-#include "tools/scripted_server/frames.h"
-#include "tools/scripted_server/scripted_server.h"
+#include "tools/demo_server/table_requests.h"
 
 namespace demo {
 
@@ -25,16 +21,8 @@ void addPhomTableRules(testsupport::ScriptedServer& server, const std::shared_pt
         {"DROP_BAND", [](PhomRoom& room, const QByteArray& body) { room.lay(body); }},
         {"SEND_CARD", [](PhomRoom& room, const QByteArray& body) { room.sendCards(body); }},
     };
-    for (const auto& [name, act] : requests) {
-        const quint16 code = frames::codeOf(name);
-        server.on(code, [world, code, act](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-            if (PhomRoom* room = world->roomOf<PhomRoom>(frame.clientId))
-                act(*room, frame.body());
-            else
-                session.send(
-                    testsupport::replyWithStatus(code, 1, Fields().string(QStringLiteral("Bạn chưa vào bàn.")).bytes));
-        });
-    }
+    for (const auto& [name, act] : requests)
+        onTableRequest<PhomRoom>(server, world, name, act);
 }
 
 } // namespace demo
