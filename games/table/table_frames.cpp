@@ -101,6 +101,16 @@ GameOverWithNote GameOverWithNote::read(protocol::InPacket& frame)
     return g;
 }
 
+PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
+{
+    PlayerAttr attr;
+    attr.slotId = frame.ReadByte();
+    attr.icon = frame.ReadAsciiString();
+    attr.content = frame.ReadAsciiString();
+    attr.action = frame.ReadByte();
+    return attr;
+}
+
 EnterState EnterState::read(protocol::InPacket& frame)
 {
     return EnterState{frame.ReadByte()};

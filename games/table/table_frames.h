@@ -80,11 +80,22 @@ struct GameOver {
     std::vector<GameOverEntry> entries;
     static GameOver read(protocol::InPacket& frame);
 };
-// The reading of "GAMEOVER" whose middle byte is a pulse flag and that ends with a text.
+// The reading of "GAMEOVER" that ends with a text; the middle byte is what the table makes of
+// it (a grade, a placing, a ranking or a pulse flag).
 struct GameOverWithNote {
     GameOver over;
     QString note;
     static GameOverWithNote read(protocol::InPacket& frame);
+};
+
+// "SET_PLAYER_ATTR": an attribute of a slot's player, named by its icon ("done", "freeze", a
+// point key...), with a text and an action code; what they mean is the table's.
+struct PlayerAttr {
+    int slotId = -1;
+    QString icon;
+    QString content;
+    int action = 0;
+    static PlayerAttr read(protocol::InPacket& frame);
 };
 
 // "ENTER_STATE": the id of the state entered.

@@ -27,6 +27,14 @@ BoardLines BoardLines::read(protocol::InPacket& frame, bool playing)
     return board;
 }
 
+ShownCards ShownCards::read(protocol::InPacket& frame)
+{
+    ShownCards shown;
+    shown.slotId = frame.ReadByte();
+    shown.cards = readCardList(frame);
+    return shown;
+}
+
 std::vector<int> readCardList(protocol::InPacket& frame)
 {
     const QList<int> ids = frame.ReadByteList();

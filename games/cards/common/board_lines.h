@@ -33,6 +33,13 @@ struct BoardLines {
     static BoardLines read(protocol::InPacket& frame, bool playing);
 };
 
+// "SHOW_PLAYER_CARD" where it carries only a slot's cards laid open.
+struct ShownCards {
+    int slotId = -1;
+    std::vector<int> cards;
+    static ShownCards read(protocol::InPacket& frame);
+};
+
 // A list of cards as the frames carry it: a count, then that many ids (as received).
 std::vector<int> readCardList(protocol::InPacket& frame);
 

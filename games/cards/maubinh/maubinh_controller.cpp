@@ -939,7 +939,7 @@ void MauBinhController::startComparison()
 
 void MauBinhController::onGameOver(protocol::InPacket& frame)
 {
-    const auto over = readWhole("GAMEOVER", frame, &RankedResults::read);
+    const auto over = readWhole("GAMEOVER", frame, &table::GameOverWithNote::read);
     if (!over)
         return;
     m_dealFinished = false;
@@ -948,7 +948,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
     if (!m_arrangementClosed && threeBandsDealt())
         sortDone(false);
     hideButtons({0, 1, 2, 3});
-    showResults(*over);
+    showResults(over->over);
     // The reset clears what the comparison draws on: a comparison still running stops with it.
     m_reset.restart();
     m_reset.wait(kResetSeconds);
@@ -963,16 +963,15 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
     });
 }
 
-void MauBinhController::showResults(const RankedResults& over)
+void MauBinhController::showResults(const table::GameOver& over)
 {
     m_result.restart();
     m_result.wait(1);
     m_result.then([this, over] {
         for (engine::Text* points : m_w.points)
             setShown(points, false);
-        table::GameOver money;
-        for (const RankedResult& r : over.results) {
-            money.entries.push_back({r.slotId, r.ranking, r.money});
+        // Each entry's grade is its ranking, 1 to 4.
+        for (const table::GameOverEntry& r : over.entries) {
             const auto seat = board().seatOf(r.slotId);
             const table::SeatView* view = seat ? board().view(*seat) : nullptr;
             engine::Text* text = view ? view->grade.get() : nullptr;
@@ -982,10 +981,10 @@ void MauBinhController::showResults(const RankedResults& over)
             }
             if (r.money >= 1) {
                 applyLook(text, ChiLook::Gain);
-                text->setText(rankingText(r.ranking) + u'\n' + u'+' + QString::number(r.money));
+                text->setText(rankingText(r.grade) + u'\n' + u'+' + QString::number(r.money));
             } else if (r.money < 0) {
                 applyLook(text, ChiLook::Loss);
-                text->setText(rankingText(r.ranking) + u'\n' + QString::number(r.money));
+                text->setText(rankingText(r.grade) + u'\n' + QString::number(r.money));
             } else {
                 applyLook(text, ChiLook::Draw);
                 text->setText(QStringLiteral("HÒA"));
@@ -999,7 +998,7 @@ void MauBinhController::showResults(const RankedResults& over)
         }
         if (!leave().registered() && !leave().leaving()) {
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-            table::MatchResult::of(money).flyCoins(board(), points, nullptr);
+            table::MatchResult::of(over).flyCoins(board(), points, nullptr);
         }
     });
     m_result.wait(0.5);

@@ -9,6 +9,7 @@
 #include "games/cards/maubinh/maubinh_scene.h"
 #include "games/table/leave_notice.h"
 #include "games/table/match_sequence.h"
+#include "games/table/table_frames.h"
 #include "games/table/seat_clocks.h"
 #include "games/table/table_controller.h"
 
@@ -131,7 +132,7 @@ private:
     void compareStep(int band, const CompareEntry& viewerEntry, int viewerSeat, bool firstOfBand);
     void flipSeatBand(int seat, int band, int slot);
     void showChi(int seat, int chi);
-    void showResults(const RankedResults& results);
+    void showResults(const table::GameOver& results);
     void applyLook(engine::Text* text, ChiLook look) const;
 
     MaubinhWidgets m_w;

@@ -24,16 +24,6 @@ ShownHand ShownHand::read(protocol::InPacket& frame)
     return shown;
 }
 
-ArrangeStatus ArrangeStatus::read(protocol::InPacket& frame)
-{
-    ArrangeStatus s;
-    s.slotId = frame.ReadByte();
-    s.icon = frame.ReadAsciiString();
-    s.content = frame.ReadAsciiString();
-    s.action = frame.ReadByte();
-    return s;
-}
-
 int CompareEntry::total() const
 {
     int sum = point;
@@ -73,21 +63,6 @@ Comparison Comparison::read(protocol::InPacket& frame)
         }
     }
     return c;
-}
-
-RankedResults RankedResults::read(protocol::InPacket& frame)
-{
-    RankedResults r;
-    const int n = frame.ReadByte();
-    for (int i = 0; i < n; ++i) {
-        RankedResult e;
-        e.slotId = frame.ReadByte();
-        e.ranking = frame.ReadByte();
-        e.money = frame.ReadLong();
-        r.results.push_back(e);
-    }
-    frame.ReadString();
-    return r;
 }
 
 QString instantWinText(const QString& code)

@@ -5,6 +5,7 @@
 // controller reads with games::table::readWhole and changes nothing for a bad one. Counts,
 // slots, band indices and card ids stay as received: they are checked where they are used.
 #include "games/cards/common/board_lines.h"
+#include "games/table/table_frames.h"
 
 #include <QString>
 #include <cstdint>
@@ -32,13 +33,9 @@ struct ShownHand {
 };
 
 // "SET_PLAYER_ATTR": a player's arranging status ("done" with action -2: done).
-struct ArrangeStatus {
-    int slotId = -1;
-    QString icon;
-    QString content;
-    int action = 0;
+struct ArrangeStatus : table::PlayerAttr {
     bool done() const { return action == -2 && icon == u"done"; }
-    static ArrangeStatus read(protocol::InPacket& frame);
+    static ArrangeStatus read(protocol::InPacket& frame) { return {table::PlayerAttr::read(frame)}; }
 };
 
 // One band of one player in a pair, as "DROP" carries it: the index counted from 0.
@@ -67,17 +64,6 @@ struct Comparison {
     std::vector<CompareEntry> second;
     int pairs() const { return int(std::min(first.size(), second.size())); }
     static Comparison read(protocol::InPacket& frame);
-};
-
-// "GAMEOVER" at this table: each slot's ranking and money, then a closing text.
-struct RankedResult {
-    int slotId = -1;
-    int ranking = 0;
-    std::int64_t money = 0;
-};
-struct RankedResults {
-    std::vector<RankedResult> results;
-    static RankedResults read(protocol::InPacket& frame);
 };
 
 // "SẢNH RỒNG" for "FullStraight" ...; "THẮNG TRẮNG" for any other code.

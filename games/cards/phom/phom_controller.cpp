@@ -695,14 +695,15 @@ void PhomController::onShowPlayerCard(protocol::InPacket& frame)
 
 void PhomController::onGameOver(protocol::InPacket& frame)
 {
-    const auto over = readWhole("GAMEOVER", frame, &GameOver::read);
+    const auto over = readWhole("GAMEOVER", frame, &table::GameOverWithNote::read);
     if (!over)
         return;
     clock().stop();
     stopTurn();
     showButtons(QString());
     table::MatchResult coins;
-    for (const Placing& entry : over->entries) {
+    // Each entry's grade is its placing code; the closing text is not shown.
+    for (const table::GameOverEntry& entry : over->over.entries) {
         const auto seat = seatOfSlot(entry.slotId);
         const table::SeatView* view = seat ? board().view(*seat) : nullptr;
         if (!view || !seatOk(*seat)) {
@@ -715,11 +716,11 @@ void PhomController::onGameOver(protocol::InPacket& frame)
         if (engine::Text* grade = view->grade.get()) {
             engine::tween::kill(grade->node());
             grade->node()->setScale(1);
-            m_w.fonts[placingWins(entry.placing) ? 1 : 0].applyTo(grade);
-            grade->setText(placingText(entry.placing));
+            m_w.fonts[placingWins(entry.grade) ? 1 : 0].applyTo(grade);
+            grade->setText(placingText(entry.grade));
             grade->node()->setActive(false);
         }
-        if (entry.placing == 5 && m_w.middleText) {
+        if (entry.grade == 5 && m_w.middleText) {
             // "Ù" large in the middle, then it shrinks away.
             m_w.middleText->setText(placingText(5));
             engine::Node* big = m_w.middleText->node();

@@ -18,29 +18,6 @@ Move Move::read(protocol::InPacket& frame)
     return move;
 }
 
-ShownCards ShownCards::read(protocol::InPacket& frame)
-{
-    ShownCards shown;
-    shown.slotId = frame.ReadByte();
-    shown.cards = readCardList(frame);
-    return shown;
-}
-
-GameOver GameOver::read(protocol::InPacket& frame)
-{
-    GameOver over;
-    const int n = frame.ReadByte();
-    for (int i = 0; i < n; ++i) {
-        Placing p;
-        p.slotId = frame.ReadByte();
-        p.placing = frame.ReadByte();
-        p.money = frame.ReadLong();
-        over.entries.push_back(p);
-    }
-    frame.ReadString();
-    return over;
-}
-
 SetCards SetCards::read(protocol::InPacket& frame)
 {
     SetCards set;
@@ -50,16 +27,6 @@ SetCards SetCards::read(protocol::InPacket& frame)
     if (set.replaces)
         set.cards = readCardList(frame);
     return set;
-}
-
-PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
-{
-    PlayerAttr attr;
-    attr.slotId = frame.ReadByte();
-    attr.icon = frame.ReadAsciiString();
-    attr.content = frame.ReadAsciiString();
-    attr.action = frame.ReadByte();
-    return attr;
 }
 
 QString placingText(int placing)

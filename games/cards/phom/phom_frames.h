@@ -3,6 +3,9 @@
 // The Phỏm table's own commands read into values (the shared ones are the frame's,
 // games/table/table_frames.h). Each reader throws ProtocolError for a cut-short frame; the
 // controller reads with games::table::readWhole and changes nothing for a bad one.
+#include "games/cards/common/board_lines.h"
+#include "games/table/table_frames.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -27,23 +30,6 @@ struct Move {
     static Move read(protocol::InPacket& frame);
 };
 
-// "SHOW_PLAYER_CARD": a slot's hand laid open at the end.
-struct ShownCards {
-    int slotId = -1;
-    std::vector<int> cards;
-    static ShownCards read(protocol::InPacket& frame);
-};
-
-// "GAMEOVER": each slot's placing code and money (negative: lost), then a text nobody reads.
-struct Placing {
-    int slotId = -1;
-    int placing = 0;
-    std::int64_t money = 0;
-};
-struct GameOver {
-    std::vector<Placing> entries;
-    static GameOver read(protocol::InPacket& frame);
-};
 
 // "SET_CARDS": a new own hand when the third byte is negative; otherwise nothing.
 struct SetCards {
@@ -53,13 +39,7 @@ struct SetCards {
 };
 
 // "SET_PLAYER_ATTR": only the icon matters here ("full_band").
-struct PlayerAttr {
-    int slotId = -1;
-    QString icon;
-    QString content;
-    int action = 0;
-    static PlayerAttr read(protocol::InPacket& frame);
-};
+using PlayerAttr = table::PlayerAttr;
 
 // "MÓM", "NHẤT", "NHÌ", "BA", "BÉT", "Ù" for codes 0 to 5; empty for any other.
 QString placingText(int placing);

@@ -618,13 +618,13 @@ void BoardManager::onSetPlayerAttr(protocol::InPacket& frame)
     const auto attr = readWhole("SET_PLAYER_ATTR", frame, &PlayerAttr::read);
     if (!attr)
         return;
-    log(QStringLiteral("????? icon = %1|action = %2|content%3").arg(attr->name).arg(attr->mode).arg(attr->content));
-    if (attr->name == u"pass_turn" || attr->mode == -1
-        || (attr->mode == -2 && (attr->name == u"bet" || attr->name.isEmpty())))
+    log(QStringLiteral("????? icon = %1|action = %2|content%3").arg(attr->icon).arg(attr->action).arg(attr->content));
+    if (attr->icon == u"pass_turn" || attr->action == -1
+        || (attr->action == -2 && (attr->icon == u"bet" || attr->icon.isEmpty())))
         return;
-    if (attr->name == u"freeze" || attr->name == u"white_win") {
+    if (attr->icon == u"freeze" || attr->icon == u"white_win") {
         if (const auto seat = board().seatOf(attr->slotId))
-            m_specialTexts[std::size_t(*seat)] = boardSpecialHandText(attr->name);
+            m_specialTexts[std::size_t(*seat)] = boardSpecialHandText(attr->icon);
         return;
     }
     playSound("start_match");
@@ -632,7 +632,7 @@ void BoardManager::onSetPlayerAttr(protocol::InPacket& frame)
     engine::Engine* eng = engine();
     if (!banner || !eng)
         return;
-    banner->setText(boardSpecialHandText(attr->name));
+    banner->setText(boardSpecialHandText(attr->icon));
     banner->node()->setActive(true);
     banner->node()->setAsLastSibling();
     eng->delays().cancel(m_bannerHide);

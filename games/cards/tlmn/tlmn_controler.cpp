@@ -431,15 +431,15 @@ void TLMNControler::onShowPlayerCard(protocol::InPacket& frame)
 void TLMNControler::onSetPlayerAttr(protocol::InPacket& frame)
 {
     const auto attr = readWhole("SET_PLAYER_ATTR", frame, &PlayerAttr::read);
-    if (!attr || attr->name.isEmpty() || attr->name == u"pass_turn" || attr->name == u"bet")
+    if (!attr || attr->icon.isEmpty() || attr->icon == u"pass_turn" || attr->icon == u"bet")
         return;
-    if (attr->mode != 0 && attr->mode != 2)
+    if (attr->action != 0 && attr->action != 2)
         return;
-    if (attr->name == u"freeze") {
+    if (attr->icon == u"freeze") {
         const auto seat = board().seatOf(attr->slotId);
         const table::SeatView* view = seat ? board().view(*seat) : nullptr;
         if (engine::Text* grade = view ? view->grade.get() : nullptr) {
-            grade->setText(specialHandText(attr->name));
+            grade->setText(specialHandText(attr->icon));
             grade->node()->setActive(true);
         }
         return;
@@ -449,7 +449,7 @@ void TLMNControler::onSetPlayerAttr(protocol::InPacket& frame)
     engine::Engine* eng = engine();
     if (!banner || !eng)
         return;
-    banner->setText(specialHandText(attr->name));
+    banner->setText(specialHandText(attr->icon));
     banner->node()->setActive(true);
     eng->delays().cancel(m_bannerHide);
     engine::Weak<engine::Text> weak(banner);

@@ -16,24 +16,6 @@ Move Move::read(protocol::InPacket& frame)
     return move;
 }
 
-ShownCards ShownCards::read(protocol::InPacket& frame)
-{
-    ShownCards shown;
-    shown.slotId = frame.ReadByte();
-    shown.cards = readCardList(frame);
-    return shown;
-}
-
-PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
-{
-    PlayerAttr attr;
-    attr.slotId = frame.ReadByte();
-    attr.name = frame.ReadAsciiString();
-    attr.content = frame.ReadAsciiString();
-    attr.mode = frame.ReadByte();
-    return attr;
-}
-
 QString specialHandText(const QString& name)
 {
     static const QHash<QString, QString> texts{

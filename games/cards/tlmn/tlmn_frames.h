@@ -4,6 +4,7 @@
 // games/table/table_frames.h). Each reader throws ProtocolError for a cut-short frame; the
 // controller reads with games::table::readWhole and changes nothing for a bad one.
 #include "games/cards/common/board_lines.h"
+#include "games/table/table_frames.h"
 
 #include <QString>
 #include <vector>
@@ -31,21 +32,9 @@ struct Move {
     static Move read(protocol::InPacket& frame);
 };
 
-// "SHOW_PLAYER_CARD": a slot's cards laid open at the match end.
-struct ShownCards {
-    int slotId = -1;
-    std::vector<int> cards;
-    static ShownCards read(protocol::InPacket& frame);
-};
 
 // "SET_PLAYER_ATTR": a special hand or a frozen player.
-struct PlayerAttr {
-    int slotId = -1;
-    QString name;
-    QString content;
-    int mode = 0;
-    static PlayerAttr read(protocol::InPacket& frame);
-};
+using PlayerAttr = table::PlayerAttr;
 
 // The banner of a special hand; empty for a name without one.
 QString specialHandText(const QString& name);

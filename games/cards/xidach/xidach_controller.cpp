@@ -551,7 +551,7 @@ void XiDachController::showResult(int seat, const table::GameOverEntry& entry)
 
 void XiDachController::onGameOver(protocol::InPacket& frame)
 {
-    const auto over = readWhole("GAMEOVER", frame, &readGameOver);
+    const auto over = readWhole("GAMEOVER", frame, &table::GameOverWithNote::read);
     if (!over)
         return;
     m_clocks.stop(false);
@@ -559,7 +559,7 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
     for (engine::Node* button : m_w.stateButtons)
         if (button)
             button->setActive(false);
-    for (const table::GameOverEntry& entry : over->entries) {
+    for (const table::GameOverEntry& entry : over->over.entries) {
         const auto seat = seatOfSlot(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "xidach: result of slot" << entry.slotId << "skipped";
@@ -576,7 +576,7 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
         backToTableList();
     } else {
         if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
-            const table::MatchResult result = table::MatchResult::of(*over);
+            const table::MatchResult result = table::MatchResult::of(over->over);
             if (!result.winners.empty())
                 playSound("bet");
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());

@@ -64,16 +64,6 @@ ShownHand ShownHand::read(protocol::InPacket& frame)
     return s;
 }
 
-PlayerAttr PlayerAttr::read(protocol::InPacket& frame)
-{
-    PlayerAttr a;
-    a.slotId = frame.ReadByte();
-    a.icon = frame.ReadAsciiString();
-    a.content = frame.ReadAsciiString();
-    a.action = frame.ReadByte();
-    return a;
-}
-
 DivideChip DivideChip::read(protocol::InPacket& frame)
 {
     DivideChip d;
@@ -86,13 +76,6 @@ DivideChip DivideChip::read(protocol::InPacket& frame)
         d.entries.push_back(e);
     }
     return d;
-}
-
-table::GameOver readGameOver(protocol::InPacket& frame)
-{
-    table::GameOver over = table::GameOver::read(frame);
-    frame.ReadString();
-    return over;
 }
 
 std::optional<PointText> pointText(const QString& key, const QString& number)

@@ -64,13 +64,7 @@ struct ShownHand {
 };
 
 // "SET_PLAYER_ATTR": "done", "bet" with its amount, or a point key with its number.
-struct PlayerAttr {
-    int slotId = -1;
-    QString icon;
-    QString content;
-    int action = 0;
-    static PlayerAttr read(protocol::InPacket& frame);
-};
+using PlayerAttr = table::PlayerAttr;
 
 // "DIVIDE_CHIP": the dealer's slot and each player's chips (negative: paid to the dealer).
 struct DivideChip {
@@ -83,8 +77,7 @@ struct DivideChip {
     static DivideChip read(protocol::InPacket& frame);
 };
 
-// "GAMEOVER": the shared result entries, then a closing string.
-table::GameOver readGameOver(protocol::InPacket& frame);
+// The grades of "GAMEOVER" (read as table::GameOverWithNote).
 inline constexpr int kGradeWin = 11;
 inline constexpr int kGradeDraw = 10;
 
