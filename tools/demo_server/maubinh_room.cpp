@@ -168,8 +168,7 @@ void MaubinhRoom::compare()
     send(frames::dropFrame(frames::dropPairs(m_match->pairs())));
     // The chips move now; the result is shown once the comparison has been played.
     for (const maubinh::SlotResult& r : m_match->results())
-        if (const RoomSeat* seat = seatAt(r.slot))
-            ledger().add(seat->name, r.money);
+        addChips(r.slot, r.money);
     after(m_times.compareMs, [this] { endMatch(); });
 }
 
@@ -179,8 +178,7 @@ void MaubinhRoom::endMatch()
     for (const maubinh::SlotResult& r : m_match->results())
         results.push_back({r.slot, r.rank, r.money});
     send(frames::maubinhGameOverFrame(results, QString()));
-    for (const RoomSeat& seat : seats())
-        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, balanceOf(seat), 0}));
+    sendBalances();
     ++m_matchesPlayed;
     after(m_times.pauseMs, [this] { countdown(); });
 }

@@ -276,14 +276,12 @@ void PhomRoom::endMatch()
     std::vector<phom::frames::Placing> placings;
     for (const phom::SlotResult& r : m_match->results()) {
         placings.push_back({r.slot, r.placing, r.money});
-        if (const RoomSeat* seat = seatAt(r.slot))
-            ledger().add(seat->name, r.money);
+        addChips(r.slot, r.money);
         if (r.placing == games::cards::phom::rules::First || r.placing == games::cards::phom::rules::U)
             m_lastWinner = r.slot;
     }
     send(phom::frames::gameOverFrame(placings));
-    for (const RoomSeat& seat : seats())
-        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, balanceOf(seat), 0}));
+    sendBalances();
     m_playerState = 0;
     send(frames::enterStateFrame(0));
     ++m_matchesPlayed;

@@ -155,4 +155,16 @@ frames::TableSnapshot TableRoom::seatedSnapshot(bool playing) const
     return s;
 }
 
+void TableRoom::addChips(int slot, qint64 delta)
+{
+    if (const RoomSeat* seat = seatAt(slot))
+        m_ledger.add(seat->name, delta);
+}
+
+void TableRoom::sendBalances() const
+{
+    for (const RoomSeat& seat : m_seats)
+        send(frames::balanceChangedFrame({seat.slot == m_mySlot ? -1 : seat.slot, balanceOf(seat), 0}));
+}
+
 } // namespace demo

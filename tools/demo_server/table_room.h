@@ -113,6 +113,10 @@ protected:
     // The seat as the shared seat record writes it, with its balance from the ledger.
     frames::SeatEntry seatEntry(const RoomSeat& seat) const;
     qint64 balanceOf(const RoomSeat& seat) const;
+    // Moves `delta` chips to or from the seat at `slot` in the ledger; nothing for an empty slot.
+    void addChips(int slot, qint64 delta);
+    // Every seat's balance as the ledger holds it ("BALANCE_CHANGED", the player's own as -1).
+    void sendBalances() const;
     // A snapshot holding the player's slot, whether a match is on and every seat; the game adds
     // its states, turn and board.
     frames::TableSnapshot seatedSnapshot(bool playing) const;

@@ -241,8 +241,7 @@ void TlmnRoom::endMatch()
     std::vector<frames::SlotResult> results;
     for (const tlmn::SlotResult& r : m_match->results()) {
         results.push_back({r.slot, r.grade, r.money});
-        if (const RoomSeat* seat = seatAt(r.slot))
-            ledger().add(seat->name, r.money);
+        addChips(r.slot, r.money);
     }
     if (boardReading()) {
         // This reading's middle byte makes the winner's result pulse; a text closes the frame.
@@ -252,10 +251,7 @@ void TlmnRoom::endMatch()
     } else {
         send(frames::gameOverFrame(results));
     }
-    for (const RoomSeat& seat : seats()) {
-        const qint64 chips = balanceOf(seat);
-        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, chips, 0}));
-    }
+    sendBalances();
     send(frames::enterStateFrame(0));
     if (!m_match->finishOrder().empty())
         m_lastWinner = m_match->finishOrder().front();

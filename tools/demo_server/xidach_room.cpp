@@ -367,13 +367,11 @@ void XiDachRoom::endMatch()
             moves.push_back({r.slot, qint32(std::clamp<qint64>(r.money, std::numeric_limits<qint32>::min(),
                                                                std::numeric_limits<qint32>::max()))});
         results.push_back({r.slot, gradeOf(r.outcome), r.money});
-        if (const RoomSeat* seat = seatAt(r.slot))
-            ledger().add(seat->name, r.money);
+        addChips(r.slot, r.money);
     }
     if (!moves.empty())
         send(xidach::divideChipFrame(settlement.dealer, moves));
-    for (const RoomSeat& seat : seats())
-        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, balanceOf(seat), 0}));
+    sendBalances();
     send(xidach::gameOverFrame(results));
     send(frames::setTurnFrame({-1, 0, 0}));
     send(frames::enterStateFrame(0));

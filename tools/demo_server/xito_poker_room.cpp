@@ -286,12 +286,10 @@ void XiToPokerRoom::endHand()
         if (m_variant == Variant::Poker && r.net == 0 && r.split)
             grade = kGradeDraw;
         over.push_back({r.slot, grade, r.net});
-        if (const RoomSeat* seat = seatAt(r.slot))
-            ledger().add(seat->name, r.net);
+        addChips(r.slot, r.net);
     }
     send(xitopoker::gameOverFrame(over));
-    for (const RoomSeat& seat : seats())
-        send(frames::balanceChangedFrame({seat.slot == mySlot() ? -1 : seat.slot, balanceOf(seat), 0}));
+    sendBalances();
     send(frames::enterStateFrame(0));
     ++m_handsPlayed;
     after(m_times.pauseMs, [this] { countdown(); });
