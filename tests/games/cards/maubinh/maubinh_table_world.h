@@ -3,6 +3,7 @@
 // The world of the Mậu binh table tests: the shell started, the real scene "MauBinh", the
 // client connected to the scripted server, the table's frames written by the demo server's
 // writers (apart from the client's readers), and pointer gestures on the own cards.
+#include "tests/support/table_fields.h"
 #include "tests/support/table_test_world.h"
 #include "tools/demo_server/maubinh_frames.h"
 #include "tools/demo_server/table_frames.h"
@@ -21,12 +22,7 @@ class MauBinhController;
 
 namespace games::cards::maubinh::test {
 
-struct Player {
-    int slot;
-    const char* nick;
-    qint64 balance = 10000;
-    bool owner = false;
-};
+using Player = testsupport::tablefields::Player;
 
 class MaubinhWorld : public testsupport::TableTestWorld {
 public:

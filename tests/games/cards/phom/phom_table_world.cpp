@@ -3,6 +3,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/phom/phom_controller.h"
 #include "games/cards/phom/phom_scene.h"
+#include "tests/support/table_fields.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 
@@ -11,6 +12,7 @@
 namespace games::cards::phom::test {
 
 namespace wire = testsupport::wire;
+using testsupport::tablefields::stateAction;
 
 namespace {
 // A player attribute the table ignores is logged: once its line is there, every frame pushed
@@ -52,27 +54,23 @@ PhomController* PhomWorld::open(const QByteArray& full)
 
 QByteArray PhomWorld::stateList()
 {
-    auto action = [](const char* name, const QString& label) {
-        return wire::byte(0) + wire::ascii(name) + wire::str(label) + wire::byte(0) + wire::byte(0);
-    };
     auto state = [](int id, const char* name, const QByteArray& actions, int count) {
         return wire::byte(id) + wire::ascii(name) + wire::byte(2) + wire::byte(count) + actions;
     };
-    return wire::byte(5) + state(kTake, "take", action("take", QStringLiteral("Bốc")), 1)
-           + state(kEat, "eat", action("eat", QStringLiteral("Ăn")) + action("take", QStringLiteral("Bốc")), 2)
-           + state(kRemove, "remove", action("remove", QStringLiteral("Đánh")), 1)
+    return wire::byte(5) + state(kTake, "take", stateAction("take", QStringLiteral("Bốc")), 1)
+           + state(kEat, "eat", stateAction("eat", QStringLiteral("Ăn")) + stateAction("take", QStringLiteral("Bốc")),
+                   2)
+           + state(kRemove, "remove", stateAction("remove", QStringLiteral("Đánh")), 1)
            + state(kDrop, "drop",
-                   action("drop", QStringLiteral("Hạ")) + action("drop2", QStringLiteral("Hạ chọn"))
-                       + action("send", QStringLiteral("Gửi")),
+                   stateAction("drop", QStringLiteral("Hạ")) + stateAction("drop2", QStringLiteral("Hạ chọn"))
+                       + stateAction("send", QStringLiteral("Gửi")),
                    3)
            + state(kWait, "wait", {}, 0) + wire::byte(0);
 }
 
 QByteArray PhomWorld::seatEntry(const Player& p)
 {
-    return wire::byte(p.slot) + wire::int64(100 + p.slot) + wire::ascii(p.nick) + wire::int16(0)
-           + wire::ascii(QByteArray("fake") + QByteArray::number(p.slot + 1)) + wire::byte(0) + wire::int64(p.balance)
-           + wire::int64(7) + wire::int64(0) + wire::byte(0) + wire::byte(p.owner ? 1 : 0);
+    return testsupport::tablefields::seatEntry(p);
 }
 
 QByteArray PhomWorld::board(const std::vector<SlotLines>& blocks)
@@ -80,16 +78,8 @@ QByteArray PhomWorld::board(const std::vector<SlotLines>& blocks)
     QByteArray out = wire::byte(int(blocks.size()));
     for (const SlotLines& slot : blocks) {
         out += wire::byte(slot.slot) + wire::byte(int(slot.lines.size()));
-        for (const Line& line : slot.lines) {
-            out += wire::byte(line.kind);
-            if (line.count < 0) {
-                out += wire::byte(-1) + wire::int16(int(line.cards.size()));
-                for (int id : line.cards)
-                    out += wire::byte(id);
-            } else {
-                out += wire::byte(line.count);
-            }
-        }
+        for (const Line& line : slot.lines)
+            out += testsupport::tablefields::cardLine(line.kind, line.count, line.cards);
     }
     return out;
 }
@@ -97,21 +87,13 @@ QByteArray PhomWorld::board(const std::vector<SlotLines>& blocks)
 QByteArray PhomWorld::fullState(int mySlot, bool playing, const std::vector<Player>& players, int turnSlot,
                                 int turnSeconds, int turnElapsed, int stateId, const std::vector<SlotLines>& lines)
 {
-    QByteArray out = stateList() + wire::byte(mySlot) + wire::byte(playing ? 1 : 0) + wire::byte(int(players.size()));
-    for (const Player& p : players)
-        out += seatEntry(p);
-    out += wire::byte(turnSlot) + wire::int16(turnSeconds) + wire::int16(turnElapsed) + wire::byte(stateId);
-    out += wire::byte(0);
-    if (playing)
-        out += board(lines);
-    return out;
+    return testsupport::tablefields::fullState(stateList(), mySlot, playing, players, turnSlot, turnSeconds,
+                                               turnElapsed, stateId, board(lines));
 }
 
 QByteArray PhomWorld::slotChange(const Player& p)
 {
-    return wire::ascii(p.nick) + wire::byte(p.slot) + wire::int64(p.balance) + wire::int64(0) + wire::byte(0)
-           + wire::int16(0) + wire::ascii("fake3") + wire::byte(0) + wire::byte(p.owner ? 1 : 0)
-           + wire::int64(100 + p.slot) + wire::int64(7);
+    return testsupport::tablefields::slotChange(p);
 }
 
 QByteArray PhomWorld::startMatch(const std::vector<SlotLines>& lines)

@@ -3,6 +3,7 @@
 // The world of the Phỏm table tests: the shell started, the real scene "Phom", a stand-in
 // "TableList", the client connected to the scripted server, and the frames of the table's
 // commands written field by field apart from the client's own writer.
+#include "tests/support/table_fields.h"
 #include "tests/support/table_test_world.h"
 
 #include <QByteArray>
@@ -16,12 +17,7 @@ class PhomController;
 
 namespace games::cards::phom::test {
 
-struct Player {
-    int slot;
-    const char* nick;
-    std::int64_t balance = 10000;
-    bool owner = false;
-};
+using Player = testsupport::tablefields::Player;
 
 // One line of a slot's block: a card list when `count` is negative, else a count.
 struct Line {

@@ -3,6 +3,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_scene.h"
+#include "tests/support/table_fields.h"
 #include "tests/support/wire_fields.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 namespace games::cards::tlmn::test {
 
 namespace wire = testsupport::wire;
+using testsupport::tablefields::stateAction;
 
 TlmnWorld::TlmnWorld(SceneBuilder build) : TableTestWorld(testsupport::unknownStateBarrier())
 {
@@ -37,37 +39,26 @@ bool TlmnWorld::openTable(const QByteArray& full, const QString& refuseLeave)
 
 QByteArray TlmnWorld::stateList()
 {
-    auto action = [](const char* name, const QString& label) {
-        return wire::byte(0) + wire::ascii(name) + wire::str(label) + wire::byte(0) + wire::byte(0);
-    };
     return wire::byte(2)
            // "turn": a play is a list of cards
            + wire::byte(kTurnState) + wire::ascii("turn") + wire::byte(2) + wire::byte(2)
-           + action("fire", QStringLiteral("Đánh")) + action("pass", QStringLiteral("Bỏ lượt"))
+           + stateAction("fire", QStringLiteral("Đánh"))
+           + stateAction("pass", QStringLiteral("Bỏ lượt"))
            // a state whose play is one card
-           + wire::byte(kSingleState) + wire::ascii("turn1") + wire::byte(1) + wire::byte(0)
-           + wire::byte(0);
+           + wire::byte(kSingleState) + wire::ascii("turn1") + wire::byte(1) + wire::byte(0) + wire::byte(0);
 }
 
 QByteArray TlmnWorld::seatEntry(const Player& p)
 {
-    return wire::byte(p.slot) + wire::int64(100 + p.slot) + wire::ascii(p.nick) + wire::int16(0)
-           + wire::ascii(QByteArray("fake") + QByteArray::number(p.slot + 1)) + wire::byte(0) + wire::int64(p.balance)
-           + wire::int64(7) + wire::int64(0) + wire::byte(0) + wire::byte(p.owner ? 1 : 0);
+    return testsupport::tablefields::seatEntry(p);
 }
 
 QByteArray TlmnWorld::board(const std::vector<BoardLine>& lines)
 {
     QByteArray out = wire::byte(int(lines.size()));
     for (const BoardLine& line : lines) {
-        out += wire::byte(line.slot) + wire::byte(1) + wire::byte(line.kind);
-        if (line.count < 0) {
-            out += wire::byte(-1) + wire::int16(int(line.cards.size()));
-            for (int id : line.cards)
-                out += wire::byte(id);
-        } else {
-            out += wire::byte(line.count);
-        }
+        out += wire::byte(line.slot) + wire::byte(1)
+               + testsupport::tablefields::cardLine(line.kind, line.count, line.cards);
     }
     return out;
 }
@@ -75,21 +66,13 @@ QByteArray TlmnWorld::board(const std::vector<BoardLine>& lines)
 QByteArray TlmnWorld::fullState(int mySlot, bool playing, const std::vector<Player>& players, int turnSlot,
                                 int turnSeconds, int turnElapsed, int stateId, const std::vector<BoardLine>& lines)
 {
-    QByteArray out = stateList() + wire::byte(mySlot) + wire::byte(playing ? 1 : 0) + wire::byte(int(players.size()));
-    for (const Player& p : players)
-        out += seatEntry(p);
-    out += wire::byte(turnSlot) + wire::int16(turnSeconds) + wire::int16(turnElapsed) + wire::byte(stateId);
-    out += wire::byte(0); // the slot values
-    if (playing)
-        out += board(lines);
-    return out;
+    return testsupport::tablefields::fullState(stateList(), mySlot, playing, players, turnSlot, turnSeconds,
+                                               turnElapsed, stateId, board(lines));
 }
 
 QByteArray TlmnWorld::slotChange(const Player& p)
 {
-    return wire::ascii(p.nick) + wire::byte(p.slot) + wire::int64(p.balance) + wire::int64(0) + wire::byte(0)
-           + wire::int16(0) + wire::ascii("fake3") + wire::byte(0) + wire::byte(p.owner ? 1 : 0)
-           + wire::int64(100 + p.slot) + wire::int64(7);
+    return testsupport::tablefields::slotChange(p);
 }
 
 QByteArray TlmnWorld::startMatch(const std::vector<BoardLine>& lines)

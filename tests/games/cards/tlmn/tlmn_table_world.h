@@ -3,6 +3,7 @@
 // The world of the Tiến lên table tests: the shell started, the real scene "TLMN", a stand-in
 // "TableList", the client connected to the scripted server, and the frames of the table's
 // commands written field by field apart from the client's own writer.
+#include "tests/support/table_fields.h"
 #include "tests/support/table_test_world.h"
 
 #include <QByteArray>
@@ -20,12 +21,7 @@ class TLMNControler;
 namespace games::cards::tlmn::test {
 
 // One player of a snapshot.
-struct Player {
-    int slot;
-    const char* nick;
-    std::int64_t balance = 10000;
-    bool owner = false;
-};
+using Player = testsupport::tablefields::Player;
 
 // One slot's line of a board layout: a card list for `kind` 1 (`cards`), else a count.
 struct BoardLine {
