@@ -25,4 +25,17 @@ void bindClick(engine::Node* node, engine::Weak<Controller> controller, Call cal
     });
 }
 
+// Each seat's avatar button opens the info of the player there (`showPlayerInfo(seat)`), seats
+// numbered in the order of `taps`; a missing button is passed over.
+template <class Controller, class Taps>
+void bindSeatTaps(const Taps& taps, engine::Weak<Controller> controller)
+{
+    int seat = 0;
+    for (engine::Button* tap : taps) {
+        if (tap)
+            bindClick(tap->node(), controller, [seat](Controller& c) { c.showPlayerInfo(seat); });
+        ++seat;
+    }
+}
+
 } // namespace games::table

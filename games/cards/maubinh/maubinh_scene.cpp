@@ -272,8 +272,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
     auto* controller = screen.component<MauBinhController>(w);
     engine::Weak<MauBinhController> weak(controller);
     const auto bind = [&](engine::Node* node, auto call) { table::bindClick(node, weak, call); };
-    for (int seat = 0; seat < MaubinhWidgets::kSeats; ++seat)
-        bind(seatTaps[std::size_t(seat)]->node(), [seat](MauBinhController& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(seatTaps, weak);
     table::bindTableBar(bar, w.help->findChild(u"HelpClose"), weak, &MauBinhController::openSettingPanel,
                         &MauBinhController::showHelp);
     bind(w.helpTabs[0], [](MauBinhController& c) { c.changeHelpTog(0); });

@@ -159,8 +159,7 @@ PhomController* buildPhomScene(engine::Node& root)
     });
     auto* controller = screen.component<PhomController>(w);
     engine::Weak<PhomController> weak(controller);
-    for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
-        table::bindClick(seatTaps[std::size_t(seat)]->node(), weak, [seat](PhomController& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(seatTaps, weak);
     table::bindTableBar(bar, help.close, weak, &PhomController::openSetting, &PhomController::openHelp);
     static const std::array<QString, PhomWidgets::kButtons> actions{QStringLiteral("eat"),    QStringLiteral("take"),
                                                                     QStringLiteral("remove"), QStringLiteral("drop"),

@@ -70,9 +70,7 @@ BoardManager* buildBoardScene(engine::Node& root)
 
     auto* controller = screen.component<BoardManager>(w);
     engine::Weak<BoardManager> weak(controller);
-    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
-        if (engine::Button* tap = layout.seatTaps[std::size_t(seat)])
-            table::bindClick(tap->node(), weak, [seat](BoardManager& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(layout.seatTaps, weak);
     table::bindTableBar(layout.bar, layout.help.close, weak, &BoardManager::openSettingPanel, &BoardManager::openHelpPanel);
     table::bindClick(w.table.playButtons[0], weak, [](BoardManager& c) { c.FireCard(); });
     table::bindClick(w.table.playButtons[1], weak, [](BoardManager& c) { c.PassTurn(); });

@@ -134,8 +134,7 @@ TLMNControler* buildTlmnScene(engine::Node& root)
     auto* controller = screen.component<TLMNControler>(w);
     const std::array<engine::Button*, TlmnWidgets::kSeats>& seatTaps = layout.seatTaps;
     engine::Weak<TLMNControler> weak(controller);
-    for (int seat = 0; seat < TlmnWidgets::kSeats; ++seat)
-        table::bindClick(seatTaps[std::size_t(seat)]->node(), weak, [seat](TLMNControler& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(seatTaps, weak);
     table::bindTableBar(layout.bar, layout.help.close, weak, &TLMNControler::showSettingPanel, &TLMNControler::showHelpPanel);
     static const std::array<QString, 3> actions{QStringLiteral("fire"), QStringLiteral("pass"), QStringLiteral("unselect")};
     for (std::size_t i = 0; i < 3; ++i)

@@ -223,8 +223,7 @@ XiDachController* buildXiDachScene(engine::Node& root)
     });
     auto* controller = screen.component<XiDachController>(w);
     engine::Weak<XiDachController> weak(controller);
-    for (int seat = 0; seat < XiDachWidgets::kSeats; ++seat)
-        table::bindClick(seatTaps[std::size_t(seat)]->node(), weak, [seat](XiDachController& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(seatTaps, weak);
     table::bindTableBar(barOut, help.close, weak, &XiDachController::openSetting, &XiDachController::showHelpPanel);
     static const std::array<QString, 3> actions{QStringLiteral("hit"), QStringLiteral("stay"), QStringLiteral("bet")};
     for (std::size_t i = 0; i < 3; ++i)

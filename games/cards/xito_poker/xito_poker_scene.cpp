@@ -313,8 +313,7 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
         controller = screen.component<PokerController>(w);
     engine::Weak<XiToPokerController> weak(controller);
     const auto bind = [weak](engine::Node* node, auto call) { table::bindClick(node, weak, call); };
-    for (int seat = 0; seat < facts.seats; ++seat)
-        bind(seatTaps[std::size_t(seat)]->node(), [seat](XiToPokerController& c) { c.showPlayerInfo(seat); });
+    table::bindSeatTaps(seatTaps, weak);
     table::bindTableBar(bar, help.close, weak, &XiToPokerController::openSetting, &XiToPokerController::showHelpPanel);
     for (int i = 0; i < kButtons; ++i) {
         const Button b = facts.buttons[std::size_t(i)];

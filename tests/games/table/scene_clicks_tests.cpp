@@ -1,4 +1,5 @@
-// The weak click wiring the table scenes share, and the table bar wired through it.
+// The weak click wiring the table scenes share: single buttons, the seats' avatars and the
+// table bar.
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/node.h"
@@ -7,6 +8,9 @@
 #include "games/table/table_bar.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace games::table::test {
 namespace {
@@ -18,6 +22,8 @@ struct Calls : engine::Component {
     int settings = 0;
     std::vector<bool> help;
     engine::Node* helpPanel = nullptr;
+    std::vector<int> infos;
+    void showPlayerInfo(int seat) { infos.push_back(seat); }
     void showNoti() { ++leave; }
     void showChatBox() { ++chat; }
     void openSettings() { ++settings; }
@@ -69,6 +75,16 @@ TEST(BindClick, ANodeWithoutAButtonOrNoNodeIsLeftAlone)
     bindClick(static_cast<engine::Node*>(nullptr), engine::Weak<Calls>(w.calls), [](Calls& c) { c.showNoti(); });
     EXPECT_EQ(plain->getComponent<engine::Button>(), nullptr);
     EXPECT_EQ(w.calls->leave, 0);
+}
+
+TEST(BindSeatTaps, SeatsAreNumberedInOrderAndAMissingButtonKeepsItsNumber)
+{
+    World w;
+    const std::array<engine::Button*, 3> taps{w.addButton("A"), nullptr, w.addButton("C")};
+    bindSeatTaps(taps, engine::Weak<Calls>(w.calls));
+    taps[2]->invoke();
+    taps[0]->invoke();
+    EXPECT_EQ(w.calls->infos, (std::vector<int>{2, 0}));
 }
 
 TEST(TableBar, ItsButtonsCallLeaveChatSettingsAndHelpOpenedAndClosed)
