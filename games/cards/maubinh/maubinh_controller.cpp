@@ -13,10 +13,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/avatar_art.h"
 #include "entry/effects/coin_effects.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
@@ -45,23 +45,12 @@ constexpr double kFlip = 0.125;
 // The card shown for a seat's card the server did not lay open.
 constexpr int kMissingFace = 15;
 
-table::TableController::Widgets frameWidgets(const MaubinhWidgets& w)
-{
-    return {w.seats, w.addPlayerIcon.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.addPlayerIcon, w.title,
-            w.countdown};
-}
-
 std::vector<engine::Weak<engine::Image>> ringsOf(const MaubinhWidgets& w)
 {
     std::vector<engine::Weak<engine::Image>> rings;
     for (const table::SeatView& seat : w.seats)
         rings.push_back(seat.ring);
     return rings;
-}
-
-void playSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
 }
 
 void setShown(engine::Node* node, bool on)
@@ -86,7 +75,7 @@ int keyOf(int seat, int band)
 MauBinhController::MauBinhController(const MaubinhWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
                        QStringLiteral("MẬU BINH"), kSeats},
-                      frameWidgets(widgets)),
+                      table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets), m_clock(ringsOf(widgets)), m_deal(match()), m_compare(match()), m_result(match()), m_reset(match())
 {
 }
@@ -211,7 +200,7 @@ void MauBinhController::onStartMatch(protocol::InPacket& frame)
         return;
     if (entry::CoinEffects* coins = entry::CoinEffects::instance())
         coins->delCoins();
-    playSound("start_match");
+    table::playUiSound("start_match");
     beginMatch();
     reset();
     for (const auto& [slot, player] : board().players())
@@ -647,7 +636,7 @@ void MauBinhController::clockAhead()
 
 void MauBinhController::onSetPlayerAttr(protocol::InPacket& frame)
 {
-    playSound("ready");
+    table::playUiSound("ready");
     const auto status = readWhole("SET_PLAYER_ATTR", frame, &ArrangeStatus::read);
     if (!status)
         return;
@@ -1003,7 +992,7 @@ void MauBinhController::showResults(const table::GameOver& over)
     });
     m_result.wait(0.5);
     m_result.then([this] {
-        playSound("bet");
+        table::playUiSound("bet");
         if (leave().registered())
             backToTableList();
     });

@@ -10,12 +10,12 @@
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/avatar_art.h"
 #include "entry/effects/coin_effects.h"
 #include "games/cards/common/board_lines.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
@@ -30,17 +30,6 @@ namespace games::cards::phom {
 using table::readWhole;
 
 namespace {
-table::TableController::Widgets frameWidgets(const PhomWidgets& w)
-{
-    return {w.seats, w.addPlayerIcon.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.addPlayerIcon, w.title,
-            w.countdown};
-}
-
-void playSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
-}
-
 // The state buttons each state shows.
 std::vector<int> buttonsOf(const QString& state)
 {
@@ -71,7 +60,7 @@ constexpr Request kRequests[] = {
 PhomController::PhomController(const PhomWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
                        QStringLiteral("PHỎM"), PhomWidgets::kSeats},
-                      frameWidgets(widgets)),
+                      table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets), m_hand(std::make_unique<HandRow>(widgets.hand, m_cards))
 {
     for (int s = 0; s < PhomWidgets::kSeats; ++s) {
@@ -329,7 +318,7 @@ void PhomController::onStartMatch(protocol::InPacket& frame)
         backToTableList();
         return;
     }
-    playSound("card_start");
+    table::playUiSound("card_start");
     beginMatch();
     m_fullBand = false;
     m_resultShown = false;
@@ -398,7 +387,7 @@ void PhomController::onMove(protocol::InPacket& frame)
     const auto move = readWhole("MOVE", frame, &Move::read);
     if (!move)
         return;
-    playSound("card_drop");
+    table::playUiSound("card_drop");
     const MoveKind kind = routeMove(*move, board().mySlot());
     qCInfo(games::lcGames) << "phom: MOVE" << moveKindName(kind) << "from" << move->fromSlot << move->fromLine << "to"
                            << move->toSlot << move->toLine;
@@ -754,7 +743,7 @@ void PhomController::onGameOver(protocol::InPacket& frame)
             const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
             if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
                 if (!coins.winners.empty())
-                    playSound("bet");
+                    table::playUiSound("bet");
                 std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
                 coins.flyCoins(board(), points, nullptr);
             }

@@ -11,13 +11,13 @@
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/avatar_art.h"
 #include "entry/chat/zone_players.h"
 #include "entry/effects/coin_effects.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/tlmn/board_frames.h"
 #include "games/cards/tlmn/card_control.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
@@ -32,12 +32,6 @@ namespace games::cards::tlmn {
 using table::readWhole;
 
 namespace {
-table::TableController::Widgets frameWidgets(const TlmnWidgets& w)
-{
-    return {w.seats, w.addPlayerIcon.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.addPlayerIcon, w.title,
-            w.countdown};
-}
-
 table::TableController::Setup boardSetup()
 {
     table::TableController::Setup setup{QStringLiteral("1"), QString::fromLatin1(BoardManager::kName),
@@ -45,11 +39,6 @@ table::TableController::Setup boardSetup()
     setup.shortCountdownTurn = true;
     setup.kickMessageOnTableList = true;
     return setup;
-}
-
-void playSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
 }
 
 void log(const QString& text)
@@ -73,7 +62,8 @@ std::vector<int> handIds(const std::vector<int>& ids)
 } // namespace
 
 BoardManager::BoardManager(const BoardWidgets& widgets)
-    : TableController(boardSetup(), frameWidgets(widgets.table)),
+    : TableController(boardSetup(), table::frameWidgets(widgets.table.seats, widgets.table.addPlayerIcon,
+                                                        widgets.table.title, widgets.table.countdown)),
       m_w(widgets),
       m_middle(widgets.table.lastPlay, widgets.table.olderPlays, widgets.table.flash, m_cards),
       m_objects(widgets.myCards)
@@ -380,7 +370,7 @@ void BoardManager::onStartMatch(protocol::InPacket& frame)
     log(QStringLiteral("RCV [START_MATCH]"));
     if (entry::CoinEffects* coins = entry::CoinEffects::instance())
         coins->delCoins();
-    playSound("card_start");
+    table::playUiSound("card_start");
     beginMatch();
     clearTable();
     for (int i = 0; i < kHandObjects; ++i)
@@ -419,7 +409,7 @@ void BoardManager::turnSet(const table::SetTurn& turn)
     const bool mine = board().map().seated() && turn.slotId == board().mySlot();
     showPlayButtons(mine);
     if (mine)
-        playSound("set_turn");
+        table::playUiSound("set_turn");
     TableController::turnSet(turn);
 }
 
@@ -627,7 +617,7 @@ void BoardManager::onSetPlayerAttr(protocol::InPacket& frame)
             m_specialTexts[std::size_t(*seat)] = boardSpecialHandText(attr->icon);
         return;
     }
-    playSound("start_match");
+    table::playUiSound("start_match");
     engine::Text* banner = m_w.table.banner;
     engine::Engine* eng = engine();
     if (!banner || !eng)
@@ -684,7 +674,7 @@ void BoardManager::onGameOver(protocol::InPacket& frame)
     table::MatchResult result;
     for (const table::GameOverEntry& entry : over->over.entries) {
         if (board().map().seated() && entry.slotId == board().mySlot())
-            playSound(entry.money >= 1 ? "win" : "lost");
+            table::playUiSound(entry.money >= 1 ? "win" : "lost");
         const auto seat = board().seatOf(entry.slotId);
         const table::SeatView* view = seat ? board().view(*seat) : nullptr;
         engine::Text* text = view ? view->money.get() : nullptr;
@@ -707,7 +697,7 @@ void BoardManager::onGameOver(protocol::InPacket& frame)
     const services::AppState& state = services::AppState::instance();
     if (!leave().registered() && !leave().leaving() && state.currentScreen.contains(u"TableList")) {
         if (!result.winners.empty())
-            playSound("bet");
+            table::playUiSound("bet");
         std::vector<QPointF> points(m_w.table.coinPoints.begin(), m_w.table.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
     }

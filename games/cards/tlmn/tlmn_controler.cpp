@@ -10,10 +10,10 @@
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/avatar_art.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
@@ -34,22 +34,12 @@ constexpr double kOpenStep = 55;
 constexpr double kOpenScale = 0.75;
 constexpr double kOpenShrinkSeconds = 0.05;
 
-table::TableController::Widgets frameWidgets(const TlmnWidgets& w)
-{
-    return {w.seats, w.addPlayerIcon.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.addPlayerIcon, w.title,
-            w.countdown};
-}
-
-void playSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
-}
 } // namespace
 
 TLMNControler::TLMNControler(const TlmnWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
                        QStringLiteral("TLMN"), TlmnWidgets::kSeats},
-                      frameWidgets(widgets)),
+                      table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets),
       m_hand(std::make_unique<HandRow>(widgets.hand, m_cards)),
       m_middle(widgets.lastPlay, widgets.olderPlays, widgets.flash, m_cards)
@@ -251,7 +241,7 @@ void TLMNControler::onStartMatch(protocol::InPacket& frame)
     });
     if (!layout)
         return;
-    playSound("card_start");
+    table::playUiSound("card_start");
     beginMatch();
     clearTable();
     loadBoard(*layout, false);
@@ -262,7 +252,7 @@ void TLMNControler::onMove(protocol::InPacket& frame)
     const auto move = readWhole("MOVE", frame, &Move::read);
     if (!move)
         return;
-    playSound("card_drop");
+    table::playUiSound("card_drop");
     const auto seat = board().seatOf(move->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "tlmn: move of slot" << move->slotId << "skipped";
@@ -392,7 +382,7 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
     } else {
         table::MatchResult result = table::MatchResult::of(*over);
         if (!result.winners.empty())
-            playSound("bet");
+            table::playUiSound("bet");
         // Every loser's coins go to the first winner.
         if (result.winners.size() > 1)
             result.winners = std::vector<int>{result.winners.front()};
@@ -444,7 +434,7 @@ void TLMNControler::onSetPlayerAttr(protocol::InPacket& frame)
         }
         return;
     }
-    playSound("start_match");
+    table::playUiSound("start_match");
     engine::Text* banner = m_w.banner;
     engine::Engine* eng = engine();
     if (!banner || !eng)
@@ -524,7 +514,7 @@ void TLMNControler::stateEntered(const table::TableState& state)
 {
     showPlayButtons(false);
     if (state.name == u"turn" && board().map().seated()) {
-        playSound("set_turn");
+        table::playUiSound("set_turn");
         showPlayButtons(true);
     }
 }

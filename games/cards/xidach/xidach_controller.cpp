@@ -9,11 +9,11 @@
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "entry/avatar_art.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/xidach/xidach_rules.h"
 #include "games/table/bet_steps.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/match_result.h"
@@ -41,11 +41,6 @@ constexpr double kPulseSeconds = 1;
 constexpr int kPulses = 5;
 constexpr double kPulseScale = 1.2;
 
-table::TableController::Widgets frameWidgets(const XiDachWidgets& w)
-{
-    return {w.seats, w.emptySeat.isEmpty() ? entry::AvatarArt::fallbackSprite() : w.emptySeat, w.title, w.countdown};
-}
-
 std::vector<table::ChipStacks::Stack> stacksOf(const XiDachWidgets& w)
 {
     std::vector<table::ChipStacks::Stack> out;
@@ -70,11 +65,6 @@ std::vector<engine::Weak<engine::Image>> ringsOf(const XiDachWidgets& w)
     return out;
 }
 
-void playSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
-}
-
 void prune(std::vector<engine::Weak<engine::Node>>& cards)
 {
     std::erase_if(cards, [](const engine::Weak<engine::Node>& c) { return !c.get() || c.get()->isDestroying(); });
@@ -84,7 +74,7 @@ void prune(std::vector<engine::Weak<engine::Node>>& cards)
 XiDachController::XiDachController(const XiDachWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kMarker),
                        QStringLiteral("XÌ DÁCH"), kSeats},
-                      frameWidgets(widgets)),
+                      table::frameWidgets(widgets.seats, widgets.emptySeat, widgets.title, widgets.countdown)),
       m_w(widgets),
       m_clocks(ringsOf(widgets)),
       m_stacks(this, stacksOf(widgets), widgets.chip, widgets.effects),
@@ -385,7 +375,7 @@ void XiDachController::onStartMatch(protocol::InPacket& frame)
     });
     if (!layout)
         return;
-    playSound("card_start");
+    table::playUiSound("card_start");
     beginMatch();
     clearTable();
     m_myDone = false;
@@ -398,7 +388,7 @@ void XiDachController::onTakeCard(protocol::InPacket& frame)
     const auto taken = readWhole("TAKE_CARD", frame, &TakeCard::read);
     if (!taken)
         return;
-    playSound("card_drop");
+    table::playUiSound("card_drop");
     placeForSlot(taken->slotId, {taken->card}, Mode::Deal, true);
 }
 
@@ -407,7 +397,7 @@ void XiDachController::onMove(protocol::InPacket& frame)
     const auto move = readWhole("MOVE", frame, &CardsMove::read);
     if (!move)
         return;
-    playSound("card_drop");
+    table::playUiSound("card_drop");
     qCDebug(games::lcGames) << "xidach: MOVE of" << move->cards.size() << "cards to slot" << move->targetSlot;
     placeForSlot(move->targetSlot, move->cards, Mode::Deal, true);
 }
@@ -578,7 +568,7 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
         if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
             const table::MatchResult result = table::MatchResult::of(over->over);
             if (!result.winners.empty())
-                playSound("bet");
+                table::playUiSound("bet");
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
             result.flyCoins(board(), points, m_w.effects);
         }

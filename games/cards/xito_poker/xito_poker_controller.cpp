@@ -16,6 +16,7 @@
 #include "games/cards/common/card_node.h"
 #include "games/cards/common/card_speeds.h"
 #include "games/cards/xito_poker/poker_hands.h"
+#include "games/table/frame_widgets.h"
 #include "games/table/full_state.h"
 #include "games/table/games_log.h"
 #include "games/table/bet_steps.h"
@@ -72,10 +73,6 @@ table::TableController::Setup setupOf(const TwinFacts& f)
             QString::fromUtf8(f.title), f.seats};
 }
 
-void uiSound(const char* name)
-{
-    services::SoundManager::instance().PlayUISound(QString::fromLatin1(name));
-}
 } // namespace
 
 XiToPokerController::XiToPokerController(Twin twin, const XiToPokerWidgets& widgets)
@@ -414,7 +411,7 @@ void XiToPokerController::onStartMatch(protocol::InPacket& frame)
     });
     if (!block)
         return;
-    uiSound("card_start");
+    table::playUiSound("card_start");
     // Only this table's own animations stop; the shell's panels keep theirs.
     stopTableTweens();
     beginMatch();
@@ -446,7 +443,7 @@ void XiToPokerController::onRaise(protocol::InPacket& frame)
     } else {
         showLabel(*seat, text, look, news->type == u"call" || news->type == u"raise");
     }
-    uiSound("raise");
+    table::playUiSound("raise");
     m_stakes[std::size_t(*seat)] = news->stake;
     const std::int64_t roundBet = news->stake - news->gathered;
     if (roundBet >= 1)
@@ -496,7 +493,7 @@ void XiToPokerController::onMove(protocol::InPacket& frame)
     const auto move = readWhole("MOVE", frame, &Move::read);
     if (!move)
         return;
-    uiSound("card_drop");
+    table::playUiSound("card_drop");
     const auto seat = playerSeat(move->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: cards for slot" << move->slotId << "skipped";
@@ -625,7 +622,7 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
     }
     // Coins from every loser to every winner; none without a winner (money of 1 or more).
     const table::MatchResult result = table::MatchResult::of(*over);
-    uiSound("bet");
+    table::playUiSound("bet");
     std::vector<QPointF> points;
     for (const PokerSeat& extra : m_w.extras)
         points.push_back(extra.point);
