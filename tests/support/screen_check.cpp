@@ -37,6 +37,11 @@ int inkPixels(const QImage& picture, const QRect& rect)
     return ink;
 }
 
+int inkOf(const QImage& picture, const engine::Node* node)
+{
+    return node ? inkPixels(picture, onScreen(node)) : 0;
+}
+
 void keepScreenshot(const QImage& picture, const char* name)
 {
     const QByteArray folder = qgetenv("PORTAL_SCREENSHOT_DIR");

@@ -14,6 +14,8 @@ namespace testsupport {
 QRect onScreen(const engine::Node* node);
 // Pixels in the area that stand out from the area's corner colour: the strokes of letters.
 int inkPixels(const QImage& picture, const QRect& area);
+// The ink of the node's rect on the picture; none without a node.
+int inkOf(const QImage& picture, const engine::Node* node);
 // Saves the picture under `name` when PORTAL_SCREENSHOT_DIR names a folder.
 void keepScreenshot(const QImage& picture, const char* name);
 

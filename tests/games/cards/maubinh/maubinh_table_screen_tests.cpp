@@ -19,6 +19,8 @@
 namespace games::cards::maubinh::test {
 namespace {
 
+using testsupport::inkOf;
+
 using testsupport::cards;
 namespace frames = demo::frames;
 
@@ -28,11 +30,6 @@ const std::vector<int> kThird = cards("2D 3D 4S 5S 6H TS TH JS QD KS 3C 6C 9C");
 const std::vector<Player> kPlayers{{0, "an", 120000, true}, {1, MaubinhWorld::kMe, 50000}, {2, "chi", 9000},
                                    {3, "ba", 2500000}};
 constexpr int kMySlot = 1;
-
-int inkOf(const QImage& shot, const engine::Node* node)
-{
-    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
-}
 
 MauBinhController* openDealt(MaubinhWorld& world)
 {

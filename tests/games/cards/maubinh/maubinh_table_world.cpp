@@ -5,6 +5,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/cards/maubinh/maubinh_scene.h"
+#include "tests/support/demo_seats.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,16 +33,8 @@ demo::frames::TableSnapshot MaubinhWorld::snapshot(int mySlot, const std::vector
 {
     demo::frames::TableSnapshot s;
     s.mySlot = mySlot;
-    for (const Player& p : players) {
-        demo::frames::SeatEntry e;
-        e.slot = p.slot;
-        e.userId = 100 + p.slot;
-        e.nick = p.nick;
-        e.avatar = "fake" + QByteArray::number(p.slot + 1);
-        e.balance = p.balance;
-        e.isOwner = p.owner;
-        s.seats.push_back(e);
-    }
+    for (const Player& p : players)
+        s.seats.push_back(testsupport::seatedPlayer(p.slot, p.nick, p.balance, p.owner, 0));
     return s;
 }
 

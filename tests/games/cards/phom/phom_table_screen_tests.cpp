@@ -17,16 +17,13 @@
 namespace games::cards::phom::test {
 namespace {
 
+using testsupport::inkOf;
+
 namespace wire = testsupport::wire;
 using testsupport::cards;
 
 const std::vector<Player> kFour{
     {0, "an", 120000, true}, {1, PhomWorld::kMe, 50000}, {2, "binh", 2500000}, {3, "chi", 9000}};
-
-int inkOf(const QImage& shot, const engine::Node* node)
-{
-    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
-}
 
 QByteArray midMatch()
 {

@@ -16,16 +16,13 @@
 namespace games::cards::tlmn::test {
 namespace {
 
+using testsupport::inkOf;
+
 namespace wire = testsupport::wire;
 
 const std::vector<Player> kFour{{0, "an", 120000, true}, {1, "binh", 2500000}, {2, TlmnWorld::kMe, 50000},
                                 {3, "chi", 9000}};
 const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
-
-int inkOf(const QImage& shot, const engine::Node* node)
-{
-    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
-}
 
 TEST(TlmnScreen, BeforeTheStart)
 {

@@ -17,6 +17,8 @@
 namespace games::cards::xidach::test {
 namespace {
 
+using testsupport::inkOf;
+
 namespace frames = demo::frames;
 namespace xd = demo::xidach;
 using testsupport::cards;
@@ -24,11 +26,6 @@ using testsupport::cards;
 // The dealer at slot 0; the player at slot 2 (seat 0); four others round the table.
 const std::vector<Player> kSix{{0, "nha_cai", 4800000, true}, {1, "binh", 250000}, {2, XiDachWorld::kMe, 50000},
                                {3, "chi", 9000},             {4, "dung", 1200000}, {5, "em_ut", 70000}};
-
-int inkOf(const QImage& shot, const engine::Node* node)
-{
-    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
-}
 
 QByteArray attr(int slot, const QByteArray& icon, const QByteArray& content = {})
 {

@@ -3,6 +3,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/xidach/xidach_controller.h"
 #include "games/cards/xidach/xidach_scene.h"
+#include "tests/support/demo_seats.h"
 #include "tools/demo_server/table_frames.h"
 
 namespace games::cards::xidach::test {
@@ -12,15 +13,7 @@ namespace frames = demo::frames;
 namespace {
 frames::SeatEntry entryOf(const Player& p)
 {
-    frames::SeatEntry e;
-    e.slot = p.slot;
-    e.userId = 100 + p.slot;
-    e.nick = p.nick;
-    e.avatar = QByteArray("fake") + QByteArray::number(p.slot + 1);
-    e.balance = p.balance;
-    e.manBalance = 7;
-    e.isOwner = p.owner;
-    return e;
+    return testsupport::seatedPlayer(p.slot, p.nick, p.balance, p.owner, 7);
 }
 } // namespace
 

@@ -14,12 +14,9 @@
 namespace games::cards::xito_poker::test {
 namespace {
 
-namespace dx = demo::xitopoker;
+using testsupport::inkOf;
 
-int inkOf(const QImage& shot, const engine::Node* node)
-{
-    return node ? testsupport::inkPixels(shot, testsupport::onScreen(node)) : 0;
-}
+namespace dx = demo::xitopoker;
 
 std::vector<SeatEntry> seatsOf(int count, int mySlot)
 {

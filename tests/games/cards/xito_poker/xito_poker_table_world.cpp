@@ -3,6 +3,7 @@
 #include "engine/scene_manager.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/cards/xito_poker/xito_poker_scene.h"
+#include "tests/support/demo_seats.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 
@@ -32,15 +33,7 @@ testsupport::SettleBarrier& kickStatusBarrier()
 
 SeatEntry player(int slot, const char* nick, qint64 balance, bool owner)
 {
-    SeatEntry e;
-    e.slot = slot;
-    e.userId = 100 + slot;
-    e.nick = nick;
-    e.avatar = "fake" + QByteArray::number(slot + 1);
-    e.balance = balance;
-    e.manBalance = 7;
-    e.isOwner = owner;
-    return e;
+    return testsupport::seatedPlayer(slot, nick, balance, owner, 7);
 }
 
 PokerWorld::PokerWorld(Twin twin) : TableTestWorld(kickStatusBarrier()), m_twin(twin)
