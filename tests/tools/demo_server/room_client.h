@@ -50,6 +50,12 @@ inline Reply replyOf(const QByteArray& frame)
     return r;
 }
 
+// The body of a request that carries only an empty short text ("GET_TABLE_DATA_EX").
+inline QByteArray emptyShortText()
+{
+    return Fields().shortText("").bytes;
+}
+
 class RoomClient
 {
 public:

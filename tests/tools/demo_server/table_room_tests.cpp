@@ -11,11 +11,6 @@
 namespace demo {
 namespace {
 
-QByteArray emptyShortText()
-{
-    return Fields().shortText("").bytes;
-}
-
 struct BrokeCase {
     const char* name;
     // The game's place entered first; none: Tiến lên.

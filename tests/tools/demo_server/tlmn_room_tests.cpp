@@ -34,11 +34,6 @@ QByteArray bodyOfFire(const std::vector<int>& cards)
     return frames::fireCardFrame(cards).mid(2);
 }
 
-QByteArray emptyShortText()
-{
-    return Fields().shortText("").bytes;
-}
-
 struct MatchCase {
     quint32 seed;
     int bots;

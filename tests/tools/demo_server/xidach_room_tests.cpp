@@ -68,11 +68,6 @@ private:
 };
 using Fixture = RoomFixture;
 
-QByteArray emptyShortText()
-{
-    return Fields().shortText("").bytes;
-}
-
 // Into a Xì dách table: the game's place, then its full state.
 std::optional<std::pair<frames::TableSnapshot, xidach::Board>> enter(Player& player)
 {
