@@ -1,5 +1,7 @@
 #include "tools/demo_server/maubinh_match.h"
 
+#include "tools/demo_server/shuffled_deck.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -32,9 +34,7 @@ int PairEntry::total() const
 
 Match::Match(MatchSetup setup, std::mt19937& random) : m_setup(std::move(setup))
 {
-    std::vector<int> deck(rules::kDeckSize);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random);
+    const std::vector<int> deck = shuffledDeck(rules::kDeckSize, random);
     std::map<int, std::vector<int>> hands;
     std::size_t at = 0;
     for (int slot : m_setup.players) {

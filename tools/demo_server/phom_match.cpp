@@ -1,5 +1,7 @@
 #include "tools/demo_server/phom_match.h"
 
+#include "tools/demo_server/shuffled_deck.h"
+
 #include <algorithm>
 
 namespace demo::phom {
@@ -30,10 +32,7 @@ const std::vector<std::vector<int>> kNoMelds;
 
 Match::Match(MatchSetup setup, std::mt19937& random) : m_setup(std::move(setup))
 {
-    std::vector<int> deck(rules::kDeckSize);
-    for (int i = 0; i < rules::kDeckSize; ++i)
-        deck[size_t(i)] = i;
-    std::shuffle(deck.begin(), deck.end(), random);
+    const std::vector<int> deck = shuffledDeck(rules::kDeckSize, random);
     std::map<int, std::vector<int>> hands;
     size_t next = 0;
     for (size_t p = 0; p < m_setup.players.size(); ++p) {

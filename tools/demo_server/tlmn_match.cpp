@@ -1,5 +1,7 @@
 #include "tools/demo_server/tlmn_match.h"
 
+#include "tools/demo_server/shuffled_deck.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -23,9 +25,7 @@ std::vector<int> weightsFor(size_t players)
 
 Match::Match(MatchSetup setup, std::mt19937& random) : m_setup(std::move(setup))
 {
-    std::vector<int> deck(rules::kDeckSize);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random);
+    const std::vector<int> deck = shuffledDeck(rules::kDeckSize, random);
     size_t next = 0;
     seat([&](int) {
         std::vector<int> hand(deck.begin() + std::ptrdiff_t(next), deck.begin() + std::ptrdiff_t(next + rules::kHandSize));

@@ -1,5 +1,7 @@
 #include "tools/demo_server/xidach_match.h"
 
+#include "tools/demo_server/shuffled_deck.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -8,13 +10,6 @@ namespace demo::xidach {
 
 namespace {
 const std::vector<int> kNoCards;
-
-std::vector<int> freshDeck()
-{
-    std::vector<int> deck(rules::kDeckSize);
-    std::iota(deck.begin(), deck.end(), 0);
-    return deck;
-}
 
 MatchSetup cleaned(MatchSetup setup)
 {
@@ -28,9 +23,9 @@ MatchSetup cleaned(MatchSetup setup)
 }
 } // namespace
 
-Match::Match(MatchSetup setup, std::mt19937& random) : m_setup(cleaned(std::move(setup))), m_deck(freshDeck())
+Match::Match(MatchSetup setup, std::mt19937& random)
+    : m_setup(cleaned(std::move(setup))), m_deck(shuffledDeck(rules::kDeckSize, random))
 {
-    std::shuffle(m_deck.begin(), m_deck.end(), random);
 }
 
 Match::Match(MatchSetup setup, std::vector<int> deck) : m_setup(cleaned(std::move(setup))), m_deck(std::move(deck))

@@ -1,5 +1,7 @@
 #include "tools/demo_server/xito_poker_match.h"
 
+#include "tools/demo_server/shuffled_deck.h"
+
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -32,11 +34,8 @@ const char* turnKindName(TurnKind kind)
 Match::Match(MatchSetup setup, std::mt19937& random) : m_setup(std::move(setup)), m_random(random)
 {
     m_deck = m_setup.deck;
-    if (m_deck.empty()) {
-        m_deck.resize(kDeckSize);
-        std::iota(m_deck.begin(), m_deck.end(), 0);
-        std::shuffle(m_deck.begin(), m_deck.end(), m_random);
-    }
+    if (m_deck.empty())
+        m_deck = shuffledDeck(kDeckSize, m_random);
     if (m_setup.bet < 1)
         m_setup.bet = 1;
     for (int slot : m_setup.players) {
