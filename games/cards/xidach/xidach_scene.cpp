@@ -187,7 +187,7 @@ XiDachController* buildXiDachScene(engine::Node& root)
                table::TextLook{28, true, QColor(120, 220, 255)}, table::TextLook{26, false, QColor(210, 215, 230)},
                table::TextLook{32, true, QColor(255, 150, 40)}};
     std::array<engine::Button*, XiDachWidgets::kSeats> seatTaps{};
-    table::TableBar barOut;
+    table::TableBar bar;
     table::HelpPanel help;
     engine::Layout screen(&root, QStringLiteral("XiDach"));
     screen.stretch().rect(kFelt);
@@ -209,7 +209,7 @@ XiDachController* buildXiDachScene(engine::Node& root)
         buildBetPanel(s, w);
         w.countdown = table::addCountdownText(s, 40);
         w.banner = textOf(s.add("Banner").pos(0, -40).size(700, 90).plainText(QString(), 52, kGold).active(false).node());
-        const table::TableBar bar = table::addTableBar(s, QString());
+        bar = table::addTableBar(s, QString());
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;
@@ -217,14 +217,13 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-80, 2).size(38, 38)
                           .plainText(QStringLiteral("←"), 32).node();
         textOf(w.leaveIcon)->setRaycastTarget(false);
-        barOut = bar;
         help = table::addHelpPanel(s, QString::fromUtf8(kHelpText));
         w.help = help.panel;
     });
     auto* controller = screen.component<XiDachController>(w);
     engine::Weak<XiDachController> weak(controller);
     table::bindSeatTaps(seatTaps, weak);
-    table::bindTableBar(barOut, help.close, weak, &XiDachController::openSetting, &XiDachController::showHelpPanel);
+    table::bindTableBar(bar, help.close, weak, &XiDachController::openSetting, &XiDachController::showHelpPanel);
     static const std::array<QString, 3> actions{QStringLiteral("hit"), QStringLiteral("stay"), QStringLiteral("bet")};
     for (std::size_t i = 0; i < 3; ++i)
         table::bindClick(w.stateButtons[i], weak, [i](XiDachController& c) { c.stateBtnAct(actions[i]); });
