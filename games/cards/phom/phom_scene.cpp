@@ -21,7 +21,6 @@ namespace games::cards::phom {
 namespace {
 const QColor kFelt{16, 62, 44};
 const QColor kGold{240, 200, 80};
-const QColor kPanel{0, 0, 0, 150};
 
 // Seat centres on the reference screen.
 const std::array<QPointF, PhomWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPointF(740, 60), QPointF(0, 370),
