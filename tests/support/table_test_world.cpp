@@ -106,6 +106,17 @@ void TableTestWorld::settle()
     }
 }
 
+bool TableTestWorld::sentWithoutTime(const char* command, std::size_t count, int timeoutMs, WhileWaiting running)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (sentFields(command).size() < count && !deadline.hasExpired()) {
+        if (running == WhileWaiting::FramesOfNoTime)
+            engine().step(0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return sentFields(command).size() >= count;
+}
+
 std::vector<QByteArray> TableTestWorld::sentFields(const char* command)
 {
     std::vector<QByteArray> out;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     void settle();
     // The frames the client sent of this command, fields only.
     std::vector<QByteArray> sentFields(const char* command);
+
+    // What runs while a wait lasts: frames of no time, or only the events between frames.
+    enum class WhileWaiting { FramesOfNoTime, EventsOnly };
+    // Waits, without the table's clock moving, until the server has `count` frames of the
+    // command; false when they do not come within `timeoutMs`.
+    bool sentWithoutTime(const char* command, std::size_t count = 1, int timeoutMs = 5000,
+                         WhileWaiting running = WhileWaiting::FramesOfNoTime);
 
     // Every log line of the test program since its first table world.
     static LogCatcher& logs();

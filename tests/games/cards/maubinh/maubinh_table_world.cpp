@@ -7,9 +7,6 @@
 #include "games/cards/maubinh/maubinh_scene.h"
 #include "tests/support/demo_seats.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 namespace games::cards::maubinh::test {
 
 MaubinhWorld::MaubinhWorld() : TableTestWorld(testsupport::unknownStateBarrier())
@@ -69,10 +66,7 @@ void MaubinhWorld::pushStartMatch(int mySlot, const std::vector<Player>& players
 
 bool MaubinhWorld::waitSent(const char* command, std::size_t count, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (sentFields(command).size() < count && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return sentFields(command).size() >= count;
+    return sentWithoutTime(command, count, timeoutMs, WhileWaiting::EventsOnly);
 }
 
 QPointF MaubinhWorld::centreOf(const engine::Node* card)

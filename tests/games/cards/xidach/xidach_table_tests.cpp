@@ -17,9 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <limits>
 
 namespace games::cards::xidach::test {
@@ -46,16 +43,9 @@ QByteArray attr(int slot, const QByteArray& icon, const QByteArray& content = {}
 
 // Waits for the client's frames of a command to reach the server, without letting any table
 // time pass.
-bool sentWithoutDelay(XiDachWorld& world, const char* command, std::size_t count = 1)
+bool sentWithoutDelay(XiDachWorld& world, const char* command)
 {
-    QDeadlineTimer deadline(3000);
-    while (world.sentFields(command).size() < count) {
-        if (deadline.hasExpired())
-            return false;
-        world.engine().step(0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return world.sentWithoutTime(command, 1, 3000);
 }
 
 const table::SeatView& seatView(const XiDachController& t, int seat)

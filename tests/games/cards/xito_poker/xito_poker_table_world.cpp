@@ -7,9 +7,6 @@
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 namespace games::cards::xito_poker::test {
 
 namespace wire = testsupport::wire;
@@ -82,18 +79,6 @@ QByteArray PokerWorld::fullState(int mySlot, bool playing, const std::vector<Sea
     s.turnLength = turnSlot >= 0 ? 20 : 0;
     s.stateId = stateId;
     return demo::xitopoker::snapshotFields(variant(), s, board);
-}
-
-bool PokerWorld::sentWithoutTime(const char* command, std::size_t count)
-{
-    QDeadlineTimer deadline(5000);
-    while (sentFields(command).size() < count) {
-        if (deadline.hasExpired())
-            return false;
-        engine().step(0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 } // namespace games::cards::xito_poker::test

@@ -49,8 +49,6 @@ public:
 
     // Pushes a whole frame (code first) and waits until the client has handled it.
     void push(const QByteArray& frame) { pushFrame(frame); }
-    // Waits, without the table's clock moving, until the server has `count` frames of the command.
-    bool sentWithoutTime(const char* command, std::size_t count = 1);
 
 private:
     Twin m_twin;
