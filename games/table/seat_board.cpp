@@ -114,6 +114,13 @@ const SeatRecord* SeatBoard::playerInSlot(int slot) const
     return it == m_players.end() ? nullptr : &it->second;
 }
 
+std::optional<int> SeatBoard::seatOfPlayer(int slot) const
+{
+    if (!playerInSlot(slot))
+        return std::nullopt;
+    return m_map.seatOf(slot);
+}
+
 const SeatRecord* SeatBoard::playerAtSeat(int seat) const
 {
     const auto slot = m_map.slotOf(seat);

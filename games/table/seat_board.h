@@ -44,6 +44,8 @@ public:
     void applyBalance(int slot, std::int64_t balance, std::int64_t manBalance);
 
     std::optional<int> seatOf(int slot) const { return m_map.seatOf(slot); }
+    // The seat of a slot a player holds: news of an empty slot names no seat.
+    std::optional<int> seatOfPlayer(int slot) const;
     const SeatRecord* playerInSlot(int slot) const;
     const SeatRecord* playerAtSeat(int seat) const;
     // The first seated player of that nick.

@@ -194,14 +194,6 @@ bool XiDachController::playerInMatch() const
     return TableController::playerInMatch() && (!m_myIds.empty() || m_hasBet);
 }
 
-std::optional<int> XiDachController::seatOfSlot(int slot) const
-{
-    // Only a seated player's slot: cards, bets and results of an empty slot go nowhere.
-    if (!board().playerInSlot(slot))
-        return std::nullopt;
-    return board().seatOf(slot);
-}
-
 QPointF XiDachController::seatPoint(int seat) const
 {
     const table::SeatView* view = board().view(seat);
@@ -217,7 +209,7 @@ void XiDachController::loadBoard(const Board& layout, bool animate)
         return;
     for (const Board::Hand& hand : layout.hands) {
         placeForSlot(hand.slotId, hand.cards, Mode::Deal, animate);
-        const auto seat = seatOfSlot(hand.slotId);
+        const auto seat = board().seatOfPlayer(hand.slotId);
         if (!seat)
             continue;
         if (hand.mark == u"done") {
@@ -229,7 +221,7 @@ void XiDachController::loadBoard(const Board& layout, bool animate)
         }
     }
     for (const Board::Bet& bet : layout.bets) {
-        const auto seat = seatOfSlot(bet.slotId);
+        const auto seat = board().seatOfPlayer(bet.slotId);
         if (!seat || bet.amount <= 0)
             continue;
         m_stacks.setAmount(*seat, bet.amount);
@@ -244,7 +236,7 @@ void XiDachController::placeForSlot(int slot, const std::vector<int>& ids, Mode 
         placeMyCards(ids, mode, animate);
         return;
     }
-    const auto seat = seatOfSlot(slot);
+    const auto seat = board().seatOfPlayer(slot);
     if (!seat) {
         qCWarning(games::lcGames) << "xidach: cards of slot" << slot << "skipped";
         return;
@@ -407,7 +399,7 @@ void XiDachController::onShowPlayerCard(protocol::InPacket& frame)
     const auto shown = readWhole("SHOW_PLAYER_CARD", frame, &ShownHand::read);
     if (!shown)
         return;
-    const auto seat = seatOfSlot(shown->slotId);
+    const auto seat = board().seatOfPlayer(shown->slotId);
     if (!seat)
         return;
     placeForSlot(shown->slotId, shown->cards, Mode::Show, true);
@@ -449,7 +441,7 @@ void XiDachController::onSetPlayerAttr(protocol::InPacket& frame)
     const bool mine = board().map().seated() && attr->slotId == board().mySlot();
     if (mine)
         showToPanel(false);
-    const auto seat = seatOfSlot(attr->slotId);
+    const auto seat = board().seatOfPlayer(attr->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "xidach: attribute of slot" << attr->slotId << "skipped";
         return;
@@ -480,7 +472,7 @@ void XiDachController::onDivideChip(protocol::InPacket& frame)
     const auto divide = readWhole("DIVIDE_CHIP", frame, &DivideChip::read);
     if (!divide)
         return;
-    const auto dealer = seatOfSlot(divide->dealerSlot);
+    const auto dealer = board().seatOfPlayer(divide->dealerSlot);
     if (!dealer) {
         qCWarning(games::lcGames) << "xidach: chips of dealer slot" << divide->dealerSlot << "skipped";
         return;
@@ -489,7 +481,7 @@ void XiDachController::onDivideChip(protocol::InPacket& frame)
     std::vector<int> paidOrder;
     std::map<int, std::int64_t> paid;
     for (const DivideChip::Entry& entry : divide->entries) {
-        const auto seat = seatOfSlot(entry.slotId);
+        const auto seat = board().seatOfPlayer(entry.slotId);
         if (!seat || *seat == *dealer || entry.amount == 0)
             continue;
         if (entry.amount < 0) {
@@ -550,7 +542,7 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
         if (button)
             button->setActive(false);
     for (const table::GameOverEntry& entry : over->over.entries) {
-        const auto seat = seatOfSlot(entry.slotId);
+        const auto seat = board().seatOfPlayer(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "xidach: result of slot" << entry.slotId << "skipped";
             continue;
@@ -590,11 +582,11 @@ void XiDachController::turnSet(const table::SetTurn& turn)
     } else if (turn.seconds < 0) {
         m_clocks.stop(false);
     } else {
-        const auto ownerSeat = seatOfSlot(board().ownerSlot());
+        const auto ownerSeat = board().seatOfPlayer(board().ownerSlot());
         if (turn.slotId == -1) {
             std::vector<int> running;
             for (const auto& [slot, player] : board().players())
-                if (const auto seat = seatOfSlot(slot); seat && seat != ownerSeat)
+                if (const auto seat = board().seatOfPlayer(slot); seat && seat != ownerSeat)
                     running.push_back(*seat);
             m_clocks.startPlayers(running, turn.seconds, turn.elapsed);
             // The bottom seat's clock is the player's own: none while watching or out of the match.
@@ -743,7 +735,7 @@ void XiDachController::seatChanged(const table::SeatRecord& change, table::SeatB
 {
     if (what != table::SeatBoard::Change::Left)
         return;
-    if (const auto seat = seatOfSlot(change.slotId)) {
+    if (const auto seat = board().seatOfPlayer(change.slotId)) {
         if (const table::SeatView* view = board().view(*seat))
             view->clearResult();
         m_clocks.hideSeat(*seat);

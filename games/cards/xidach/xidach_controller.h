@@ -124,7 +124,6 @@ private:
     bool ownerDeals() const;
     void setButton(int index, bool on);
     std::vector<engine::Node*> playButtons() const;
-    std::optional<int> seatOfSlot(int slot) const;
     QPointF seatPoint(int seat) const;
 
     XiDachWidgets m_w;

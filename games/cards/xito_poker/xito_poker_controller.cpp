@@ -183,14 +183,6 @@ bool XiToPokerController::playerInMatch() const
     return TableController::playerInMatch() && m_myCardsDealt && !m_matchEnded;
 }
 
-std::optional<int> XiToPokerController::playerSeat(int slot) const
-{
-    // News of a slot nobody holds names no seat (not the bottom one).
-    if (!board().playerInSlot(slot))
-        return std::nullopt;
-    return board().seatOf(slot);
-}
-
 QPointF XiToPokerController::seatWorldPoint(int seat) const
 {
     const table::SeatView* view = board().view(seat);
@@ -209,7 +201,7 @@ void XiToPokerController::loadBoard(const BoardBlock& block, bool animate)
         dealCommunity(block.community, animate);
     std::int64_t pot = 0;
     for (const BoardBlock::Seat& entry : block.seats) {
-        const auto seat = playerSeat(entry.slotId);
+        const auto seat = board().seatOfPlayer(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "poker table: board of slot" << entry.slotId << "skipped";
             continue;
@@ -228,7 +220,7 @@ void XiToPokerController::loadBoard(const BoardBlock& block, bool animate)
         m_maxBet = std::max(m_maxBet, entry.stake);
     }
     for (int m = 0; m < int(block.markers.size()); ++m) {
-        const auto seat = playerSeat(block.markers[std::size_t(m)]);
+        const auto seat = board().seatOfPlayer(block.markers[std::size_t(m)]);
         if (!seat || !m_facts.communityCards)
             continue;
         if (engine::Image* marker = m_w.extras[std::size_t(*seat)].marker) {
@@ -426,7 +418,7 @@ void XiToPokerController::onRaise(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    const auto seat = playerSeat(news->slotId);
+    const auto seat = board().seatOfPlayer(news->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: raise of slot" << news->slotId << "skipped";
         return;
@@ -458,7 +450,7 @@ void XiToPokerController::onCheck(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    if (const auto seat = playerSeat(news->slotId))
+    if (const auto seat = board().seatOfPlayer(news->slotId))
         showLabel(*seat, kCheckLabel, m_w.actionLooks[kCheckLook]);
 }
 
@@ -468,7 +460,7 @@ void XiToPokerController::onFold(protocol::InPacket& frame)
     if (!news)
         return;
     showToPanel(false);
-    const auto seat = playerSeat(news->slotId);
+    const auto seat = board().seatOfPlayer(news->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: fold of slot" << news->slotId << "skipped";
         return;
@@ -494,7 +486,7 @@ void XiToPokerController::onMove(protocol::InPacket& frame)
     if (!move)
         return;
     table::playUiSound("card_drop");
-    const auto seat = playerSeat(move->slotId);
+    const auto seat = board().seatOfPlayer(move->slotId);
     if (!seat) {
         qCWarning(games::lcGames) << "poker table: cards for slot" << move->slotId << "skipped";
         return;
@@ -514,13 +506,13 @@ void XiToPokerController::onShowPlayerCard(protocol::InPacket& frame)
     const auto shown = readWhole("SHOW_PLAYER_CARD", frame, [twin](protocol::InPacket& p) { return Showdown::read(p, twin); });
     if (!shown)
         return;
-    const auto bestSeat = playerSeat(shown->bestSlot);
+    const auto bestSeat = board().seatOfPlayer(shown->bestSlot);
     if (m_facts.communityCards && bestSeat && !shown->bestName.isEmpty() && m_w.bestText && m_w.bestPanel) {
         m_w.bestText->setText(shown->bestName);
         m_w.bestPanel->setActive(true);
     }
     for (const ShownSeat& entry : shown->seats) {
-        const auto seat = playerSeat(entry.slotId);
+        const auto seat = board().seatOfPlayer(entry.slotId);
         if (!seat) {
             qCWarning(games::lcGames) << "poker table: shown cards of slot" << entry.slotId << "skipped";
             continue;
@@ -555,7 +547,7 @@ void XiToPokerController::onDivideChip(protocol::InPacket& frame)
         return;
     std::vector<std::pair<int, std::int64_t>> shares;
     for (const Divide::Share& share : divide->shares) {
-        const auto seat = playerSeat(share.slotId);
+        const auto seat = board().seatOfPlayer(share.slotId);
         if (seat && share.earned > 0)
             shares.emplace_back(*seat, share.earned);
     }
@@ -582,7 +574,7 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
     clock().stop();
     hideButtons();
     for (const table::GameOverEntry& entry : over->entries) {
-        const auto seat = playerSeat(entry.slotId);
+        const auto seat = board().seatOfPlayer(entry.slotId);
         const table::SeatView* view = seat ? board().view(*seat) : nullptr;
         if (!view) {
             qCWarning(games::lcGames) << "poker table: result of slot" << entry.slotId << "skipped";

@@ -116,7 +116,6 @@ private:
     void playResultSound(bool win);
     std::vector<engine::Node*> actionButtons() const;
     QPointF seatWorldPoint(int seat) const;
-    std::optional<int> playerSeat(int slot) const;
     bool actionWaiting();
 
     const TwinFacts& m_facts;
