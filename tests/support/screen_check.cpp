@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/renderer.h"
 
 #include <QDir>
 #include <algorithm>
@@ -47,6 +48,13 @@ void keepScreenshot(const QImage& picture, const char* name)
     const QByteArray folder = qgetenv("PORTAL_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+}
+
+QImage screenshot(engine::Engine& engine, const char* name)
+{
+    const QImage picture = engine::renderImage(engine);
+    keepScreenshot(picture, name);
+    return picture;
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include <QRect>
 
 namespace engine {
+class Engine;
 class Node;
 }
 
@@ -18,5 +19,7 @@ int inkPixels(const QImage& picture, const QRect& area);
 int inkOf(const QImage& picture, const engine::Node* node);
 // Saves the picture under `name` when PORTAL_SCREENSHOT_DIR names a folder.
 void keepScreenshot(const QImage& picture, const char* name);
+// The engine's screen rendered, and kept under `name` as keepScreenshot does.
+QImage screenshot(engine::Engine& engine, const char* name);
 
 } // namespace testsupport

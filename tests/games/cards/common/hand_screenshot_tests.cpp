@@ -2,11 +2,10 @@
 // PORTAL_SCREENSHOT_DIR set the picture is kept there.
 #include "tests/games/cards/common/hand_world.h"
 
+#include "engine/widgets/image.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_art.h"
 #include "games/cards/common/card_node.h"
-#include "engine/renderer.h"
-#include "engine/widgets/image.h"
 #include "tests/support/screen_check.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +35,7 @@ TEST(HandScreen, ADealtHandWithTwoRaisedCards)
         backs.push_back(w.registry.make(&w.engine.root(), 52 + i, CardSide::Face)); // bad ids: backs
         backs.back()->setPosition(-60 + 30.0 * i, 250);
     }
-    const QImage shot = engine::renderImage(w.engine);
-    testsupport::keepScreenshot(shot, "cards_hand_two_raised.png");
+    const QImage shot = testsupport::screenshot(w.engine, "cards_hand_two_raised.png");
     // Above the row's top edge only the raised cards show: card ink there, felt elsewhere.
     auto above = [&](int index) {
         const QRect r = testsupport::onScreen(w.hand->nodeAt(index));

@@ -5,7 +5,6 @@
 
 #include "engine/input.h"
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/text.h"
 #include "games/cards/common/card_node.h"
 #include "games/cards/maubinh/maubinh_controller.h"
@@ -62,8 +61,7 @@ TEST(MaubinhScreen, ArrangingWithADragInProgress)
     EXPECT_EQ(dragged->parent(), table->widgets().dragLayer);
     ASSERT_NE(cardBorder(target), nullptr);
     EXPECT_TRUE(cardBorder(target)->activeSelf()) << "the card under the drag is lit";
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "maubinh_table_arranging.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "maubinh_table_arranging.png");
     for (engine::Text* name : table->widgets().bandNames)
         EXPECT_GT(inkOf(shot, name->node()), 30) << name->text().toStdString();
     EXPECT_GT(inkOf(shot, table->widgets().buttons[0]), 100);
@@ -92,8 +90,7 @@ TEST(MaubinhScreen, TheComparisonOfTheFirstBand)
     world.pushFrame(frames::dropFrame(frames::dropPairs(match.pairs())));
     // The viewer's three pairs of band 1 and its net chi.
     world.run(2.8);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "maubinh_table_comparison.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "maubinh_table_comparison.png");
     const MaubinhWidgets& w = table->widgets();
     EXPECT_EQ(w.summary->text(), QStringLiteral("SO CHI 1"));
     EXPECT_GT(inkOf(shot, w.summary->node()), 200);
@@ -122,8 +119,7 @@ TEST(MaubinhScreen, TheBeautifulHandPanel)
     EXPECT_EQ(world.server().receivedFrames().size(), sent);
     world.run(0.6); // the avatars' pictures are in
     panel->showRulesText(QStringLiteral("Mậu binh rồng, lục phé bôn, ba cái thùng: thưởng theo thể lệ của sự kiện."));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "maubinh_table_beautiful_hand.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "maubinh_table_beautiful_hand.png");
     EXPECT_TRUE(table->widgets().baiDepRules->activeSelf());
     EXPECT_GT(inkOf(shot, table->widgets().baiDepRules), 2000);
     // Dragged and let go left of the middle: it settles at the left edge.

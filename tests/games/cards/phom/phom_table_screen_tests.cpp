@@ -4,7 +4,6 @@
 #include "tests/games/cards/phom/phom_table_world.h"
 
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/phom/phom_controller.h"
@@ -42,8 +41,7 @@ TEST(PhomScreen, MidMatchWithMeldsAndDiscards)
     ASSERT_NE(table, nullptr);
     world.step(0.6); // the avatars' pictures are in
     table->hand().tap(*table->hand().ctrlAt(0));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "phom_table_mid_match.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "phom_table_mid_match.png");
     for (int seat = 0; seat < 4; ++seat) {
         const CardLine* discards = table->discards(seat);
         ASSERT_EQ(discards->count(), seat == 3 ? 2 : 3) << seat;
@@ -84,8 +82,7 @@ TEST(PhomScreen, TheResultWithPlacings)
     EXPECT_EQ(seats[2].grade->text(), QStringLiteral("BÉT"));
     EXPECT_EQ(seats[3].grade->text(), QStringLiteral("MÓM"));
     EXPECT_EQ(table->shown(1)->count(), 2);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "phom_table_result.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "phom_table_result.png");
     for (int seat = 0; seat < 4; ++seat) {
         const table::SeatView& view = seats[std::size_t(seat)];
         EXPECT_GT(inkOf(shot, view.grade->node()), 50) << seat;

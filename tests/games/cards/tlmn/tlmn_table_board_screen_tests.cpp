@@ -4,7 +4,6 @@
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/board_manager.h"
@@ -47,8 +46,7 @@ TEST(BoardScreen, BeforeTheStart)
     world.step(0.2);
     ASSERT_TRUE(table->widgets().table.countdown->node()->activeSelf());
     EXPECT_EQ(table->widgets().table.countdown->text(), QStringLiteral("CHUẨN BỊ"));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_board_before_start.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_board_before_start.png");
     EXPECT_GT(inkOf(shot, table->widgets().table.countdown->node()), 200);
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_GT(inkOf(shot, table->widgets().table.seats[std::size_t(seat)].name->node()), 30) << seat;
@@ -67,8 +65,7 @@ TEST(BoardScreen, MidMatchWithRaisedCardsAndAPlayInTheMiddle)
     table->controlAt(3)->onClickMe();
     table->controlAt(7)->onClickMe();
     world.step(0.7);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_board_mid_match.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_board_mid_match.png");
     EXPECT_GT(inkOf(shot, table->widgets().table.playButtons[0]), 100);
     EXPECT_GT(inkOf(shot, table->widgets().table.playButtons[1]), 100);
     EXPECT_FALSE(table->widgets().table.playButtons[2]->activeSelf());
@@ -108,8 +105,7 @@ TEST(BoardScreen, AtTheResult)
     EXPECT_EQ(seats[0].money->text(), QStringLiteral("Thắng\n+26000"));
     EXPECT_EQ(seats[1].money->text(), QStringLiteral("CÓNG\n-9000"));
     EXPECT_EQ(seats[2].money->text(), QStringLiteral("Thua\n-8000"));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_board_result.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_board_result.png");
     for (int seat = 0; seat < 4; ++seat) {
         const table::SeatView& view = seats[std::size_t(seat)];
         EXPECT_GT(inkOf(shot, view.money->node()), 50) << seat;

@@ -4,7 +4,6 @@
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
@@ -36,8 +35,7 @@ TEST(TlmnScreen, BeforeTheStart)
     world.step(0.2);
     ASSERT_TRUE(table->widgets().countdown->node()->activeSelf());
     EXPECT_EQ(table->widgets().countdown->text(), QStringLiteral("CHUẨN BỊ"));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_table_before_start.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_table_before_start.png");
     EXPECT_GT(inkOf(shot, table->widgets().countdown->node()), 200);
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_GT(inkOf(shot, table->widgets().seats[std::size_t(seat)].name->node()), 30) << seat;
@@ -55,8 +53,7 @@ TEST(TlmnScreen, MidMatchWithRaisedCardsAndAPlayInTheMiddle)
     table->hand().tap(*table->hand().ctrlAt(3));
     table->hand().tap(*table->hand().ctrlAt(7));
     ASSERT_EQ(table->hand().raisedCards(), (std::vector<int>{41, 42}));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_table_mid_match.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_table_mid_match.png");
     EXPECT_GT(inkOf(shot, table->widgets().playButtons[0]), 100);
     EXPECT_EQ(table->middle().lastPlay(), (std::vector<int>{7, 20, 33}));
     EXPECT_EQ(table->widgets().counts[3]->text(), QStringLiteral("10")); // slot 1 sits at seat 3
@@ -85,8 +82,7 @@ TEST(TlmnScreen, AtTheResult)
     EXPECT_EQ(table->widgets().seats[1].grade->text(), QStringLiteral("CÓNG"));
     EXPECT_EQ(table->widgets().seats[1].money->text(), QStringLiteral("-9,000"));
     EXPECT_EQ(table->widgets().seats[2].grade->text(), QStringLiteral("HÒA"));
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_table_result.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_table_result.png");
     for (int seat = 0; seat < 4; ++seat) {
         const table::SeatView& view = table->widgets().seats[std::size_t(seat)];
         EXPECT_GT(inkOf(shot, view.money->node()), 50) << seat;
@@ -106,8 +102,7 @@ TEST(TlmnScreen, TheHelpPanel)
     TLMNControler* table = world.open(TlmnWorld::fullState(2, false, kFour, -1, 0, 0, 0, {}));
     ASSERT_NE(table, nullptr);
     table->showHelpPanel(true);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "tlmn_table_help.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "tlmn_table_help.png");
     for (const auto& child : table->widgets().help->children())
         if (child->getComponent<engine::Text>()) {
             EXPECT_GT(inkOf(shot, child.get()), 500) << child->name().toStdString();

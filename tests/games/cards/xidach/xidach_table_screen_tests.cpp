@@ -4,7 +4,6 @@
 #include "tests/games/cards/xidach/xidach_table_world.h"
 
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xidach/xidach_controller.h"
@@ -45,8 +44,7 @@ TEST(XiDachScreen, Betting)
     t->sliderChaned2(QStringLiteral("cong"));
     world.step(0.5);
     ASSERT_TRUE(t->widgets().betPanel->activeSelf());
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "xidach_table_betting.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "xidach_table_betting.png");
     EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("3,000"));
     EXPECT_GT(inkOf(shot, t->widgets().betAmount->node()), 100);
     EXPECT_GT(inkOf(shot, t->widgets().stacks[5]), 100); // slot 1's bet
@@ -69,8 +67,7 @@ TEST(XiDachScreen, MidRoundWithThePointsShown)
     world.pushFrame(xd::takeCardFrame(2, cards("4D").front()));
     world.pushFrame(attr(2, "point-1", "20"));
     world.step(1);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "xidach_table_mid_round.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "xidach_table_mid_round.png");
     EXPECT_EQ(t->myCardCount(), 3);
     EXPECT_EQ(t->points().textAt(0), QStringLiteral("Đủ - 20 điểm"));
     EXPECT_GT(inkOf(shot, t->widgets().pointBoxes[0]), 100);
@@ -99,8 +96,7 @@ TEST(XiDachScreen, Settlement)
     world.pushFrame(xd::gameOverFrame({{1, xd::kGradeLoss, -3000}, {2, xd::kGradeWin, 2000}, {4, xd::kGradeWin, 2000},
                                        {0, xd::kGradeLoss, -1000}}));
     world.step(1.5);
-    const QImage shot = engine::renderImage(world.engine());
-    testsupport::keepScreenshot(shot, "xidach_table_settlement.png");
+    const QImage shot = testsupport::screenshot(world.engine(), "xidach_table_settlement.png");
     EXPECT_EQ(t->stacks().amountAt(0), 4000); // the bet and the payment
     EXPECT_EQ(t->stacks().amountAt(2), 3000); // slot 4: its bet and the payment
     EXPECT_EQ(t->stacks().amountAt(4), 0);    // the dealer's stack paid out

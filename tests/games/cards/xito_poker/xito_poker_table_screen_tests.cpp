@@ -4,7 +4,6 @@
 #include "tests/games/cards/xito_poker/xito_poker_table_world.h"
 
 #include "engine/node.h"
-#include "engine/renderer.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "tests/support/screen_check.h"
@@ -63,8 +62,7 @@ TEST(PokerScreen, ABettingRoundWithTheRaisePanelOpen)
         ASSERT_TRUE(table->raisePanel().isOpen());
         table->sliderChaned2(QStringLiteral("cong"));
         world.step(0.1);
-        const QImage image = engine::renderImage(world.engine());
-        testsupport::keepScreenshot(image, shot.name);
+        const QImage image = testsupport::screenshot(world.engine(), shot.name);
         EXPECT_GT(inkOf(image, table->widgets().raiseAmount->node()), 100);
         EXPECT_GT(inkOf(image, table->widgets().potText->node()), 60);
         for (int seat = 0; seat < seats; ++seat)
@@ -105,8 +103,7 @@ TEST(PokerScreen, TheShowdown)
         world.push(dx::divideChipFrame({{{0, 8000, 0}, {1, 8000, 48000}, {2, 8000, 0}}, 48000}));
         world.push(dx::gameOverFrame({{0, 0, -8000}, {1, 1, 40000}, {2, 0, -8000}, {3, 0, -8000}}));
         world.step(1.6);
-        const QImage image = engine::renderImage(world.engine());
-        testsupport::keepScreenshot(image, shot.name);
+        const QImage image = testsupport::screenshot(world.engine(), shot.name);
         EXPECT_GT(inkOf(image, table->widgets().seats[1].grade->node()), 60);
         EXPECT_GT(inkOf(image, table->widgets().seats[1].money->node()), 60);
         if (poker)
