@@ -12,9 +12,6 @@
 namespace games::cards::tlmn::test {
 namespace {
 
-const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
-const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
-
 bool shown(const engine::Node* node)
 {
     return node && node->activeSelf();

@@ -24,8 +24,6 @@ namespace {
 
 namespace wire = testsupport::wire;
 
-const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
-
 QByteArray waiting()
 {
     return TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {});

@@ -19,10 +19,6 @@ using testsupport::inkOf;
 
 namespace wire = testsupport::wire;
 
-const std::vector<Player> kFour{{0, "an", 120000, true}, {1, "binh", 2500000}, {2, TlmnWorld::kMe, 50000},
-                                {3, "chi", 9000}};
-const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
-
 TEST(TlmnScreen, BeforeTheStart)
 {
     TlmnWorld world;

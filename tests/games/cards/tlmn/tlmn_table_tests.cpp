@@ -28,9 +28,6 @@ namespace {
 
 namespace wire = testsupport::wire;
 
-const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
-const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
-
 QString nameAt(const TLMNControler& t, int seat)
 {
     const engine::Text* text = t.widgets().seats[std::size_t(seat)].name.get();

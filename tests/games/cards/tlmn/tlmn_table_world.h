@@ -59,4 +59,10 @@ public:
     static QByteArray gameOver(const std::vector<std::pair<int, std::int64_t>>& slotMoney);
 };
 
+// The players and the own hand most tests sit down with: three players, or four, "me" at slot 2.
+inline const std::vector<int> kHand{2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5};
+inline const std::vector<Player> kThree{{0, "an", 120000, true}, {2, TlmnWorld::kMe, 50000}, {3, "binh", 9000}};
+inline const std::vector<Player> kFour{
+    {0, "an", 120000, true}, {1, "binh", 2500000}, {2, TlmnWorld::kMe, 50000}, {3, "chi", 9000}};
+
 } // namespace games::cards::tlmn::test
