@@ -7,6 +7,14 @@
 
 namespace games::table {
 
+std::vector<engine::Weak<engine::Image>> SeatClocks::ringsOf(const std::vector<SeatView>& seats)
+{
+    std::vector<engine::Weak<engine::Image>> rings;
+    for (const SeatView& seat : seats)
+        rings.push_back(seat.ring);
+    return rings;
+}
+
 engine::Image* SeatClocks::ring(int seat) const
 {
     return seat >= 0 && seat < int(m_rings.size()) ? m_rings[std::size_t(seat)].get() : nullptr;

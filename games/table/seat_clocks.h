@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "games/table/seat_view.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     enum class Mode { Stopped, Players, Seat };
 
     explicit SeatClocks(std::vector<engine::Weak<engine::Image>> rings) : m_rings(std::move(rings)) {}
+    // The seats' own rings, seat by seat.
+    static std::vector<engine::Weak<engine::Image>> ringsOf(const std::vector<SeatView>& seats);
 
     // Every other ring hidden; false (and stopped) for a length below 1 or no seat with a ring.
     bool startPlayers(const std::vector<int>& seats, int seconds, int elapsed);

@@ -45,14 +45,6 @@ constexpr double kFlip = 0.125;
 // The card shown for a seat's card the server did not lay open.
 constexpr int kMissingFace = 15;
 
-std::vector<engine::Weak<engine::Image>> ringsOf(const MaubinhWidgets& w)
-{
-    std::vector<engine::Weak<engine::Image>> rings;
-    for (const table::SeatView& seat : w.seats)
-        rings.push_back(seat.ring);
-    return rings;
-}
-
 void setShown(engine::Node* node, bool on)
 {
     if (node)
@@ -76,7 +68,8 @@ MauBinhController::MauBinhController(const MaubinhWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
                        QStringLiteral("MẬU BINH"), kSeats},
                       table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
-      m_w(widgets), m_clock(ringsOf(widgets)), m_deal(match()), m_compare(match()), m_result(match()), m_reset(match())
+      m_w(widgets), m_clock(table::SeatClocks::ringsOf(widgets.seats)), m_deal(match()), m_compare(match()),
+      m_result(match()), m_reset(match())
 {
 }
 

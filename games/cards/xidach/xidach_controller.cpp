@@ -57,14 +57,6 @@ std::vector<PointTexts::Box> boxesOf(const XiDachWidgets& w)
     return out;
 }
 
-std::vector<engine::Weak<engine::Image>> ringsOf(const XiDachWidgets& w)
-{
-    std::vector<engine::Weak<engine::Image>> out;
-    for (const table::SeatView& view : w.seats)
-        out.emplace_back(view.ring.get());
-    return out;
-}
-
 void prune(std::vector<engine::Weak<engine::Node>>& cards)
 {
     std::erase_if(cards, [](const engine::Weak<engine::Node>& c) { return !c.get() || c.get()->isDestroying(); });
@@ -76,7 +68,7 @@ XiDachController::XiDachController(const XiDachWidgets& widgets)
                        QStringLiteral("XÌ DÁCH"), kSeats},
                       table::frameWidgets(widgets.seats, widgets.emptySeat, widgets.title, widgets.countdown)),
       m_w(widgets),
-      m_clocks(ringsOf(widgets)),
+      m_clocks(table::SeatClocks::ringsOf(widgets.seats)),
       m_stacks(this, stacksOf(widgets), widgets.chip, widgets.effects),
       m_points(boxesOf(widgets), widgets.banner),
       m_betPanel({widgets.betPanel, widgets.slider, widgets.betAmount})
