@@ -13,12 +13,15 @@
 #include "games/cards/common/card_node.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "tests/games/cards/common/card_text.h"
+#include "tests/support/node_checks.h"
 #include "tools/demo_server/maubinh_match.h"
 
 #include <gtest/gtest.h>
 
 namespace games::cards::maubinh::test {
 namespace {
+
+using testsupport::shown;
 
 using testsupport::cards;
 namespace frames = demo::frames;
@@ -30,11 +33,6 @@ const std::vector<int> kDragon = cards("AH 2H 3D 4H 5D 6C 7H 8H 9C TC JD QH KH")
 // Me at slot 1 (seat 0); slot 3 at seat 2, slot 0 at seat 3.
 const std::vector<Player> kPlayers{{0, "an"}, {1, MaubinhWorld::kMe}, {3, "ba"}};
 constexpr int kMySlot = 1;
-
-bool shown(const engine::Node* node)
-{
-    return node && node->activeSelf();
-}
 
 bool shown(const engine::Text* text)
 {

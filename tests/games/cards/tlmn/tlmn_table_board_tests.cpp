@@ -7,10 +7,10 @@
 #include "core/services/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/preferences.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "engine/preferences.h"
 #include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "entry/table_registry.h"
@@ -20,6 +20,7 @@
 #include "games/cards/tlmn/card_control.h"
 #include "games/cards/tlmn/tlmn_choice.h"
 #include "games/cards/tlmn/tlmn_controler.h"
+#include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
@@ -30,6 +31,8 @@
 
 namespace games::cards::tlmn::test {
 namespace {
+
+using testsupport::shown;
 
 namespace wire = testsupport::wire;
 
@@ -56,11 +59,6 @@ QByteArray seatedMatch(int turnSlot = 2)
 QByteArray waiting()
 {
     return TlmnWorld::fullState(2, false, kThree, -1, 0, 0, 0, {});
-}
-
-bool shown(const engine::Node* node)
-{
-    return node && node->activeSelf();
 }
 
 bool buttonsShown(const BoardManager& t)

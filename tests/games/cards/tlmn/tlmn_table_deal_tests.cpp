@@ -6,16 +6,14 @@
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
+#include "tests/support/node_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace games::cards::tlmn::test {
 namespace {
 
-bool shown(const engine::Node* node)
-{
-    return node && node->activeSelf();
-}
+using testsupport::shown;
 
 TEST(TlmnDeal, AnotherSeatsHandShowsItsCountAtOnceAndItselfAfterNineBacksHaveFlown)
 {

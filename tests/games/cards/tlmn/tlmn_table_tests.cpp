@@ -17,6 +17,7 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_node.h"
 #include "games/cards/tlmn/tlmn_controler.h"
+#include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
@@ -26,17 +27,14 @@
 namespace games::cards::tlmn::test {
 namespace {
 
+using testsupport::shown;
+
 namespace wire = testsupport::wire;
 
 QString nameAt(const TLMNControler& t, int seat)
 {
     const engine::Text* text = t.widgets().seats[std::size_t(seat)].name.get();
     return text && text->node()->parent()->activeSelf() ? text->text() : QString();
-}
-
-bool shown(const engine::Node* node)
-{
-    return node && node->activeSelf();
 }
 
 bool buttonsShown(const TLMNControler& t)

@@ -11,6 +11,7 @@
 #include "games/cards/xidach/xidach_rules.h"
 #include "games/table/match_result.h"
 #include "tests/support/demo_match.h"
+#include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@
 namespace games::cards::xidach::test {
 namespace {
 
-bool active(const engine::Node* node)
-{
-    return node && node->activeSelf();
-}
+using testsupport::shown;
 
 struct DemoCase {
     quint32 seed;
@@ -59,28 +57,31 @@ TEST_P(XiDachDemo, AWholeMatchFromTheBetButtonToTheResultMatchesTheLedger)
     int stays = 0;
     bool betPlaced = false;
     std::int64_t stackBeforeSettlement = 0;
-    ASSERT_TRUE(world.stepUntil([&] {
-        if (active(me.money.get()->node()))
-            return true;
-        if (active(w.stateButtons[2]) && active(w.betPanel)) {
-            table->sliderChaned2(QStringLiteral("cong")); // two steps
-            table->stateBtnAct(QStringLiteral("bet"));
-            betPlaced = true;
-        }
-        if (table->hasBet())
-            stackBeforeSettlement = std::max(stackBeforeSettlement, table->stacks().amountAt(0));
-        if (active(w.stateButtons[0]) && !table->cardsFlying()) {
-            const rules::Hand hand = rules::judge(cardIdsOnly(table->myCards()));
-            if (hand.points < rules::kEnough) {
-                ++hits;
-                table->stateBtnAct(QStringLiteral("hit"));
-            } else {
-                ++stays;
-                table->stateBtnAct(QStringLiteral("stay"));
+    ASSERT_TRUE(world.stepUntil(
+        [&] {
+            if (shown(me.money.get()->node()))
+                return true;
+            if (shown(w.stateButtons[2]) && shown(w.betPanel)) {
+                table->sliderChaned2(QStringLiteral("cong")); // two steps
+                table->stateBtnAct(QStringLiteral("bet"));
+                betPlaced = true;
             }
-        }
-        return false;
-    }, 20000)) << "hits " << hits << ", stays " << stays;
+            if (table->hasBet())
+                stackBeforeSettlement = std::max(stackBeforeSettlement, table->stacks().amountAt(0));
+            if (shown(w.stateButtons[0]) && !table->cardsFlying()) {
+                const rules::Hand hand = rules::judge(cardIdsOnly(table->myCards()));
+                if (hand.points < rules::kEnough) {
+                    ++hits;
+                    table->stateBtnAct(QStringLiteral("hit"));
+                } else {
+                    ++stays;
+                    table->stateBtnAct(QStringLiteral("stay"));
+                }
+            }
+            return false;
+        },
+        20000))
+        << "hits " << hits << ", stays " << stays;
     world.step(1);
     EXPECT_EQ(betPlaced, !c.playerDeals);
     if (!c.playerDeals) {

@@ -3,6 +3,7 @@
 // chip moves of a settlement, the results, the clear and the ways out (a kick, a registered leave).
 #include "tests/games/cards/xidach/xidach_table_world.h"
 
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
@@ -10,10 +11,10 @@
 #include "engine/widgets/text.h"
 #include "games/cards/xidach/xidach_controller.h"
 #include "tests/games/cards/common/card_text.h"
+#include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
 #include "tools/demo_server/table_frames.h"
 #include "tools/scripted_server/frames.h"
-#include "core/protocol/out_packet.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 
 namespace games::cards::xidach::test {
 namespace {
+
+using testsupport::shown;
 
 namespace wire = testsupport::wire;
 namespace frames = demo::frames;
@@ -30,11 +33,6 @@ using testsupport::cards;
 const char* const kMe = XiDachWorld::kMe;
 constexpr int kBet = XiDachWorld::kBetState;
 constexpr int kPrepare = XiDachWorld::kPrepareState;
-
-bool active(const engine::Node* node)
-{
-    return node && node->activeSelf();
-}
 
 QByteArray attr(int slot, const QByteArray& icon, const QByteArray& content = {})
 {
@@ -63,8 +61,8 @@ TEST(XiDachTable, TheSeatsTurnRoundTheOwnSlotAndTheTitleCarriesTheBet)
     EXPECT_EQ(t->board().seatOf(4), 1);
     EXPECT_EQ(t->board().seatOf(1), 4);
     EXPECT_EQ(seatView(*t, 1).name.get()->text(), QStringLiteral("bo"));
-    EXPECT_TRUE(active(seatView(*t, 4).ownerMark.get()));
-    EXPECT_FALSE(active(seatView(*t, 0).ownerMark.get()));
+    EXPECT_TRUE(shown(seatView(*t, 4).ownerMark.get()));
+    EXPECT_FALSE(shown(seatView(*t, 0).ownerMark.get()));
     EXPECT_EQ(t->widgets().title->text(), QStringLiteral("XÌ DÁCH - 25,000 GOLD"));
     // The own seat's balance in full, another's short.
     EXPECT_EQ(seatView(*t, 0).balance.get()->text(), QStringLiteral(" 100,000"));
@@ -99,8 +97,8 @@ TEST(XiDachTable, OnlyASeatedPlayerWhoIsNotTheDealerIsOfferedTheBet)
         XiDachController* t = world.open(XiDachWorld::tableData(c.mySlot, true, players, {-1, 10, 0}, kBet),
                                          QString::fromLatin1(c.bet));
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(active(t->widgets().betPanel), c.offered);
-        EXPECT_EQ(active(t->widgets().stateButtons[2]), c.offered);
+        EXPECT_EQ(shown(t->widgets().betPanel), c.offered);
+        EXPECT_EQ(shown(t->widgets().stateButtons[2]), c.offered);
         // The button itself does nothing where no bet is offered.
         t->stateBtnAct(QStringLiteral("bet"));
         if (c.offered) {
@@ -118,7 +116,7 @@ TEST(XiDachTable, ABetNamedByItsLevelIsOfferedOnceTheLevelIsKnown)
     XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {-1, 10, 0}, kBet), QStringLiteral("-1"));
     ASSERT_NE(t, nullptr);
     world.step(0.1);
-    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_FALSE(shown(t->widgets().betPanel));
     EXPECT_EQ(t->maxBetSteps(), 0);
     world.pushFrame(testsupport::ShellTestWorld::reply("LIST_BET_AMT", [](protocol::OutPacket& p) {
         p.WriteByte(3);
@@ -127,7 +125,7 @@ TEST(XiDachTable, ABetNamedByItsLevelIsOfferedOnceTheLevelIsKnown)
     }));
     world.step(0.1);
     EXPECT_EQ(t->widgets().title->text(), QStringLiteral("XÌ DÁCH - 500 GOLD"));
-    EXPECT_TRUE(active(t->widgets().betPanel));
+    EXPECT_TRUE(shown(t->widgets().betPanel));
     EXPECT_EQ(t->maxBetSteps(), 50);
     EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("500"));
     // Once the bet has gone out and been taken, it is not offered again.
@@ -136,8 +134,8 @@ TEST(XiDachTable, ABetNamedByItsLevelIsOfferedOnceTheLevelIsKnown)
     world.pushFrame(testsupport::ShellTestWorld::reply("BET"));
     world.step(0.2);
     EXPECT_TRUE(t->hasBet());
-    EXPECT_FALSE(active(t->widgets().betPanel));
-    EXPECT_FALSE(active(t->widgets().stateButtons[2]));
+    EXPECT_FALSE(shown(t->widgets().betPanel));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[2]));
 }
 
 TEST(XiDachTable, ARefusedBetIsOfferedAgain)
@@ -149,13 +147,13 @@ TEST(XiDachTable, ARefusedBetIsOfferedAgain)
     t->stateBtnAct(QStringLiteral("bet"));
     EXPECT_TRUE(sentWithoutDelay(world, "BET"));
     world.step(0.1);
-    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_FALSE(shown(t->widgets().betPanel));
     world.pushFrame(testsupport::replyWithStatus(testsupport::ShellTestWorld::codeOf("BET"), 1,
                                                  wire::str(QStringLiteral("Mức cược không hợp lệ."))));
     world.step(0.1);
     EXPECT_FALSE(t->hasBet());
-    EXPECT_TRUE(active(t->widgets().betPanel));
-    EXPECT_TRUE(active(t->widgets().stateButtons[2]));
+    EXPECT_TRUE(shown(t->widgets().betPanel));
+    EXPECT_TRUE(shown(t->widgets().stateButtons[2]));
 }
 
 TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
@@ -164,7 +162,7 @@ TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
     const std::vector<Player> players{{0, "an", 100000, true}, {2, kMe, 3000}};
     XiDachController* t = world.open(XiDachWorld::tableData(2, true, players, {-1, 10, 0}, kBet));
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(active(t->widgets().betPanel));
+    ASSERT_TRUE(shown(t->widgets().betPanel));
     EXPECT_EQ(t->betPanel().maxSteps(), 30); // 3,000 chips of 100, not 3,000 steps
     EXPECT_EQ(t->betPanel().steps(), 1);
     EXPECT_EQ(t->widgets().betAmount->text(), QStringLiteral("100"));
@@ -182,8 +180,8 @@ TEST(XiDachTable, TheSliderCountsStepsOfTheBetWithinTheBalance)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], wire::int16(29));
     EXPECT_EQ(t->lastBetSteps(), 29);
-    EXPECT_FALSE(active(t->widgets().betPanel));
-    EXPECT_FALSE(active(t->widgets().stateButtons[2]));
+    EXPECT_FALSE(shown(t->widgets().betPanel));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[2]));
 }
 
 TEST(XiDachTable, CardsGoWhereTheirSlotSitsAndTheDealersToTheDealersSeat)
@@ -207,7 +205,7 @@ TEST(XiDachTable, CardsGoWhereTheirSlotSitsAndTheDealersToTheDealersSeat)
     for (int seat : {0, 2, 3, 5})
         EXPECT_EQ(t->seatCardCount(seat), 0) << seat;
     EXPECT_FALSE(t->cardsFlying());
-    EXPECT_FALSE(active(t->widgets().effects));
+    EXPECT_FALSE(shown(t->widgets().effects));
     // The dealer's hand turned up replaces its backs at its own seat.
     world.pushFrame(xd::showHandFrame({0, cards("AS KD"), "point10", "21", {}}));
     world.step(1);
@@ -225,7 +223,7 @@ TEST(XiDachTable, AWatcherSeesEverySlotAtItsOwnSeatAndNothingInTheOwnHand)
     XiDachController* t = world.open(XiDachWorld::tableData(-1, true, players, {-1, 10, 0}, kBet,
                                                             {{{0, {52, 52}, {}, {}, {}}, {2, {52, 52}, {}, {}, {}}}, {{2, 500}}}));
     ASSERT_NE(t, nullptr);
-    EXPECT_FALSE(active(t->widgets().betPanel));
+    EXPECT_FALSE(shown(t->widgets().betPanel));
     EXPECT_EQ(t->seatCardCount(0), 2);
     EXPECT_EQ(t->seatCardCount(2), 2);
     EXPECT_EQ(t->myCardCount(), 0);
@@ -274,7 +272,7 @@ TEST(XiDachTable, PointsAndTheDoneMark)
     EXPECT_FALSE(t->points().bannerShown());
     world.pushFrame(attr(0, "done"));
     EXPECT_EQ(seatView(*t, 5).grade.get()->text(), QStringLiteral("XONG"));
-    EXPECT_TRUE(active(seatView(*t, 5).grade.get()->node()));
+    EXPECT_TRUE(shown(seatView(*t, 5).grade.get()->node()));
     // A bet whose amount is no number is dropped.
     world.pushFrame(attr(0, "bet", "12x"));
     EXPECT_EQ(t->stacks().amountAt(5), 0);
@@ -296,14 +294,14 @@ TEST(XiDachTable, TheClocksRunForThePlayersTogetherThenForTheDealerAlone)
     world.step(5);
     EXPECT_NEAR(t->clocks().fill(), 0.75, 0.02);
     // The player's buttons are up in the players' turn.
-    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    EXPECT_TRUE(shown(t->widgets().stateButtons[0]));
     world.pushFrame(frames::setTurnFrame({4, 15, 5}));
     EXPECT_EQ(t->clocks().mode(), table::SeatClocks::Mode::Seat);
     EXPECT_EQ(t->clocks().seat(), 2);
     EXPECT_NEAR(t->clocks().fill(), 2.0 / 3, 0.01);
     EXPECT_TRUE(t->clocks().showing(2));
     EXPECT_FALSE(t->clocks().showing(0));
-    EXPECT_FALSE(active(t->widgets().stateButtons[0])); // the dealer's turn, not ours
+    EXPECT_FALSE(shown(t->widgets().stateButtons[0])); // the dealer's turn, not ours
     world.pushFrame(frames::setTurnFrame({-1, 0, 0}));
     for (int seat = 0; seat < XiDachController::kSeats; ++seat)
         EXPECT_FALSE(t->clocks().showing(seat)) << seat;
@@ -316,20 +314,20 @@ TEST(XiDachTable, HitAndStayHideOnceTheHandIsDone)
     XiDachController* t = world.open(XiDachWorld::tableData(1, true, players, {-1, 20, 0}, kPrepare,
                                                             {{{1, cards("KS 5D"), "point-3", "15", {}}}, {{1, 100}}}));
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(active(t->widgets().stateButtons[0]));
-    ASSERT_TRUE(active(t->widgets().stateButtons[1]));
+    ASSERT_TRUE(shown(t->widgets().stateButtons[0]));
+    ASSERT_TRUE(shown(t->widgets().stateButtons[1]));
     t->stateBtnAct(QStringLiteral("hit"));
     EXPECT_TRUE(sentWithoutDelay(world, "HIT"));
     EXPECT_EQ(world.sentFields("HIT").size(), 1u);
     // Hidden while the hit waits for its reply; back once it is accepted.
-    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[0]));
     world.pushFrame(testsupport::ShellTestWorld::reply("HIT"));
-    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    EXPECT_TRUE(shown(t->widgets().stateButtons[0]));
     // The card taken passes 21: the hand is over by itself.
     world.pushFrame(xd::takeCardFrame(1, cards("9C").front()));
     EXPECT_TRUE(t->myHandDone());
-    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
-    EXPECT_FALSE(active(t->widgets().stateButtons[1]));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[0]));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[1]));
     t->stateBtnAct(QStringLiteral("stay"));
     world.settle();
     EXPECT_TRUE(world.sentFields("STAY").empty());
@@ -342,11 +340,11 @@ TEST(XiDachTable, TheDealerActsOnlyInTheDealersTurn)
     XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {-1, 20, 0}, kPrepare,
                                                             {{{0, cards("KS 5D"), {}, {}, {}}}, {}}));
     ASSERT_NE(t, nullptr);
-    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[0]));
     world.pushFrame(frames::setTurnFrame({0, 20, 0}));
-    EXPECT_TRUE(active(t->widgets().stateButtons[0]));
+    EXPECT_TRUE(shown(t->widgets().stateButtons[0]));
     world.pushFrame(attr(0, "done"));
-    EXPECT_FALSE(active(t->widgets().stateButtons[0]));
+    EXPECT_FALSE(shown(t->widgets().stateButtons[0]));
 }
 
 TEST(XiDachTable, ChipsMoveToTheDealerAndPaymentsLandBesideTheBet)
@@ -363,7 +361,7 @@ TEST(XiDachTable, ChipsMoveToTheDealerAndPaymentsLandBesideTheBet)
     world.pushFrame(xd::divideChipFrame(2, {{1, -200}, {3, 300}}));
     world.step(0.6);
     EXPECT_EQ(t->stacks().amountAt(2), 200);
-    EXPECT_FALSE(active(t->widgets().stacks[1]));
+    EXPECT_FALSE(shown(t->widgets().stacks[1]));
     EXPECT_EQ(t->stacks().amountAt(3), 300); // the payment has not left yet
     world.step(0.8);
     EXPECT_EQ(t->stacks().amountAt(3), 600); // the bet and the payment, not twice the payment
@@ -398,7 +396,7 @@ TEST(XiDachTable, GameOverShowsEachResultAndTheTableClearsFiveSecondsLater)
     EXPECT_EQ(t->myCardCount(), 2);
     world.step(3.5);
     EXPECT_EQ(t->myCardCount(), 0);
-    EXPECT_FALSE(active(seatView(*t, 0).grade.get()->node()));
+    EXPECT_FALSE(shown(seatView(*t, 0).grade.get()->node()));
     EXPECT_FALSE(t->points().shown(0));
     EXPECT_EQ(t->stacks().amountAt(0), 0);
 }
@@ -494,7 +492,7 @@ TEST(XiDachTable, CutShortOrHostileFramesChangeNothingTheyShouldNot)
     EXPECT_EQ(t->seatCardCount(2), 0);
     EXPECT_EQ(t->stacks().amountAt(0), 500);
     EXPECT_EQ(t->stacks().amountAt(1), 0); // the dealer's
-    EXPECT_FALSE(active(seatView(*t, 0).money.get()->node()));
+    EXPECT_FALSE(shown(seatView(*t, 0).money.get()->node()));
     EXPECT_TRUE(t->isPlaying());
     // Values no table holds: a flood of cards stays within a row, the lowest amount moves.
     std::vector<int> flood(300, 52);

@@ -9,12 +9,15 @@
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/table/match_result.h"
 #include "tests/support/demo_match.h"
+#include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
 
 #include <gtest/gtest.h>
 
 namespace games::cards::xito_poker::test {
 namespace {
+
+using testsupport::shown;
 
 struct DemoCase {
     Twin twin;
@@ -23,11 +26,6 @@ struct DemoCase {
 };
 
 class PokerDemo : public ::testing::TestWithParam<DemoCase> {};
-
-bool visible(const engine::Node* node)
-{
-    return node && node->activeSelf();
-}
 
 int placeOf(const TwinFacts& facts, Button button)
 {
@@ -65,29 +63,29 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     const auto watch = [&] {
         for (int seat = 0; seat < facts.seats; ++seat) {
             const engine::Text* label = table->widgets().seats[std::size_t(seat)].grade.get();
-            sawFold = sawFold || (visible(label->node()) && label->text() == QStringLiteral("ÚP"));
+            sawFold = sawFold || (shown(label->node()) && label->text() == QStringLiteral("ÚP"));
             if (seat > 0 && !facts.communityCards)
-                sawShowdown = sawShowdown || visible(table->widgets().extras[std::size_t(seat)].handPanel);
+                sawShowdown = sawShowdown || shown(table->widgets().extras[std::size_t(seat)].handPanel);
         }
         if (facts.communityCards)
-            sawShowdown = sawShowdown || visible(table->widgets().bestPanel);
+            sawShowdown = sawShowdown || shown(table->widgets().bestPanel);
     };
     const auto myTurn = [&] {
         for (engine::Node* button : table->widgets().buttons)
-            if (visible(button))
+            if (shown(button))
                 return true;
         return false;
     };
     while (turns < 40) {
         ASSERT_TRUE(world.stepUntil([&] {
             watch();
-            return visible(ownMoney->node()) || myTurn();
+            return shown(ownMoney->node()) || myTurn();
         }, 10000)) << "no turn came after " << turns << " turns";
-        if (visible(ownMoney->node()))
+        if (shown(ownMoney->node()))
             break;
         ++turns;
         const auto& buttons = table->widgets().buttons;
-        if (!raised && visible(buttons[std::size_t(raisePlace)])) {
+        if (!raised && shown(buttons[std::size_t(raisePlace)])) {
             table->showToPanel(true);
             if (table->raisePanel().isOpen()) {
                 raised = true;
@@ -95,9 +93,9 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
                 continue;
             }
         }
-        if (visible(buttons[std::size_t(checkPlace)]))
+        if (shown(buttons[std::size_t(checkPlace)]))
             table->stateBtnAct(QStringLiteral("check"));
-        else if (visible(buttons[std::size_t(callPlace)]) || visible(buttons[std::size_t(allInPlace)]))
+        else if (shown(buttons[std::size_t(callPlace)]) || shown(buttons[std::size_t(allInPlace)]))
             table->stateBtnAct(QStringLiteral("call"));
         else
             table->stateBtnAct(QStringLiteral("fold"));

@@ -11,6 +11,7 @@
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_node.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
+#include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 
@@ -21,17 +22,14 @@
 namespace games::cards::xito_poker::test {
 namespace {
 
+using testsupport::shown;
+
 namespace wire = testsupport::wire;
 namespace dx = demo::xitopoker;
 
 const table::SeatView& seatView(const XiToPokerController& t, int seat)
 {
     return t.widgets().seats.at(std::size_t(seat));
-}
-
-bool shown(const engine::Node* node)
-{
-    return node && node->activeSelf();
 }
 
 QString labelOf(const XiToPokerController& t, int seat)
