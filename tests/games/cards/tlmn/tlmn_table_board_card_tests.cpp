@@ -14,11 +14,6 @@
 namespace games::cards::tlmn::test {
 namespace {
 
-void buildBoard(engine::Node& root)
-{
-    buildBoardScene(root);
-}
-
 QPointF centreOf(const engine::Node* card)
 {
     return card->localToWorld(card->rect().center());

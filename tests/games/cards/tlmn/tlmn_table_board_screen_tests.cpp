@@ -20,11 +20,6 @@ using testsupport::inkOf;
 
 namespace wire = testsupport::wire;
 
-void buildBoard(engine::Node& root)
-{
-    buildBoardScene(root);
-}
-
 QByteArray inMatch()
 {
     return TlmnWorld::fullState(2, true, kFour, 2, 20, 4, TlmnWorld::kTurnState,
@@ -33,7 +28,7 @@ QByteArray inMatch()
 
 TEST(BoardScreen, BeforeTheStart)
 {
-    TlmnWorld world(&buildBoard);
+    TlmnWorld world(&TlmnWorld::buildBoard);
     ASSERT_TRUE(world.openTable(TlmnWorld::fullState(2, false, kFour, -1, 0, 0, 0, {})));
     BoardManager* table = BoardManager::instance();
     ASSERT_NE(table, nullptr);
@@ -53,7 +48,7 @@ TEST(BoardScreen, BeforeTheStart)
 
 TEST(BoardScreen, MidMatchWithRaisedCardsAndAPlayInTheMiddle)
 {
-    TlmnWorld world(&buildBoard);
+    TlmnWorld world(&TlmnWorld::buildBoard);
     ASSERT_TRUE(world.openTable(inMatch()));
     BoardManager* table = BoardManager::instance();
     ASSERT_NE(table, nullptr);
@@ -85,7 +80,7 @@ TEST(BoardScreen, MidMatchWithRaisedCardsAndAPlayInTheMiddle)
 
 TEST(BoardScreen, AtTheResult)
 {
-    TlmnWorld world(&buildBoard);
+    TlmnWorld world(&TlmnWorld::buildBoard);
     ASSERT_TRUE(world.openTable(inMatch()));
     BoardManager* table = BoardManager::instance();
     ASSERT_NE(table, nullptr);

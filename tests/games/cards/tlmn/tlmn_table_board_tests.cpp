@@ -36,11 +36,6 @@ using testsupport::shown;
 
 namespace wire = testsupport::wire;
 
-void buildBoard(engine::Node& root)
-{
-    buildBoardScene(root);
-}
-
 class BoardWorld : public TlmnWorld {
 public:
     BoardWorld() : TlmnWorld(&buildBoard) {}

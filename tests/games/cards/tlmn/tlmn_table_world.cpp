@@ -1,6 +1,7 @@
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
 #include "engine/scene_manager.h"
+#include "games/cards/tlmn/board_manager.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_scene.h"
 #include "tests/support/table_fields.h"
@@ -20,6 +21,11 @@ TlmnWorld::TlmnWorld(SceneBuilder build) : TableTestWorld(testsupport::unknownSt
     else
         engine().scenes().registerScene(QStringLiteral("TLMN"), [](engine::Node& root) { buildTlmnScene(root); });
     startShell();
+}
+
+void TlmnWorld::buildBoard(engine::Node& root)
+{
+    buildBoardScene(root);
 }
 
 TLMNControler* TlmnWorld::open(const QByteArray& full, const QString& refuseLeave)

@@ -39,6 +39,8 @@ public:
     // The scene "TLMN" as `build` makes it; the Tiến lên scene of TLMNControler by default.
     using SceneBuilder = void (*)(engine::Node& root);
     explicit TlmnWorld(SceneBuilder build = nullptr);
+    // The scene of the board controller, BoardManager, for `build`.
+    static void buildBoard(engine::Node& root);
 
     // Connects, logs "me" in at game "1", answers the full state with these fields and
     // "ENTER_PARENT_PLACE" with success (or the refusal text when not empty), loads "TLMN"
