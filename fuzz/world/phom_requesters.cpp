@@ -1,9 +1,9 @@
 // The Phỏm table, seated at slot 0 in a running match: its full state, and a sample of each
 // table command the server pushes to it.
-#include "core/services/app_state.h"
 #include "engine/node.h"
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/reader_world.h"
+#include "fuzz/world/table_samples.h"
 #include "games/cards/phom/phom_scene.h"
 #include "tests/support/wire_fields.h"
 
@@ -13,19 +13,8 @@ namespace {
 
 using namespace testsupport::wire;
 
-QByteArray cardList(std::initializer_list<int> ids)
-{
-    QByteArray out = int16(int(ids.size()));
-    for (int id : ids)
-        out += byte(id);
-    return out;
-}
-
-QByteArray seat(int slot, const char* nick, bool owner)
-{
-    return byte(slot) + int64(100 + slot) + ascii(nick) + int16(0) + ascii("fake1") + byte(0) + int64(50000)
-           + int64(0) + int64(0) + byte(0) + byte(owner ? 1 : 0);
-}
+using tables::cardList;
+using tables::seat;
 
 // Each slot's lines: the own hand listed, the other's counted, melds and discards listed.
 QByteArray board()
@@ -67,33 +56,20 @@ const Push kPushes[] = {
     {"GAMEOVER", [] { return byte(2) + byte(0) + byte(1) + int64(300) + byte(1) + byte(5) + int64(-300) + str(QString()); }},
     {"SET_TURN", [] { return byte(0) + int16(15) + int16(5); }},
     {"ENTER_STATE", [] { return byte(4); }},
-    {"SLOT_IN_TABLE_CHANGED",
-     [] {
-         return ascii("binh") + byte(2) + int64(9000) + int64(0) + byte(0) + int16(0) + ascii("fake2") + byte(0)
-                + byte(0) + int64(102) + int64(0);
-     }},
+    {"SLOT_IN_TABLE_CHANGED", tables::seatChange},
 };
 
 void build(engine::Node& holder)
 {
-    services::AppState& state = services::AppState::instance();
-    state.currentGameKey = QStringLiteral("0");
-    state.currentTableBet = QStringLiteral("100");
-    state.currentScreen = QStringLiteral("TableList");
+    tables::enterTable("0");
     games::cards::phom::buildPhomScene(holder);
-}
-
-// The way back to the table list, or put out of the table.
-bool leavesFor(const QString& scene)
-{
-    return scene == u"TableList";
 }
 
 } // namespace
 
 const ReaderArea& phomArea()
 {
-    static const ReaderArea area{"phom", leavesFor, build, kRequesters, kPushes};
+    static const ReaderArea area{"phom", tables::leavesForTableList, build, kRequesters, kPushes};
     return area;
 }
 
