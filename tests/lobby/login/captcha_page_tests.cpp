@@ -55,6 +55,11 @@ TEST(LobbyLoginCaptchaPage, TheServersCaptchaPageOpensOnItsOwnHost)
 {
     LoginWorld world;
     askForCaptcha(world, QStringLiteral("https://captcha.example.invalid/page?id=7"));
+    // The page opens once the captcha's reply is in, which a busy machine may deliver late.
+    ASSERT_TRUE(world.stepUntil([] {
+        const entry::AccountWebViews* v = entry::AccountWebViews::instance();
+        return v && v->webView();
+    }));
     engine::WebView* view = views().webView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->requestedAddress(), QUrl(QStringLiteral("https://captcha.example.invalid/page?id=7")));
@@ -71,8 +76,8 @@ TEST(LobbyLoginCaptchaPage, ARefusedCaptchaPageLeavesNoErrorOverTheLobbyAfterThe
 {
     LoginWorld world;
     askForCaptcha(world, QStringLiteral("http://captcha.example.invalid/page"));
+    EXPECT_TRUE(world.stepUntil([&] { return errorShown(world); }));
     EXPECT_EQ(views().webView(), nullptr);
-    EXPECT_TRUE(errorShown(world));
 
     solveCaptcha(world);
     EXPECT_FALSE(world.shell().layout().errorPanel->activeSelf());
