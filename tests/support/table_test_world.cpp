@@ -1,5 +1,7 @@
 #include "tests/support/table_test_world.h"
 
+#include "core/net/server_connection.h"
+#include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "games/table/table_controller.h"
 #include "tests/support/log_catcher.h"
@@ -33,6 +35,11 @@ SettleBarrier& unknownStateBarrier()
         [](int mark) { return QStringLiteral("unknown state %1 skipped").arg(mark); });
     return barrier;
 }
+
+namespace {
+// A command no table sends nor the server answers.
+const char* const kSettlePing = "PING";
+} // namespace
 
 TableTestWorld::TableTestWorld(SettleBarrier& barrier) : m_barrier(barrier)
 {
@@ -104,6 +111,24 @@ void TableTestWorld::settle()
         engine().step(0);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // Then the other way: one connection keeps its order, so once the server has a frame sent
+    // now, it has every frame the client sent before it.
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection)
+        return;
+    const std::size_t pings = sentFields(kSettlePing).size();
+    protocol::OutPacket ping(QString::fromLatin1(kSettlePing));
+    ping.WriteHeader();
+    connection->SendWithHandler(ping.ToBytes(), {}, false, 0);
+    while (sentFields(kSettlePing).size() <= pings && !deadline.hasExpired()) {
+        engine().step(0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+std::size_t TableTestWorld::framesSent()
+{
+    return server().receivedFrames().size() - sentFields(kSettlePing).size();
 }
 
 bool TableTestWorld::sentWithoutTime(const char* command, std::size_t count, int timeoutMs, WhileWaiting running)

@@ -77,10 +77,13 @@ public:
     // The same for a frame of the command with these fields after its code.
     void pushFields(const char* command, const QByteArray& fields);
     // Pushes nothing new; runs frames of no time until every frame pushed so far has been
-    // handled, so that what the table does on a clock stays where the test put it.
+    // handled and every frame the client sent so far has reached the server, so that what the
+    // table does on a clock stays where the test put it.
     void settle();
     // The frames the client sent of this command, fields only.
     std::vector<QByteArray> sentFields(const char* command);
+    // How many frames the client sent, leaving out the ones settle() sends itself.
+    std::size_t framesSent();
 
     // What runs while a wait lasts: frames of no time, or only the events between frames.
     enum class WhileWaiting { FramesOfNoTime, EventsOnly };

@@ -114,9 +114,9 @@ TEST(MaubinhScreen, TheBeautifulHandPanel)
     // Neither command has a code: the buttons send nothing.
     EXPECT_FALSE(panel->showRule());
     EXPECT_FALSE(panel->showBaiDep(QString::fromLatin1(MauBinhController::kBaiDepCommand)));
-    const auto sent = world.server().receivedFrames().size();
+    const auto sent = world.framesSent();
     world.settle();
-    EXPECT_EQ(world.server().receivedFrames().size(), sent);
+    EXPECT_EQ(world.framesSent(), sent);
     world.run(0.6); // the avatars' pictures are in
     panel->showRulesText(QStringLiteral("Mậu binh rồng, lục phé bôn, ba cái thùng: thưởng theo thể lệ của sự kiện."));
     const QImage shot = testsupport::screenshot(world.engine(), "maubinh_table_beautiful_hand.png");
