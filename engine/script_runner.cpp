@@ -2,14 +2,21 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/node_paths.h"
 #include "engine/renderer.h"
 
+#include <QFile>
 #include <QKeySequence>
 
 namespace engine {
 
 namespace {
-const QStringList kActions{"wait", "click", "type", "key", "screenshot", "quit"};
+const QStringList kActions{"wait", "click", "drag", "type", "key", "screenshot", "nodes", "quit"};
+
+QPointF centreOf(const Node& node)
+{
+    return node.localToWorld(node.rect().center());
+}
 
 int keyCode(const QString& name)
 {
@@ -41,15 +48,9 @@ bool ScriptRunner::parse(const QString& text, QStringList* lines, QString* error
 
 void ScriptRunner::update(double dt)
 {
-    if (m_done)
+    if (m_done || !continueBusy(dt))
         return;
-    if (m_waitLeft > 0) {
-        m_waitLeft -= dt;
-        if (m_waitLeft > 1e-9)
-            return;
-        m_waitLeft = 0;
-    }
-    while (m_next < m_lines.size() && m_waitLeft <= 0 && !m_done) {
+    while (m_next < m_lines.size() && !busy() && !m_done) {
         const QString line = m_lines[m_next++];
         QString error;
         if (!runLine(line, &error)) {
@@ -57,8 +58,96 @@ void ScriptRunner::update(double dt)
             return;
         }
     }
-    if (m_next >= m_lines.size() && m_waitLeft <= 0 && !m_done)
+    if (m_next >= m_lines.size() && !busy() && !m_done)
         finish({});
+}
+
+bool ScriptRunner::continueBusy(double dt)
+{
+    if (m_waitLeft > 0) {
+        m_waitLeft -= dt;
+        if (m_waitLeft > 1e-9)
+            return false;
+        m_waitLeft = 0;
+    }
+    if (!m_nodeWait.path.isEmpty()) {
+        const Node* node = findScriptPath(engine()->root(), m_nodeWait.path);
+        if (node && node->activeInHierarchy()) {
+            m_nodeWait = {};
+        } else {
+            m_nodeWait.left -= dt;
+            if (m_nodeWait.left <= 1e-9)
+                finish({false, QStringLiteral("script: \"%1\": the node did not show in time").arg(m_nodeWait.line)});
+            return false;
+        }
+    }
+    if (m_drag.step > 0) {
+        Input& input = engine()->input();
+        const QPointF at = m_drag.from + (m_drag.to - m_drag.from) * (double(m_drag.step) / kDragFrames);
+        input.pointerMove(-1, at);
+        if (m_drag.step < kDragFrames) {
+            ++m_drag.step;
+            return false;
+        }
+        input.pointerUp(-1, m_drag.to);
+        m_drag = {};
+    }
+    return true;
+}
+
+bool ScriptRunner::startWait(const QString& line, const QString& rest, QString* error)
+{
+    bool isNumber = false;
+    const double seconds = rest.toDouble(&isNumber);
+    if (isNumber) {
+        if (seconds < 0) {
+            *error = "a wait needs a number of seconds or a node";
+            return false;
+        }
+        m_waitLeft = seconds;
+        return true;
+    }
+    const QString path = rest.section(u' ', 0, 0);
+    const QString limit = rest.section(u' ', 1).trimmed();
+    double timeout = kDefaultNodeWait;
+    if (!limit.isEmpty()) {
+        bool ok = false;
+        timeout = limit.toDouble(&ok);
+        if (!ok || timeout <= 0) {
+            *error = "a wait for a node takes its time-out in seconds";
+            return false;
+        }
+    }
+    if (path.isEmpty()) {
+        *error = "a wait needs a number of seconds or a node";
+        return false;
+    }
+    m_nodeWait = {line, path, timeout};
+    return true;
+}
+
+bool ScriptRunner::startDrag(const QString& rest, QString* error)
+{
+    const Node* from = findScriptPath(engine()->root(), rest.section(u' ', 0, 0));
+    const Node* to = findScriptPath(engine()->root(), rest.section(u' ', 1, 1));
+    if (!from || !to || !from->activeInHierarchy() || !to->activeInHierarchy()) {
+        *error = "a drag needs two shown nodes";
+        return false;
+    }
+    m_drag = {centreOf(*from), centreOf(*to), 1};
+    engine()->input().pointerDown(-1, m_drag.from);
+    return true;
+}
+
+bool ScriptRunner::writeNodes(const QString& file, QString* error)
+{
+    QFile out(file);
+    if (file.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = "could not write the node tree";
+        return false;
+    }
+    out.write(shownNodeTree(engine()->root()).toUtf8());
+    return true;
 }
 
 bool ScriptRunner::runLine(const QString& line, QString* error)
@@ -66,15 +155,12 @@ bool ScriptRunner::runLine(const QString& line, QString* error)
     Engine* e = engine();
     const QString action = line.section(u' ', 0, 0);
     const QString rest = line.section(u' ', 1).trimmed();
-    if (action == u"wait") {
-        bool ok = false;
-        m_waitLeft = rest.toDouble(&ok);
-        if (!ok || m_waitLeft < 0) {
-            *error = "a wait needs a number of seconds";
-            return false;
-        }
-        return true;
-    }
+    if (action == u"wait")
+        return startWait(line, rest, error);
+    if (action == u"drag")
+        return startDrag(rest, error);
+    if (action == u"nodes")
+        return writeNodes(rest, error);
     if (action == u"quit") {
         finish({});
         return true;
@@ -97,7 +183,7 @@ bool ScriptRunner::runLine(const QString& line, QString* error)
         return true;
     }
     const QString path = rest.section(u' ', 0, 0);
-    Node* target = e->find(path);
+    Node* target = findScriptPath(e->root(), path);
     if (!target || !target->activeInHierarchy()) {
         *error = target ? "the node is not active" : "no node at this path";
         return false;

@@ -14,12 +14,31 @@ using namespace engine;
 
 namespace {
 
+// Follows the drag the pointer makes on its node.
+class DragProbe : public Component, public DragHandler, public EndDragHandler {
+public:
+    int frames = 0;
+    QPointF last;
+    bool ended = false;
+    void onDrag(const PointerEvent& e) override
+    {
+        ++frames;
+        last = e.position;
+    }
+    void onEndDrag(const PointerEvent& e) override
+    {
+        last = e.position;
+        ended = true;
+    }
+};
+
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     Engine engine;
     int clicks = 0;
     InputField* field = nullptr;
     std::optional<ScriptRunner::Result> result;
+    std::vector<int> cardClicks;
 
     void SetUp() override
     {
@@ -27,6 +46,13 @@ protected:
         panel.size(600, 400).rect(Qt::darkGray).inside([this](Layout& p) {
             p.add("Ok").pos(0, -100).size(200, 60).rect(Qt::green).component<Button>()->addOnClick([this] { ++clicks; });
             field = p.add("Name").pos(0, 50).size(300, 50).component<InputField>();
+            p.add("Title").pos(0, 160).size(300, 40).text("Chọn bài", 24);
+            p.add("Later").pos(200, -100).size(60, 60).rect(Qt::blue).active(false);
+            p.add("Row").pos(0, -160).size(300, 60).inside([this](Layout& row) {
+                for (int i = 1; i <= 3; ++i)
+                    row.add("Card").pos(-100 + (i - 1) * 100, 0).size(80, 60).rect(Qt::white)
+                        .component<Button>()->addOnClick([this, i] { cardClicks.push_back(i); });
+            });
         });
     }
 
@@ -78,7 +104,12 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLine)
     };
     const Case cases[] = {
         {"click Panel/Missing", "no node at this path"},
-        {"wait soon", "a wait needs a number"},
+        {"wait -1", "a wait needs a number of seconds or a node"},
+        {"wait Panel/Later soon", "takes its time-out in seconds"},
+        {"wait Panel/Later 0.5", "the node did not show in time"},
+        {"click Panel/Row/Card#4", "no node at this path"},
+        {"click Panel/Row/Card#0", "no node at this path"},
+        {"drag Panel/Ok Panel/Missing", "a drag needs two shown nodes"},
         {"key NoSuchKey", "unknown key"},
     };
     for (const Case& c : cases) {
@@ -93,6 +124,63 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLine)
     QString error;
     EXPECT_FALSE(ScriptRunner::parse("jump Panel", &lines, &error));
     EXPECT_TRUE(error.contains("line 1"));
+}
+
+TEST_F(ScriptRunnerTest, WaitsForANodeToShow)
+{
+    Node* later = engine.find(u"Panel/Later");
+    ASSERT_NE(later, nullptr);
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Later\nclick Panel/Ok", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    for (int i = 0; i < 100; ++i)
+        engine.step(0.05);
+    EXPECT_EQ(clicks, 0) << "held while the node is hidden";
+    EXPECT_TRUE(runner->running());
+    later->setActive(true);
+    engine.step(0.05);
+    engine.step(0.05);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptRunnerTest, ClicksTheKthChildOfAName)
+{
+    run("click Panel/Row/Card#2");
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    EXPECT_EQ(cardClicks, (std::vector<int>{2}));
+}
+
+TEST_F(ScriptRunnerTest, DragsFromOneNodeToAnotherOverFrames)
+{
+    Node* card = engine.find(u"Panel/Row/Card");
+    ASSERT_NE(card, nullptr);
+    auto* drag = card->addComponent<DragProbe>();
+    run("drag Panel/Row/Card#1 Panel/Ok");
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    EXPECT_GE(drag->frames, ScriptRunner::kDragFrames) << "the move is spread over frames";
+    const Node* ok = engine.find(u"Panel/Ok");
+    EXPECT_EQ(drag->last, ok->localToWorld(ok->rect().center()));
+    EXPECT_TRUE(drag->ended);
+}
+
+TEST_F(ScriptRunnerTest, WritesTheShownNodeTree)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("nodes.txt");
+    run("nodes " + file);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString tree = QString::fromUtf8(in.readAll());
+    EXPECT_TRUE(tree.contains("Panel/Ok button 753,550 200x60\n")) << tree.toStdString();
+    EXPECT_TRUE(tree.contains("Panel/Row/Card#2 button")) << tree.toStdString();
+    EXPECT_TRUE(tree.contains("Panel/Title text \"Chọn bài\"")) << tree.toStdString();
+    EXPECT_FALSE(tree.contains("Panel/Later")) << "hidden nodes are left out";
 }
 
 } // namespace
