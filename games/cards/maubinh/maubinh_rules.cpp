@@ -364,15 +364,20 @@ Bands simpleArrangement(std::span<const int> thirteen)
 std::string cardListText(std::span<const int> cards)
 {
     static const char* const suits[] = {"bích", "tép", "rô", "cơ"};
+    // Last card first; appended piece by piece, since g++ 12 at -O3 misreads prepending to a
+    // string as an overlapping copy.
     std::string text;
-    for (int c : cards) {
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        const int c = *it;
         if (c < 0 || c >= kDeckSize) {
-            text = "?" + std::to_string(c) + "|" + text;
-            continue;
+            text += '?';
+            text += std::to_string(c);
+        } else {
+            const int rank = c % kRanks;
+            text += rank == 0 ? "A" : rank == 10 ? "J" : rank == 11 ? "Q" : rank == 12 ? "K" : std::to_string(rank + 1);
+            text += suits[c / kRanks];
         }
-        const int rank = c % kRanks;
-        const std::string r = rank == 0 ? "A" : rank == 10 ? "J" : rank == 11 ? "Q" : rank == 12 ? "K" : std::to_string(rank + 1);
-        text = r + suits[c / kRanks] + "|" + text;
+        text += '|';
     }
     return text;
 }
