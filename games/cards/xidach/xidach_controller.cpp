@@ -57,6 +57,14 @@ std::vector<PointTexts::Box> boxesOf(const XiDachWidgets& w)
     return out;
 }
 
+// The fonts are the points boxes' sizes; a result text keeps the size its seat gave it.
+void applyKeepingSize(const table::TextLook& look, engine::Text* text)
+{
+    const int size = text->fontSize();
+    look.applyTo(text);
+    text->setFontSize(size);
+}
+
 void prune(std::vector<engine::Weak<engine::Node>>& cards)
 {
     std::erase_if(cards, [](const engine::Weak<engine::Node>& c) { return !c.get() || c.get()->isDestroying(); });
@@ -416,7 +424,7 @@ void XiDachController::showDone(int seat)
     engine::Text* grade = view ? view->grade.get() : nullptr;
     if (!grade)
         return;
-    m_w.fonts[1].applyTo(grade);
+    applyKeepingSize(m_w.fonts[1], grade);
     grade->setText(QStringLiteral("XONG"));
     engine::Node* node = grade->node();
     engine::tween::kill(node);
@@ -496,7 +504,7 @@ void XiDachController::showResult(int seat, const table::GameOverEntry& entry)
     if (engine::Text* grade = view->grade.get()) {
         const bool win = entry.grade == kGradeWin;
         const bool draw = entry.grade == kGradeDraw;
-        m_w.fonts[win ? 1 : draw ? 3 : 0].applyTo(grade);
+        applyKeepingSize(m_w.fonts[win ? 1 : draw ? 3 : 0], grade);
         grade->setText(win ? QStringLiteral("Thắng") : draw ? QStringLiteral("Hòa") : QStringLiteral("Thua"));
         engine::Node* node = grade->node();
         engine::tween::kill(node);
@@ -509,10 +517,7 @@ void XiDachController::showResult(int seat, const table::GameOverEntry& entry)
         });
     }
     if (engine::Text* money = view->money.get()) {
-        const int font = entry.money >= 0 ? 1 : 0;
-        const int size = money->fontSize();
-        m_w.fonts[std::size_t(font)].applyTo(money);
-        money->setFontSize(size);
+        applyKeepingSize(m_w.fonts[entry.money >= 0 ? 1 : 0], money);
         money->setText(table::MatchResult::moneyText(entry.money));
         engine::Node* node = money->node();
         engine::tween::kill(node);
