@@ -555,9 +555,9 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
         backToTableList();
     } else {
         if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
+            // The match's end is heard whoever won; the coins fly only where someone did.
             const table::MatchResult result = table::MatchResult::of(over->over);
-            if (!result.winners.empty())
-                table::playUiSound("bet");
+            table::playUiSound("bet");
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
             result.flyCoins(board(), points, m_w.effects);
         }

@@ -5,6 +5,7 @@
 
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
+#include "core/services/sound_manager.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -399,6 +400,40 @@ TEST(XiDachTable, GameOverShowsEachResultAndTheTableClearsFiveSecondsLater)
     EXPECT_FALSE(shown(seatView(*t, 0).grade.get()->node()));
     EXPECT_FALSE(t->points().shown(0));
     EXPECT_EQ(t->stacks().amountAt(0), 0);
+}
+
+struct EndSoundCase {
+    const char* name;
+    std::vector<frames::SlotResult> results;
+    const char* screenLeft;
+    bool bet;
+};
+
+TEST(XiDachTable, TheMatchEndsWithTheBetSoundAtATableOpenedFromTheList)
+{
+    const EndSoundCase cases[] = {
+        {"a winner", {{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}, "TableList", true},
+        {"nobody won", {{0, xd::kGradeDraw, 0}, {1, xd::kGradeDraw, 0}}, "TableList", true},
+        {"a loss and a draw", {{0, xd::kGradeLoss, -500}, {1, xd::kGradeDraw, 0}}, "TableList", true},
+        {"opened from the lobby", {{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}, "Lobby", false},
+    };
+    for (const EndSoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        XiDachWorld world;
+        const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}};
+        XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                                {{{0, cards("KS 9D"), {}, {}, {}}}, {{0, 500}}}));
+        ASSERT_NE(t, nullptr);
+        services::AppState::instance().currentScreen = QString::fromLatin1(c.screenLeft);
+        services::SoundManager::instance().PlayUISound(QString());
+        world.pushFrame(xd::gameOverFrame(c.results));
+        const QString last = services::SoundManager::instance().sourceClip(services::SoundSource::UI);
+        if (c.bet) {
+            EXPECT_EQ(last, QStringLiteral("bet"));
+        } else {
+            EXPECT_NE(last, QStringLiteral("bet"));
+        }
+    }
 }
 
 TEST(XiDachTable, ANewMatchCancelsTheClearOfTheLastOne)
