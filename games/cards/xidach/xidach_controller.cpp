@@ -65,6 +65,30 @@ void applyKeepingSize(const table::TextLook& look, engine::Text* text)
     text->setFontSize(size);
 }
 
+// The largest scale up to `wanted` at which the node's box, grown about its pivot from its
+// size at scale 1, stays on the screen; 1 when even that does not fit.
+double scaleOnScreen(engine::Node* node, double wanted)
+{
+    const QPointF keep = node->scale();
+    node->setScale(1);
+    const QPointF pivot = node->worldPosition();
+    const QRectF r = node->rect();
+    double most = wanted;
+    const auto limit = [&most](double from, double to, double lo, double hi) {
+        if (to > from)
+            most = std::min(most, (hi - from) / (to - from));
+        else if (to < from)
+            most = std::min(most, (from - lo) / (from - to));
+    };
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const QPointF w = node->localToWorld(corner);
+        limit(pivot.x(), w.x(), 0, engine::Engine::kReferenceWidth);
+        limit(pivot.y(), w.y(), 0, engine::Engine::kReferenceHeight);
+    }
+    node->setScale(keep);
+    return std::max(1.0, most);
+}
+
 void prune(std::vector<engine::Weak<engine::Node>>& cards)
 {
     std::erase_if(cards, [](const engine::Weak<engine::Node>& c) { return !c.get() || c.get()->isDestroying(); });
@@ -428,7 +452,8 @@ void XiDachController::showDone(int seat)
     grade->setText(QStringLiteral("XONG"));
     engine::Node* node = grade->node();
     engine::tween::kill(node);
-    node->setScale(kDoneScale);
+    // Huge as it drops in, but whole on the screen: a seat by the edge starts it smaller.
+    node->setScale(scaleOnScreen(node, kDoneScale));
     node->setActive(true);
     engine::tween::scale(node, 1.0, kDoneSeconds).ease(engine::Ease::OutBounce);
 }

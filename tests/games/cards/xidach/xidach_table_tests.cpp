@@ -6,6 +6,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace games::cards::xidach::test {
@@ -277,6 +280,57 @@ TEST(XiDachTable, PointsAndTheDoneMark)
     // A bet whose amount is no number is dropped.
     world.pushFrame(attr(0, "bet", "12x"));
     EXPECT_EQ(t->stacks().amountAt(5), 0);
+}
+
+// Where a node's box lands on the reference screen (world coordinates, y up).
+QRectF worldBoxOf(const engine::Node* node)
+{
+    const QRectF r = node->rect();
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const QPointF w = node->localToWorld(corner);
+        left = std::min(left, w.x());
+        right = std::max(right, w.x());
+        bottom = std::min(bottom, w.y());
+        top = std::max(top, w.y());
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+TEST(XiDachTable, TheHugeDoneMarkStaysOnTheScreenAtItsSeat)
+{
+    XiDachWorld world;
+    std::vector<Player> players;
+    for (int slot = 0; slot < XiDachController::kSeats; ++slot)
+        players.push_back({slot, slot == 0 ? kMe : "ban", 100000, slot == 3});
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {-1, 20, 0}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    const QRectF screen(QPointF(0, 0), engine::Engine::referenceSize());
+    for (int slot = 0; slot < XiDachController::kSeats; ++slot)
+        world.pushFrame(attr(slot, "done"));
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+        const engine::Node* grade = seatView(*t, seat).grade.get()->node();
+        ASSERT_TRUE(shown(grade)) << seat;
+        EXPECT_EQ(grade->parent(), seatView(*t, seat).avatar.get()->node()->parent()) << seat;
+        // Still large as it drops in, and whole on the screen.
+        EXPECT_GT(grade->scale().x(), 2.5) << seat;
+    }
+    std::array<int, XiDachController::kSeats> firstOff;
+    firstOff.fill(-1);
+    for (int frame = 0; frame < 70; ++frame) {
+        for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+            const QRectF box = worldBoxOf(seatView(*t, seat).grade.get()->node());
+            if (firstOff[std::size_t(seat)] < 0 && !screen.adjusted(-1, -1, 1, 1).contains(box))
+                firstOff[std::size_t(seat)] = frame;
+        }
+        world.step(1.0 / 60);
+    }
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat)
+        EXPECT_EQ(firstOff[std::size_t(seat)], -1) << "seat " << seat << " runs off the screen from this frame";
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+        EXPECT_DOUBLE_EQ(seatView(*t, seat).grade.get()->node()->scale().x(), 1) << seat;
+        EXPECT_EQ(seatView(*t, seat).grade.get()->text(), QStringLiteral("XONG"));
+    }
 }
 
 TEST(XiDachTable, TheClocksRunForThePlayersTogetherThenForTheDealerAlone)
