@@ -282,19 +282,20 @@ TEST(XiDachTable, PointsAndTheDoneMark)
     EXPECT_EQ(t->stacks().amountAt(5), 0);
 }
 
-// Where a node's box lands on the reference screen (world coordinates, y up).
-QRectF worldBoxOf(const engine::Node* node)
+// Where a node's box lands on the reference screen, y down.
+QRectF screenBoxOf(const engine::Node* node)
 {
     const QRectF r = node->rect();
-    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
         const QPointF w = node->localToWorld(corner);
+        const double y = engine::Engine::kReferenceHeight - w.y();
         left = std::min(left, w.x());
         right = std::max(right, w.x());
-        bottom = std::min(bottom, w.y());
-        top = std::max(top, w.y());
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    return QRectF(QPointF(left, bottom), QPointF(right, top));
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 TEST(XiDachTable, TheHugeDoneMarkStaysOnTheScreenAtItsSeat)
@@ -319,7 +320,7 @@ TEST(XiDachTable, TheHugeDoneMarkStaysOnTheScreenAtItsSeat)
     firstOff.fill(-1);
     for (int frame = 0; frame < 70; ++frame) {
         for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
-            const QRectF box = worldBoxOf(seatView(*t, seat).grade.get()->node());
+            const QRectF box = screenBoxOf(seatView(*t, seat).grade.get()->node());
             if (firstOff[std::size_t(seat)] < 0 && !screen.adjusted(-1, -1, 1, 1).contains(box))
                 firstOff[std::size_t(seat)] = frame;
         }
@@ -330,6 +331,33 @@ TEST(XiDachTable, TheHugeDoneMarkStaysOnTheScreenAtItsSeat)
     for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
         EXPECT_DOUBLE_EQ(seatView(*t, seat).grade.get()->node()->scale().x(), 1) << seat;
         EXPECT_EQ(seatView(*t, seat).grade.get()->text(), QStringLiteral("XONG"));
+    }
+}
+
+TEST(XiDachTable, TheOwnPointsSitJustAboveTheOwnCards)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {1, kMe}};
+    XiDachController* t = world.open(XiDachWorld::tableData(1, true, players, {-1, 20, 0}, kPrepare,
+                                                            {{{1, cards("2S 3D"), "point-3", "5", {}}}, {{1, 100}}}));
+    ASSERT_NE(t, nullptr);
+    for (const char* card : {"", "4C", "2H", "3H"}) {
+        SCOPED_TRACE(card);
+        if (*card) {
+            world.pushFrame(xd::takeCardFrame(1, cards(card).front()));
+            world.step(1);
+        }
+        ASSERT_TRUE(t->points().shown(0));
+        QRectF hand;
+        for (const auto& c : t->widgets().myRow->children())
+            hand = hand.isNull() ? screenBoxOf(c.get()) : hand.united(screenBoxOf(c.get()));
+        ASSERT_FALSE(hand.isNull());
+        const QRectF box = screenBoxOf(t->widgets().pointBoxes[0]);
+        // Over the first card, a little above the hand.
+        EXPECT_NEAR(box.left(), hand.left(), 20);
+        EXPECT_LE(box.bottom(), hand.top());
+        EXPECT_LE(hand.top() - box.bottom(), 24);
+        EXPECT_LT(box.right(), hand.left() + 400); // a box's width, not across the table
     }
 }
 
