@@ -307,6 +307,8 @@ void XiDachController::placeSeatCards(int seat, const std::vector<int>& ids, Mod
     }
     prune(cards);
     const int already = int(cards.size());
+    if (already + int(ids.size()) > kMaxRowCards)
+        qCWarning(games::lcGames) << "xidach: cards beyond a hand's" << kMaxRowCards << "at seat" << seat << "skipped";
     const bool leftwards = seat <= 2;
     for (int i = 0; i < int(ids.size()) && already + i < kMaxRowCards; ++i) {
         const int k = already + i;
@@ -332,6 +334,8 @@ void XiDachController::placeMyCards(const std::vector<int>& ids, Mode mode, bool
     }
     prune(m_myCards);
     const int already = int(m_myCards.size());
+    if (already + int(ids.size()) > kMaxRowCards)
+        qCWarning(games::lcGames) << "xidach: own cards beyond a hand's" << kMaxRowCards << "skipped";
     for (int i = 0; i < int(ids.size()) && already + i < kMaxRowCards; ++i) {
         const int id = ids[std::size_t(i)];
         engine::Node* card = makeCard(row, id, 1, myCardTarget(already + i), false, animate, i, mode == Mode::Deal);

@@ -178,6 +178,15 @@ const State kStates[] = {
      },
      {.points = true, .grades = true, .money = true},
      [](const XiDachController& t) { return shown(t.widgets().countdown->node()); }},
+    // A server listing more cards than a hand holds: every row keeps to its room.
+    {"xidach_flooded_rows",
+     [] { return XiDachWorld::tableData(2, true, kSix, {-1, 20, 4}, XiDachWorld::kPrepareState); },
+     [](XiDachWorld& w) {
+         for (int slot = 0; slot < 6; ++slot)
+             w.pushFrame(xd::dealFrame(slot, std::vector<int>(40, slot == 2 ? 1 : 52)));
+         w.step(1.5);
+     },
+     {}, [](const XiDachController& t) { return t.myCardCount() == 5 && t.seatCardCount(3) == 5; }},
     // A watcher sees the bottom seat's player as any other, cards in that seat's own row.
     {"xidach_watcher_result",
      [] { return XiDachWorld::tableData(-1, true, kSix, {}, XiDachWorld::kPrepareState, dealt(5, "AS AH")); }, settle,
