@@ -45,7 +45,8 @@ constexpr QSizeF kMoneySize{195, 40};
 constexpr QSizeF kPointSize{290, 42};
 constexpr QSizeF kStackSize{200, 44};
 
-// A side seat: its column towards the table on the right (`inward` 1) or on the left (-1).
+// A side seat: its column towards the table on the right (`inward` 1) or on the left (-1),
+// 110 to 430 off the avatar's centre; five cards fill its first 221, the result line all of it.
 SeatPlan sidePlan(QPointF at, int inward, QPointF stack)
 {
     const bool right = inward > 0;
