@@ -950,8 +950,11 @@ void MauBinhController::showResults(const table::GameOver& over)
     m_result.restart();
     m_result.wait(1);
     m_result.then([this, over] {
-        for (engine::Text* points : m_w.points)
-            setShown(points, false);
+        // The points go with their panels: an empty panel would stay between the results.
+        for (int seat = 0; seat < kSeats; ++seat) {
+            setShown(m_w.points[std::size_t(seat)], false);
+            setShown(m_w.pointsPanels[std::size_t(seat)], false);
+        }
         // Each entry's grade is its ranking, 1 to 4.
         for (const table::GameOverEntry& r : over.entries) {
             const auto seat = board().seatOf(r.slotId);
