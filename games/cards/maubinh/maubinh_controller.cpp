@@ -981,7 +981,7 @@ void MauBinhController::showResults(const table::GameOver& over)
                 services::SoundManager::instance().PlayEffectSound(r.money >= 1 ? QStringLiteral("win")
                                                                                  : QStringLiteral("lost"));
         }
-        if (!leave().registered() && !leave().leaving()) {
+        if (table::MatchResult::openedFromTableList() && !leave().registered() && !leave().leaving()) {
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
             table::MatchResult::of(over).flyCoins(board(), points, nullptr);
         }
