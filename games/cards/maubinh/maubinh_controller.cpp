@@ -64,9 +64,19 @@ int keyOf(int seat, int band)
 
 } // namespace
 
+namespace {
+table::TableController::Setup setupOf()
+{
+    table::TableController::Setup setup{QString::fromLatin1(MauBinhController::kGameKey),
+                                        QString::fromLatin1(MauBinhController::kName),
+                                        QString::fromLatin1(MauBinhController::kScene), QStringLiteral("MẬU BINH"), kSeats};
+    setup.joinSoundForNewSeatOnly = true;
+    return setup;
+}
+} // namespace
+
 MauBinhController::MauBinhController(const MaubinhWidgets& widgets)
-    : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
-                       QStringLiteral("MẬU BINH"), kSeats},
+    : TableController(setupOf(),
                       table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets), m_clock(table::SeatClocks::ringsOf(widgets.seats)), m_deal(match()), m_compare(match()),
       m_result(match()), m_reset(match())

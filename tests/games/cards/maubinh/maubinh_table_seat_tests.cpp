@@ -25,6 +25,36 @@ const std::vector<int> kMine = cards("7S 7C 7D 7H KD 2C 5C 8C JC KC AS AC 4D");
 const std::vector<Player> kPlayers{{0, "an"}, {1, MaubinhWorld::kMe}, {3, "ba"}};
 constexpr int kMySlot = 1;
 
+QString lastUiSound()
+{
+    return services::SoundManager::instance().sourceClip(services::SoundSource::UI);
+}
+
+TEST(MaubinhSeats, OnlyANewPlayerPlaysTheJoinSound)
+{
+    const struct {
+        const char* what;
+        int slot;
+        const char* nick;
+        const char* sound; // empty: none
+    } cases[] = {
+        {"a new player in slot 2", 2, "hai", "join_table"},
+        {"slot 0 taken again by another player", 0, "moi", ""},
+        {"slot 3's player sent again", 3, "ba", ""},
+        {"slot 3 freed", 3, "", "door_close"},
+    };
+    MaubinhWorld world;
+    MauBinhController* table = world.open(MaubinhWorld::snapshot(kMySlot, kPlayers));
+    ASSERT_NE(table, nullptr);
+    for (const auto& c : cases) {
+        services::SoundManager::instance().PlayUISound(QString());
+        world.pushFrame(frames::slotChangedFrame(testsupport::seatedPlayer(c.slot, c.nick, 5000, false, 0)));
+        EXPECT_EQ(lastUiSound(), QString::fromLatin1(c.sound)) << c.what;
+    }
+    EXPECT_EQ(table->board().playerAtSeat(3)->nick, QStringLiteral("moi"));
+    EXPECT_EQ(table->board().playerAtSeat(1)->nick, QStringLiteral("hai"));
+}
+
 TEST(MaubinhSeats, CoinsFlyOnlyAtATableOpenedFromTheTableList)
 {
     const struct {
