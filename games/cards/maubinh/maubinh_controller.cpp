@@ -159,8 +159,8 @@ void MauBinhController::onTableData(protocol::InPacket& reply)
     if (isPlaying())
         for (const auto& [slot, player] : board().players())
             m_inMatch.insert(slot);
-    loadBoard(state->board, false, m_clockLength > 0 ? m_clockLength - gone : -1);
-    if (m_dealt && m_clockLength > 0)
+    // A watcher sees the other seats' clock too.
+    if (loadBoard(state->board, false, m_clockLength > 0 ? m_clockLength - gone : -1) && m_clockLength > 0)
         startClock(m_clockLength, gone);
 }
 
@@ -208,8 +208,7 @@ void MauBinhController::onStartMatch(protocol::InPacket& frame)
     reset();
     for (const auto& [slot, player] : board().players())
         m_inMatch.insert(slot);
-    loadBoard(*layout, true, -1);
-    if (m_dealt && m_clockLength > 0)
+    if (loadBoard(*layout, true, -1) && m_clockLength > 0)
         startClock(m_clockLength, 0);
 }
 
@@ -268,7 +267,7 @@ void MauBinhController::hideResults()
     setShown(m_w.doneImage, false);
 }
 
-void MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double clockLeft)
+bool MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double clockLeft)
 {
     rules::Bands own;
     bool listed = false;
@@ -287,13 +286,14 @@ void MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double cl
         }
     }
     if (!isPlaying() && !listed)
-        return;
+        return false;
     // A snapshot this late in the clock deals nothing: there is no time left to arrange.
     if (!fresh && clockLeft >= 0 && clockLeft < kSnapshotMinimum)
-        return;
+        return false;
     m_bands = own;
     m_dealt = listed;
     dealHands(fresh);
+    return true;
 }
 
 void MauBinhController::dealHands(bool fresh)
@@ -510,6 +510,9 @@ void MauBinhController::swapPrepareCard()
 
 void MauBinhController::sortDone(bool open)
 {
+    // A watcher, or a player who came in mid-match, has no arrangement to close or open.
+    if (!threeBandsDealt())
+        return;
     setShown(m_w.doneImage, !open);
     for (engine::Node* box : m_w.bandNameBoxes)
         setShown(box, open);
