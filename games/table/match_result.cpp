@@ -1,5 +1,6 @@
 #include "games/table/match_result.h"
 
+#include "core/services/app_state.h"
 #include "core/services/money_format.h"
 #include "engine/node.h"
 #include "entry/effects/coin_effects.h"
@@ -26,6 +27,11 @@ QString MatchResult::moneyText(std::int64_t money)
     // The magnitude of the lowest amount does not fit a signed number.
     const std::uint64_t magnitude = std::uint64_t(-(money + 1)) + 1;
     return QStringLiteral("-") + Utils::FormatThousands(QString::number(magnitude));
+}
+
+bool MatchResult::openedFromTableList()
+{
+    return services::AppState::instance().currentScreen.contains(u"TableList");
 }
 
 int MatchResult::flyCoins(const SeatBoard& board, const std::vector<QPointF>& seatPoints,

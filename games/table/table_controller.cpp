@@ -184,11 +184,14 @@ void TableController::onSlotInTableChanged(protocol::InPacket& frame)
     if (!change)
         return;
     const int mySlotBefore = m_board.mySlot();
+    const bool replaced = m_board.players().count(change->slotId) > 0;
     const SeatBoard::Change what = m_board.applyChange(*change, services::AppState::instance().myName);
     if (what == SeatBoard::Change::None)
         return;
-    services::SoundManager::instance().PlayUISound(what == SeatBoard::Change::Sat ? QStringLiteral("join_table")
-                                                                                   : QStringLiteral("door_close"));
+    if (what == SeatBoard::Change::Left)
+        services::SoundManager::instance().PlayUISound(QStringLiteral("door_close"));
+    else if (!replaced || !m_setup.joinSoundForNewSeatOnly)
+        services::SoundManager::instance().PlayUISound(QStringLiteral("join_table"));
     if (m_board.mySlot() != mySlotBefore)
         seatsRotated();
     seatChanged(*change, what);

@@ -43,6 +43,8 @@ public:
         bool shortCountdownTurn = false;
         // A kick's message waits for the table list, which shows it once it has loaded.
         bool kickMessageOnTableList = false;
+        // A change for a slot already taken replaces its player without the "join_table" sound.
+        bool joinSoundForNewSeatOnly = false;
     };
     // The widgets the frame drives, from the game's scene.
     struct Widgets {
