@@ -667,10 +667,11 @@ void PhomController::onShowPlayerCard(protocol::InPacket& frame)
             m_w.fonts[1].applyTo(money);
             money->setText(handPointsText(ids));
             money->node()->setActive(true);
-            // It moves out as the hand is laid open (towards the middle at the top seat); the
-            // clear puts it back.
-            const double rise = *seat == 2 ? -kPointsRise : kPointsRise;
-            engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, rise), 1.0);
+            // Another seat's rises out of the way of the hand it lays open; the own hand stays in
+            // its row, so the own text stays by the own seat. The clear puts it back.
+            if (!ownSeat(*seat))
+                engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, kPointsRise),
+                                         1.0);
         }
     if (ownSeat(*seat)) {
         // A drag in progress ends; the own hand stays where it is.
