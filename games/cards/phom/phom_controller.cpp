@@ -476,7 +476,8 @@ void PhomController::ownLayDown(const std::vector<int>& ids)
         std::erase(m_eaten, id);
         line.flyIn(id, from, false);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The hand closes up with every card left at rest.
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::ownDiscard(const std::vector<int>& ids)
@@ -485,14 +486,16 @@ void PhomController::ownDiscard(const std::vector<int>& ids)
     if (ids.empty())
         return;
     const int id = ids.front();
-    const std::vector<engine::Node*> taken = m_hand->take({id});
-    if (taken.empty() || !taken.front())
+    std::vector<int> places;
+    const std::vector<engine::Node*> taken = m_hand->take({id}, &places);
+    if (taken.empty() || !taken.front() || places.empty())
         return;
     if (m_discards[0]->adopt(taken.front(), id)) {
         m_lastDiscardSeat = 0;
         m_lastDiscard = id;
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The cards behind it slide down into the gap; those before it keep their height.
+    m_hand->closeUpLowering(speeds::kCloseUp, places.front());
 }
 
 void PhomController::ownEat(const Move& move)
@@ -552,7 +555,7 @@ void PhomController::ownSend(const std::vector<int>& ids, int seat)
         if (!taken.empty() && taken.front())
             m_melds[std::size_t(seat)]->adopt(taken.front(), id);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::otherMove(MoveKind kind, const Move& move)
