@@ -242,6 +242,7 @@ void PhomController::turnSet(const table::SetTurn& turn)
 void PhomController::stateEntered(const table::TableState& state)
 {
     m_stateName = state.name;
+    ++m_statesEntered;
     qCInfo(games::lcGames) << "phom: ENTER STATE =" << state.name;
     showButtons(board().map().seated() ? state.name : QString());
 }
@@ -254,11 +255,6 @@ void PhomController::showButtons(const QString& stateName)
     for (const int b : buttonsOf(stateName))
         if (engine::Node* button = m_w.buttons[std::size_t(b)])
             button->setActive(true);
-}
-
-std::vector<engine::Node*> PhomController::stateButtons() const
-{
-    return {m_w.buttons.begin(), m_w.buttons.end()};
 }
 
 void PhomController::stateBtnActions(const QString& action)
@@ -293,12 +289,14 @@ void PhomController::stateBtnActions(const QString& action)
             else
                 out.WriteByteList(QList<int>(selected.begin(), selected.end()));
         },
-        stateButtons(),
+        // The buttons stay: only the next state changes them.
+        {},
         [this, clearsAutoDiscard](protocol::InPacket&) {
             // What answers the player's own discard or lay-down request is drawn at once.
             if (clearsAutoDiscard)
                 m_autoDiscard = false;
-        });
+        },
+        [this] { ++m_actionsRefused; });
 }
 
 void PhomController::onStartMatch(protocol::InPacket& frame)

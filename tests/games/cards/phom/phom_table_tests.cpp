@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 
 namespace games::cards::phom::test {
 namespace {
@@ -349,6 +352,44 @@ TEST(PhomTable, TheRequestsCarryTheRaisedCardsAndRefuseABadSelection)
     table->stateBtnActions(QStringLiteral("nothing"));
     ASSERT_TRUE(world.stepUntil([&] { return world.sentFields("TAKE").size() == 1; }));
     EXPECT_TRUE(world.sentFields("TAKE")[0].isEmpty()) << "the draw carries no card";
+}
+
+struct ActionCase {
+    const char* action;
+    int state;
+    std::vector<int> shown;
+};
+
+TEST(PhomTable, AnAcceptedActionLeavesTheButtonsToTheNextState)
+{
+    using B = PhomWidgets::Button;
+    const ActionCase cases[] = {
+        {"take", PhomWorld::kTake, {B::Take}},
+        {"eat", PhomWorld::kEat, {B::Eat, B::Take}},
+        {"remove", PhomWorld::kRemove, {B::Remove}},
+        {"drop", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+        {"drop2", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+        {"send", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+    };
+    const std::map<std::string, const char*> commands{{"take", "TAKE"},       {"eat", "EAT"},
+                                                      {"remove", "REMOVE"},   {"drop", "DROP_AVAILABLE_BAND"},
+                                                      {"drop2", "DROP_BAND"}, {"send", "SEND_CARD"}};
+    for (const ActionCase& c : cases) {
+        PhomWorld world;
+        PhomController* table = world.open(seatedMatch(c.state));
+        ASSERT_NE(table, nullptr) << c.action;
+        table->hand().tap(*table->hand().ctrlAt(6));
+        table->stateBtnActions(QString::fromLatin1(c.action));
+        const char* command = commands.at(c.action);
+        ASSERT_TRUE(world.sentWithoutTime(command)) << c.action;
+        // The server has answered by now: its answer is handled before this barrier.
+        world.settle();
+        for (const int b : c.shown)
+            EXPECT_TRUE(table->widgets().buttons[std::size_t(b)]->activeSelf()) << c.action << " " << b;
+        world.pushFields("ENTER_STATE", PhomWorld::enterState(PhomWorld::kWait));
+        for (engine::Node* button : table->widgets().buttons)
+            EXPECT_FALSE(button->activeSelf()) << c.action;
+    }
 }
 
 struct LowerCase {
