@@ -776,8 +776,11 @@ void PhomController::showResults()
             m_w.fonts[lost ? 0 : 1].applyTo(money);
             money->setText(result);
             money->node()->setActive(true);
-            if (m_fullBand && lost)
-                engine::tween::moveLocal(money->node(), money->node()->localPosition() + QPointF(0, 100), 1.0);
+            // After a full hand another seat's loss lifts as far as the shown hand's points
+            // rose, no further (a text risen already stays); the own stays by the own seat.
+            const QPointF lifted = m_resultHomes[std::size_t(seat)] + QPointF(0, kPointsRise);
+            if (m_fullBand && lost && !ownSeat(seat) && money->node()->localPosition().y() < lifted.y())
+                engine::tween::moveLocal(money->node(), lifted, 1.0);
         }
     }
 }

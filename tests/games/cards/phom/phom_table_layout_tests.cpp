@@ -178,5 +178,29 @@ TEST(PhomLayout, TheResultWithEverySeatsLabels)
     EXPECT_LAYOUT_CLEAN(world.engine(), phomRules(), "phom_next_countdown");
 }
 
+TEST(PhomLayout, TheResultOfAFullHandLiftsTheLosses)
+{
+    PhomWorld world;
+    PhomController* table = world.open(lateMatch(PhomWorld::kWait));
+    ASSERT_NE(table, nullptr);
+    world.step(0.6);
+    world.pushFields("SET_PLAYER_ATTR", wire::byte(1) + wire::ascii("full_band") + wire::ascii("") + wire::byte(0));
+    // The right and the top seat lay their hands open; the left seat's stays hidden.
+    world.pushFields("SHOW_PLAYER_CARD", wire::byte(2) + ids(cards("AS 2D 4C 6C 8H TD QD KH JC")));
+    world.pushFields("SHOW_PLAYER_CARD", wire::byte(3) + ids(cards("3C 5S 7H 9S JD KS 2C 4H 6S")));
+    const engine::Node* left = table->widgets().seats[3].money->node();
+    const engine::Node* top = table->widgets().seats[2].money->node();
+    const QPointF leftHome = left->localPosition();
+    world.step(1.1);
+    const QPointF topRisen = top->localPosition();
+    world.pushFields("GAMEOVER",
+                     PhomWorld::gameOver({{1, 5, 1800000}, {2, 0, -1250000}, {3, 4, -130000}, {0, 3, -420000}}));
+    world.step(4.6);
+    // A loss lifts once: the left seat's from its place, the top seat's risen one stays.
+    EXPECT_EQ(left->localPosition(), leftHome + QPointF(0, PhomController::kPointsRise));
+    EXPECT_EQ(top->localPosition(), topRisen);
+    EXPECT_LAYOUT_CLEAN(world.engine(), phomRules(), "phom_result_full_hand");
+}
+
 } // namespace
 } // namespace games::cards::phom::test
