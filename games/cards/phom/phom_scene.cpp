@@ -31,9 +31,9 @@ const std::array<QPointF, PhomWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPoi
 // hand and the middle and its discards in a row towards the middle. No line meets another.
 const std::array<QPointF, PhomWidgets::kSeats> kOriginAt{QPointF(0, 0), QPointF(-120, 0), QPointF(-150, 0),
                                                          QPointF(120, 0)};
-const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(570, 190), QPointF(-200, -20), QPointF(-460, -205),
+const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(590, 190), QPointF(-200, -20), QPointF(-460, -205),
                                                         QPointF(200, -20)};
-const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(470, 190), QPointF(-280, -40), QPointF(110, -205),
+const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(458, 190), QPointF(-280, -40), QPointF(110, -205),
                                                            QPointF(280, -40)};
 const std::array<QPointF, PhomWidgets::kSeats> kShownAt{QPointF(180, -40), QPointF(-120, 80), QPointF(-150, 0),
                                                         QPointF(120, 80)};

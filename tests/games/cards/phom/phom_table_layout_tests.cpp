@@ -111,6 +111,28 @@ TEST(PhomLayout, MidMatchWithEverySeatsLinesAndEachStatesButtons)
     }
 }
 
+TEST(PhomLayout, EatsAnnouncedWhileTheEatenCardsShowWithTheMelds)
+{
+    PhomWorld world;
+    PhomController* table = world.open(PhomWorld::fullState(
+        1, true, kFour, 1, 20, 4, PhomWorld::kEat,
+        {{1, {{1, -1, cards("9D JS QC KD 7S 7C 2H 3H 4H")}, {4, -1, cards("KS QH")}}},
+         {2, {{1, 8}, {2, -1, cards("9H")}, {4, -1, cards("JD TH 6H")}}},
+         {3, {{1, 9}, {4, -1, cards("KC 3D 4S")}}},
+         {0, {{1, 9}, {4, -1, cards("3S 4D 7D")}}}}));
+    ASSERT_NE(table, nullptr);
+    world.step(0.6);
+    // The player eats the left seat's seven; the right seat eats the player's queen.
+    world.pushFields("MOVE", PhomWorld::move(cards("7D"), 0, 4, 1, 2));
+    world.pushFields("MOVE", PhomWorld::move(cards("QH"), 1, 4, 2, 2));
+    world.step(0.4);
+    ASSERT_EQ(table->melds(0)->ids(), cards("7D"));
+    ASSERT_EQ(table->melds(1)->ids(), cards("9H QH"));
+    for (const int seat : {0, 1})
+        ASSERT_TRUE(table->widgets().seats[std::size_t(seat)].grade->node()->activeInHierarchy()) << seat;
+    EXPECT_LAYOUT_CLEAN(world.engine(), phomRules(), "phom_eats");
+}
+
 TEST(PhomLayout, TheLeaveNotice)
 {
     PhomWorld world;
