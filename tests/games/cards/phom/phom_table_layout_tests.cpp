@@ -53,18 +53,19 @@ QByteArray ids(const std::vector<int>& list)
     return out;
 }
 
-// Late in a match: every seat with four discards, melds laid and eaten cards among them.
-QByteArray lateMatch(int stateId)
+// Late in a match: every seat with four discards and its melds laid, seven on the right
+// seat's column; the own hand as given.
+QByteArray lateMatch(int stateId, const std::vector<int>& hand = cards("9D JS QC KD 7S 7C"))
 {
     return PhomWorld::fullState(
         1, true, kFour, 1, 20, 4, stateId,
         {{1,
-          {{1, -1, cards("9D JS QC KD 7S 7C")},
-           {2, -1, cards("5D 5C 5H 2H 3H 4H")},
+          {{1, -1, hand},
+           {2, -1, cards("5D 5S 5H 2H 3H 4H")},
            {4, -1, cards("KS QH 8C 6D")}}},
-         {2, {{1, 3}, {2, -1, cards("2C 3C 4C 5C 9H 9S 9C")}, {4, -1, cards("JD TH 9D 6H")}}},
+         {2, {{1, 3}, {2, -1, cards("2C 3C 4C 5C 9H 9S 9C")}, {4, -1, cards("JD 8H 7H 6H")}}},
          {3, {{1, 3}, {2, -1, cards("AH AD AC 6S 7D 8D")}, {4, -1, cards("KC 3D 4S QS")}}},
-         {0, {{1, 5}, {2, -1, cards("8S 9C TS JH")}, {4, -1, cards("3S 4D 2S TC")}}}});
+         {0, {{1, 5}, {2, -1, cards("TC TD TS TH")}, {4, -1, cards("3S 4D 2S JC")}}}});
 }
 
 TEST(PhomLayout, BeforeTheStart)
@@ -91,19 +92,21 @@ TEST(PhomLayout, TheDeal)
 struct MidCase {
     const char* name;
     int state;
+    std::vector<int> hand;
 };
 
 TEST(PhomLayout, MidMatchWithEverySeatsLinesAndEachStatesButtons)
 {
     const MidCase cases[] = {
-        {"phom_mid_take", PhomWorld::kTake},
-        {"phom_mid_eat", PhomWorld::kEat},
-        {"phom_mid_remove", PhomWorld::kRemove},
-        {"phom_mid_drop", PhomWorld::kDrop},
+        {"phom_mid_take", PhomWorld::kTake, cards("9D JS QC KD 7S 7C")},
+        {"phom_mid_eat", PhomWorld::kEat, cards("9D JS QC KD 7S 7C")},
+        // Ten cards after a draw, one of them raised to discard.
+        {"phom_mid_remove", PhomWorld::kRemove, cards("9D JS QC KD 7S 7C AS 8S 2D JH")},
+        {"phom_mid_drop", PhomWorld::kDrop, cards("9D JS QC KD 7S 7C")},
     };
     for (const MidCase& c : cases) {
         PhomWorld world;
-        PhomController* table = world.open(lateMatch(c.state));
+        PhomController* table = world.open(lateMatch(c.state, c.hand));
         ASSERT_NE(table, nullptr) << c.name;
         world.step(0.6);
         table->hand().tap(*table->hand().ctrlAt(1));
