@@ -233,8 +233,8 @@ std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids, std::vecto
         }
         out.push_back(e.node.get());
         if (places)
-            places->push_back(int(std::count_if(m_cards.begin(), m_cards.begin() + index,
-                                                [](const Entry& c) { return bool(c.node); })));
+            places->push_back(int(
+                std::count_if(m_cards.begin(), m_cards.begin() + index, [](const Entry& c) { return bool(c.node); })));
     }
     return out;
 }
