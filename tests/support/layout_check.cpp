@@ -242,6 +242,8 @@ LayoutRules tableRules()
         {QStringLiteral("*/Seat*/Ring"), QStringLiteral("*/Seat*/Avatar")},
         {QStringLiteral("*/Seat*/Owner*"), QStringLiteral("*/Seat*/Avatar")},
         {QStringLiteral("*/Seat*/Owner*"), QStringLiteral("*/Seat*/Ring")},
+        // The ring's round edge meets the name panel under the avatar.
+        {QStringLiteral("*/Seat*/Ring"), QStringLiteral("*/Seat*/Panel")},
         // A chat bubble and an emoticon are shown for a moment over whatever is there.
         {QStringLiteral("*/Seat*/Bubble*"), QStringLiteral("*")},
         {QStringLiteral("*/Seat*/Emoticon"), QStringLiteral("*")},

@@ -242,6 +242,7 @@ void PhomController::turnSet(const table::SetTurn& turn)
 void PhomController::stateEntered(const table::TableState& state)
 {
     m_stateName = state.name;
+    ++m_statesEntered;
     qCInfo(games::lcGames) << "phom: ENTER STATE =" << state.name;
     showButtons(board().map().seated() ? state.name : QString());
 }
@@ -254,11 +255,6 @@ void PhomController::showButtons(const QString& stateName)
     for (const int b : buttonsOf(stateName))
         if (engine::Node* button = m_w.buttons[std::size_t(b)])
             button->setActive(true);
-}
-
-std::vector<engine::Node*> PhomController::stateButtons() const
-{
-    return {m_w.buttons.begin(), m_w.buttons.end()};
 }
 
 void PhomController::stateBtnActions(const QString& action)
@@ -293,12 +289,14 @@ void PhomController::stateBtnActions(const QString& action)
             else
                 out.WriteByteList(QList<int>(selected.begin(), selected.end()));
         },
-        stateButtons(),
+        // The buttons stay: only the next state changes them.
+        {},
         [this, clearsAutoDiscard](protocol::InPacket&) {
             // What answers the player's own discard or lay-down request is drawn at once.
             if (clearsAutoDiscard)
                 m_autoDiscard = false;
-        });
+        },
+        [this] { ++m_actionsRefused; });
 }
 
 void PhomController::onStartMatch(protocol::InPacket& frame)
@@ -476,7 +474,8 @@ void PhomController::ownLayDown(const std::vector<int>& ids)
         std::erase(m_eaten, id);
         line.flyIn(id, from, false);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The hand closes up with every card left at rest.
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::ownDiscard(const std::vector<int>& ids)
@@ -485,14 +484,16 @@ void PhomController::ownDiscard(const std::vector<int>& ids)
     if (ids.empty())
         return;
     const int id = ids.front();
-    const std::vector<engine::Node*> taken = m_hand->take({id});
-    if (taken.empty() || !taken.front())
+    std::vector<int> places;
+    const std::vector<engine::Node*> taken = m_hand->take({id}, &places);
+    if (taken.empty() || !taken.front() || places.empty())
         return;
     if (m_discards[0]->adopt(taken.front(), id)) {
         m_lastDiscardSeat = 0;
         m_lastDiscard = id;
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The cards behind it slide down into the gap; those before it keep their height.
+    m_hand->closeUpLowering(speeds::kCloseUp, places.front());
 }
 
 void PhomController::ownEat(const Move& move)
@@ -552,7 +553,7 @@ void PhomController::ownSend(const std::vector<int>& ids, int seat)
         if (!taken.empty() && taken.front())
             m_melds[std::size_t(seat)]->adopt(taken.front(), id);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::otherMove(MoveKind kind, const Move& move)
@@ -667,10 +668,11 @@ void PhomController::onShowPlayerCard(protocol::InPacket& frame)
             m_w.fonts[1].applyTo(money);
             money->setText(handPointsText(ids));
             money->node()->setActive(true);
-            // It moves out as the hand is laid open (towards the middle at the top seat); the
-            // clear puts it back.
-            const double rise = *seat == 2 ? -kPointsRise : kPointsRise;
-            engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, rise), 1.0);
+            // Another seat's rises out of the way of the hand it lays open; the own hand stays in
+            // its row, so the own text stays by the own seat. The clear puts it back.
+            if (!ownSeat(*seat))
+                engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, kPointsRise),
+                                         1.0);
         }
     if (ownSeat(*seat)) {
         // A drag in progress ends; the own hand stays where it is.
@@ -774,8 +776,11 @@ void PhomController::showResults()
             m_w.fonts[lost ? 0 : 1].applyTo(money);
             money->setText(result);
             money->node()->setActive(true);
-            if (m_fullBand && lost)
-                engine::tween::moveLocal(money->node(), money->node()->localPosition() + QPointF(0, 100), 1.0);
+            // After a full hand another seat's loss lifts as far as the shown hand's points
+            // rose, no further (a text risen already stays); the own stays by the own seat.
+            const QPointF lifted = m_resultHomes[std::size_t(seat)] + QPointF(0, kPointsRise);
+            if (m_fullBand && lost && !ownSeat(seat) && money->node()->localPosition().y() < lifted.y())
+                engine::tween::moveLocal(money->node(), lifted, 1.0);
         }
     }
 }

@@ -67,6 +67,9 @@ public:
     bool fullBand() const { return m_fullBand; }
     bool resultShown() const { return m_resultShown; }
     int autoDraws() const { return m_autoDraws; }
+    // States entered and the player's requests the server refused, so far.
+    int statesEntered() const { return m_statesEntered; }
+    int actionsRefused() const { return m_actionsRefused; }
     // The own eaten cards still shown on the own meld line.
     const std::vector<int>& eatenShown() const { return m_eaten; }
 
@@ -126,7 +129,6 @@ private:
     void resetLines();
     QPointF stockWorld() const;
     QPointF originWorld(int seat) const;
-    std::vector<engine::Node*> stateButtons() const;
     void showButtons(const QString& stateName);
     bool seatOk(int seat) const { return seat >= 0 && seat < PhomWidgets::kSeats; }
     bool ownSeat(int seat) const { return board().map().isOwnSeat(seat); }
@@ -153,6 +155,8 @@ private:
     // A registered leave waits for the result to be shown; the next match sends it first.
     bool m_leavePending = false;
     int m_autoDraws = 0;
+    int m_statesEntered = 0;
+    int m_actionsRefused = 0;
     table::LeaveNotice m_leaveNotice{this};
 };
 
