@@ -65,8 +65,13 @@ int keyOf(int seat, int band)
 } // namespace
 
 MauBinhController::MauBinhController(const MaubinhWidgets& widgets)
-    : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
-                       QStringLiteral("MẬU BINH"), kSeats},
+    : TableController({.gameKey = QString::fromLatin1(kGameKey),
+                       .controller = QString::fromLatin1(kName),
+                       .scene = QString::fromLatin1(kScene),
+                       .title = QStringLiteral("MẬU BINH"),
+                       .seats = kSeats,
+                       // The owner may put a player out from the seat's profile.
+                       .kickFromProfile = true},
                       table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets), m_clock(table::SeatClocks::ringsOf(widgets.seats)), m_deal(match()), m_compare(match()),
       m_result(match()), m_reset(match())
@@ -551,7 +556,7 @@ void MauBinhController::subMidCard()
     m_autoSubmitted = true;
     const rules::Bands bands = m_bands;
     actions().send(
-        QStringLiteral("SUBMIT"),
+        QStringLiteral("SUBMIT"), table::ActionSender::Untracked,
         [bands](protocol::OutPacket& request) {
             request.WriteByte(kBands);
             for (const auto& band : bands)
@@ -943,6 +948,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
         hideResults();
         setShown(m_w.bannerPanel, false);
     });
+    endMatch();
 }
 
 void MauBinhController::showResults(const table::GameOver& over)
@@ -984,11 +990,7 @@ void MauBinhController::showResults(const table::GameOver& over)
         }
     });
     m_result.wait(0.5);
-    m_result.then([this] {
-        table::playUiSound("bet");
-        if (leave().registered())
-            backToTableList();
-    });
+    m_result.then([] { table::playUiSound("bet"); });
 }
 
 // --- the panels, leaving ---

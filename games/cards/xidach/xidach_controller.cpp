@@ -544,25 +544,21 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
                                                                                     : QStringLiteral("lost"));
         showResult(*seat, entry);
     }
-    if (leave().registered()) {
-        // The player's match is over: the leave goes out now, before any next match can start.
-        setPlaying(false);
-        backToTableList();
-    } else {
-        if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
-            const table::MatchResult result = table::MatchResult::of(over->over);
-            if (!result.winners.empty())
-                table::playUiSound("bet");
-            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-            result.flyCoins(board(), points, m_w.effects);
-        }
-        match().after(kMatchEndSeconds, [this] {
-            setPlaying(false);
-            m_myIds.clear();
-            m_hasBet = false;
-        });
+    // A player on the way out sees no coins.
+    if (!leave().registered() && services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
+        const table::MatchResult result = table::MatchResult::of(over->over);
+        if (!result.winners.empty())
+            table::playUiSound("bet");
+        std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+        result.flyCoins(board(), points, m_w.effects);
     }
+    match().after(kMatchEndSeconds, [this] {
+        setPlaying(false);
+        m_myIds.clear();
+        m_hasBet = false;
+    });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 // --- seats, turns, states ---
@@ -662,7 +658,7 @@ void XiDachController::stateBtnAct(const QString& action)
         if (m_myDone || m_myIds.empty())
             return;
         const QString command = action == u"hit" ? QStringLiteral("HIT") : QStringLiteral("STAY");
-        actions().send(command, {}, playButtons(), [this](protocol::InPacket&) { updatePlayButtons(); });
+        actions().send(command, table::ActionSender::Untracked, {}, playButtons(), [this](protocol::InPacket&) { updatePlayButtons(); });
     } else if (action == u"bet") {
         if (!mayBet())
             return;
@@ -672,7 +668,7 @@ void XiDachController::stateBtnAct(const QString& action)
         m_lastBetSteps = steps;
         m_betPanel.close();
         actions().send(
-            QStringLiteral("BET"), [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
+            QStringLiteral("BET"), table::ActionSender::Untracked, [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
             {m_w.stateButtons[2]}, [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
     }
 }
