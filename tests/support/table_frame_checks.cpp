@@ -1,5 +1,6 @@
 #include "tests/support/table_frame_checks.h"
 
+#include "core/net/loom.h"
 #include "core/protocol/command_key.h"
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
@@ -168,6 +169,9 @@ void checkActionMark(TableTestWorld& world, const char* command, bool tracked, c
     act();
     // No frame of the server restarts the count meanwhile, and frames of no time leave it as it is.
     ASSERT_TRUE(world.sentWithoutTime(command, before + 1));
+    // The server may have the frame before the main thread ran what the send queued (its
+    // tracking step among it): run that now.
+    net::Loom::RunQueuedNow();
     const QString key = protocol::CommandKey(protocol::OutPacket::HeaderOnly(QString::fromLatin1(command)));
     if (tracked) {
         EXPECT_EQ(state.lastTrackedKey, key);
