@@ -1,10 +1,15 @@
 // The table frame's shared rules at both Tiến lên controllers: the ways of leaving round a
-// match's end, the mark flag of the play requests, and the mode of another seat's profile.
+// match's end, the mark flag of the play requests, the mode of another seat's profile, and the
+// shell's VIP button clear of the title.
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
 #include "engine/node.h"
+#include "engine/widgets/text.h"
+#include "entry/openers/settings_entry.h"
+#include "entry/shell.h"
 #include "games/cards/tlmn/board_manager.h"
 #include "games/cards/tlmn/tlmn_controler.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/table_frame_checks.h"
 #include "tools/demo_server/table_frames.h"
 #include "tools/scripted_server/frames.h"
@@ -121,5 +126,18 @@ TEST(TlmnFrame, OnlyTheBoardControllerOffersTheOwnerTheKickFromAProfile)
     }
 }
 
+TEST(TlmnFrame, TheVipButtonLeavesTheTitleClear)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(TlmnWorld::fullState(2, false, kFour, -1, 0, 0, 0, {}));
+    ASSERT_NE(table, nullptr);
+    // As the server switches it on after the login, over every screen.
+    world.shell().loadingGojList[entry::SettingsEntry::VipButton]->setActive(true);
+    world.step(0.3);
+    ASSERT_EQ(table->widgets().title->text(), QStringLiteral("TLMN - 5,000 GOLD"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), testsupport::tableRules(), "tlmn_vip_button");
+}
+
 } // namespace
 } // namespace games::cards::tlmn::test
+
