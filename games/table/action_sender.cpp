@@ -8,9 +8,8 @@
 
 namespace games::table {
 
-bool ActionSender::send(const QString& command, Track track, const Write& write,
-                        const std::vector<engine::Node*>& hide, net::PacketHandler onAccepted,
-                        std::function<void()> onRefused)
+bool ActionSender::send(const QString& command, Track track, const Write& write, const std::vector<engine::Node*>& hide,
+                        net::PacketHandler onAccepted, std::function<void()> onRefused)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection || waiting(command))

@@ -48,7 +48,8 @@ bool backAtTheTableList(TableTestWorld& world)
 void refuseLeaving(TableTestWorld& world)
 {
     const quint16 code = TableTestWorld::codeOf(kLeave);
-    world.server().on(code, replyWith(replyWithStatus(code, 1, wire::str(QStringLiteral("Chưa rời bàn được")))));
+    const QByteArray refusal = replyWithStatus(code, 1, wire::str(QStringLiteral("Chưa rời bàn được")));
+    world.server().on(code, replyWith(refusal));
 }
 
 bool shownText(const engine::Weak<engine::Text>& text)
@@ -123,7 +124,8 @@ void refusedAndNoNextMatch(const LeaveCheck& check)
     refuseLeaving(*t.world);
     t.table->showNoti();
     t.world->pushFrame(check.gameOver);
-    ASSERT_TRUE(untilWithoutTime(*t.world, [&] { return leaves(*t.world) == 1 && !t.table->leaveFlow().requesting(); }));
+    ASSERT_TRUE(
+        untilWithoutTime(*t.world, [&] { return leaves(*t.world) == 1 && !t.table->leaveFlow().requesting(); }));
     EXPECT_FALSE(t.leaveIconTurned());
     t.world->step(6); // past the result and the table's clear
     EXPECT_FALSE(t.table->isPlaying()) << "the match ended";

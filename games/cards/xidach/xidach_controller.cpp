@@ -545,7 +545,8 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
         showResult(*seat, entry);
     }
     // A player on the way out sees no coins.
-    if (!leave().registered() && services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
+    const bool fromList = services::AppState::instance().currentScreen.contains(QLatin1String("TableList"));
+    if (!leave().registered() && fromList) {
         const table::MatchResult result = table::MatchResult::of(over->over);
         if (!result.winners.empty())
             table::playUiSound("bet");
@@ -658,7 +659,8 @@ void XiDachController::stateBtnAct(const QString& action)
         if (m_myDone || m_myIds.empty())
             return;
         const QString command = action == u"hit" ? QStringLiteral("HIT") : QStringLiteral("STAY");
-        actions().send(command, table::ActionSender::Untracked, {}, playButtons(), [this](protocol::InPacket&) { updatePlayButtons(); });
+        actions().send(command, table::ActionSender::Untracked, {}, playButtons(),
+                       [this](protocol::InPacket&) { updatePlayButtons(); });
     } else if (action == u"bet") {
         if (!mayBet())
             return;
@@ -668,8 +670,9 @@ void XiDachController::stateBtnAct(const QString& action)
         m_lastBetSteps = steps;
         m_betPanel.close();
         actions().send(
-            QStringLiteral("BET"), table::ActionSender::Untracked, [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
-            {m_w.stateButtons[2]}, [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
+            QStringLiteral("BET"), table::ActionSender::Untracked,
+            [steps](protocol::OutPacket& request) { request.WriteShort(steps); }, {m_w.stateButtons[2]},
+            [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
     }
 }
 
