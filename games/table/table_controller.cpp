@@ -34,7 +34,7 @@ TableController::TableController(Setup setup, Widgets widgets)
       m_handlers(this),
       m_actions(this),
       m_board(m_setup.seats, m_widgets.seats, m_widgets.emptyAvatar, this),
-      m_taps(this, m_board, [this](int seat) { return avatarOf(seat); }),
+      m_taps(this, m_board, [this](int seat) { return avatarOf(seat); }, m_setup.kickFromProfile),
       m_chat(this, m_board),
       m_countdown(this, m_widgets.countdown),
       m_match(this),
@@ -135,15 +135,23 @@ void TableController::beginMatch()
 {
     m_match.cancelAll();
     m_playing = true;
+    m_leave.matchStarted();
     for (int seat = 0; seat < m_board.seats(); ++seat)
         if (const SeatView* view = m_board.view(seat))
             view->clearResult();
+}
+
+void TableController::endMatch()
+{
+    m_leave.matchEnded();
 }
 
 void TableController::applyTableState(StateList states, const TableBlock& block)
 {
     m_states = std::move(states);
     m_playing = block.playing;
+    // The full state tells anew whether a match holds the player.
+    m_leave.matchStarted();
     m_board.applySnapshot(block.mySlot, block.seats);
     m_clock.stop();
     if (block.turn.slotId >= 0)

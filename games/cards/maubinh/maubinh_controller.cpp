@@ -71,6 +71,8 @@ table::TableController::Setup setupOf()
                                         QString::fromLatin1(MauBinhController::kName),
                                         QString::fromLatin1(MauBinhController::kScene), QStringLiteral("MẬU BINH"), kSeats};
     setup.joinSoundForNewSeatOnly = true;
+    // The owner may put a player out from the seat's profile.
+    setup.kickFromProfile = true;
     return setup;
 }
 } // namespace
@@ -564,7 +566,7 @@ void MauBinhController::subMidCard()
     m_autoSubmitted = true;
     const rules::Bands bands = m_bands;
     actions().send(
-        QStringLiteral("SUBMIT"),
+        QStringLiteral("SUBMIT"), table::ActionSender::Untracked,
         [bands](protocol::OutPacket& request) {
             request.WriteByte(kBands);
             for (const auto& band : bands)
@@ -956,6 +958,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
         hideResults();
         setShown(m_w.bannerPanel, false);
     });
+    endMatch();
 }
 
 void MauBinhController::showResults(const table::GameOver& over)
@@ -1000,11 +1003,7 @@ void MauBinhController::showResults(const table::GameOver& over)
         }
     });
     m_result.wait(0.5);
-    m_result.then([this] {
-        table::playUiSound("bet");
-        if (leave().registered())
-            backToTableList();
-    });
+    m_result.then([] { table::playUiSound("bet"); });
 }
 
 // --- the panels, leaving ---

@@ -256,7 +256,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("MẬU BINH"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("MẬU BINH"));
         for (int seat = 0; seat < MaubinhWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
         buildOwnBoard(s, w);
@@ -275,7 +275,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
         w.banner = textOf(banner.add("Text").stretch().plainText(QString(), 46, kGold).node());
         bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
         // Under the leave button it answers, clear of the top seat.
-        bar.leaveNotice->setPosition(QPointF(-638, 354));
+        bar.leaveNotice->setPosition(QPointF(-638, 236)); // under the title and the top seat's status
         bar.leaveNotice->setSize(QSizeF(400, 56));
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;

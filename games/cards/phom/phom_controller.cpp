@@ -279,8 +279,9 @@ void PhomController::stateBtnActions(const QString& action)
     const bool single = state && state->mode == 1;
     const bool withCards = request->cards;
     const bool clearsAutoDiscard = action == u"remove" || action == u"drop";
+    // A player's move leaves the silence watchdog alone.
     actions().send(
-        QString::fromLatin1(request->command),
+        QString::fromLatin1(request->command), table::ActionSender::Untracked,
         [selected, single, withCards](protocol::OutPacket& out) {
             if (!withCards)
                 return;
@@ -307,15 +308,6 @@ void PhomController::onStartMatch(protocol::InPacket& frame)
     });
     if (!layout)
         return;
-    if (m_leavePending) {
-        // The leave registered in the last match goes out now, before this one is drawn.
-        m_leavePending = false;
-        match().cancelAll();
-        setPlaying(false);
-        leave().setRegistered(true);
-        backToTableList();
-        return;
-    }
     table::playUiSound("card_start");
     beginMatch();
     m_fullBand = false;
@@ -726,40 +718,24 @@ void PhomController::onGameOver(protocol::InPacket& frame)
         m_results[std::size_t(*seat)] = table::MatchResult::moneyText(entry.money);
         (entry.money < 0 ? coins.losers : coins.winners).push_back(entry.slotId);
     }
-    if (leave().registered()) {
-        match().after(kRegisteredLeaveShow, [this] { showResults(); });
-        m_leavePending = true;
-        match().after(kRegisteredLeaveSeconds, [this] {
-            m_resultShown = true;
-            setPlaying(false);
-            // Unless the player took the leave back meanwhile.
-            if (!m_leavePending)
-                return;
-            m_leavePending = false;
-            leave().setRegistered(true);
-            backToTableList();
-        });
-    } else {
-        match().after(kCoinDelay, [this, coins] {
-            // Coins fly only at a table opened from the table list, and not for a player leaving.
-            const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
-            if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
-                if (!coins.winners.empty())
-                    table::playUiSound("bet");
-                std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-                coins.flyCoins(board(), points, nullptr);
-            }
-            showResults();
-        });
-        match().after(kCoinDelay + kPlayingEnds, [this] {
-            m_resultShown = true;
-            setPlaying(false);
-            if (leave().registered())
-                backToTableList();
-        });
-    }
+    match().after(kCoinDelay, [this, coins] {
+        // Coins fly only at a table opened from the table list, and not for a player leaving.
+        const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
+        if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
+            if (!coins.winners.empty())
+                table::playUiSound("bet");
+            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+            coins.flyCoins(board(), points, nullptr);
+        }
+        showResults();
+    });
+    match().after(kCoinDelay + kPlayingEnds, [this] {
+        m_resultShown = true;
+        setPlaying(false);
+    });
     // The table clears once the hand is at rest, a while after the result.
     m_hand->runWhenIdle([this] { match().after(kClearSeconds, [this] { clearTable(); }); });
+    endMatch();
 }
 
 void PhomController::showResults()
@@ -858,8 +834,6 @@ void PhomController::seatsRotated()
 
 void PhomController::leaveRegistered(bool on)
 {
-    if (!on)
-        m_leavePending = false;
     m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 

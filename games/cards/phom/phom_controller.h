@@ -34,8 +34,6 @@ public:
     static constexpr double kCoinDelay = 2.5;
     static constexpr double kPlayingEnds = 1;
     static constexpr double kClearSeconds = 5;
-    static constexpr double kRegisteredLeaveShow = 1;
-    static constexpr double kRegisteredLeaveSeconds = 4;
     static constexpr int kDealtBacks = 9;
     static constexpr double kBackFlySeconds = 0.25;
     // The own draw starts once less than this is left of a "take" turn.
@@ -152,8 +150,6 @@ private:
     bool m_autoDiscard = true;
     bool m_fullBand = false;
     bool m_resultShown = false;
-    // A registered leave waits for the result to be shown; the next match sends it first.
-    bool m_leavePending = false;
     int m_autoDraws = 0;
     int m_statesEntered = 0;
     int m_actionsRefused = 0;

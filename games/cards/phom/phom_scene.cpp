@@ -130,8 +130,7 @@ PhomController* buildPhomScene(engine::Node& root)
                            .image(w.backgrounds.front())
                            .node()
                            ->getComponent<engine::Image>();
-        w.title =
-            textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("PHỎM"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("PHỎM"));
         w.stock = s.add("Stock").pos(0, 30).size(80, 110).image(backPicture()).active(false).node();
         for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
             buildLines(s, seat, w);

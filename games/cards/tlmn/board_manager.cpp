@@ -38,6 +38,8 @@ table::TableController::Setup boardSetup()
                                         QStringLiteral("TLMN"), QStringLiteral("TLMN"), TlmnWidgets::kSeats};
     setup.shortCountdownTurn = true;
     setup.kickMessageOnTableList = true;
+    // The owner may put a player out from the seat's profile.
+    setup.kickFromProfile = true;
     return setup;
 }
 
@@ -413,14 +415,6 @@ void BoardManager::turnSet(const table::SetTurn& turn)
     TableController::turnSet(turn);
 }
 
-void BoardManager::countdownSet(int seconds)
-{
-    // A registered leave is carried out at the next count-down.
-    if (leave().registered() && backToTableList())
-        return;
-    TableController::countdownSet(seconds);
-}
-
 void BoardManager::FireCard()
 {
     std::vector<int> raised;
@@ -430,20 +424,20 @@ void BoardManager::FireCard()
             raised.push_back(m_ids[std::size_t(i)]);
     }
     actions().send(
-        QStringLiteral("FIRE_CARD"),
+        QStringLiteral("FIRE_CARD"), table::ActionSender::Tracked,
         [raised](protocol::OutPacket& request) { request.WriteByteList(QList<int>(raised.begin(), raised.end())); },
         playButtons(), [](protocol::InPacket&) { log(QStringLiteral("CARD FIRED!")); });
 }
 
 void BoardManager::PassTurn()
 {
-    actions().send(QStringLiteral("PASS_TURN"), {}, playButtons(),
+    actions().send(QStringLiteral("PASS_TURN"), table::ActionSender::Tracked, {}, playButtons(),
                    [](protocol::InPacket&) { log(QStringLiteral("PASS TURN!")); });
 }
 
 void BoardManager::sortCard()
 {
-    actions().send(QStringLiteral("SORT_CARD"), {}, {}, [this](protocol::InPacket&) {
+    actions().send(QStringLiteral("SORT_CARD"), table::ActionSender::Tracked, {}, {}, [this](protocol::InPacket&) {
         log(QStringLiteral("CARD SORTED!"));
         m_sortPending = true;
     });
@@ -701,11 +695,7 @@ void BoardManager::onGameOver(protocol::InPacket& frame)
         std::vector<QPointF> points(m_w.table.coinPoints.begin(), m_w.table.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
     }
-    // When no count-down comes to carry out a registered leave, the match's end does.
-    match().after(kRegisteredLeaveSeconds, [this] {
-        if (leave().registered())
-            backToTableList();
-    });
+    endMatch();
 }
 
 // --- around the table ---

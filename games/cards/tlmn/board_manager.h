@@ -49,8 +49,6 @@ public:
     static constexpr double kSeatDealGap = 0.125;
     static constexpr double kSeatDealFly = 0.25;
     static constexpr double kShowSeconds = 0.5;
-    // A registered leave waits for the next count-down, or this long after the match's end.
-    static constexpr double kRegisteredLeaveSeconds = 10;
 
     explicit BoardManager(const BoardWidgets& widgets);
     ~BoardManager() override;
@@ -102,7 +100,6 @@ protected:
     void seatChanged(const table::SeatRecord& change, table::SeatBoard::Change what) override;
     void seatsRotated() override;
     void turnSet(const table::SetTurn& turn) override;
-    void countdownSet(int seconds) override;
     void leaveRegistered(bool on) override;
     void leaving() override;
 

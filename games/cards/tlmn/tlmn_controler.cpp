@@ -373,13 +373,8 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
         }
         showResultText(view->money.get(), table::MatchResult::moneyText(entry.money), win);
     }
-    if (leave().registered()) {
-        // Inside the match's scope: a new match that comes sooner keeps the player seated.
-        match().after(kRegisteredLeaveSeconds, [this] {
-            leave().setRegistered(true);
-            backToTableList();
-        });
-    } else {
+    // A player on the way out sees no coins.
+    if (!leave().registered()) {
         table::MatchResult result = table::MatchResult::of(*over);
         if (!result.winners.empty())
             table::playUiSound("bet");
@@ -388,9 +383,10 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
             result.winners = std::vector<int>{result.winners.front()};
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
-        match().after(kCoinSeconds, [this] { setPlaying(false); });
     }
+    match().after(kCoinSeconds, [this] { setPlaying(false); });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 void TLMNControler::showResultText(engine::Text* text, const QString& value, bool win) const
@@ -472,7 +468,7 @@ void TLMNControler::stateBtnsAction(const QString& action)
         const table::TableState* state = currentState();
         const bool single = state && state->mode == 1;
         actions().send(
-            QStringLiteral("FIRE_CARD"),
+            QStringLiteral("FIRE_CARD"), table::ActionSender::Tracked,
             [raised, single](protocol::OutPacket& request) {
                 if (single)
                     request.WriteByte(raised.front());
@@ -481,7 +477,7 @@ void TLMNControler::stateBtnsAction(const QString& action)
             },
             playButtons(), [this](protocol::InPacket&) { m_autoDiscard = false; });
     } else if (action == u"pass") {
-        actions().send(QStringLiteral("PASS_TURN"), {}, playButtons());
+        actions().send(QStringLiteral("PASS_TURN"), table::ActionSender::Tracked, {}, playButtons());
     } else if (action == u"unselect") {
         // Lowered cards lose their raised mark too, so a later "fire" never plays them.
         m_hand->lowerAll();

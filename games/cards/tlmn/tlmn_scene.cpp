@@ -16,6 +16,7 @@
 #include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
+#include "games/table/table_bar.h"
 
 namespace games::cards::tlmn {
 
@@ -91,7 +92,7 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("TLMN"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("TLMN"));
         engine::Layout middle = s.add("Middle");
         middle.pos(0, 40).size(10, 10);
         w.middle = middle.node();

@@ -578,25 +578,22 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
                                                                                     : QStringLiteral("lost"));
         showResult(*seat, entry);
     }
-    if (leave().registered()) {
-        // The player's match is over: the leave goes out now, before any next match can start.
-        setPlaying(false);
-        backToTableList();
-    } else {
-        if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
-            // The match's end is heard whoever won; the coins fly only where someone did.
-            const table::MatchResult result = table::MatchResult::of(over->over);
-            table::playUiSound("bet");
-            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-            result.flyCoins(board(), points, m_w.effects);
-        }
-        match().after(kMatchEndSeconds, [this] {
-            setPlaying(false);
-            m_myIds.clear();
-            m_hasBet = false;
-        });
+    // A player on the way out sees no coins.
+    const bool fromList = services::AppState::instance().currentScreen.contains(QLatin1String("TableList"));
+    if (!leave().registered() && fromList) {
+        // The match's end is heard whoever won; the coins fly only where someone did.
+        const table::MatchResult result = table::MatchResult::of(over->over);
+        table::playUiSound("bet");
+        std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+        result.flyCoins(board(), points, m_w.effects);
     }
+    match().after(kMatchEndSeconds, [this] {
+        setPlaying(false);
+        m_myIds.clear();
+        m_hasBet = false;
+    });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 // --- seats, turns, states ---
@@ -696,7 +693,8 @@ void XiDachController::stateBtnAct(const QString& action)
         if (m_myDone || m_myIds.empty())
             return;
         const QString command = action == u"hit" ? QStringLiteral("HIT") : QStringLiteral("STAY");
-        actions().send(command, {}, playButtons(), [this](protocol::InPacket&) { updatePlayButtons(); });
+        actions().send(command, table::ActionSender::Untracked, {}, playButtons(),
+                       [this](protocol::InPacket&) { updatePlayButtons(); });
     } else if (action == u"bet") {
         if (!mayBet())
             return;
@@ -706,8 +704,9 @@ void XiDachController::stateBtnAct(const QString& action)
         m_lastBetSteps = steps;
         m_betPanel.close();
         actions().send(
-            QStringLiteral("BET"), [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
-            {m_w.stateButtons[2]}, [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
+            QStringLiteral("BET"), table::ActionSender::Untracked,
+            [steps](protocol::OutPacket& request) { request.WriteShort(steps); }, {m_w.stateButtons[2]},
+            [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
     }
 }
 

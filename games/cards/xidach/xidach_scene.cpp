@@ -226,7 +226,7 @@ XiDachController* buildXiDachScene(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1320, 660).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-300, 440).size(620, 50).plainText(QStringLiteral("XÌ DÁCH"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("XÌ DÁCH"));
         w.deck = s.add("Deck").pos(0, 132).size(70, 96).image(backPicture()).node();
         for (int seat = 0; seat < XiDachWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);

@@ -607,27 +607,24 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
             engine::tween::moveLocal(node, at, 1.0);
         }
     }
-    if (leave().registered()) {
-        // The registered leave goes out now, before any new match can start.
-        backToTableList();
-        return;
+    // Coins from every loser to every winner; none without a winner (money of 1 or more), and
+    // none for a player on the way out.
+    if (!leave().registered()) {
+        const table::MatchResult result = table::MatchResult::of(*over);
+        table::playUiSound("bet");
+        std::vector<QPointF> points;
+        for (const PokerSeat& extra : m_w.extras)
+            points.push_back(extra.point);
+        result.flyCoins(board(), points, nullptr);
     }
-    // Coins from every loser to every winner; none without a winner (money of 1 or more).
-    const table::MatchResult result = table::MatchResult::of(*over);
-    table::playUiSound("bet");
-    std::vector<QPointF> points;
-    for (const PokerSeat& extra : m_w.extras)
-        points.push_back(extra.point);
-    result.flyCoins(board(), points, nullptr);
     match().after(kFlagsDelay, [this] {
         m_matchEnded = true;
         m_myCardsDealt = false;
         m_myCardIds.clear();
         setPlaying(false);
-        if (leave().registered())
-            backToTableList();
     });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 void XiToPokerController::clearTable()
@@ -732,7 +729,7 @@ void XiToPokerController::stateBtnAct(const QString& action)
         write = [amount](protocol::OutPacket& request) { request.WriteInt(amount); };
     }
     std::vector<engine::Node*> hide = actionButtons();
-    actions().send(QString::fromLatin1(command), write, hide);
+    actions().send(QString::fromLatin1(command), table::ActionSender::Untracked, write, hide);
 }
 
 void XiToPokerController::showToPanel(bool show)

@@ -246,7 +246,7 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     screen.inside([&](engine::Layout& s) {
         const QString table = twin == Twin::XiTo ? w.backgrounds.front() : QStringLiteral("poker_table");
         w.background = s.add("Table").pos(0, 0).size(1500, 700).image(table).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QString::fromLatin1(facts.title), 28, kGold).node());
+        w.title = table::addTableTitle(s, QString::fromLatin1(facts.title));
         w.deck = s.add("Deck").pos(0, 250).size(kCardSize.width() * kSeatCardScale, kCardSize.height() * kSeatCardScale)
                      .image(backPicture()).active(false).node();
         w.muck = s.add("Muck").pos(0, 300).size(10, 10).node();

@@ -11,6 +11,7 @@
 #include "games/cards/phom/phom_moves.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/wire_fields.h"
+#include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
 
@@ -468,7 +469,7 @@ TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear
     EXPECT_TRUE(table->widgets().stock->activeSelf());
 }
 
-TEST(PhomTable, ARegisteredLeaveGoesOutBeforeTheNextMatchNeverInsideIt)
+TEST(PhomTable, ARegisteredLeaveGoesOutAtTheMatchsEndBeforeTheNextMatch)
 {
     PhomWorld world;
     PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
@@ -477,25 +478,23 @@ TEST(PhomTable, ARegisteredLeaveGoesOutBeforeTheNextMatchNeverInsideIt)
     EXPECT_TRUE(table->regQuit());
     EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
     world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
-    world.step(1.5);
-    // The next match comes sooner than the leave would go.
-    world.pushFields("START_MATCH", PhomWorld::startMatch({{1, {{1, -1, kHand}}}, {2, {{1, 9}}}}));
-    if (PhomController* still = PhomController::instance()) {
-        EXPECT_FALSE(still->isPlaying()) << "the new match is not drawn for a player leaving";
-    }
-    EXPECT_TRUE(world.stepUntil([&] { return world.sentFields("ENTER_PARENT_PLACE").size() == 1; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u) << "at the end, before any next match";
+    // The next match right behind changes nothing: the player is on the way out.
+    world.server().push(testsupport::frameWithCode(PhomWorld::codeOf("START_MATCH"),
+                                                   PhomWorld::startMatch({{1, {{1, -1, kHand}}}, {2, {{1, 9}}}})));
+    EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
-TEST(PhomTable, ALeaveTakenBackDuringTheResultStaysAtTheTable)
+TEST(PhomTable, ALeaveTakenBackDuringTheMatchStaysAtTheTableThroughTheResult)
 {
     PhomWorld world;
     PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
     ASSERT_NE(table, nullptr);
     table->showNoti();
-    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
-    world.step(1.5);
     table->showNoti();
     EXPECT_FALSE(table->regQuit());
+    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
     world.step(4);
     world.settle();
     EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());

@@ -149,13 +149,13 @@ TEST(TlmnResult, GradesAndAmountsComeInTheWinAndLossFonts)
         EXPECT_FALSE(table->widgets().seats[std::size_t(seat)].grade->node()->activeSelf()) << seat;
 }
 
-TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLater)
+TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsOnTheWayOutFromTheMatchsEnd)
 {
     const struct {
         const char* name;
         bool registered;
         bool coins;
-        bool leftBy2s;
+        bool leaves;
     } cases[] = {{"registered", true, false, true}, {"staying", false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,18 +167,15 @@ TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLa
         ASSERT_EQ(table->regQuit(), c.registered);
         // Two winners: the losers' coins all go to the first.
         world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, 1000}, {3, -6000}}));
+        EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), c.leaves ? 1u : 0u) << "at the match's end";
         world.step(0.3);
         const entry::CoinEffects* coins = entry::CoinEffects::instance();
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->flyingCoins().size() > 0, c.coins);
-        world.step(1.5);
-        EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty()) << "not before 2 s";
-        world.step(0.4);
-        // The request is on its way by now; wait for the server to have it rather than assume so.
-        if (c.leftBy2s) {
-            EXPECT_TRUE(world.stepUntil([&] { return !world.sentFields("ENTER_PARENT_PLACE").empty(); }));
+        if (c.leaves) {
             EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
         } else {
+            world.step(1.9);
             world.settle();
             EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
             EXPECT_FALSE(table->isPlaying()) << "the match ended with the coin flight";
