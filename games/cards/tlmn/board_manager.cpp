@@ -173,7 +173,7 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())
-                    m_middle.lay(line.cards);
+                    m_middle.lay(handCardsOf(line.cards));
             continue;
         }
         const auto seat = board().seatOf(block.slotId);
@@ -648,7 +648,7 @@ void BoardManager::onShowPlayerCard(protocol::InPacket& frame)
     engine::Node* place = m_w.table.opens[std::size_t(*seat)];
     if (!place)
         return;
-    const std::vector<int> ids = cardIdsOnly(shown->cards);
+    const std::vector<int> ids = handCardsOf(shown->cards);
     const QPointF step = *seat % 2 == 0 ? QPointF(-60, 0) : QPointF(0, 60);
     const int c = int(ids.size());
     const int h = -(c / 2);
