@@ -1,5 +1,6 @@
 // What a hostile or careless server can list at the Tiến lên table, at both controllers: a play
-// or a laid-open hand of thousands of cards draws no more than a hand's 13.
+// or a laid-open hand of thousands of cards draws no more than a hand's 13, and the other seats'
+// counts follow every play, also one made while their hands are still being dealt.
 #include "tests/games/cards/tlmn/tlmn_table_world.h"
 
 #include "engine/node.h"
@@ -108,6 +109,30 @@ TEST(TlmnLimits, AFullStateWithThousandsOfCardsInTheMiddleLaysThirteen)
         ASSERT_TRUE(world.openTable(TlmnWorld::fullState(2, true, kFour, 0, 20, 0, TlmnWorld::kTurnState,
                                                          {{2, 1, -1, kHand}, {-1, 1, -1, many}})));
         EXPECT_EQ(c.lastPlay().size(), 13u);
+    }
+}
+
+TEST(TlmnLimits, APlayMadeWhileTheHandsAreDealtCountsOffAtBothControllers)
+{
+    for (const Controller& c : controllers()) {
+        SCOPED_TRACE(c.name);
+        TlmnWorld world(c.build);
+        ASSERT_TRUE(world.openTable(TlmnWorld::fullState(2, false, kFour, -1, 0, 0, 0, {})));
+        world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, kHand}, {0, 0, 13}, {1, 0, 13}, {3, 0, 13}}));
+        world.step(0.3);
+        // Slot 3 (seat 1) leads at once with one card, slot 0 (seat 2) answers with a pair.
+        world.pushFields("MOVE", TlmnWorld::move({6}, 3));
+        world.pushFields("MOVE", TlmnWorld::move({20, 33}, 0));
+        EXPECT_EQ(c.seatCount(1), 12);
+        EXPECT_EQ(c.seatCount(2), 11);
+        world.step(3);
+        EXPECT_EQ(c.seatCount(1), 12) << "the deal's end keeps the play";
+        EXPECT_EQ(c.seatCount(2), 11);
+        EXPECT_EQ(c.seatCount(3), 13);
+        EXPECT_EQ(c.widgets().counts[1]->text(), QStringLiteral("12"));
+        EXPECT_EQ(c.widgets().counts[2]->text(), QStringLiteral("11"));
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_TRUE(c.widgets().backs[std::size_t(seat)]->activeSelf()) << seat;
     }
 }
 
