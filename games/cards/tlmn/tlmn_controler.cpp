@@ -386,8 +386,9 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
         // Every loser's coins go to the first winner.
         if (result.winners.size() > 1)
             result.winners = std::vector<int>{result.winners.front()};
+        // Over the hand and its cover, under the buttons and whatever panel opens.
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-        result.flyCoins(board(), points, nullptr);
+        result.flyCoins(board(), points, m_w.coins);
         match().after(kCoinSeconds, [this] { setPlaying(false); });
     }
     match().after(kClearSeconds, [this] { clearTable(); });

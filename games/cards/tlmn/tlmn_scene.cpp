@@ -106,6 +106,8 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
         const OwnHandArea hand = addOwnHandArea(s);
         w.hand = hand.row;
         w.handCover = hand.cover;
+        // The match's coins fly just over the hand and its cover, under the buttons and panels.
+        w.coins = s.add("Coins").stretch().active(false).node();
         w.deckInHand = QPointF(540, 390);
         w.playButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
             {QStringLiteral("Fire"), QStringLiteral("Đánh"), QPointF(240, -150), entry::style::kOkButton},
