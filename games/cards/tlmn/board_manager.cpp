@@ -206,10 +206,10 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
     }
     if (!deal)
         return;
-    // Every taken seat but the own is dealt a hand: as many as its line says, 13 without one. A
-    // watcher's seat 0 is shown at once.
+    // Every other taken seat is dealt a hand: as many as its line says, 13 without one. (Seat 0
+    // is the own hand, or a watcher's view of slot 0, shown at once.)
     for (int seat = 1; seat < TlmnWidgets::kSeats; ++seat)
-        if (!board().map().isOwnSeat(seat) && board().playerAtSeat(seat))
+        if (board().playerAtSeat(seat))
             dealToSeat(seat, dealt[std::size_t(seat)].value_or(kHandObjects));
 }
 

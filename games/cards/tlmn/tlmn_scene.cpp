@@ -42,7 +42,7 @@ const std::array<double, TlmnWidgets::kSeats> kOpenScale{1, 0.75, 0.9, 0.75};
 const std::array<QPointF, TlmnWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-190, 24), QPointF(250, 24),
                                                          QPointF(190, 24)};
 constexpr double kResultLine = 46;
-// The ring runs 13 round the avatar: the panel keeps clear of it.
+// The ring reaches 13 beyond the avatar: the panel keeps clear of it.
 constexpr double kPanelY = -110;
 
 using table::textOf;
