@@ -29,6 +29,9 @@ void resetAppState()
     state.currentGameKey.clear();
     state.verifiedPhone.clear();
     state.activationRequested = false;
+    // A table entered in one world would otherwise ask the next world's server for its mode.
+    state.requestedClientMode = 0;
+    state.clientMode = 0;
 }
 } // namespace
 

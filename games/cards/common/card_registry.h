@@ -10,7 +10,8 @@
 #include "games/cards/common/card_node.h"
 #include "engine/object.h"
 
-#include <vector>
+#include <cstddef>
+#include <unordered_map>
 
 namespace engine {
 class Node;
@@ -38,7 +39,11 @@ public:
 private:
     void prune();
 
-    std::vector<engine::Weak<engine::Node>> m_cards;
+    // By address, so that a match of many cards adds and finds each at once; an entry whose card
+    // is gone (its address maybe taken by a new node) counts as no card.
+    std::unordered_map<const engine::Node*, engine::Weak<engine::Node>> m_cards;
+    // Cards gone elsewhere are swept out once the registry has doubled since the last sweep.
+    std::size_t m_sweepAt = 0;
 };
 
 } // namespace games::cards

@@ -134,7 +134,7 @@ void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())
-                    m_middle.lay(line.cards);
+                    m_middle.lay(handCardsOf(line.cards));
             continue;
         }
         const auto seat = board().seatOf(block.slotId);
@@ -329,7 +329,7 @@ void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
     engine::Node* place = m_w.opens[std::size_t(seat)];
     if (!place)
         return;
-    const std::vector<int> kept = cardIdsOnly(ids);
+    const std::vector<int> kept = handCardsOf(ids);
     const int n = int(kept.size());
     for (int k = 0; k < n; ++k) {
         engine::Node* card = m_cards.make(place, kept[std::size_t(k)], CardSide::Face);
@@ -381,8 +381,9 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
         // Every loser's coins go to the first winner.
         if (result.winners.size() > 1)
             result.winners = std::vector<int>{result.winners.front()};
+        // Over the hand and its cover, under the buttons and whatever panel opens.
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-        result.flyCoins(board(), points, nullptr);
+        result.flyCoins(board(), points, m_w.coins);
     }
     match().after(kCoinSeconds, [this] { setPlaying(false); });
     match().after(kClearSeconds, [this] { clearTable(); });
@@ -407,7 +408,7 @@ void TLMNControler::onShowPlayerCard(protocol::InPacket& frame)
     if (!seat)
         return;
     if (board().map().isOwnSeat(*seat)) {
-        const std::vector<int> ids = shown->cards;
+        const std::vector<int> ids = handCardsOf(shown->cards);
         m_hand->runWhenIdle([this, ids] { showMyCards(ids); });
         return;
     }
