@@ -136,6 +136,7 @@ QString captionOf(Button button)
     case Button::Check:
         return QStringLiteral("Xem");
     case Button::AllIn:
+    case Button::Open:
         return QStringLiteral("Tất tay");
     }
     return {};
