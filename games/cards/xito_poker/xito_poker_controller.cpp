@@ -611,7 +611,7 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
         }
         if (engine::Text* money = view->money.get()) {
             const int moneyLook = entry.money < 0 ? kLossLook : entry.money > 0 ? kWinLook : (m_facts.drawGrade ? kDrawLook : kWinLook);
-            m_w.resultLooks[std::size_t(moneyLook)].applyTo(money);
+            m_w.moneyLooks[std::size_t(moneyLook)].applyTo(money);
             money->setText(table::MatchResult::moneyText(entry.money));
             engine::Node* node = money->node();
             const QPointF at = node->position();
