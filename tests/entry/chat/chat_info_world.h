@@ -49,8 +49,10 @@ public:
     void stepTo(double time) { step(time - now()); }
     // How many frames of this command the server has received so far.
     int framesOf(const char* command);
-    // Lets what is on the wire arrive and be handled.
-    void settle() { step(0.2); }
+    // A request and its reply, both ways behind everything sent before: once it returns true,
+    // the server has every frame the client sent earlier and the client has handled every frame
+    // the server sent earlier (a reply that itself sends a request is not waited for further).
+    [[nodiscard]] bool settle();
     // The error dialog's text while it is open, else empty; closeError() closes it.
     QString errorShown();
     void closeError();
