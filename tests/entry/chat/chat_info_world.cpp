@@ -1,15 +1,12 @@
 #include "tests/entry/chat/chat_info_world.h"
 
-#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "engine/widgets/text.h"
 #include "platform/doubles/recording_push_service.h"
 #include "platform/services.h"
 #include "tests/support/install_double.h"
-#include "tools/scripted_server/handler.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace entry::test {
 
@@ -52,22 +49,6 @@ int NoticeWorld::framesOf(const char* command)
     const auto frames = server().receivedFrames();
     return int(std::count_if(frames.begin(), frames.end(),
                              [code](const testsupport::ReceivedFrame& f) { return f.code == code; }));
-}
-
-bool NoticeWorld::settle()
-{
-    // A command no notice or chat step uses, answered here and nowhere else.
-    const char* marker = "GET_REMAIN_DURATION";
-    server().on(noticeCode(marker), testsupport::replySuccess());
-    protocol::OutPacket request{QString::fromLatin1(marker)};
-    request.WriteHeader();
-    auto answered = std::make_shared<bool>(false);
-    engine::Node* owner = engine().root().createChild(QStringLiteral("RoundTrip"));
-    net::ServerConnection::Current()->request(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
-                                              {.owner = owner, .track = false});
-    const bool done = waitUntil([answered] { return *answered; });
-    owner->destroy();
-    return done;
 }
 
 QString NoticeWorld::errorShown()

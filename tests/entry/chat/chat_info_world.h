@@ -49,10 +49,8 @@ public:
     void stepTo(double time) { step(time - now()); }
     // How many frames of this command the server has received so far.
     int framesOf(const char* command);
-    // A request and its reply, both ways behind everything sent before: once it returns true,
-    // the server has every frame the client sent earlier and the client has handled every frame
-    // the server sent earlier (a reply that itself sends a request is not waited for further).
-    [[nodiscard]] bool settle();
+    // Lets what is on the wire arrive and be handled: a round trip behind it.
+    [[nodiscard]] bool settle() { return roundTrip(); }
     // The error dialog's text while it is open, else empty; closeError() closes it.
     QString errorShown();
     void closeError();
