@@ -30,7 +30,7 @@ testsupport::LayoutRules lobbyRules()
     // A tile's face is the fill inside its edge, and a tab's highlight the ground of its
     // caption: no parts of their own.
     rules.backdrops << QStringLiteral("*/Game_*/Face") << QStringLiteral("*/Content_*/Face")
-                    << QStringLiteral("*/Tabs/Tab*/Highlight") << QStringLiteral("*/Layer0/TopBar");
+                    << QStringLiteral("*/Tabs/Tab*/Highlight");
     // The jackpot-event mark sits on its turning light.
     rules.intended.push_back({QStringLiteral("*/Pot_*/EventLight"), QStringLiteral("*/Pot_*/Event"), true});
     rules.intended.push_back({QStringLiteral("*/Pot_*/EventLight"), QStringLiteral("*/Pot_*/Event/Mark")});
