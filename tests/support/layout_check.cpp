@@ -269,6 +269,12 @@ LayoutRules screenRules()
     for (const char* dialog : {"CheckVerPanel", "CheckVerPanel2", "ConfirmDialog", "QuestionDialog", "ErrorPanel",
                                "ErrorPanel2"})
         rules.overlays << QStringLiteral("LoadingControl/Dialogs/") + QString::fromLatin1(dialog);
+    // The chat box opens over the screen, its emoticon picker over its lines; a tab's lit face
+    // is the ground of its label, a partner's online dot sits on the avatar's edge.
+    rules.overlays << QStringLiteral("LoadingControl/Areas/Chat/ChatBox")
+                   << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/EmoticonPicker");
+    rules.backdrops << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/Tab*/On");
+    rules.intended.push_back({QStringLiteral("*/Conversations/*/Avatar"), QStringLiteral("*/Conversations/*/Dot"), true});
     return rules;
 }
 
