@@ -174,25 +174,25 @@ TEST(ChatBoxScreens, EveryTabThroughTheLayoutCheck)
     const State states[] = {
         {"chat_general", kLines, [](NoticeWorld& world, ChatBox& box) {
              box.showChatBox(LoadingControl::CHANNEL_GENERAL);
-             world.stepUntil([] { return chatBox().lines().childCount() > 4; });
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
          }},
         {"chat_general_long", kLongLines, [](NoticeWorld& world, ChatBox& box) {
              box.showChatBox(LoadingControl::CHANNEL_GENERAL);
-             world.stepUntil([] { return chatBox().lines().childCount() > 4; });
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
              box.chatMSGRecv(LoadingControl::CHANNEL_GENERAL, QStringLiteral("nguoichoi_ten_rat_dai_2024"),
                              QString(200, u'x'));
          }},
         {"chat_private", kLongLines, [](NoticeWorld& world, ChatBox& box) {
              box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
-             world.stepUntil([&box] { return box.privateMessages().messageContainer()->childCount() > 3; });
+             EXPECT_TRUE(world.stepUntil([&box] { return box.privateMessages().messageContainer()->childCount() > 3; }));
          }},
         {"chat_table", kLongLines, [](NoticeWorld& world, ChatBox& box) {
              box.showChatBox(LoadingControl::CHANNEL_TABLE);
-             world.stepUntil([] { return chatBox().lines().childCount() > 4; });
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
          }},
         {"chat_table_emoticons", kLines, [](NoticeWorld& world, ChatBox& box) {
              box.showChatBox(LoadingControl::CHANNEL_TABLE);
-             world.stepUntil([] { return chatBox().lines().childCount() > 4; });
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
              box.layout().emoticonButton->invoke();
          }},
         {"chat_pm_panel", kLines, [](NoticeWorld&, ChatBox& box) {
