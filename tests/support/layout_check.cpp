@@ -258,7 +258,26 @@ LayoutRules tableRules()
 
 LayoutRules screenRules()
 {
-    return {};
+    LayoutRules rules;
+    // A screen's header bar is the ground of its pieces and of the shell's floating buttons.
+    rules.backdrops = {QStringLiteral("*/TopBar")};
+    // A slider's track, fill and handle lie on one another.
+    rules.intended = {
+        {QStringLiteral("*/Track"), QStringLiteral("*/Fill"), true},
+        {QStringLiteral("*/Track"), QStringLiteral("*/Handle"), true},
+        {QStringLiteral("*/Fill"), QStringLiteral("*/Handle"), true},
+    };
+    // The shell's dialogs open over whatever screen is shown, each over the ones before it.
+    for (const char* dialog : {"CheckVerPanel", "CheckVerPanel2", "ConfirmDialog", "QuestionDialog", "ErrorPanel",
+                               "ErrorPanel2"})
+        rules.overlays << QStringLiteral("LoadingControl/Dialogs/") + QString::fromLatin1(dialog);
+    // The chat box opens over the screen, its emoticon picker over its lines; a tab's lit face
+    // is the ground of its label, a partner's online dot sits on the avatar's edge.
+    rules.overlays << QStringLiteral("LoadingControl/Areas/Chat/ChatBox")
+                   << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/EmoticonPicker");
+    rules.backdrops << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/Tab*/On");
+    rules.intended.push_back({QStringLiteral("*/Conversations/*/Avatar"), QStringLiteral("*/Conversations/*/Dot"), true});
+    return rules;
 }
 
 LayoutRules operator+(LayoutRules base, const LayoutRules& extra)

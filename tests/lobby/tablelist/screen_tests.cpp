@@ -142,7 +142,7 @@ TEST_F(TableListScreen, ComingFromAMoneyScreenAsksForNothing)
     world.loadScene(QStringLiteral("TableList"));
     // The path request goes first; the levels would come after it.
     ASSERT_TRUE(world.nextFrame("GET_CURRENT_PATH").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     EXPECT_TRUE(placeRoad().isEmpty());
     EXPECT_TRUE(TableList::instance()->betAmounts().empty());
 }
@@ -163,7 +163,7 @@ TEST_F(TableListScreen, ARefusedPlaceEndsTheRoadAndKeepsTheButtons)
     world.logIn(QStringLiteral("1"), QStringLiteral("Lobby"));
     world.loadScene(QStringLiteral("TableList"));
     ASSERT_TRUE(world.nextFrame("ENTER_CHILD_PLACE").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     EXPECT_EQ(placeRoad(), (QList<QByteArray>{enterChild("1")}));
     const TableListLayout& l = TableList::instance()->layout();
     EXPECT_EQ(l.betAmtTextList[0]->text(), QStringLiteral("-"));
@@ -248,7 +248,7 @@ TEST_F(TableListScreen, AnEmptyOrNegativeCountChangesNothing)
         world.logIn(QStringLiteral("1"), QStringLiteral("TLMN"));
         world.loadScene(QStringLiteral("TableList"));
         ASSERT_TRUE(world.nextFrame("LIST_BET_AMT").has_value());
-        world.step(0.3);
+        ASSERT_TRUE(world.roundTrip());
         const TableList* list = TableList::instance();
         EXPECT_TRUE(list->betAmounts().empty());
         EXPECT_EQ(list->layout().betAmtTextList[0]->text(), QStringLiteral("-"));
@@ -297,7 +297,7 @@ TEST_F(TableListScreen, WithoutAPlayerNameTheScreenStaysBare)
     AppState::instance().myName = QStringLiteral("x");
     world.loadScene(QStringLiteral("TableList"));
     ASSERT_TRUE(world.nextFrame("GET_CURRENT_PATH").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     const TableList* list = TableList::instance();
     EXPECT_TRUE(list->layout().gameNameFull->text().isEmpty());
     EXPECT_TRUE(world.sent({"LIST_BET_AMT"}).isEmpty());
