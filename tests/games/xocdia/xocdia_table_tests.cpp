@@ -354,6 +354,8 @@ TEST(XocDiaTable, TooFewChipsLeaveAtTheNextStartCountdown)
     EXPECT_TRUE(world.sentWithoutTime("ENTER_PARENT_PLACE"));
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
     EXPECT_EQ(services::AppState::instance().currentScreen, QStringLiteral("XocDia"));
+    EXPECT_EQ(services::AppState::instance().clientMode, 0);
+    EXPECT_EQ(services::AppState::instance().requestedClientMode, 0);
 }
 
 TEST(XocDiaTable, ARegisteredLeaveWaitsForTheMatchToEnd)
@@ -380,10 +382,15 @@ TEST(XocDiaTable, ARefusedLeaveKeepsTheTableFollowingTheServer)
     XocDiaControler* t = world.open(XocDiaWorld::tableData(0, {{0, kMe}, {3, "cai", 1, true}}, XocDiaWorld::kBuyGate),
                                     QStringLiteral("1000"), QStringLiteral("Không thể rời bàn lúc này"));
     ASSERT_NE(t, nullptr);
+    services::AppState::instance().clientMode = 1;
+    services::AppState::instance().requestedClientMode = 1;
     t->showNoti();
     EXPECT_TRUE(world.sentWithoutTime("ENTER_PARENT_PLACE"));
     world.step(0.5);
     EXPECT_EQ(world.shownScene(), QStringLiteral("XocDia"));
+    // Nor are the modes changed.
+    EXPECT_EQ(services::AppState::instance().clientMode, 1);
+    EXPECT_EQ(services::AppState::instance().requestedClientMode, 1);
     // Its handlers stay: a new state is shown, the bowl still shakes.
     world.pushFrame(frames::enterStateFrame(XocDiaWorld::kShake));
     EXPECT_EQ(t->stateName(), QStringLiteral("shake"));
