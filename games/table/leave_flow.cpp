@@ -63,9 +63,6 @@ void LeaveFlow::request()
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    services::AppState& state = services::AppState::instance();
-    state.clientMode = 0;
-    state.requestedClientMode = 0;
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->showLoadingCover();
     protocol::OutPacket frame(QStringLiteral("ENTER_PARENT_PLACE"));
@@ -101,6 +98,10 @@ void LeaveFlow::kicked(const QString& message)
 void LeaveFlow::goToTableList(const QString& marker)
 {
     m_leaving = true;
+    // The player watches no more only once the table let go: a refused leave keeps the modes.
+    services::AppState& state = services::AppState::instance();
+    state.clientMode = 0;
+    state.requestedClientMode = 0;
     if (m_hooks.onAccepted)
         m_hooks.onAccepted();
     if (entry::ChatBox* chat = entry::ChatBox::instance())

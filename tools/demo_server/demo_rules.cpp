@@ -25,6 +25,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addTlmnTableRules,
         addMaubinhTableRules,
         addXiDachTableRules,
+        addXocDiaTableRules,
         addXiToPokerTableRules,
         addPhomTableRules,
     };
