@@ -260,15 +260,16 @@ engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const 
         const double x = gate == kTai ? -kGateX : kGateX;
         const char* label = gate == kTai ? "TÀI" : "XỈU";
         panel.add(gate == kTai ? QStringLiteral("GateTai") : QStringLiteral("GateXiu"))
-            .pos(x, 120).size(200, 80).text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(label)), 56,
+            .pos(x, 140).size(200, 80).text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(label)), 56,
                                              style::kTitle);
         const bool tai = gate == kTai;
         parts.txts[tai ? TXControl::kBettorsTai : TXControl::kBettorsXiu] =
-            text(panel, tai ? "BettorsTai" : "BettorsXiu", x, 55, 240, 36, 26, style::kBody);
+            text(panel, tai ? "BettorsTai" : "BettorsXiu", x, 70, 240, 36, 26, style::kBody);
         parts.txts[tai ? TXControl::kPotTai : TXControl::kPotXiu] =
-            text(panel, tai ? "PotTai" : "PotXiu", x, 5, 260, 50, 36, style::kTitle);
+            text(panel, tai ? "PotTai" : "PotXiu", x, 5, 300, 50, 32, style::kTitle);
+        parts.txts[tai ? TXControl::kPotTai : TXControl::kPotXiu]->setWrap(false);
         parts.txts[tai ? TXControl::kOwnTai : TXControl::kOwnXiu] =
-            text(panel, tai ? "OwnTai" : "OwnXiu", x, -50, 240, 36, 26, style::kBody);
+            text(panel, tai ? "OwnTai" : "OwnXiu", x, -65, 240, 36, 26, style::kBody);
     }
     parts.txts[TXControl::kCaption] = text(panel, "Caption", 0, 150, 300, 50, 40, TXControl::colorTextTime[0]);
     parts.txts[TXControl::kCountdown] = text(panel, "Countdown", 0, 90, 240, 56, 44, TXControl::colorTextTime[0]);
