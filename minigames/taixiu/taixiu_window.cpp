@@ -10,6 +10,7 @@
 #include "engine/widgets/text.h"
 #include "entry/shell_style.h"
 #include "minigames/common/minigames_log.h"
+#include "minigames/common/window_moves.h"
 #include "minigames/taixiu/taixiu_feed.h"
 
 namespace minigames::taixiu {
@@ -291,6 +292,7 @@ engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const 
         if (TXControl* c = handle.get())
             c->Close();
     });
+    makeWindowMovable(layer, *panel.node());
     return panel.node();
 }
 

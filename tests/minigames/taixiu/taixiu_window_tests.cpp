@@ -5,6 +5,8 @@
 #include "core/net/server_connection.h"
 #include "core/protocol/command_key.h"
 #include "core/protocol/out_packet.h"
+#include "core/ui/window_drag.h"
+#include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "entry/game_catalog.h"
@@ -288,6 +290,60 @@ TEST_F(TaiXiuWindow, EachPhaseLaysOutClean)
         m_world->step(0.1);
         EXPECT_LAYOUT_CLEAN(m_world->engine(), testsupport::screenRules(), s.name);
     }
+}
+
+} // namespace
+} // namespace minigames::taixiu::test
+
+namespace minigames::taixiu::test {
+namespace {
+
+// Tài xỉu and Bầu cua open together: the finger moves one of them at a time.
+TEST_F(TaiXiuWindow, ItAndAnotherWindowMoveOneAtATime)
+{
+    open();
+    ASSERT_TRUE(entry::WindowOpeners::instance()->open(QStringLiteral("baucua")));
+    engine::Node* feast = m_world->shell().loadingGojList[37];
+    ASSERT_TRUE(m_world->stepUntil([&] { return feast->activeInHierarchy() && feast->scale().x() > 0.99; }));
+    m_world->step(0.4);
+    engine::Input& input = m_world->engine().input();
+    input.setMultiTouch(true);
+    // Each window where the other does not cover it, clear of its buttons.
+    const QPointF taiAt = window()->findChild(u"GateTai")->worldPosition();
+    const QPointF feastAt = feast->findChild(u"Title")->worldPosition();
+    auto inside = [&](engine::Node* w, QPointF p) {
+        engine::Node* hit = input.hitTest(p);
+        return hit && (hit == w || w->isAncestorOf(hit));
+    };
+    ASSERT_TRUE(inside(window(), taiAt));
+    ASSERT_TRUE(inside(feast, feastAt));
+    const QPointF taiBefore = window()->worldPosition();
+    const QPointF feastBefore = feast->worldPosition();
+
+    input.pointerDown(0, taiAt);
+    input.pointerDown(1, feastAt);
+    input.pointerMove(0, taiAt + QPointF(-60, -40));
+    input.pointerMove(1, feastAt + QPointF(50, 50));
+    m_world->step(0.05);
+    EXPECT_EQ(window()->worldPosition(), taiBefore + QPointF(-60, -40));
+    EXPECT_EQ(feast->worldPosition(), feastBefore) << "the lock was taken";
+    input.pointerUp(1, feastAt + QPointF(50, 50));
+    input.pointerUp(0, taiAt + QPointF(-60, -40));
+    EXPECT_EQ(window()->parent(), m_world->shell().miniGameLayer());
+    EXPECT_FALSE(ui::DragLock::isDragging());
+
+    // Closed mid-drag, it lets the other move.
+    input.pointerDown(0, window()->findChild(u"GateTai")->worldPosition());
+    ASSERT_TRUE(ui::DragLock::isDragging());
+    close();
+    EXPECT_FALSE(ui::DragLock::isDragging());
+    EXPECT_EQ(window()->parent(), m_world->shell().miniGameLayer());
+    input.pointerUp(0, QPointF(0, 0));
+    input.pointerDown(1, feastAt);
+    input.pointerMove(1, feastAt + QPointF(50, 50));
+    m_world->step(0.05);
+    EXPECT_EQ(feast->worldPosition(), feastBefore + QPointF(50, 50));
+    input.pointerUp(1, feastAt + QPointF(50, 50));
 }
 
 } // namespace
