@@ -38,7 +38,8 @@ void TaiXiuFeed::onDestroy()
 TaiXiuFeed::Token TaiXiuFeed::subscribe(const engine::Object* owner, Subscriber subscriber)
 {
     const Token token = m_next++;
-    m_subscribers[token] = Entry{owner ? owner->aliveToken() : std::weak_ptr<const void>(), std::move(subscriber)};
+    m_subscribers[token] = Entry{owner != nullptr, owner ? owner->aliveToken() : std::weak_ptr<const void>(),
+                                 std::move(subscriber)};
     registerHandlers();
     return token;
 }
@@ -60,7 +61,7 @@ void TaiXiuFeed::deliver(const RoundMessage& message)
         const auto it = m_subscribers.find(token);
         if (it == m_subscribers.end())
             continue;
-        if (it->second.alive.expired()) {
+        if (it->second.hasOwner && it->second.alive.expired()) {
             m_subscribers.erase(it);
             continue;
         }

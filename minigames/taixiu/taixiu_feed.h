@@ -19,7 +19,7 @@ public:
 
     static TaiXiuFeed* instance();
 
-    // The subscriber is dropped when `owner` is destroyed, before it would run.
+    // The subscriber is dropped when `owner` (if any) is destroyed, before it would run.
     Token subscribe(const engine::Object* owner, Subscriber subscriber);
     void unsubscribe(Token token);
     int subscriberCount() const { return int(m_subscribers.size()); }
@@ -34,6 +34,7 @@ protected:
 
 private:
     struct Entry {
+        bool hasOwner = false;
         std::weak_ptr<const void> alive;
         Subscriber subscriber;
     };
