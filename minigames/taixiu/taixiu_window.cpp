@@ -6,6 +6,7 @@
 #include "core/services/money_format.h"
 #include "engine/layout.h"
 #include "engine/node.h"
+#include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/shell_style.h"
@@ -72,12 +73,22 @@ void TXControl::onEnable()
 
 void TXControl::onDisable()
 {
+    if (m_closing.isActive())
+        m_closing.kill();
     leave();
 }
 
 void TXControl::Close()
 {
-    node()->setActive(false);
+    if (!node()->activeInHierarchy() || m_closing.isActive())
+        return;
+    // Nothing of the round reaches the window while it shrinks away.
+    leave();
+    engine::Weak<engine::Node> window(node());
+    m_closing = engine::tween::scale(node(), 0.0, kCloseSeconds).onComplete([window] {
+        if (engine::Node* w = window.get())
+            w->setActive(false);
+    });
 }
 
 void TXControl::leave()

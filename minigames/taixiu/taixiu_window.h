@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/tween.h"
 #include "minigames/common/seconds_countdown.h"
 #include "minigames/common/window_scope.h"
 #include "minigames/taixiu/taixiu_messages.h"
@@ -49,7 +50,9 @@ public:
     static TXControl* instance();
     explicit TXControl(const Parts& parts);
 
-    // Bound to the close button: stops the round's display and hides the window.
+    static constexpr double kCloseSeconds = 0.3;
+
+    // Bound to the close button: stops following the round and shrinks the window away.
     void Close();
 
     const QString& phase() const { return m_phase; }
@@ -84,6 +87,7 @@ private:
     bool m_entered = false;
     qint64 m_ownBets[2] = {0, 0};
     qint64 m_ownBetTotal = 0;
+    engine::Tween m_closing;
 };
 
 // Builds the window under the mini-game layer, with the round feed on the layer.

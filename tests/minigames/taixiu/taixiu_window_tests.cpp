@@ -108,7 +108,8 @@ protected:
     void close()
     {
         control()->Close();
-        m_world->step(0.05);
+        EXPECT_EQ(lastingRoundHandlers(), 0) << "gone as the window starts to shrink";
+        m_world->step(TXControl::kCloseSeconds + 0.1);
     }
     // Pushes a round message and waits until `done` holds.
     void pushUntil(const char* command, const Write& write, const std::function<bool()>& done)

@@ -83,7 +83,7 @@ TEST(TaiXiuDemo, TheWindowFollowsRoundsAndComesBackMidRound)
 
         TXControl* control = window->getComponent<TXControl>();
         control->Close();
-        world.step(0.05);
+        world.step(TXControl::kCloseSeconds + 0.1);
         EXPECT_EQ(lastingRoundHandlers(), 0);
         ASSERT_TRUE(world.waitFor("TAIXIU.EXIT"));
         world.step(0.2); // the rounds go on without the window
