@@ -73,9 +73,10 @@ TEST(TaiXiuDemo, TheWindowFollowsRoundsAndComesBackMidRound)
             if (const auto* pot = std::get_if<PotUpdate>(&m))
                 biggestPot = std::max(biggestPot, pot->pots[kTai] + pot->pots[kXiu]);
         });
-        ASSERT_TRUE(world.stepUntil([&] { return heard[7] >= 3; }, 10000)) << heard[7] << " rounds ended";
-        world.step(0.05);
-        EXPECT_GE(shown(window, "Session").mid(1).remove(u',').toInt(), 4) << "the window followed them";
+        // Three rounds ended, and the window shows the bets of a later one.
+        const auto sessionShown = [&] { return shown(window, "Session").mid(1).remove(u',').toInt(); };
+        ASSERT_TRUE(world.stepUntil([&] { return heard[7] >= 3 && sessionShown() >= 4; }, 10000))
+            << heard[7] << " rounds ended, the window shows session " << sessionShown();
         for (std::size_t kind : {1u, 2u, 3u, 6u})
             EXPECT_GE(heard[kind], 3) << "message kind " << kind;
         EXPECT_GT(biggestPot, 0) << "the bots' bets grew the pots";
