@@ -45,6 +45,10 @@ void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shar
 // A Phỏm table of the player's own: draws, eats, discards, lay-downs, sends, whole matches.
 void addPhomTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
+class TaiXiuClock;
+// Tài xỉu's round for everyone who entered it: the entry, the exit and the round's pushes.
+// The clock is kept to let go of a connection that is gone.
+std::shared_ptr<TaiXiuClock> addTaiXiuRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.
 void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
