@@ -47,9 +47,17 @@ Move dealMove(int slot, const std::vector<int>& cards)
     return Move{cards, kMiddleSlot, 0, slot, kMoveDiscards, 0};
 }
 
-Move eatMove(int fromSlot, int eater, int card)
+Move discardMove(int slot, int card)
 {
-    return Move{{card}, fromSlot, kMoveDiscards, eater, kMovePairs, 0};
+    return Move{{card}, slot, 1, slot, kMoveDiscards, 0};
+}
+
+Move eatMove(int fromSlot, int eater, int card, std::optional<int> partner)
+{
+    Move m{{card}, fromSlot, kMoveDiscards, eater, kMovePairs, 0};
+    if (partner)
+        m.cards.push_back(*partner);
+    return m;
 }
 
 QByteArray spreadFrame(const Spread& s)

@@ -39,9 +39,10 @@ struct Move {
 QByteArray moveFrame(const Move& move);
 std::optional<Move> readMove(const QByteArray& body);
 // Cards from the middle onto a slot's discards; a slot's own card laid there; an eat of the
-// newest discard of `fromSlot` by `eater`.
+// newest discard of `fromSlot` by `eater`, with the eater's own card of the pair when given.
 Move dealMove(int slot, const std::vector<int>& cards);
-Move eatMove(int fromSlot, int eater, int card);
+Move discardMove(int slot, int card);
+Move eatMove(int fromSlot, int eater, int card, std::optional<int> partner = std::nullopt);
 
 struct Spread {
     int slot = 0;

@@ -27,6 +27,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addXiDachTableRules,
         addXiToPokerTableRules,
         addPhomTableRules,
+        addChanTableRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

@@ -38,6 +38,8 @@ void addTlmnTableRules(testsupport::ScriptedServer& server, const std::shared_pt
 void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Xì dách table of the player's own: the bets, hits and stays, the dealer's turn, settlement.
 void addXiDachTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Chắn table of the player's own: the server plays every seat, the player's too, whole matches.
+void addChanTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // The Xì tố and Poker tables of the player's own: bets, folds, raises, whole hands.
 void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Phỏm table of the player's own: draws, eats, discards, lay-downs, sends, whole matches.

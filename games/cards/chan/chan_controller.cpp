@@ -115,7 +115,10 @@ void ChanController::applyMove(const ChanMove& move)
         move.sourceSlot != -1) {
         const auto from = board().seatOfPlayer(move.sourceSlot);
         const auto to = board().seatOfPlayer(move.targetSlot);
-        if (!from || !to || !m_lines.eat(*from, *to))
+        // A second card is the eater's own of the pair.
+        const std::optional<int> partner =
+            move.cards.size() >= 2 ? std::optional<int>(move.cards[1]) : std::optional<int>();
+        if (!from || !to || !m_lines.eat(*from, *to, partner))
             qCWarning(games::lcGames) << "chan: eat from slot" << move.sourceSlot << "by slot" << move.targetSlot
                                       << "skipped";
     }
@@ -173,6 +176,7 @@ void ChanController::onGameOver(protocol::InPacket& frame)
         showResult(*seat, entry.money);
     }
     m_over = true;
+    ++m_matchesEnded;
     setPlaying(false);
     endMatch();
 }

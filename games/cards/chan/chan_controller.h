@@ -42,6 +42,8 @@ public:
     // The match's "SPREAD" and "GAMEOVER" have come; its cards stay until the next count-down.
     bool matchOver() const { return m_over; }
     const QString& spreadTitle() const { return m_spreadTitle; }
+    // The matches whose "GAMEOVER" this table has drawn.
+    int matchesEnded() const { return m_matchesEnded; }
 
 protected:
     void registerGameHandlers(table::HandlerScope& scope) override;
@@ -65,6 +67,7 @@ private:
     ChanWidgets m_w;
     ChanLines m_lines;
     bool m_over = false;
+    int m_matchesEnded = 0;
     QString m_spreadTitle;
     table::LeaveNotice m_leaveNotice{this};
 };

@@ -130,7 +130,7 @@ void ChanLines::fly(int seat, const std::vector<int>& ids)
     }
 }
 
-bool ChanLines::eat(int fromSeat, int toSeat)
+bool ChanLines::eat(int fromSeat, int toSeat, std::optional<int> partner)
 {
     if (fromSeat < 0 || fromSeat >= kSeats || toSeat < 0 || toSeat >= kSeats)
         return false;
@@ -139,11 +139,13 @@ bool ChanLines::eat(int fromSeat, int toSeat)
     engine::Node* row = rowOf(toSeat, 1);
     if (record.empty() || !row)
         return false;
+    const int n = aliveChildren(row);
+    if (n >= kMaxRowCards)
+        return false;
     engine::Node* card = record.back().get();
     record.pop_back();
     if (engine::Node* marker = m_marker.get())
         marker->setActive(false);
-    const int n = aliveChildren(row);
     card->setParent(row, true);
     if (runsLeft(toSeat, 1))
         card->setAsFirstSibling();
@@ -158,6 +160,8 @@ bool ChanLines::eat(int fromSeat, int toSeat)
         flightLanded();
     }
     card->setScale(kScale);
+    if (partner && m_rows[std::size_t(toSeat)].lower)
+        makeCard(m_rows[std::size_t(toSeat)].lower, *partner, runsLeft(toSeat, 1))->setPosition(placeOf(toSeat, 1, n));
     motion::slideTo(card, placeOf(toSeat, 1, n), kEatSlide, [marker = m_marker] {
         if (engine::Node* m = marker.get())
             m->setActive(false);

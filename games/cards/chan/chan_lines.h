@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -57,7 +58,8 @@ public:
     // The cards fly from the middle onto line 2, each turning to its face on the way.
     void fly(int seat, const std::vector<int>& ids);
     // The newest discard of `fromSeat` goes to line 1 of `toSeat`; false when there is none.
-    bool eat(int fromSeat, int toSeat);
+    // `partner`, when it is a card id, is the eater's own card of the pair, laid under it.
+    bool eat(int fromSeat, int toSeat, std::optional<int> partner = std::nullopt);
     // Every card and record goes.
     void clear();
 

@@ -34,10 +34,10 @@ struct SeatPlan {
 constexpr double kLowerRow = -170;
 
 const std::array<SeatPlan, ChanWidgets::kSeats> kSeatPlans{
-    SeatPlan{QPointF(-720, -350), QPointF(-170, -285), QPointF(-60, -345), QPointF(0, 100)},
-    SeatPlan{QPointF(730, 60), QPointF(600, 150), QPointF(600, -95), QPointF(0, 100)},
+    SeatPlan{QPointF(-720, -300), QPointF(-130, -285), QPointF(-20, -345), QPointF(190, 0)},
+    SeatPlan{QPointF(730, 60), QPointF(600, 100), QPointF(600, -150), QPointF(0, 125)},
     SeatPlan{QPointF(430, 330), QPointF(-230, 350), QPointF(250, 130), QPointF(0, -160)},
-    SeatPlan{QPointF(-730, 60), QPointF(-600, 150), QPointF(-600, -95), QPointF(0, 100)},
+    SeatPlan{QPointF(-730, 60), QPointF(-600, 100), QPointF(-600, -150), QPointF(0, 125)},
 };
 
 void paintTable(QPainter& painter, const QRectF& rect)
@@ -91,7 +91,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, ChanWidgets& w)
     table::SeatResultLook result;
     result.moneyAt = plan.money;
     result.moneySize = QSizeF(220, 44);
-    result.moneyFont = 30;
+    result.moneyFont = 26;
     result.gradeAt = plan.money;
     result.gradeSize = QSizeF(10, 10);
     table::addSeatResult(s, result, view);

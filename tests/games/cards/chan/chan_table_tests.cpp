@@ -123,6 +123,15 @@ TEST(ChanTable, AnEatTakesTheNewestDiscardToTheEatersPairs)
     using Row = std::vector<std::pair<double, QString>>;
     EXPECT_EQ(rowOf(t->lines().rowOf(1, 1)), (Row{{0, face(6)}}));
     EXPECT_EQ(rowOf(t->lines().rowOf(2, 2)), (Row{{0, face(5)}}));
+    EXPECT_EQ(t->lines().rowCount(1, 0), 0);
+    // The eater's own card of the pair, when the move names it, lies under the eaten one.
+    world.pushFrame(ch::moveFrame(ch::eatMove(2, 1, 5, 35)));
+    world.step(0.6);
+    EXPECT_EQ(rowOf(t->lines().rowOf(1, 1)), (Row{{-60, face(5)}, {0, face(6)}}));
+    EXPECT_EQ(rowOf(t->lines().rowOf(1, 0)), (Row{{-60, face(5)}}));
+    EXPECT_EQ(t->lines().discardCount(2), 0);
+    world.pushFrame(ch::moveFrame(ch::dealMove(2, {5})));
+    world.step(0.6);
     // Nothing left to eat, an eater nobody holds, a line the table does not move: nothing.
     world.pushFrame(ch::moveFrame(ch::eatMove(1, 0, 6)));
     world.pushFrame(ch::moveFrame(ch::eatMove(2, 3, 5)));
@@ -130,7 +139,7 @@ TEST(ChanTable, AnEatTakesTheNewestDiscardToTheEatersPairs)
     world.step(0.6);
     EXPECT_EQ(t->lines().discardCount(2), 1);
     EXPECT_EQ(t->lines().rowCount(0, 1), 0);
-    EXPECT_EQ(t->lines().rowCount(1, 1), 1);
+    EXPECT_EQ(t->lines().rowCount(1, 1), 2);
 }
 
 TEST(ChanTable, CardsForASlotNobodyHoldsGoNowhere)
