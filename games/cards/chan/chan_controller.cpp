@@ -64,11 +64,7 @@ void ChanController::onTableData(protocol::InPacket& reply)
     if (!state)
         return;
     match().cancelAll();
-    m_lines.clear();
-    m_over = false;
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (const table::SeatView* view = board().view(seat))
-            view->clearResult();
+    clearBoard();
     applyTableState(state->states, state->block);
     for (const BoardLines::Slot& slot : state->board.blocks) {
         int seat = slot.slotId;
@@ -101,7 +97,10 @@ void ChanController::applyMove(const ChanMove& move)
 {
     // Cards of a match after one that ended without a count-down: the old ones go first.
     if (m_over)
-        newMatch();
+        clearBoard();
+    // The first cards of a match begin it: from now on a leave waits for its end.
+    if (!isPlaying())
+        beginMatch();
     if (move.targetLine == kMoveDiscards && (move.sourceSlot == move.targetSlot || move.sourceSlot == -1)) {
         const auto seat = board().seatOfPlayer(move.targetSlot);
         if (!seat) {
@@ -134,19 +133,22 @@ void ChanController::onShowPlayerCard(protocol::InPacket& frame)
 
 // --- the match ---
 
-void ChanController::newMatch()
+void ChanController::clearBoard()
 {
     m_lines.clear();
     m_over = false;
     m_spreadTitle.clear();
-    beginMatch();
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (const table::SeatView* view = board().view(seat))
+            view->clearResult();
 }
 
 void ChanController::countdownSet(int seconds)
 {
     TableController::countdownSet(seconds);
+    // The next match is coming: the last one's cards and results go.
     if (seconds >= 1)
-        newMatch();
+        clearBoard();
 }
 
 void ChanController::onSpread(protocol::InPacket& frame)

@@ -61,7 +61,7 @@ private:
     void onGameOver(protocol::InPacket& frame);
 
     void applyMove(const ChanMove& move);
-    void newMatch();
+    void clearBoard();
     void showResult(int seat, std::int64_t money);
 
     ChanWidgets m_w;

@@ -267,6 +267,29 @@ TEST(ChanTable, ARefusedLeaveKeepsTheTableFollowingTheServer)
     EXPECT_EQ(t->lines().discardCount(1), 1);
 }
 
+TEST(ChanTable, ALeaveDuringAMatchWaitsForItsEndAndDuringTheCountDownGoesAtOnce)
+{
+    ChanWorld world;
+    const std::vector<Player> players{{0, kMe}, {1, "an"}};
+    ChanController* t = world.open(ChanWorld::tableData(0, false, players));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(ch::moveFrame(ch::dealMove(1, {3})));
+    EXPECT_TRUE(t->isPlaying());
+    t->showNoti();
+    EXPECT_TRUE(t->regQuit());
+    world.settle();
+    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
+    // Pressed again: the leave is taken back; the match ends, the count-down of the next runs.
+    t->showNoti();
+    EXPECT_FALSE(t->regQuit());
+    world.pushFrame(ch::gameOverFrame({{0, 1, 500}, {1, 0, -500}}, QStringLiteral("me ù")));
+    world.pushFrame(frames::setTurnFrame({-2, 5, 0}));
+    EXPECT_FALSE(t->isPlaying());
+    t->showNoti();
+    ASSERT_TRUE(world.sentWithoutTime("ENTER_PARENT_PLACE"));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+}
+
 TEST(ChanTable, AnAcceptedLeaveGoesBackToTheTableList)
 {
     ChanWorld world;
