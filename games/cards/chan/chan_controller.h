@@ -7,7 +7,6 @@
 
 #include <QString>
 
-
 namespace games::cards::chan {
 
 struct ChanMove;
