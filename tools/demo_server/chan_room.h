@@ -15,8 +15,7 @@ namespace demo {
 // The one server state the table declares; 0 "waitStart" and 1 "viewTable" are the client's own.
 inline constexpr int kChanStatePlay = 2;
 
-class ChanRoom : public TableRoom
-{
+class ChanRoom : public TableRoom {
 public:
     static constexpr int kMaxBots = 3;
 

@@ -76,9 +76,9 @@ void paintChanFace(QPainter& painter, const QRectF& rect, int face)
         const QRectF top(inner.left(), inner.top(), inner.width(), inner.height() * 0.45);
         const QRectF bottom(inner.left(), inner.top() + inner.height() * 0.55, inner.width(), inner.height() * 0.45);
         drawColumn(painter, top, QString::fromUtf8(kRanks[std::size_t(face) % kRanks.size()]), kInk);
-        painter.fillRect(QRectF(inner.left(), inner.center().y() - inner.height() * 0.02, inner.width(),
-                                inner.height() * 0.04),
-                         ink);
+        painter.fillRect(
+            QRectF(inner.left(), inner.center().y() - inner.height() * 0.02, inner.width(), inner.height() * 0.04),
+            ink);
         drawColumn(painter, bottom, QString::fromUtf8(kSuits[std::size_t(face) / kRanks.size()]), ink);
     }
     painter.restore();

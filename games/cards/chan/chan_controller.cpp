@@ -31,10 +31,8 @@ ChanController::ChanController(const ChanWidgets& widgets)
     : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kMarker),
                        QStringLiteral("CHẮN"), kSeats},
                       table::frameWidgets(widgets.seats, widgets.emptySeat, widgets.title, widgets.countdown)),
-      m_w(widgets),
-      m_lines(rowsOf(widgets), widgets.middle, widgets.marker)
-{
-}
+      m_w(widgets), m_lines(rowsOf(widgets), widgets.middle, widgets.marker)
+{}
 
 ChanController::~ChanController() = default;
 
@@ -110,8 +108,8 @@ void ChanController::applyMove(const ChanMove& move)
         m_lines.fly(*seat, move.cards);
         return;
     }
-    if (move.sourceLine == kMoveDiscards && move.targetLine == kMovePairs && move.sourceSlot != move.targetSlot &&
-        move.sourceSlot != -1) {
+    if (move.sourceLine == kMoveDiscards && move.targetLine == kMovePairs && move.sourceSlot != move.targetSlot
+        && move.sourceSlot != -1) {
         const auto from = board().seatOfPlayer(move.sourceSlot);
         const auto to = board().seatOfPlayer(move.targetSlot);
         // A second card is the eater's own of the pair.

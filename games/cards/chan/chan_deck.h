@@ -21,7 +21,10 @@ inline constexpr char kTemplatePicture[] = "chan_card_template";
 inline constexpr QSizeF kChanCardSize{56, 176};
 
 // The face index of a card id; -1 for a negative id.
-constexpr int faceOf(int id) { return id < 0 ? -1 : id % kFaces; }
+constexpr int faceOf(int id)
+{
+    return id < 0 ? -1 : id % kFaces;
+}
 // The picture of a card id: its face, or the template's for a negative id.
 QString chanFacePicture(int id);
 const CardDeck& chanDeck();

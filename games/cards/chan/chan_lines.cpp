@@ -23,8 +23,7 @@ int aliveChildren(const engine::Node* row)
 
 ChanLines::ChanLines(const std::array<SeatRows, kSeats>& rows, engine::Node* middle, engine::Node* marker)
     : m_rows(rows), m_middle(middle), m_marker(marker)
-{
-}
+{}
 
 bool ChanLines::runsLeft(int seat, int line)
 {
@@ -150,8 +149,8 @@ bool ChanLines::eat(int fromSeat, int toSeat, std::optional<int> partner)
     if (runsLeft(toSeat, 1))
         card->setAsFirstSibling();
     // A card eaten in flight lands here instead: its flight is over.
-    const auto flying = std::find_if(m_inFlight.begin(), m_inFlight.end(),
-                                     [card](const Flight& f) { return f.card.get() == card; });
+    const auto flying =
+        std::find_if(m_inFlight.begin(), m_inFlight.end(), [card](const Flight& f) { return f.card.get() == card; });
     if (flying != m_inFlight.end()) {
         const int id = flying->id;
         m_inFlight.erase(flying);

@@ -42,8 +42,8 @@ public:
     static constexpr double kEatSlide = 0.5;
 
     struct SeatRows {
-        engine::Node* pairs = nullptr; // line 1
-        engine::Node* lower = nullptr; // line 0, and the lower cards of line 1
+        engine::Node* pairs = nullptr;    // line 1
+        engine::Node* lower = nullptr;    // line 0, and the lower cards of line 1
         engine::Node* discards = nullptr; // line 2
     };
 

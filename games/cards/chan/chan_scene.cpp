@@ -59,10 +59,9 @@ void registerTablePainters()
     table::registerPicture(QString::fromLatin1(kTablePicture), &paintTable);
 }
 
-const char kHelpText[] =
-    "Bài Chắn có 100 lá, mỗi người chơi nhận 19 lá.\n"
-    "Lần lượt bốc hoặc đánh bài ra trước mặt; ăn một lá để thành chắn (đôi) hoặc cạ.\n"
-    "Ù khi mọi lá trên tay thành chắn và cạ. Máy chủ xử lý mọi nước đi và kết quả.";
+const char kHelpText[] = "Bài Chắn có 100 lá, mỗi người chơi nhận 19 lá.\n"
+                         "Lần lượt bốc hoặc đánh bài ra trước mặt; ăn một lá để thành chắn (đôi) hoặc cạ.\n"
+                         "Ù khi mọi lá trên tay thành chắn và cạ. Máy chủ xử lý mọi nước đi và kết quả.";
 
 engine::Node* addRow(engine::Layout& screen, const char* name, QPointF at)
 {
@@ -132,8 +131,11 @@ ChanController* buildChanScene(engine::Node& root)
         w.leaveNotice->setPosition(QPointF(0, -200));
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;
-        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon")).pos(-80, 2).size(38, 38)
-                          .plainText(QStringLiteral("←"), 32).node();
+        w.leaveIcon = engine::Layout(w.leaveButton, QStringLiteral("Icon"))
+                          .pos(-80, 2)
+                          .size(38, 38)
+                          .plainText(QStringLiteral("←"), 32)
+                          .node();
         table::textOf(w.leaveIcon)->setRaycastTarget(false);
         help = table::addHelpPanel(s, QString::fromUtf8(kHelpText));
         w.help = help.panel;

@@ -25,8 +25,8 @@ struct ChanWidgets {
     std::array<engine::Node*, kSeats> lowerRows{};   // line 0, and line 1's lower cards
     std::array<engine::Node*, kSeats> discardRows{}; // line 2
     engine::Node* screen = nullptr;
-    engine::Node* middle = nullptr;  // the middle of the table, where dealt cards come from
-    engine::Node* marker = nullptr;  // shown while cards fly
+    engine::Node* middle = nullptr; // the middle of the table, where dealt cards come from
+    engine::Node* marker = nullptr; // shown while cards fly
     engine::Text* title = nullptr;
     engine::Text* countdown = nullptr;
     engine::Node* help = nullptr;

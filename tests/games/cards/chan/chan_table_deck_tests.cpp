@@ -31,9 +31,14 @@ TEST(ChanDeck, AFaceIsTheIdModThirtyAndANegativeIdTheTemplate)
         int id;
         QString picture;
     } cases[] = {
-        {0, QStringLiteral("chan_face_0")},   {29, QStringLiteral("chan_face_29")}, {30, QStringLiteral("chan_face_0")},
-        {35, QStringLiteral("chan_face_5")},  {127, QStringLiteral("chan_face_7")}, {-1, tmpl},
-        {-30, tmpl},                          {-128, tmpl},
+        {0, QStringLiteral("chan_face_0")},
+        {29, QStringLiteral("chan_face_29")},
+        {30, QStringLiteral("chan_face_0")},
+        {35, QStringLiteral("chan_face_5")},
+        {127, QStringLiteral("chan_face_7")},
+        {-1, tmpl},
+        {-30, tmpl},
+        {-128, tmpl},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chanFacePicture(c.id), c.picture) << c.id;

@@ -65,8 +65,7 @@ TEST_P(ChanDemo, TwoWholeMatchesEndAsTheLedgerSays)
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChanDemo,
-                         ::testing::Values(DemoCase{1, 3}, DemoCase{4, 1}, DemoCase{7, 2}));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChanDemo, ::testing::Values(DemoCase{1, 3}, DemoCase{4, 1}, DemoCase{7, 2}));
 
 } // namespace
 } // namespace games::cards::chan::test

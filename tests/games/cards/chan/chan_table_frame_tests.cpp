@@ -29,8 +29,8 @@ QByteArray byteList(std::initializer_list<int> ids)
     return out;
 }
 
-const QByteArray kMove = byteList({4, -1, 35}) + wire::byte(-1) + wire::byte(0) + wire::byte(2) + wire::byte(3)
-                         + wire::byte(7);
+const QByteArray kMove =
+    byteList({4, -1, 35}) + wire::byte(-1) + wire::byte(0) + wire::byte(2) + wire::byte(3) + wire::byte(7);
 const QByteArray kSpread = wire::byte(3) + wire::byte(2) + wire::byte(1) + wire::byte(2) + wire::byte(-3)
                            + wire::byte(4) + wire::str(QStringLiteral("Ù")) + wire::str(QStringLiteral("Thua"));
 
@@ -38,9 +38,9 @@ const QByteArray kSpread = wire::byte(3) + wire::byte(2) + wire::byte(1) + wire:
 // listed; the middle with line 0 listed.
 QByteArray fullState()
 {
-    const QByteArray seat = wire::byte(0) + wire::int64(7000) + wire::ascii("me") + wire::int16(3) + wire::ascii("fake4")
-                            + wire::byte(1) + wire::int64(123456) + wire::int64(50) + wire::int64(9) + wire::byte(2)
-                            + wire::byte(0);
+    const QByteArray seat = wire::byte(0) + wire::int64(7000) + wire::ascii("me") + wire::int16(3)
+                            + wire::ascii("fake4") + wire::byte(1) + wire::int64(123456) + wire::int64(50)
+                            + wire::int64(9) + wire::byte(2) + wire::byte(0);
     const QByteArray head = wire::byte(0) + wire::byte(0) + wire::byte(0) + wire::byte(0) + wire::byte(1) + seat
                             + wire::byte(-1) + wire::int16(0) + wire::int16(0) + wire::byte(0) + wire::byte(0);
     const QByteArray board = wire::byte(2) + wire::byte(0) + wire::byte(3) + wire::byte(0) + wire::byte(2)
@@ -112,7 +112,8 @@ TEST(ChanFrames, EveryFrameCutShortAnywhereReadsAsNothing)
         std::function<bool(protocol::InPacket&)> reads;
     } cases[] = {
         {"MOVE", kMove, [](protocol::InPacket& p) { return table::readWhole("MOVE", p, &ChanMove::read).has_value(); }},
-        {"SPREAD", kSpread, [](protocol::InPacket& p) { return table::readWhole("SPREAD", p, &Spread::read).has_value(); }},
+        {"SPREAD", kSpread,
+         [](protocol::InPacket& p) { return table::readWhole("SPREAD", p, &Spread::read).has_value(); }},
         {"GET_TABLE_DATA_EX", fullState(),
          [](protocol::InPacket& p) { return table::readFullState(p, &readBoard).has_value(); }},
     };

@@ -22,8 +22,10 @@ namespace ch = demo::chan;
 using testsupport::shown;
 
 // The player at slot 1 (seat 0); names as long as a seat shows them.
-const std::vector<Player> kFour{{0, "chi_chi_chi", 4800000, true}, {1, ChanWorld::kMe, 123456789},
-                                {2, "binh_minh_9", 250000},        {3, "dung_dung_1", 9000}};
+const std::vector<Player> kFour{{0, "chi_chi_chi", 4800000, true},
+                                {1, ChanWorld::kMe, 123456789},
+                                {2, "binh_minh_9", 250000},
+                                {3, "dung_dung_1", 9000}};
 
 std::vector<int> run(int from, int count)
 {
@@ -43,8 +45,7 @@ std::vector<SlotLines> lines(int pairs, int discards)
     return board;
 }
 
-const std::vector<frames::SlotResult> kResults{
-    {0, 1, -123456789}, {1, 2, 2000000}, {2, 1, -1000000}, {3, 1, -5000000}};
+const std::vector<frames::SlotResult> kResults{{0, 1, -123456789}, {1, 2, 2000000}, {2, 1, -1000000}, {3, 1, -5000000}};
 
 struct State {
     const char* name;
@@ -60,14 +61,20 @@ const State kStates[] = {
          w.step(0.2);
      },
      [](const ChanController& t) { return shown(t.widgets().countdown->node()); }},
-    {"chan_mid_match", [] { return ChanWorld::tableData(1, true, kFour, {2, 20, 4}, lines(3, 6)); },
+    {"chan_mid_match",
+     [] {
+         return ChanWorld::tableData(1, true, kFour, {2, 20, 4}, lines(3, 6));
+     },
      [](ChanWorld& w) {
          w.pushFrame(ch::moveFrame(ch::dealMove(3, {11})));
          w.pushFrame(ch::moveFrame(ch::eatMove(3, 0, 11)));
          w.step(1);
      },
      [](const ChanController& t) { return t.turnClock().running() && t.lines().rowCount(3, 1) == 4; }},
-    {"chan_long_lines", [] { return ChanWorld::tableData(1, true, kFour, {1, 20, 4}, lines(8, 10)); },
+    {"chan_long_lines",
+     [] {
+         return ChanWorld::tableData(1, true, kFour, {1, 20, 4}, lines(8, 10));
+     },
      [](ChanWorld& w) { w.step(0.2); },
      [](const ChanController& t) { return t.lines().discardCount(3) == 10 && t.lines().rowCount(1, 1) == 8; }},
     {"chan_result", [] { return ChanWorld::tableData(1, true, kFour, {}, lines(5, 8)); },
@@ -82,7 +89,10 @@ const State kStates[] = {
                  return false;
          return t.matchOver();
      }},
-    {"chan_leave_notice", [] { return ChanWorld::tableData(1, true, kFour, {1, 20, 4}, lines(3, 6)); },
+    {"chan_leave_notice",
+     [] {
+         return ChanWorld::tableData(1, true, kFour, {1, 20, 4}, lines(3, 6));
+     },
      [](ChanWorld& w) {
          w.pushFrame(frames::setTurnFrame({-2, 5, 0}));
          w.step(4.6);
@@ -90,9 +100,11 @@ const State kStates[] = {
          w.step(0.5);
      },
      [](const ChanController& t) { return t.regQuit() && shown(t.widgets().leaveNotice); }},
-    {"chan_watcher", [] { return ChanWorld::tableData(-1, true, kFour, {0, 20, 4}, lines(4, 7)); },
-     [](ChanWorld& w) { w.step(0.2); },
-     [](const ChanController& t) { return t.lines().discardCount(0) == 7; }},
+    {"chan_watcher",
+     [] {
+         return ChanWorld::tableData(-1, true, kFour, {0, 20, 4}, lines(4, 7));
+     },
+     [](ChanWorld& w) { w.step(0.2); }, [](const ChanController& t) { return t.lines().discardCount(0) == 7; }},
 };
 
 TEST(ChanLayout, EveryStateWithFourSeatsTaken)
@@ -105,7 +117,8 @@ TEST(ChanLayout, EveryStateWithFourSeatsTaken)
         world.step(0.6); // the avatars' pictures are in
         state.then(world);
         EXPECT_TRUE(state.about(*t));
-        testsupport::screenshot(world.engine(), (QString::fromLatin1(state.name) + QStringLiteral(".png")).toUtf8().constData());
+        testsupport::screenshot(world.engine(),
+                                (QString::fromLatin1(state.name) + QStringLiteral(".png")).toUtf8().constData());
         EXPECT_LAYOUT_CLEAN(world.engine(), testsupport::tableRules(), state.name);
     }
 }

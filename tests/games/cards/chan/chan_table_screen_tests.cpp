@@ -19,8 +19,8 @@ using testsupport::inkOf;
 namespace frames = demo::frames;
 namespace ch = demo::chan;
 
-const std::vector<Player> kFour{{0, "an", 4800000, true}, {1, ChanWorld::kMe, 50000}, {2, "binh", 250000},
-                                {3, "cu", 9000}};
+const std::vector<Player> kFour{
+    {0, "an", 4800000, true}, {1, ChanWorld::kMe, 50000}, {2, "binh", 250000}, {3, "cu", 9000}};
 
 const std::vector<SlotLines> kBoard{{0, {{}, {1, 1, 7, 7}, {3, 12, 20}}},
                                     {1, {{}, {5, 5}, {9, 26, 28, 14}}},
@@ -53,8 +53,8 @@ TEST(ChanScreen, TheResult)
     ASSERT_NE(t, nullptr);
     world.step(0.6);
     world.pushFrame(ch::spreadFrame({1, {{1, 1}}, QStringLiteral("Ù"), QStringLiteral("Thua")}));
-    world.pushFrame(ch::gameOverFrame({{0, 0, -1000}, {1, 1, 3000}, {2, 0, -1000}, {3, 0, -1000}},
-                                      QStringLiteral("me ù")));
+    world.pushFrame(
+        ch::gameOverFrame({{0, 0, -1000}, {1, 1, 3000}, {2, 0, -1000}, {3, 0, -1000}}, QStringLiteral("me ù")));
     world.step(0.5);
     const QImage shot = testsupport::screenshot(world.engine(), "chan_table_result.png");
     for (int seat = 0; seat < ChanController::kSeats; ++seat)

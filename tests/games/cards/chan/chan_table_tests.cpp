@@ -83,8 +83,10 @@ TEST(ChanTable, TheFullStateLaysEveryLineAtOnce)
     ASSERT_NE(t, nullptr);
     const ChanLines& lines = t->lines();
     using Row = std::vector<std::pair<double, QString>>;
-    EXPECT_EQ(rowOf(lines.rowOf(0, 2)), (Row{{0, face(4)}, {60, face(5)}, {120, QString::fromLatin1(kTemplatePicture)}}));
-    EXPECT_EQ(picturesOf(lines.discards(0)), (std::vector<QString>{face(4), face(5), QString::fromLatin1(kTemplatePicture)}));
+    EXPECT_EQ(rowOf(lines.rowOf(0, 2)),
+              (Row{{0, face(4)}, {60, face(5)}, {120, QString::fromLatin1(kTemplatePicture)}}));
+    EXPECT_EQ(picturesOf(lines.discards(0)),
+              (std::vector<QString>{face(4), face(5), QString::fromLatin1(kTemplatePicture)}));
     EXPECT_EQ(rowOf(lines.rowOf(3, 1)), (Row{{0, face(1)}, {60, face(3)}}));
     EXPECT_EQ(rowOf(lines.rowOf(3, 0)), (Row{{0, face(2)}, {60, face(4)}}));
     // Seat 2's discards run left, each new card under the one before.
@@ -170,7 +172,8 @@ TEST(ChanTable, TheBoardIsEmptyBetweenTwoMatches)
         SCOPED_TRACE(c.name);
         ChanWorld world;
         const std::vector<Player> players{{0, kMe}, {1, "an"}};
-        ChanController* t = world.open(ChanWorld::tableData(0, true, players, {1, 20, 0}, {{0, {{3}, {1, 2}, {4, 5}}}}));
+        ChanController* t =
+            world.open(ChanWorld::tableData(0, true, players, {1, 20, 0}, {{0, {{3}, {1, 2}, {4, 5}}}}));
         ASSERT_NE(t, nullptr);
         world.pushFrame(ch::spreadFrame({1, {{1, 2}}, QStringLiteral("Ù"), QStringLiteral("Thua")}));
         world.pushFrame(ch::gameOverFrame({{0, 1, -500}, {1, 2, 500}}, QStringLiteral("an ù")));
