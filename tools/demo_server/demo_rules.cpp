@@ -29,6 +29,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addXocDiaTableRules,
         addXiToPokerTableRules,
         addPhomTableRules,
+        addChanTableRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

@@ -40,6 +40,8 @@ void addMaubinhTableRules(testsupport::ScriptedServer& server, const std::shared
 void addXiDachTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Xóc đĩa table of the player's own: seven seats with a bot banker, rounds of states and shakes.
 void addXocDiaTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// A Chắn table of the player's own: the server plays every seat, the player's too, whole matches.
+void addChanTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // The Xì tố and Poker tables of the player's own: bets, folds, raises, whole hands.
 void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // A Phỏm table of the player's own: draws, eats, discards, lay-downs, sends, whole matches.

@@ -11,9 +11,9 @@ namespace {
 constexpr std::size_t kFirstSweep = 64;
 } // namespace
 
-engine::Node* CardRegistry::make(engine::Node* parent, int id, CardSide side)
+engine::Node* CardRegistry::make(engine::Node* parent, int id, CardSide side, const CardDeck& deck)
 {
-    engine::Node* card = makeCardNode(parent, id, side);
+    engine::Node* card = makeCardNode(parent, id, side, deck);
     adopt(card);
     return card;
 }

@@ -25,7 +25,7 @@ public:
     CardRegistry(const CardRegistry&) = delete;
     CardRegistry& operator=(const CardRegistry&) = delete;
 
-    engine::Node* make(engine::Node* parent, int id, CardSide side);
+    engine::Node* make(engine::Node* parent, int id, CardSide side, const CardDeck& deck = frenchDeck());
     // Takes a card made otherwise (a copy of a template) into this match; null is ignored.
     void adopt(engine::Node* card);
     // Destroys one card now (hidden at once, gone at the end of the frame).

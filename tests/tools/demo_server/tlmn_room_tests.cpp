@@ -295,7 +295,7 @@ TEST(TlmnRoom, AnotherGamesTableGetsAnEmptyReply)
     ASSERT_TRUE(f.server.start());
     Player player(f.server.url());
     ASSERT_TRUE(player.connected());
-    player.send("ENTER_CHILD_PLACE", Fields().shortText("chan").string("").byte(0).bytes);
+    player.send("ENTER_CHILD_PLACE", Fields().shortText("no_such_game").string("").byte(0).bytes);
     EXPECT_EQ(player.nextReply().status, 0);
     player.send("GET_TABLE_DATA_EX", emptyShortText());
     const Reply data = player.nextReply();
