@@ -7,6 +7,7 @@
 #include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/protocol/command_key.h"
+#include "core/protocol/command_list.h"
 #include "core/protocol/command_table.h"
 #include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
@@ -15,6 +16,10 @@
 #include "engine/preferences.h"
 #include "entry/shell.h"
 #include "fuzz/world/reader_areas.h"
+#include "fuzz/world/table_areas.h"
+#include "fuzz/world/table_samples.h"
+#include "entry/game_catalog.h"
+#include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
 #include "platform/doubles/fixed_data_folder.h"
@@ -37,6 +42,8 @@ namespace {
 
 // Nothing listens there, and the socket is never opened anyway.
 const QString kNowhere = QStringLiteral("ws://127.0.0.1:9/ws/gameServer");
+// The holder of the open table, beside the areas' holders.
+const QString kTableHolder = QStringLiteral("table");
 constexpr double kFrameSeconds = 0.1;
 // The frame after each input: long enough for the screens' short guards and animations (the
 // table list's 2 s join guard among them) to end before the next input.
@@ -82,6 +89,36 @@ bool callWith(const net::HandlerRef& entry, const char* command, const QByteArra
     return true;
 }
 
+// Takes the requests a table sent as it started, in the frame it starts, before the connection's
+// queue runs: there the socket thread's word that the frame never left would fail them.
+class OpeningCatcher : public engine::Component {
+public:
+    OpeningCatcher(net::HandlerTables* tables, std::vector<std::pair<QString, net::HandlerRef>>* sent)
+        : m_tables(tables), m_sent(sent)
+    {
+    }
+
+protected:
+    void update(double) override
+    {
+        if (!m_sent)
+            return;
+        for (const protocol::CommandEntry& command : protocol::CommandList()) {
+            const QString key = protocol::CommandKeyOfCode(command.code);
+            while (m_tables->WaitingOneShots(key) > 0) {
+                bool held = false;
+                if (net::HandlerRef entry = m_tables->TakeOneShot(key, &held); entry && entry->handler)
+                    m_sent->emplace_back(key, std::move(entry));
+            }
+        }
+        m_sent = nullptr;
+    }
+
+private:
+    net::HandlerTables* m_tables;
+    std::vector<std::pair<QString, net::HandlerRef>>* m_sent;
+};
+
 } // namespace
 
 ReaderWorld::ReaderWorld()
@@ -93,6 +130,7 @@ ReaderWorld::~ReaderWorld()
 {
     // Kept handlers capture the screens: they go first, while the screens still exist.
     m_replies.clear();
+    closeTable();
     // A world is rebuilt when its connection was replaced: that one's tables are gone.
     if (net::ServerConnection::Current() == m_connection)
         settle();
@@ -162,6 +200,20 @@ void ReaderWorld::build()
             m_replies.keepWaiting(tables());
         }
     }
+    // Each table opens once now: what it keeps in the client's singletons is made before the
+    // world, so at the end it outlives the world, whose open table still leaves it.
+    for (int i = 0; i < int(tableAreas().size()); ++i)
+        openTable(i);
+    closeTable();
+    for (const TableArea& area : tableAreas()) {
+        TableKeys& keys = m_tableKeys.emplace_back();
+        for (const std::span<const Requester> list : {area.requesters, tables::sharedRequesters()})
+            for (const Requester& r : list)
+                ++keys.replies[keyOf(r.command)];
+        for (const std::span<const Push> list : {area.pushes, tables::sharedPushes()})
+            for (const Push& p : list)
+                keys.pushes.insert(keyOf(p.command));
+    }
     watchScreens();
 }
 
@@ -204,9 +256,94 @@ void ReaderWorld::watchScreens()
     };
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         watch(*shell->node());
+    // The open table goes as the client leaves it; the world opens it anew.
     for (const auto& child : m_engine.root().children())
-        if (child->keepOnLoad())
+        if (child->keepOnLoad() && child->name() != kTableHolder)
             watch(*child);
+}
+
+bool ReaderWorld::openTable(int index)
+{
+    closeTable();
+    const std::span<const TableArea> areas = tableAreas();
+    if (index < 0 || index >= int(areas.size()))
+        return false;
+    const TableArea& area = areas[std::size_t(index)];
+    const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(QString::fromLatin1(area.scene));
+    if (!row || !row->table || !row->table->buildScene)
+        return false;
+    if (area.prepare)
+        area.prepare();
+    tables::enterTable(row->gameKey);
+    engine::Node* holder = m_engine.root().createChild(kTableHolder);
+    holder->setKeepOnLoad(true);
+    // First of the root's children, so that its catcher's update comes before the connection's
+    // queue runs in the frame below.
+    holder->setAsFirstSibling();
+    std::vector<std::pair<QString, net::HandlerRef>> sent;
+    holder->addComponent<OpeningCatcher>(&tables(), &sent);
+    row->table->buildScene(*holder);
+    // A frame of no time: the controller starts, registers its handlers and asks for its state.
+    m_engine.step(0);
+    m_replies.openTable(area.requesters, tables::sharedRequesters(), std::move(sent));
+    m_table = index;
+    ++m_tablesOpened;
+    return true;
+}
+
+void ReaderWorld::closeTable()
+{
+    m_replies.closeTable();
+    m_table = -1;
+    if (engine::Node* holder = m_engine.root().findChild(kTableHolder)) {
+        holder->destroy();
+        // Gone before another table registers its handlers: the old one's removal would take
+        // the newcomer's of the same commands.
+        m_engine.flushDestroyed();
+    }
+}
+
+void ReaderWorld::answerTableOpeners(const QSet<QString>& replied)
+{
+    for (const auto& [entry, requester] : m_replies.tableOpeners())
+        if (!replied.contains(keyOf(requester->command)))
+            callWith(entry, requester->command, requester->sample());
+}
+
+void ReaderWorld::prepareTable(const FrameProgram& program)
+{
+    if (m_tableKeys.empty())
+        return;
+    const int index = program.table % int(m_tableKeys.size());
+    const TableKeys& keys = m_tableKeys[std::size_t(index)];
+    // The table is needed for a frame it listens to, or a reply that picks one of its ways of
+    // asking (they come after the lasting screens', as ReplyVariants counts them).
+    bool needed = false;
+    QSet<QString> replied;
+    for (const FrameStep& s : program.steps) {
+        if (s.frame.size() < 2)
+            continue;
+        const QString key = protocol::CommandKey(s.frame);
+        if (keys.pushes.contains(key))
+            needed = true;
+        if (!s.reply)
+            continue;
+        replied.insert(key);
+        if (const int open = keys.replies.value(key); open > 0) {
+            const int lasting = m_replies.lastingCount(key);
+            needed = needed || std::size_t(s.variant) % std::size_t(lasting + open) >= std::size_t(lasting);
+        }
+    }
+    if (!needed || m_table == index)
+        return;
+    if (openTable(index))
+        answerTableOpeners(replied);
+}
+
+bool ReaderWorld::tableLeft() const
+{
+    const games::table::TableController* live = games::table::TableController::live();
+    return !live || live->leaveFlow().leaving();
 }
 
 bool ReaderWorld::intact() const
@@ -228,7 +365,8 @@ void ReaderWorld::settle()
         if (waiting.empty())
             return;
         for (net::HandlerRef& entry : waiting)
-            net::FailReply(std::move(entry));
+            if (!m_replies.kept(entry))
+                net::FailReply(std::move(entry));
         net::Loom::RunQueuedNow();
     }
 }
@@ -247,6 +385,7 @@ void ReaderWorld::run(const FrameProgram& program)
 {
     ++m_inputs;
     show(program.tableListShown ? QStringLiteral("TableList") : QStringLiteral("Lobby"));
+    prepareTable(program);
     bool handled = false;
     for (const FrameStep& s : program.steps) {
         if (s.reply && m_replies.arm(s.frame, s.variant, tables()))
@@ -272,8 +411,12 @@ void ReaderWorld::run(const FrameProgram& program)
     }
     settle();
     // A frame sent the client on to another scene: in the client the screen it left is gone.
-    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown)
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown) {
         rebuildAreasLeavingFor(loaded);
+        closeTable();
+    }
+    if (m_table >= 0 && tableLeft())
+        closeTable();
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->stopSilenceCount();
@@ -310,13 +453,24 @@ QByteArray ReaderWorld::frameOf(const char* command, const QByteArray& fields, b
     return frame + fields;
 }
 
-std::vector<QByteArray> ReaderWorld::seeds() const
+std::vector<QByteArray> ReaderWorld::seeds()
 {
     std::vector<QByteArray> out = m_replies.seeds();
     for (const ReaderArea& area : readerAreas())
         for (const Push& p : area.pushes)
             if (p.sample)
                 out.push_back(FrameProgram::single({false, 0, frameOf(p.command, p.sample(), false)}));
+    const std::span<const TableArea> areas = tableAreas();
+    for (int i = 0; i < int(areas.size()); ++i) {
+        if (!openTable(i))
+            continue;
+        const std::vector<QByteArray> replies = m_replies.tableSeeds(i);
+        out.insert(out.end(), replies.begin(), replies.end());
+        for (const std::span<const Push> list : {areas[std::size_t(i)].pushes, tables::sharedPushes()})
+            for (const Push& p : list)
+                out.push_back(FrameProgram::single({false, 0, frameOf(p.command, p.sample(), false)}, i));
+    }
+    closeTable();
     return out;
 }
 
