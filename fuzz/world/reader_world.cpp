@@ -48,7 +48,7 @@ constexpr double kFrameSeconds = 0.1;
 // The frame after each input: long enough for the screens' short guards and animations (the
 // table list's 2 s join guard among them) to end before the next input.
 constexpr double kInputFrameSeconds = 2.5;
-constexpr int kInputsPerFrame = 16;
+constexpr int kInputsPerFrame = 32;
 
 void installPlatform(const QString& folder)
 {
