@@ -90,7 +90,7 @@ bool callWith(const net::HandlerRef& entry, const char* command, const QByteArra
 }
 
 // Takes the requests a table sent as it started, in the frame it starts, before the connection's
-// queue runs: there the socket thread's word that the frame never left would fail them.
+// queue runs again: there the socket thread's word that the frame never left would fail them.
 class OpeningCatcher : public engine::Component {
 public:
     OpeningCatcher(net::HandlerTables* tables, std::vector<std::pair<QString, net::HandlerRef>>* sent)
@@ -275,16 +275,16 @@ bool ReaderWorld::openTable(int index)
     if (area.prepare)
         area.prepare();
     tables::enterTable(row->gameKey);
-    engine::Node* holder = m_engine.root().createChild(kTableHolder);
+    // The table starts in an engine of its own, then moves into the world: the whole world's
+    // frame would cost an opening more than the table's build.
+    engine::Node* holder = m_opening.root().createChild(kTableHolder);
     holder->setKeepOnLoad(true);
-    // First of the root's children, so that its catcher's update comes before the connection's
-    // queue runs in the frame below.
-    holder->setAsFirstSibling();
     std::vector<std::pair<QString, net::HandlerRef>> sent;
     holder->addComponent<OpeningCatcher>(&tables(), &sent);
     row->table->buildScene(*holder);
     // A frame of no time: the controller starts, registers its handlers and asks for its state.
-    m_engine.step(0);
+    m_opening.step(0);
+    holder->setParent(&m_engine.root());
     m_replies.openTable(area.requesters, tables::sharedRequesters(), std::move(sent));
     m_table = index;
     ++m_tablesOpened;
@@ -408,6 +408,8 @@ void ReaderWorld::run(const FrameProgram& program)
     if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
         m_inputsSinceFrame = 0;
         m_engine.step(kInputFrameSeconds);
+        // What the open table started as it opened (its routines, delays) runs on there.
+        m_opening.step(kInputFrameSeconds);
     }
     settle();
     // A frame sent the client on to another scene: in the client the screen it left is gone.
@@ -440,6 +442,7 @@ void ReaderWorld::step(double seconds, double frame)
     for (double left = seconds; left > 1e-9; left -= frame) {
         QCoreApplication::processEvents();
         m_engine.step(std::min(left, frame));
+        m_opening.step(std::min(left, frame));
     }
 }
 

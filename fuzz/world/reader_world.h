@@ -94,6 +94,9 @@ private:
     bool tableLeft() const;
 
     QTemporaryDir m_dir;
+    // Where a table starts before it joins the world: its first frame then walks only the
+    // table. Made first, so that the world's engine is the current one.
+    engine::Engine m_opening;
     engine::Engine m_engine;
     net::ServerConnection* m_connection = nullptr;
     std::unique_ptr<net::FrameDispatcher> m_dispatcher;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The table games' areas: one a table controller, found by the catalog's table scene. Only
+// The table games' areas, one per table controller, found by the catalog's table scene. Only
 // one table lives at a time, so the world opens the one an input picks, in its own holder:
 // the catalog row builds its scene, the controller starts and sends what it sends as it opens.
 // Those requests are answered at once with the area's sample (or, when the input carries a
