@@ -14,11 +14,11 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
-#include "entry/game_catalog.h"
 #include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
@@ -200,8 +200,8 @@ void ReaderWorld::build()
             m_replies.keepWaiting(tables());
         }
     }
-    // Each table opens once now: what it keeps in the client's singletons is made before the
-    // world, so at the end it outlives the world, whose open table still leaves it.
+    // Each table opens once while the world is made: the singletons a table reaches (its
+    // registry among them) are made now too, so they outlive the world and its last table.
     for (int i = 0; i < int(tableAreas().size()); ++i)
         openTable(i);
     closeTable();
