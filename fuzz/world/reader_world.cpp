@@ -11,6 +11,7 @@
 #include "core/protocol/command_table.h"
 #include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
+#include "core/services/sound_manager.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
@@ -107,7 +108,9 @@ protected:
             const QString key = protocol::CommandKeyOfCode(command.code);
             while (m_tables->WaitingOneShots(key) > 0) {
                 bool held = false;
-                if (net::HandlerRef entry = m_tables->TakeOneShot(key, &held); entry && entry->handler)
+                // A request of a screen gone since (a table built and dropped) is no table's.
+                if (net::HandlerRef entry = m_tables->TakeOneShot(key, &held);
+                    entry && entry->handler && !entry->ownerGone())
                     m_sent->emplace_back(key, std::move(entry));
             }
         }
@@ -174,6 +177,9 @@ void ReaderWorld::build()
     });
     m_engine.scenes().load(QStringLiteral("Main"));
     step(2 * kFrameSeconds);
+    // No sound plays: no reader depends on it, and the audio backend's loader thread can hold
+    // up the process's exit.
+    services::SoundManager::instance().setIsEnableMusic(false);
     // From here on the scenes are names only: every screen lives on a node of its own that
     // survives loads, loading "Main" again builds no second shell, and a frame that sends the
     // client to a table or a game shows as the scene it loaded.
