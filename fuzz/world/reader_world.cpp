@@ -416,8 +416,6 @@ void ReaderWorld::run(const FrameProgram& program)
         m_engine.step(kInputFrameSeconds);
         // What the open table started as it opened (its routines, delays) runs on there.
         m_opening.step(kInputFrameSeconds);
-        // Fetches the frames started (pictures, addresses they name) end at the refusing proxy.
-        QCoreApplication::processEvents();
     }
     settle();
     // A frame sent the client on to another scene: in the client the screen it left is gone.
@@ -430,6 +428,8 @@ void ReaderWorld::run(const FrameProgram& program)
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->stopSilenceCount();
+    // Fetches the frames started (pictures, addresses they name) end at the refusing proxy.
+    QCoreApplication::processEvents();
 }
 
 bool ReaderWorld::answer(const char* command, const QByteArray& fields)
