@@ -65,14 +65,14 @@ fi
 # Coverage: the corpus replayed once, every function with its edges reached (the edges count
 # the sanitizers' own checks too, which a clean run never takes). The protocol is the receive
 # side of core/net; the readers are the functions of the screens (and of core/net) that take an
-# InPacket.
+# InPacket (their lambdas' destructors left out).
 "$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" 2>"$work/logs/coverage.log" >/dev/null || true
 awk '
   /COVERED_FUNC:/ {
     match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
     if ($0 ~ /core\/net\/(in_packet|frame_dispatcher|command_key|handler_tables|error_reply|packet_header)\.cpp/) {
       pc += e[1]; pt += e[2] }
-    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::/ && $0 ~ /(lobby|entry|games|core\/net)\//) {
+    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::|::~/ && $0 ~ /(lobby|entry|games|core\/net)\//) {
       rc += e[1]; rt += e[2]; rf++; if ($0 !~ /UNCOVERED_FUNC/) rr++ }
   }
   END {
@@ -94,7 +94,7 @@ awk -v root="$root/" '
     match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
     reached = $0 !~ /UNCOVERED_FUNC/
     folders[folder] = 1; fn[folder]++; fr[folder] += reached; ec[folder] += e[1]; et[folder] += e[2]
-    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::/) {
+    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::|::~/) {
       rn[folder]++; rr[folder] += reached; rc[folder] += e[1]; rt[folder] += e[2] }
   }
   END {

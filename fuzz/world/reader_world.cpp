@@ -199,7 +199,7 @@ void ReaderWorld::build()
         for (const Requester& r : area.requesters) {
             if (!r.ask)
                 continue;
-            m_replies.addRequester(r);
+            m_replies.addRequester(r, area.leavesFor ? &area : nullptr);
             r.ask(*this);
             if (tables().WaitingOneShots(keyOf(r.command)) == 0)
                 m_silent << QString::fromLatin1(area.name) + u'/' + QString::fromLatin1(r.command);
@@ -232,20 +232,23 @@ void ReaderWorld::buildArea(const ReaderArea& area)
 
 void ReaderWorld::rebuildAreasLeavingFor(const QString& scene)
 {
-    for (const ReaderArea& area : readerAreas()) {
-        if (!area.leavesFor || !area.leavesFor(scene))
-            continue;
-        if (engine::Node* holder = m_engine.root().findChild(QString::fromLatin1(area.name)))
-            holder->destroy();
-        m_engine.flushDestroyed();
-        // The old screen's kept handlers are dead; the new one's requests at start replace them.
-        m_replies.dropDead();
-        buildArea(area);
-        m_engine.step(kFrameSeconds);
-        m_replies.keepWaiting(tables());
-        watchScreens();
-        ++m_screensRebuilt;
-    }
+    for (const ReaderArea& area : readerAreas())
+        if (area.leavesFor && area.leavesFor(scene))
+            rebuildArea(area);
+}
+
+void ReaderWorld::rebuildArea(const ReaderArea& area)
+{
+    if (engine::Node* holder = m_engine.root().findChild(QString::fromLatin1(area.name)))
+        holder->destroy();
+    m_engine.flushDestroyed();
+    // The old screen's kept handlers are dead; the new one's requests at start replace them.
+    m_replies.dropDead();
+    buildArea(area);
+    m_engine.step(kFrameSeconds);
+    m_replies.keepWaiting(tables());
+    watchScreens();
+    ++m_screensRebuilt;
 }
 
 // The shell's and every screen's controllers, each on a node at most one below its holder:
@@ -425,6 +428,10 @@ void ReaderWorld::run(const FrameProgram& program)
     }
     if (m_table >= 0 && tableLeft())
         closeTable();
+    // A screen that no longer sends what it is asked to is stuck where no reply came: the
+    // client would have heard one, so the world builds it anew.
+    if (const ReaderArea* stuck = m_replies.takeStuckArea())
+        rebuildArea(*stuck);
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->stopSilenceCount();

@@ -87,6 +87,7 @@ private:
     void build();
     void buildArea(const ReaderArea& area);
     void rebuildAreasLeavingFor(const QString& scene);
+    void rebuildArea(const ReaderArea& area);
     void watchScreens();
     void show(const QString& scene);
     void settle();

@@ -10,6 +10,7 @@
 #include "fuzz/world/reader_world.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fuzzworld {
 
@@ -18,9 +19,16 @@ QString keyOf(const char* command)
     return protocol::CommandKeyOfCode(protocol::CommandTable::GetInstance().CodeOf(QString::fromLatin1(command)));
 }
 
-void ReplyVariants::addRequester(const Requester& requester)
+void ReplyVariants::addRequester(const Requester& requester, const ReaderArea* area)
 {
     m_variants[keyOf(requester.command)].push_back({nullptr, &requester});
+    if (area)
+        m_areaOf.insert(&requester, area);
+}
+
+const ReaderArea* ReplyVariants::takeStuckArea()
+{
+    return std::exchange(m_stuck, nullptr);
 }
 
 void ReplyVariants::keepWaiting(net::HandlerTables& tables)
@@ -138,6 +146,14 @@ bool ReplyVariants::arm(const QByteArray& frame, int variant, net::HandlerTables
         AskCount& c = m_askCounts[v.requester];
         ++c.asks;
         c.answerable += sent;
+        if (const ReaderArea* area = m_areaOf.value(v.requester)) {
+            int& silent = m_silentAsks[area];
+            silent = sent ? 0 : silent + 1;
+            if (silent >= kStuckAsks) {
+                silent = 0;
+                m_stuck = area;
+            }
+        }
     }
     return true;
 }

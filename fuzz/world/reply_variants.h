@@ -18,6 +18,7 @@ class HandlerTables;
 namespace fuzzworld {
 
 class ReaderWorld;
+struct ReaderArea;
 struct Requester;
 
 // For each command key, the ways a reply finds its handler: a handler the screens registered
@@ -28,7 +29,8 @@ class ReplyVariants {
 public:
     explicit ReplyVariants(ReaderWorld& world) : m_world(world) {}
 
-    void addRequester(const Requester& requester);
+    // `area`: the screen's area, when the world may build it anew (null for the shell's).
+    void addRequester(const Requester& requester, const ReaderArea* area);
     // Takes every request waiting in the tables. One with an error handler is one its screen
     // keeps track of (one at a time, a queue behind it): it hears that no reply will come, so
     // the screen asks anew later, and only its requester answers it. The others are kept.
@@ -70,6 +72,10 @@ public:
     long long answerable() const { return m_answerable; }
     // Requesters that sent their request less than half of the times they were asked.
     QStringList unanswerable() const;
+    // An area whose requesters were asked kStuckAsks times in a row and sent nothing; each
+    // such run is told once.
+    const ReaderArea* takeStuckArea();
+    static constexpr int kStuckAsks = 32;
 
 private:
     struct Variant {
@@ -89,6 +95,9 @@ private:
     QHash<QString, std::vector<Variant>> m_table;
     QSet<const net::HandlerEntry*> m_keptEntries;
     QHash<const Requester*, AskCount> m_askCounts;
+    QHash<const Requester*, const ReaderArea*> m_areaOf;
+    QHash<const ReaderArea*, int> m_silentAsks;
+    const ReaderArea* m_stuck = nullptr;
     long long m_asks = 0;
     long long m_answerable = 0;
 };
