@@ -37,5 +37,7 @@ const TableArea& maubinhArea();
 const TableArea& xidachArea();
 const TableArea& xitoArea();
 const TableArea& pokerArea();
+const TableArea& chanArea();
+const TableArea& xocdiaArea();
 
 } // namespace fuzzworld
