@@ -27,6 +27,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addXiDachTableRules,
         addXiToPokerTableRules,
         addPhomTableRules,
+        addChessZoneRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

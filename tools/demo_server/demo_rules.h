@@ -43,6 +43,11 @@ void addXiToPokerTableRules(testsupport::ScriptedServer& server, const std::shar
 // A Phỏm table of the player's own: draws, eats, discards, lay-downs, sends, whole matches.
 void addPhomTableRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
+// The chess zone: rooms and tables of the three chess games, their changes pushed to the wait
+// rooms, creating, quick play, entering, sitting and standing, bots that invite now and then.
+// Lies over the rules above for the commands they share, so it goes last.
+void addChessZoneRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.
 void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
