@@ -44,13 +44,15 @@ ChessStandInTable* ChessStandInTable::instance()
 void ChessStandInTable::awake()
 {
     m_registered = s_instance.claim(this);
+    // Written with the scene, as the placeholder writes the table's number and bet.
+    if (m_registered)
+        showRules();
 }
 
 void ChessStandInTable::start()
 {
     if (!m_registered)
         return;
-    showRules();
     // What the table frame does once its data has come: the player asked to play takes a seat.
     if (services::AppState::instance().requestedClientMode == 1)
         m_way.chessChangeClientMode(1);
