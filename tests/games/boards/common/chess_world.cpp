@@ -171,6 +171,8 @@ ChessStandInTable* ChessWorld::openTable(const QString& scene, int mode)
     state.chessGameMinutes = 20;
     state.chessMoveSeconds = -1;
     state.requestedClientMode = mode;
+    // The mode is the server's to confirm, once the table is open.
+    state.clientMode = 0;
     state.currentScreen = QStringLiteral("WaitChessScene");
     loadScene(scene);
     step(0.6);
