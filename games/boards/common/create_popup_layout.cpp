@@ -10,8 +10,8 @@ namespace games::boards {
 
 namespace {
 constexpr double kWidth = 1000;
-constexpr double kHeight = 760;
-constexpr double kLabelX = -250;
+constexpr double kHeight = 710;
+constexpr double kLabelX = -275;
 constexpr double kControlX = 150;
 constexpr int kNameLength = 20;
 constexpr int kPasswordLength = 16;
@@ -91,7 +91,7 @@ CreatePopupLayout buildCreatePopup(engine::Layout& screen)
                 l.betLabels[std::size_t(option)] = label.node()->getComponent<engine::Text>();
             });
         }
-        l.createButton = entry::style::addButton(p, QStringLiteral("Create"), QStringLiteral("Tạo bàn"), 0, -300,
+        l.createButton = entry::style::addButton(p, QStringLiteral("Create"), QStringLiteral("Tạo bàn"), 0, -285,
                                                  entry::style::kOkButton, 280);
         l.closeButton = popup::addClose(p, kWidth, kHeight);
     });

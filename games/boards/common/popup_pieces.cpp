@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
+#include "entry/floating_cover.h"
 #include "games/boards/common/board_style.h"
 
 namespace games::boards::popup {
@@ -10,6 +11,8 @@ engine::Layout addPanel(engine::Layout& parent, const QString& name, double widt
 {
     engine::Layout panel = parent.add(name);
     panel.pos(0, kHiddenY).size(width, height).rect(look::kPanel, 24).active(false);
+    // The shell's floating buttons step aside while a popup is up.
+    panel.component<entry::FloatingCover>();
     panel.add("Title").pos(0, height / 2 - 48).size(width - 200, 56).text(title, 34, entry::style::kTitle);
     return panel;
 }

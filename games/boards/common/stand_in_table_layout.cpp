@@ -69,10 +69,11 @@ void buildInviteRow(engine::Layout& content, StandInLayout& l)
         r.add("Avatar").pos(-350, 0).size(74, 74).rect(entry::style::kPanel, 37).inside([](engine::Layout& a) {
             a.add("Picture").stretch(4).image(QString());
         });
-        r.add("Name").pos(-110, 0).size(340, 44).plainText(QString(), 26, entry::style::kBody,
+        r.add("Name").pos(-145, 0).size(290, 44).plainText(QString(), 26, entry::style::kBody,
                                                            Qt::AlignLeft | Qt::AlignVCenter);
-        r.add("Chips").pos(170, 0).size(200, 44).plainText(QString(), 24, look::kBalance,
-                                                           Qt::AlignRight | Qt::AlignVCenter);
+        engine::Layout chips = r.add("Chips");
+        chips.pos(155, 0).size(250, 44).plainText(QString(), 24, look::kBalance, Qt::AlignRight | Qt::AlignVCenter);
+        chips.node()->getComponent<engine::Text>()->setWrap(false);
         engine::Layout invite = r.add("Invite");
         invite.pos(340, 0).size(110, 60).rect(entry::style::kOkButton, 14);
         invite.component<engine::Button>();

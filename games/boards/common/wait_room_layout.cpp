@@ -28,7 +28,7 @@ constexpr double kColumnStep = 245;
 constexpr double kRowStep = 170;
 constexpr double kListPadding = 10;
 constexpr double kListWidth = kColumns * kColumnStep;
-constexpr double kListHeight = 590;
+constexpr double kListHeight = 570;
 
 engine::Text* textOf(engine::Layout& l)
 {
@@ -140,7 +140,8 @@ void buildTableTemplate(engine::Layout& content, WaitRoomLayout& l)
 void buildTableList(engine::Layout& screen, WaitRoomLayout& l)
 {
     engine::Layout area = screen.add("TableArea");
-    area.pos(190, -25).size(kListWidth + 2 * kListPadding, kListHeight + 2 * kListPadding).rect(look::kBar, 24);
+    // Clear of the shell's chat shortcut in the upper right corner.
+    area.pos(190, -35).size(kListWidth + 2 * kListPadding, kListHeight + 2 * kListPadding).rect(look::kBar, 24);
     engine::Layout view = area.add("Tables");
     view.stretch(kListPadding).clip();
     l.tableScroll = view.component<engine::ScrollView>();

@@ -116,7 +116,7 @@ void ChessWorld::logIn(const QString& gameKey, const QString& from, int room)
     services::AppState& state = services::AppState::instance();
     state.isLoggedIn = true;
     state.myName = QStringLiteral("tester");
-    state.myDisplayName = QStringLiteral("Người thử");
+    state.myDisplayName = displayName;
     state.myUserId = 1234;
     state.chipBalance = 125000;
     state.manBalance = 3000;

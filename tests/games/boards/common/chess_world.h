@@ -64,6 +64,8 @@ class ChessWorld : public testsupport::ShellTestWorld {
 public:
     ChessWorld();
 
+    // The logged-in player's name as the screens show it.
+    QString displayName = QStringLiteral("Người thử");
     // A logged-in player in the app state at the game, coming from `from`; back from a table,
     // in `room`.
     void logIn(const QString& gameKey, const QString& from = QStringLiteral("Lobby"), int room = 0);
