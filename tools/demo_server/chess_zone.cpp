@@ -113,12 +113,6 @@ ChessZone::Room& ChessZone::roomOf(const QByteArray& game, int room)
     return it->second;
 }
 
-const ChessZone::Room* ChessZone::findRoom(const QByteArray& game, int room) const
-{
-    const auto it = m_rooms.find(std::make_pair(game, boundedRoom(room)));
-    return it == m_rooms.end() ? nullptr : &it->second;
-}
-
 ChessTable* ChessZone::table(const QByteArray& game, int room, int tableId)
 {
     for (ChessTable& t : roomOf(game, room).tables)
@@ -127,16 +121,15 @@ ChessTable* ChessZone::table(const QByteArray& game, int room, int tableId)
     return nullptr;
 }
 
-std::vector<const ChessTable*> ChessZone::all(const QByteArray& game, int room) const
+std::vector<const ChessTable*> ChessZone::all(const QByteArray& game, int room)
 {
     std::vector<const ChessTable*> tables;
-    if (const Room* r = findRoom(game, room))
-        for (const ChessTable& t : r->tables)
-            tables.push_back(&t);
+    for (const ChessTable& t : roomOf(game, room).tables)
+        tables.push_back(&t);
     return tables;
 }
 
-std::vector<const ChessTable*> ChessZone::listed(const QByteArray& game, int room, int channel) const
+std::vector<const ChessTable*> ChessZone::listed(const QByteArray& game, int room, int channel)
 {
     std::vector<const ChessTable*> tables;
     for (const ChessTable* t : all(game, room))
@@ -170,7 +163,6 @@ const ChessTable* ChessZone::quickPick(const QByteArray& game)
 {
     std::vector<const ChessTable*> open;
     for (int room = 0; room < kRooms; ++room) {
-        roomOf(game, room);
         for (const ChessTable* t : all(game, room))
             if (t->password.isEmpty() && t->players.size() == 1 && isBot(t->players.front()))
                 open.push_back(t);
@@ -184,7 +176,6 @@ const ChessTable* ChessZone::invitingTable(const QByteArray& game)
 {
     std::vector<const ChessTable*> waiting;
     for (int room = 0; room < kRooms; ++room) {
-        roomOf(game, room);
         for (const ChessTable* t : all(game, room))
             if (t->players.size() == 1 && isBot(t->players.front()))
                 waiting.push_back(t);
@@ -254,7 +245,6 @@ Fields ChessZone::roomList(const QByteArray& game)
     Fields f;
     f.byte(kRooms);
     for (int room = 0; room < kRooms; ++room) {
-        roomOf(game, room);
         int players = 0;
         const std::vector<const ChessTable*> tables = all(game, room);
         for (const ChessTable* t : tables)

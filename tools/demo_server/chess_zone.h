@@ -60,8 +60,8 @@ public:
 
     ChessTable* table(const QByteArray& game, int room, int tableId);
     // The room's tables in list order; channel 0 those with a seat free, 1 the full ones.
-    std::vector<const ChessTable*> listed(const QByteArray& game, int room, int channel) const;
-    std::vector<const ChessTable*> all(const QByteArray& game, int room) const;
+    std::vector<const ChessTable*> listed(const QByteArray& game, int room, int channel);
+    std::vector<const ChessTable*> all(const QByteArray& game, int room);
 
     // A new table of the room with `creator` seated; its bet id kept within the room's.
     ChessTable& create(const QByteArray& game, int room, int betId, const Rules& rules, const QByteArray& creator);
@@ -86,8 +86,8 @@ private:
         std::vector<ChessTable> tables;
         int nextId = 0;
     };
+    // The room, seeded with its bots' tables the first time anyone asks for it.
     Room& roomOf(const QByteArray& game, int room);
-    const Room* findRoom(const QByteArray& game, int room) const;
     void seed(const QByteArray& game, int room, Room& into);
     QByteArray nextBot();
 
