@@ -10,6 +10,7 @@ namespace demo::chess {
 namespace {
 
 constexpr int kSeededTables = 7;
+constexpr std::size_t kFewTables = 5;
 constexpr qint64 kBotChips = 800000;
 const QString kRoomNames[kRooms] = {QStringLiteral("Phòng tập sự"), QStringLiteral("Phòng kỳ thủ"),
                                     QStringLiteral("Phòng cao thủ")};
@@ -193,8 +194,8 @@ std::optional<ChessTable> ChessZone::churn(const QByteArray& game, int room, con
         if (std::none_of(r.tables[i].players.begin(), r.tables[i].players.end(),
                          [&](const QByteArray& p) { return people.contains(p); }))
             free.push_back(i);
-    // Now and then a bot opens a table of its own.
-    if (free.empty() || m_random() % 5 == 0) {
+    // Now and then a bot opens a table of its own, and always when the room runs low.
+    if (free.empty() || r.tables.size() < kFewTables || m_random() % 5 == 0) {
         Rules rules{{"matchDuration", QStringLiteral("15")}, {"turnDuration", QStringLiteral("120")}};
         return create(game, room, boundedRoom(room) * kBetsPerRoom + int(m_random() % kBetsPerRoom), rules, nextBot());
     }

@@ -234,6 +234,25 @@ TEST_F(ChessZoneTest, OutOfTheZoneTheOtherGamesRulesAnswer)
     EXPECT_EQ(player.ask("LIST_ZONE_ROOM").rest.size(), 0);
 }
 
+TEST(ChessZoneChurn, KeepsARoomLivelyAndLeavesThePlayersTablesAlone)
+{
+    chess::ChessZone zone(11);
+    const QByteArray me = "demo";
+    chess::Rules rules;
+    const int mine = zone.create("chess", 1, 5, rules, me).id;
+    for (int i = 0; i < 300; ++i) {
+        const std::optional<chess::ChessTable> changed = zone.churn("chess", 1, {me});
+        ASSERT_TRUE(changed);
+        EXPECT_NE(changed->id, mine);
+        EXPECT_EQ(changed->betId / 4, 1);
+        EXPECT_LE(changed->players.size(), 2);
+        ASSERT_GE(zone.all("chess", 1).size(), 4u) << "after " << i;
+    }
+    const chess::ChessTable* table = zone.table("chess", 1, mine);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->players, QByteArrayList{me});
+}
+
 class ChessZoneAtPace : public ChessZoneTest {
 protected:
     ChessZoneAtPace() : ChessZoneTest(Pace::Fast) {}
