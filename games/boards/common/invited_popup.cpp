@@ -69,10 +69,10 @@ void InvitedPopup::onInvite(protocol::InPacket& push)
     choice.tableId = invitation->tableId;
     choice.bet = QString::number(*amount);
     choice.room = *room;
-    chessShowRoomInvited(*invitation, choice);
+    chessShowRoomInvited(choice);
 }
 
-void InvitedPopup::chessShowRoomInvited(const Invitation&, TableChoice choice)
+void InvitedPopup::chessShowRoomInvited(TableChoice choice)
 {
     player_rows::clear(m_room.layout().invited.chessElementPlayerInvited);
     choice.placePath = rooms::placePath(services::AppState::instance().currentGameKey, choice.room, choice.tableId);

@@ -36,7 +36,8 @@ public:
     static bool invitationsOff();
 
 private:
-    void chessShowRoomInvited(const Invitation& invitation, TableChoice choice);
+    // Asks for the invited table's data; its reply fills the popup.
+    void chessShowRoomInvited(TableChoice choice);
     void onInvitedTable(int asked, TableChoice choice, protocol::InPacket& reply);
 
     ChessControll& m_room;

@@ -71,8 +71,8 @@ void JoinPopup::onTableData(TableChoice choice, protocol::InPacket& reply)
         return;
     const JoinPopupLayout& layout = m_room.layout().join;
     player_rows::fill(layout.chessPlayerClone, data->players, player_rows::Names::CutPastTen, m_room);
-    showRules(*data);
     const RulesRead rules = readRules(data->rules);
+    showRules(rules);
     choice.matchMinutes = rules.matchMinutes;
     choice.turnSeconds = rules.turnSeconds;
     choice.bet = QString::number(*amount);
@@ -84,10 +84,9 @@ void JoinPopup::onTableData(TableChoice choice, protocol::InPacket& reply)
     chessShowPopUpJoinRoom(true);
 }
 
-void JoinPopup::showRules(const TableData& data) const
+void JoinPopup::showRules(const RulesRead& rules) const
 {
     const JoinPopupLayout& layout = m_room.layout().join;
-    const RulesRead rules = readRules(data.rules);
     setText(layout.texts[2], rules.match);
     setText(layout.texts[3], rules.turn);
     setText(layout.texts[4], rules.added);

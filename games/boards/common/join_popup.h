@@ -12,7 +12,7 @@ class InPacket;
 namespace games::boards {
 
 class ChessControll;
-struct TableData;
+struct RulesRead;
 
 // The join popup: a tapped item's table data ("GET_TABLE_DATA"), its players and rules, the
 // password row of a locked table, and entering it to play (1) or to watch (0).
@@ -31,7 +31,7 @@ public:
 
 private:
     void onTableData(TableChoice choice, protocol::InPacket& reply);
-    void showRules(const TableData& data) const;
+    void showRules(const RulesRead& rules) const;
 
     ChessControll& m_room;
     bool m_tableLocked = false;
