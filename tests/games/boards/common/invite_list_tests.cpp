@@ -74,13 +74,13 @@ TEST_F(InviteListTest, ATappedRowInvitesItsPlayerAndGoesAMomentLater)
     ASSERT_TRUE(world.stepUntil([&] { return rows().size() == 2; }));
     engine::Node* row = rows()[1];
     row->findChild(u"Invite")->getComponent<engine::Button>()->invoke();
-    ASSERT_TRUE(world.waitSent("INVITE"));
-    EXPECT_EQ(world.sent("INVITE"), QList<QByteArray>{request("INVITE", wire::ascii("anh_ba"))});
     world.step(0.1);
     EXPECT_EQ(rows().size(), 2u);
     world.step(0.15);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0]->name(), QStringLiteral("be_na"));
+    ASSERT_TRUE(world.waitSent("INVITE"));
+    EXPECT_EQ(world.sent("INVITE"), QList<QByteArray>{request("INVITE", wire::ascii("anh_ba"))});
 }
 
 TEST_F(InviteListTest, OpeningAgainListsAfreshAndClosingHidesIt)
