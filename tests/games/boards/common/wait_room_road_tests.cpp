@@ -313,6 +313,8 @@ TEST_F(WaitRoomTest, BackToTheLobbyLeavesThePlaceAndTheHandlers)
     services::AppState::instance().clientMode = 1;
     room->chessBackLobby();
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"Lobby"; }));
+    // Its reply is not waited for: the request may still be on its way.
+    ASSERT_TRUE(world.waitSent("ENTER_PARENT_PLACE"));
     EXPECT_EQ(world.sent("ENTER_PARENT_PLACE"),
               QList<QByteArray>{request("ENTER_PARENT_PLACE", wire::str(QString()) + wire::byte(0))});
     const services::AppState& state = services::AppState::instance();
