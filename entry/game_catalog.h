@@ -80,6 +80,7 @@ struct GameRow {
     std::optional<services::PotKey> potEvent;  // the app state's pot event it listens to
     std::optional<JackpotFacts> jackpot;       // its pots in the lobby's jackpot list
     std::optional<ContentFacts> content;       // a game whose bundle the lobby downloads
+    std::optional<BoardGameFacts> board;       // a game of the chess wait room
 };
 
 // The one catalog of games, in registration order (which is the lobby's tile order).

@@ -209,6 +209,20 @@ QStringList layoutFaults(engine::Engine& engine, const LayoutRules& rules)
     return lines;
 }
 
+QStringList textsOutOfTheirParents(engine::Engine& engine, const LayoutRules& rules)
+{
+    const std::vector<LayoutPart> parts = layoutParts(engine, rules);
+    QStringList faults;
+    for (const LayoutPart& text : parts) {
+        if (!text.node->getComponent<engine::Text>())
+            continue;
+        for (const LayoutPart& parent : parts)
+            if (parent.node == text.node->parent() && !parent.rect.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(text.rect))
+                faults << text.path;
+    }
+    return faults;
+}
+
 QStringList checkLayout(engine::Engine& engine, const LayoutRules& rules, const char* name)
 {
     const std::vector<LayoutPart> parts = layoutParts(engine, rules);

@@ -30,6 +30,7 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addXiToPokerTableRules,
         addPhomTableRules,
         addChanTableRules,
+        addChessZoneRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);

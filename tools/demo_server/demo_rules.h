@@ -51,6 +51,11 @@ class TaiXiuClock;
 // Tài xỉu's round for everyone who entered it: the entry, the exit and the round's pushes.
 // The clock is kept to let go of a connection that is gone.
 std::shared_ptr<TaiXiuClock> addTaiXiuRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// The chess zone: rooms and tables of the three chess games, their changes pushed to the wait
+// rooms, creating, quick play, entering, sitting and standing, bots that invite now and then.
+// Lies over the rules above for the commands they share, so it goes last.
+void addChessZoneRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+
 // Installs every area's rules over `world` (tests keep it to read the ledger), and forgets
 // a connection's room when it goes.
 void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);

@@ -84,6 +84,13 @@ void DemoWorld::forget(quint64 clientId)
 {
     m_rooms.erase(clientId);
     m_visitors.erase(clientId);
+    for (const auto& forgetter : m_forgetters)
+        forgetter(clientId);
+}
+
+void DemoWorld::addForgetter(std::function<void(quint64 clientId)> forget)
+{
+    m_forgetters.push_back(std::move(forget));
 }
 
 } // namespace demo

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace testsupport {
 class ScriptedServer;
@@ -98,8 +99,10 @@ public:
     // none); null for a game without rooms.
     TableRoom* openRoom(testsupport::ScriptedServer& server, quint64 clientId);
     void closeRoom(quint64 clientId);
-    // A connection gone: its room and what was known of it.
+    // A connection gone: its room and what was known of it, also by the areas that keep their
+    // own (server thread, like everything here).
     void forget(quint64 clientId);
+    void addForgetter(std::function<void(quint64 clientId)> forget);
 
 private:
     TableSettings m_settings;
@@ -107,6 +110,7 @@ private:
     std::map<quint64, Visitor> m_visitors;
     std::map<QByteArray, RoomMaker> m_roomKinds;
     std::map<quint64, std::unique_ptr<TableRoom>> m_rooms;
+    std::vector<std::function<void(quint64)>> m_forgetters;
     // Each room's shuffles start from the next seed, so a run's rooms repeat from run to run.
     quint32 m_roomsOpened = 0;
 };
