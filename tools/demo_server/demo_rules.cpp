@@ -13,13 +13,13 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
         addDefaultRules,
         addLobbyRoadRules,
         addNoticeRules,
-        addChatRules,
     };
     for (const AddRules add : areas)
         add(server);
     using AddWorldRules = void (*)(testsupport::ScriptedServer&, const std::shared_ptr<DemoWorld>&);
     static constexpr AddWorldRules worldAreas[] = {
         addLoginRules,
+        addChatRules,
         addTableListRules,
         addTableRules,
         addTlmnTableRules,

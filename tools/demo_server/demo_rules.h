@@ -21,8 +21,9 @@ void addLobbyRoadRules(testsupport::ScriptedServer& server);
 // Connect and log in: the lookups, the checks, every login kind, registration, the profile.
 // Remembers who each connection logged in as.
 void addLoginRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
-// The chat channels' pages and echoes, the private conversations, the table broadcasts.
-void addChatRules(testsupport::ScriptedServer& server);
+// The chat channels' pages and echoes, the private conversations, the table broadcasts, the
+// player's lines under the name the login gave.
+void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 // The event panel's list and texts, a jackpot notice, the zone players to invite.
 void addNoticeRules(testsupport::ScriptedServer& server);
 
