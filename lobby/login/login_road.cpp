@@ -274,15 +274,23 @@ void LoginRoad::CaptchaResultHandler(protocol::InPacket& reply, const std::funct
 
 void LoginRoad::QuickLoginRoutine()
 {
+    // A quick login already on its way, or a login done meanwhile (another press, the form),
+    // would log the player in a second time, long after they saw the first.
+    if (m_quickLoginWaiting || services::AppState::instance().isLoggedIn) {
+        qCDebug(lcLobby) << "lobby: quick login skipped, the player is logged in or on the way";
+        return;
+    }
     net::ServerConnection* c = connection();
     if (!c)
         return;
+    m_quickLoginWaiting = true;
     c->request(frames::loginNow(m_lobby.countryCode), [this](protocol::InPacket& reply) { onQuickLogin(reply); },
-               {.owner = &m_lobby});
+               {.owner = &m_lobby, .onError = [this](const QString&) { m_quickLoginWaiting = false; }});
 }
 
 void LoginRoad::onQuickLogin(protocol::InPacket& reply)
 {
+    m_quickLoginWaiting = false;
     const LoginReply result = LoginReply::readQuickLogin(reply);
     Utils::Log(QStringLiteral("BBBBBB"), QStringLiteral("white"));
     showSpinner(false);

@@ -56,6 +56,9 @@ private:
     void enterLoggedIn();
 
     LobbyControl& m_lobby;
+    // A "LOGIN_NOW" waits for its reply. Each press of "Chơi ngay" ends in a quick login, after
+    // a country lookup that may take long; one login is all the player asked for.
+    bool m_quickLoginWaiting = false;
 };
 
 } // namespace lobby
