@@ -12,13 +12,13 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
     static constexpr AddRules areas[] = {
         addDefaultRules,
         addLobbyRoadRules,
-        addNoticeRules,
     };
     for (const AddRules add : areas)
         add(server);
     using AddWorldRules = void (*)(testsupport::ScriptedServer&, const std::shared_ptr<DemoWorld>&);
     static constexpr AddWorldRules worldAreas[] = {
         addLoginRules,
+        addNoticeRules,
         addChatRules,
         addTableListRules,
         addTableRules,

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <functional>
@@ -99,6 +101,11 @@ public:
     DemoWorld& operator=(const DemoWorld&) = delete;
 
     const TableSettings& settings() const { return m_settings; }
+    // Where the demo's web side listens (demo_web.h), set before the server starts; until then
+    // the rules hand out loopback addresses where nothing answers.
+    void setWebRoot(const QUrl& root) { m_webRoot = root; }
+    // The address of `path` there, as the rules hand it out.
+    QString webAddress(const char* path) const { return m_webRoot.toString() + QLatin1String(path); }
     Ledger& ledger() { return m_ledger; }
     const Ledger& ledger() const { return m_ledger; }
 
@@ -123,6 +130,7 @@ public:
 
 private:
     TableSettings m_settings;
+    QUrl m_webRoot{QStringLiteral("http://127.0.0.1:9")};
     Ledger m_ledger;
     std::map<quint64, Visitor> m_visitors;
     std::map<QByteArray, Account> m_accounts;

@@ -1,5 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/web_pages.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -63,9 +64,13 @@ QByteArray quickLoginReply(const Account& account)
 void addLoginRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
     using testsupport::replySuccess;
-    // Both lookups go nowhere on loopback; the client falls back and logs in without a country.
-    server.on(kIpLookup, replySuccess(Fields().string("http://127.0.0.1:9/country").bytes));
-    server.on(kLostPassword, replySuccess(Fields().string("https://account.portal.invalid/lost").bytes));
+    // Both addresses are the demo's own web side, on this machine.
+    server.on(kIpLookup, [world](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        session.send(testsupport::successReply(kIpLookup, Fields().string(world->webAddress(kCountryPath)).bytes));
+    });
+    server.on(kLostPassword, [world](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        session.send(testsupport::successReply(kLostPassword, Fields().string(world->webAddress(kLostPasswordPath)).bytes));
+    });
     server.on(kMaintain, replySuccess(Fields().string("0").string("0").string("").bytes));
     server.on(kNewVersion, replySuccess(Fields().string("0").string("0").string("").string("").bytes));
     server.on(kLoginEx, [world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
