@@ -56,9 +56,10 @@ private:
     void enterLoggedIn();
 
     LobbyControl& m_lobby;
-    // A "LOGIN_NOW" waits for its reply. Each press of "Chơi ngay" ends in a quick login, after
-    // a country lookup that may take long; one login is all the player asked for.
-    bool m_quickLoginWaiting = false;
+    // Login requests waiting for their replies. Each press of "Chơi ngay" ends in a quick login
+    // after a country lookup that may take long; a login on its way or done meanwhile is the
+    // one the player asked for.
+    int m_loginsWaiting = 0;
 };
 
 } // namespace lobby

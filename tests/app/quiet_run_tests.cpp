@@ -30,8 +30,9 @@ const QStringList kToldOnce = {
 const char* const kScript = R"(# Chơi ngay, a Tiến lên table, back to the lobby.
 wait Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow 60
 click Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow
-# The Tài xỉu window opens at the login.
+# The Tài xỉu window opens at the login; the header shows the player once the profile came.
 wait LoadingControl/MiniGames/TaiXiuWindow 60
+wait Lobby/LobbyScreen/Layer0/TopBar/Header/Name 60
 click Lobby/LobbyScreen/Layer1/GameList/Game_tlmn
 wait TableList/TabList/Bet0 60
 # The bet buttons take presses once the list's transition is over.

@@ -63,9 +63,10 @@ TEST(LobbyStartup, ColdStartConnectsThenChecksMaintenanceAfterOneSecondThenVersi
 // told so once, as information, not as a failed set-up.
 TEST(LobbyStartup, TheDesktopsMissingSocialLoginIsToldOnce)
 {
+    // Outlives the world: the socket thread logs until the world is gone.
+    testsupport::LogCatcher log;
     LoginWorld world;
     platform::services().setSocialLogin(std::make_unique<platform::DesktopSocialLogin>());
-    testsupport::LogCatcher log;
     ASSERT_TRUE(world.startLobby());
     ASSERT_TRUE(world.settleStartup());
     // A game returning to the lobby makes a new one, which checks maintenance again.

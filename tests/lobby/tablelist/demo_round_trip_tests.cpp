@@ -103,7 +103,8 @@ TEST(DemoRoundTrip, EveryAddressTheClientAsksForIsOnThisMachine)
     const auto fetched = [&web](const char* path) { return web.requestedPaths().count(path); };
     ASSERT_TRUE(world.stepUntil([&] { return LobbyControl::instance() && fetched("/gamedata/version.txt") == 1; }));
     LobbyControl::instance()->PlayNow();
-    ASSERT_TRUE(world.stepUntil([] { return services::AppState::instance().isLoggedIn; }, 10000));
+    // The table list needs the player's name, which the profile after the login gives.
+    ASSERT_TRUE(world.stepUntil([] { return !services::AppState::instance().myName.isEmpty(); }, 10000));
     EXPECT_EQ(LobbyControl::instance()->countryCode, QStringLiteral("VN"));
     EXPECT_GE(fetched("/country"), 1);
 
