@@ -4,6 +4,7 @@
 #include "engine/sound_voices.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QAudioDevice>
 #include <QMediaDevices>
 
@@ -13,22 +14,23 @@ namespace {
 
 using engine::soundmodule::Device;
 
-// Qt's sound service tells on its own, as warnings, that no sound server answers; the device
-// says it once itself, so those lines are held back while it asks.
-QtMessageHandler g_previousHandler = nullptr;
+// Qt's sound service tells on its own, as warnings without a category, that no sound server
+// answers; the device says it once itself, so those warnings are held back while it asks.
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
-void holdBackSoundServerLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void withoutPlainWarnings(QLoggingCategory* category)
 {
-    if (message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    g_previousHandler(type, context, message);
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (qstrcmp(category->categoryName(), "default") == 0)
+        category->setEnabled(QtWarningMsg, false);
 }
 
 bool anySoundOutput()
 {
-    g_previousHandler = qInstallMessageHandler(holdBackSoundServerLines);
+    g_previousFilter = QLoggingCategory::installFilter(withoutPlainWarnings);
     const bool any = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(g_previousHandler);
+    QLoggingCategory::installFilter(g_previousFilter);
     return any;
 }
 
