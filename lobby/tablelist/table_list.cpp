@@ -40,7 +40,8 @@ void onCurrentPath(protocol::InPacket& reply)
     for (int i = 0; i < count; ++i) {
         const QString name = reply.ReadAsciiString();
         const QString value = reply.ReadString();
-        qCInfo(lcLobby).noquote() << i << "========" << kind << "|" << name << "|" << value;
+        // A trace for a developer: a player's run never shows it.
+        qCDebug(lcLobby).noquote() << i << "========" << kind << "|" << name << "|" << value;
         kind = reply.ReadAsciiString();
     }
     reply.ReadInt();

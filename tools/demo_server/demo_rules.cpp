@@ -13,14 +13,14 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
     static constexpr AddRules areas[] = {
         addDefaultRules,
         addLobbyRoadRules,
-        addNoticeRules,
-        addChatRules,
     };
     for (const AddRules add : areas)
         add(server);
     using AddWorldRules = void (*)(testsupport::ScriptedServer&, const std::shared_ptr<DemoWorld>&);
     static constexpr AddWorldRules worldAreas[] = {
         addLoginRules,
+        addNoticeRules,
+        addChatRules,
         addTableListRules,
         addTableRules,
         addTlmnTableRules,

@@ -18,13 +18,15 @@ void addDefaultRules(testsupport::ScriptedServer& server);
 // Pots, headlines, honour lines and the after-login pushes of the lobby.
 void addLobbyRoadRules(testsupport::ScriptedServer& server);
 
-// Connect and log in: the lookups, the checks, every login kind, registration, the profile.
-// Remembers who each connection logged in as.
+// Connect and log in: the lookups (on the demo's web side), the checks, every login kind,
+// registration, the profile. Remembers who each connection logged in as.
 void addLoginRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
-// The chat channels' pages and echoes, the private conversations, the table broadcasts.
-void addChatRules(testsupport::ScriptedServer& server);
-// The event panel's list and texts, a jackpot notice, the zone players to invite.
-void addNoticeRules(testsupport::ScriptedServer& server);
+// The chat channels' pages and echoes, the private conversations, the table broadcasts, the
+// player's lines under the name the login gave.
+void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
+// The event panel's list and texts (its links the demo's own pages), a jackpot notice, the
+// zone players to invite.
+void addNoticeRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world);
 
 // The table list: the current path, place entry and the bet levels of each game; leaving a
 // table goes through its room.

@@ -192,6 +192,8 @@ TEST_P(TlmnRoomMatch, AWholeMatchAtInstantPaceSettlesInTheLedger)
             const auto change = frames::readBalanceChanged(body);
             ASSERT_TRUE(change.has_value());
             balances[change->slot] = change->chips;
+            // The player's second balance is the account's, as the profile gave it.
+            EXPECT_EQ(change->man, change->slot == -1 ? kDemoManBalance : 0);
         }
     }
     ASSERT_TRUE(results.has_value());
