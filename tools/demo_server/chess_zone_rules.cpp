@@ -46,7 +46,7 @@ void ChessRules::install()
 QByteArray ChessRules::nameOf(quint64 clientId) const
 {
     const std::shared_ptr<DemoWorld> world = m_world.lock();
-    return world ? world->visitor(clientId).name : QByteArray("demo");
+    return world ? world->visitor(clientId).account.name : QByteArray(kDemoPlayerName);
 }
 
 Visit* ChessRules::chessVisit(quint64 clientId)
