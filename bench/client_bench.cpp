@@ -1,10 +1,16 @@
 // The running client, in process, against the demo server's rules on loopback: the real scenes
-// in the engine's own window and frame loop (Qt paints it offscreen at 1706x960). Prints the
-// CPU the process uses at rest on the table list and on the logged-in lobby beside a bare Qt
-// window, the time from a request to its handler at the real frame cadence, and how the screen
-// keeps drawing (and memory keeps bounded) under floods of pushed frames; last, the CPU of a
-// frame of a Tiến lên table in the middle of a match beside the lobby's frame.
+// in the engine's own window and frame loop (Qt paints it offscreen at 1706x960). Each screen's
+// share of a core is printed beside the floor measured first in the same run (an empty Qt
+// widget repainted whole every 16 ms), the median of a few windows: the lobby before and after
+// the login, the table list at rest, and every built table in the middle of a match at its
+// normal pace, with the main thread's CPU per frame, the tasks Qt's painting handed to thread
+// pools per frame and the peak memory of each. Between them: the time from a request to its
+// handler at the real frame cadence, and how the screen keeps drawing (and memory keeps
+// bounded) under floods of pushed frames.
+#include "bench/bench_support/floors.h"
 #include "bench/bench_support/measure.h"
+#include "bench/bench_support/state_meter.h"
+#include "bench/client_tables.h"
 
 #include "app/scenes.h"
 #include "core/net/game_socket.h"
@@ -18,13 +24,13 @@
 #include "engine/renderer.h"
 #include "engine/view/window.h"
 #include "engine/widgets/button.h"
-#include "games/cards/tlmn/tlmn_controler.h"
-#include "games/cards/tlmn/tlmn_rules.h"
+#include "games/table/table_controller.h"
 #include "lobby/lobby_control.h"
 #include "lobby/tablelist/table_list.h"
 #include "lobby/tablelist/table_list_layout.h"
 #include "tests/support/shell_test_world.h"
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
 #include "tools/scripted_server/received_frame.h"
@@ -40,42 +46,29 @@
 
 namespace {
 
-constexpr double kRestSeconds = 6.0;
-constexpr double kStaticTargetPct = 1.0;
-constexpr double kLobbyTargetPct = 10.0;
 constexpr double kRequestTargetP99Ms = 17.0;
 constexpr double kFloodTargetMs = 50.0;
 constexpr int kRequests = 600;
 constexpr int kSmallFrames = 1000000;
+// The targets, as times the repaint floor.
+constexpr double kGuestLobbyTarget = 0.8;
+constexpr double kLobbyTarget = 0.5;
+constexpr double kTableListTarget = 0.1;
+constexpr double kTableTarget = 1.0;
+constexpr double kFrameP95TargetMs = 2.0;
+constexpr double kPeakRssTargetMiB = 70.0;
 
-// Share of one core the whole process used over `seconds` of wall time.
-double cpuPercentOver(double seconds)
+// CLIENT_BENCH_WINDOWS windows of CLIENT_BENCH_WINDOW_S seconds each state (3 of 10 s).
+int windowCount()
 {
-    const double cpu0 = bench::processCpuSeconds();
-    const double wall0 = bench::wallSeconds();
-    bench::runFor(seconds);
-    return 100.0 * (bench::processCpuSeconds() - cpu0) / (bench::wallSeconds() - wall0);
+    const int n = qEnvironmentVariableIntValue("CLIENT_BENCH_WINDOWS");
+    return n > 0 ? n : 3;
 }
-
-// The floors: a shown Qt window of the same size that has nothing to do, and the same window
-// with a timer at the frame loop's cadence that does nothing.
-struct Floors {
-    double idle = 0;
-    double ticking = 0;
-};
-Floors minimalWindowPercent()
+double windowSeconds()
 {
-    QWidget w;
-    w.resize(1706, 960);
-    w.show();
-    bench::runFor(0.5);
-    Floors f;
-    f.idle = cpuPercentOver(kRestSeconds);
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [] {});
-    tick.start(16);
-    f.ticking = cpuPercentOver(kRestSeconds);
-    return f;
+    bool ok = false;
+    const double s = qEnvironmentVariable("CLIENT_BENCH_WINDOW_S").toDouble(&ok);
+    return ok && s > 0 ? s : 10.0;
 }
 
 // CLIENT_BENCH_ONLY=<part of a figure's name> measures only the figures whose names hold it
@@ -86,9 +79,29 @@ bool wanted(const char* figure)
     return only.isEmpty() || QString::fromLatin1(figure).contains(only);
 }
 
-QString pct(double v)
+QString windowList(const std::vector<double>& pcts)
 {
-    return QString::number(v, 'f', 2);
+    QStringList parts;
+    for (double p : pcts)
+        parts << QString::number(p, 'f', 2);
+    return parts.join(u',');
+}
+
+// A screen's cost beside the floor: its share of a core, its frames, its thread-pool tasks and
+// its peak memory.
+QString costFields(const bench::StateMeter::Cost& c, double floorPct, double target)
+{
+    return bench::floorFields(c.pct, floorPct, target)
+        + QStringLiteral(" windows_pct=%1 main_thread_p50_ms=%2 main_thread_p95_ms=%3 process_p95_ms=%4 frames=%5 paints=%6 "
+                         "thread_starts_per_frame=%7 peak_rss_mib=%8")
+              .arg(windowList(c.windowPcts))
+              .arg(c.mainThread.p50, 0, 'f', 3)
+              .arg(c.mainThread.p95, 0, 'f', 3)
+              .arg(c.process.p95, 0, 'f', 3)
+              .arg(c.frames)
+              .arg(c.paints)
+              .arg(c.startsPerFrame(), 0, 'f', 3)
+              .arg(c.peakRssMiB, 0, 'f', 1);
 }
 
 // Pushes `count` copies of a frame to the client that asks with "FEEDBACK", from the server's
@@ -97,6 +110,8 @@ struct Flood {
     std::atomic<int> count{0};
     QByteArray frame;
     std::atomic<bool> sent{false};
+    // Instead of a flood: the player's place and room forgotten.
+    std::atomic<bool> resetPlace{false};
 };
 
 // A well-formed "NOTIFY_ALL"; with empty texts, the smallest one.
@@ -110,91 +125,6 @@ QByteArray notifyAll(const QString& player, const QString& game)
     p.WriteString(player.isEmpty() ? QString() : QStringLiteral("1,000,000"));
     p.WriteString(game);
     return p.ToBytes();
-}
-
-// Process CPU per frame, as frame_bench takes it: a frame opens when the frame loop's timer
-// fires and closes once its step has run and the paint it posted has been delivered.
-class FrameCpu : public QObject {
-public:
-    explicit FrameCpu(engine::Engine& e) : m_steps(std::make_shared<int>(0))
-    {
-        e.addFrameCallback(nullptr, [steps = m_steps](double) { ++*steps; });
-        qApp->installEventFilter(this);
-    }
-    ~FrameCpu() override { qApp->removeEventFilter(this); }
-
-    // Runs the event loop until `frames` frames are measured or `seconds` pass; `between` runs
-    // after each pass of the loop (outside any frame).
-    struct Cost {
-        bench::Summary process;    // every thread: the frame and what runs beside it
-        bench::Summary mainThread; // the frame alone
-    };
-    Cost measure(int frames, double seconds, const std::function<void()>& between = {})
-    {
-        m_samples.clear();
-        m_threadSamples.clear();
-        m_open = false;
-        const double deadline = bench::wallSeconds() + seconds;
-        while (int(m_samples.size()) < frames && bench::wallSeconds() < deadline) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (m_open && *m_steps != m_stepsAtOpen) {
-                QCoreApplication::sendPostedEvents();
-                m_samples.push_back((bench::processCpuSeconds() - m_cpuAtOpen) * 1000);
-                m_threadSamples.push_back((bench::threadCpuSeconds() - m_threadCpuAtOpen) * 1000);
-                m_open = false;
-            }
-            if (between && !m_open)
-                between();
-        }
-        return {bench::summarize(m_samples), bench::summarize(m_threadSamples)};
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) && !m_open) {
-            m_open = true;
-            m_stepsAtOpen = *m_steps;
-            m_cpuAtOpen = bench::processCpuSeconds();
-            m_threadCpuAtOpen = bench::threadCpuSeconds();
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<int> m_steps;
-    std::vector<double> m_samples;
-    std::vector<double> m_threadSamples;
-    bool m_open = false;
-    int m_stepsAtOpen = 0;
-    double m_cpuAtOpen = 0;
-    double m_threadCpuAtOpen = 0;
-};
-
-// The player's move at a Tiến lên table when its turn comes: the lowest answer to the last
-// play, its lowest card when it leads, else a pass.
-void playTlmnTurn(games::cards::tlmn::TLMNControler& table)
-{
-    const std::vector<int> play = games::cards::tlmn::rules::simplePlay(table.hand().cards(), table.middle().lastPlay());
-    if (play.empty()) {
-        table.stateBtnsAction(QStringLiteral("pass"));
-        return;
-    }
-    table.hand().lowerAll();
-    for (int id : play)
-        if (games::cards::HandCardCtrl* card = table.hand().ctrlAt(table.hand().indexOf(id)))
-            table.hand().tap(*card);
-    table.stateBtnsAction(QStringLiteral("fire"));
-}
-
-QString frameFields(const char* prefix, const bench::Summary& s)
-{
-    return QStringLiteral("%1p50_ms=%2 %1p95_ms=%3 %1max_ms=%4 %1frames=%5")
-        .arg(QLatin1String(prefix))
-        .arg(s.p50, 0, 'f', 3)
-        .arg(s.p95, 0, 'f', 3)
-        .arg(s.max, 0, 'f', 3)
-        .arg(s.count);
 }
 
 // A bench reports and never fails the run: a figure it cannot reach says why, and it ends well.
@@ -212,18 +142,33 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("portal.net.traffic.debug=false"));
+    const int windows = windowCount();
+    const double seconds = windowSeconds();
 
-    const Floors floors = minimalWindowPercent();
-    const QString floorFields = QStringLiteral("minimal_window=%1 minimal_window_60hz_timer=%2").arg(pct(floors.idle), pct(floors.ticking));
+    const bench::Floors floors = bench::measureFloors(windows, seconds);
+    bench::printFigure("repaint_floor", QStringLiteral("pct_of_core=%1 idle_window_pct=%2 window_60hz_timer_pct=%3 windows=%4x%5s")
+                                            .arg(floors.repaintPct, 0, 'f', 2)
+                                            .arg(floors.idlePct, 0, 'f', 2)
+                                            .arg(floors.timerPct, 0, 'f', 2)
+                                            .arg(windows)
+                                            .arg(seconds));
 
     testsupport::ShellTestWorld world;
     testsupport::ScriptedServer& server = world.server();
-    demo::addAllRules(server);
+    auto demoWorld = std::make_shared<demo::DemoWorld>();
+    demo::addAllRules(server, demoWorld);
     const quint16 probe = testsupport::ShellTestWorld::codeOf("XENG.GET_GUIDE");
     server.on(probe, testsupport::replySuccess());
     auto flood = std::make_shared<Flood>();
     server.on(testsupport::ShellTestWorld::codeOf("FEEDBACK"),
-              [flood](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+              [flood, demoWorld](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+                  if (flood->resetPlace.exchange(false)) {
+                      // Between two tables of different games: the player back at the top.
+                      demoWorld->closeRoom(frame.clientId);
+                      demoWorld->visitor(frame.clientId).path.clear();
+                      flood->sent = true;
+                      return;
+                  }
                   const int n = flood->count.load();
                   for (int i = 0; i < n; ++i)
                       session.send(flood->frame);
@@ -246,6 +191,7 @@ int main(int argc, char** argv)
     engine::Window window(engine, QStringLiteral("Cổng game bài"));
     window.show(QSize(1706, 960));
     bench::FrameWatch watch(engine, engine::Window::widgetOf(engine));
+    bench::StateMeter meter(engine, engine::Window::widgetOf(engine));
     double peakRss = 0;
     engine.addFrameCallback(nullptr, [&peakRss](double) { peakRss = std::max(peakRss, bench::residentMiB()); });
     window.startFrameLoop();
@@ -255,10 +201,20 @@ int main(int argc, char** argv)
         net::ServerConnection* c = net::ServerConnection::Current();
         return c && c->GetSocket().IsOpen();
     };
+    // The share of a core the process uses while the screen shown stays, beside the floor.
+    const auto measureState = [&](const char* figure, double target, const std::function<void()>& between = {}) {
+        const bench::StateMeter::Cost c = meter.measure(windows, seconds, between);
+        bench::printFigure(figure, costFields(c, floors.repaintPct, target));
+        return c;
+    };
     if (!bench::runUntil([&] { return lobby::LobbyControl::instance() && socketOpen(); }, 15)) {
         return notMeasured("the_lobby_opened_no_connection");
     }
-    bench::runFor(1.0); // the start-up checks
+    bench::runFor(3.0); // the start-up checks and the lobby's entrance
+    shoot("lobby_guest");
+    if (wanted("cpu_lobby_guest"))
+        measureState("cpu_lobby_guest", kGuestLobbyTarget);
+
     // The player logs in with "Chơi ngay", as a guest.
     engine::Node* playNow = lobby::LobbyControl::instance()->layout().button_PlayNow->node();
     engine.input().clickNode(playNow);
@@ -266,21 +222,13 @@ int main(int argc, char** argv)
         return notMeasured("the_guest_login_did_not_finish");
     }
     bench::runFor(3.0); // the after-login requests and their replies
-
-    // The share of a core the process uses while the screen shown rests, with what it drew.
-    const auto measureRest = [&](const char* figure, const QString& target) {
-        watch.clear();
-        const double restPct = cpuPercentOver(kRestSeconds);
-        bench::printFigure(figure, QStringLiteral("pct_of_core=%1 %2 %3 frames=%4 paints=%5")
-                                       .arg(pct(restPct))
-                                       .arg(target)
-                                       .arg(floorFields)
-                                       .arg(watch.frames())
-                                       .arg(watch.paints()));
-    };
     shoot("lobby");
-    if (wanted("cpu_at_rest_lobby_logged_in")) {
-        measureRest("cpu_at_rest_lobby_logged_in", QStringLiteral("target<=%1").arg(kLobbyTargetPct));
+    if (wanted("cpu_lobby_logged_in")) {
+        const bench::StateMeter::Cost c = measureState("cpu_lobby_logged_in", kLobbyTarget);
+        bench::printFigure("peak_rss_lobby_logged_in", QStringLiteral("peak_rss_mib=%1 target<=%2 %3")
+                                                           .arg(c.peakRssMiB, 0, 'f', 1)
+                                                           .arg(kPeakRssTargetMiB)
+                                                           .arg(c.peakRssMiB <= kPeakRssTargetMiB ? "met" : "not_met"));
     }
 
     // Request to handler: one request a frame, sent from the frame loop as screens send them.
@@ -315,26 +263,95 @@ int main(int argc, char** argv)
         bench::runFor(0.5);
     }
 
-    // The table list of the first game, with nothing moving.
-    services::AppState::instance().currentGameKey = QStringLiteral("1");
-    services::AppState::instance().currentGameTitle = QStringLiteral("TIẾN LÊN MIỀN NAM");
-    services::AppState::instance().currentScreen = QStringLiteral("Lobby");
-    engine.scenes().load(QStringLiteral("TableList"));
-    if (!wanted("cpu_at_rest_table_list")) {
-    } else if (bench::runUntil(
+    // Back at the top of the places, to enter a game's table list from the lobby.
+    const auto backToTop = [&] {
+        net::ServerConnection* c = net::ServerConnection::Current();
+        if (!c || !c->GetSocket().IsOpen())
+            return false;
+        flood->sent = false;
+        flood->resetPlace = true;
+        c->request(protocol::OutPacket::HeaderOnly(QStringLiteral("FEEDBACK")), [](protocol::InPacket&) {});
+        return bench::runUntil([&] { return flood->sent.load(); }, 10);
+    };
+    // The table list of a game, as the lobby's tile opens it; true once it shows bet levels.
+    const auto openTableList = [&](const QString& key, const QString& title) {
+        services::AppState::instance().currentGameKey = key;
+        services::AppState::instance().currentGameTitle = title;
+        services::AppState::instance().currentScreen = QStringLiteral("Lobby");
+        engine.scenes().load(QStringLiteral("TableList"));
+        return bench::runUntil(
             [] {
                 const lobby::tablelist::TableList* list = lobby::tablelist::TableList::instance();
                 return list && !list->betAmounts().empty();
             },
-            10)) {
-        bench::runFor(3.0); // the screen's entrance
-        shoot("table_list");
-        measureRest("cpu_at_rest_table_list", QStringLiteral("target<%1").arg(kStaticTargetPct));
-    } else {
-        bench::printFigure("cpu_at_rest_table_list", QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
+            10);
+    };
+
+    // The table list of the first game, with nothing moving.
+    if (wanted("cpu_table_list_at_rest")) {
+        if (openTableList(QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM"))) {
+            bench::runFor(3.0); // the screen's entrance
+            shoot("table_list");
+            measureState("cpu_table_list_at_rest", kTableListTarget);
+        } else {
+            bench::printFigure("cpu_table_list_at_rest", QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
+        }
+    }
+
+    // Every built table in the middle of a match against the demo room at its normal pace
+    // (bots think about a second, turn clocks run; at Tiến lên the player plays its lowest
+    // answer or passes, elsewhere a turn left to its clock is the server's to play).
+    for (const clientbench::TableGame& game : clientbench::tableGames()) {
+        if (!wanted(game.figure))
+            continue;
+        if (!socketOpen() || !services::AppState::instance().isLoggedIn) {
+            bench::printFigure(game.figure, QStringLiteral("not_measured=no_logged_in_connection"));
+            continue;
+        }
+        if (!backToTop()) {
+            bench::printFigure(game.figure, QStringLiteral("not_measured=no_way_back_to_the_lobby"));
+            continue;
+        }
+        engine.scenes().load(QStringLiteral("Lobby"));
+        bench::runFor(1.0);
+        if (!openTableList(game.gameKey, game.title)) {
+            bench::printFigure(game.figure, QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
+            continue;
+        }
+        lobby::tablelist::TableList::instance()->layout().betAmtButtonList.at(0)->invoke();
+        // The room counts down before its first match, then deals.
+        if (!bench::runUntil([&] { return clientbench::tablePlaying(engine.scenes().activeScene(), game.scene); }, 40)) {
+            const games::table::TableController* live = games::table::TableController::live();
+            bench::printFigure(game.figure, QStringLiteral("not_measured=no_match_dealt scene=%1 table=%2")
+                                                .arg(engine.scenes().activeScene(), live ? live->setup().scene : QStringLiteral("none")));
+            continue;
+        }
+        bench::runFor(2.0); // the deal
+        shoot(game.figure);
+        int passes = 0;
+        int playing = 0;
+        const bench::StateMeter::Cost c = meter.measure(windows, seconds, [&] {
+            ++passes;
+            playing += clientbench::tablePlaying(engine.scenes().activeScene(), game.scene) ? 1 : 0;
+            if (game.play)
+                game.play();
+        });
+        const bool framesMet = c.mainThread.p95 <= kFrameP95TargetMs;
+        const bool threadsMet = c.threadStarts == 0;
+        const bool memoryMet = c.peakRssMiB <= kPeakRssTargetMiB;
+        bench::printFigure(game.figure, costFields(c, floors.repaintPct, kTableTarget)
+                                            + QStringLiteral(" target_main_thread_p95<=%1 %2 target_thread_starts=0 %3 "
+                                                             "target_peak_rss<=%4 %5 share_in_match=%6")
+                                                  .arg(kFrameP95TargetMs)
+                                                  .arg(framesMet ? "met" : "not_met")
+                                                  .arg(threadsMet ? "met" : "not_met")
+                                                  .arg(kPeakRssTargetMiB)
+                                                  .arg(memoryMet ? "met" : "not_met")
+                                                  .arg(passes > 0 ? double(playing) / passes : 0, 0, 'f', 2));
     }
 
     // Back to the lobby for the floods: its ticker and count-ups keep the screen drawing.
+    backToTop();
     engine.scenes().load(QStringLiteral("Lobby"));
     bench::runFor(3.0);
     // Whether the client gave its connection up during a flood; pushes of a code no screen uses
@@ -344,7 +361,7 @@ int main(int argc, char** argv)
     int smallHandled = 0;
     engine::Node* counterOwner = engine.root().createChild(QStringLiteral("BenchFloodCounter"));
     counterOwner->setKeepOnLoad(true);
-    const auto runFlood = [&](const char* name, int count, const QByteArray& frame, double seconds) {
+    const auto runFlood = [&](const char* name, int count, const QByteArray& frame, double floodSeconds) {
         if (!wanted(name))
             return;
         net::ServerConnection* c = net::ServerConnection::Current();
@@ -364,7 +381,7 @@ int main(int argc, char** argv)
         const double start = bench::wallSeconds();
         bench::runUntil([&] { return flood->sent.load(); }, 120);
         const double pushSeconds = bench::wallSeconds() - start;
-        bench::runFor(seconds);
+        bench::runFor(floodSeconds);
         bench::printFigure(name, QStringLiteral("longest_frame_ms=%1 target<=%2 longest_paint_gap_ms=%3 peak_rss_growth_mib=%4 "
                                                 "rss_before_mib=%5 push_s=%6 frames=%7 connection_given_up=%8 handled=%9")
                                      .arg(watch.longestFrameGapMs(), 0, 'f', 1)
@@ -385,65 +402,6 @@ int main(int argc, char** argv)
     runFlood("flood_small_frames_1m", kSmallFrames,
              testsupport::frameWithCode(testsupport::ShellTestWorld::codeOf("XENG.END"), QByteArray(4, '\x01')), 5.0);
     shoot("after_floods");
-
-    // CPU per frame of a Tiến lên table in the middle of a match against the demo room at its
-    // normal pace (bots think about a second, the player plays its lowest answer or passes),
-    // beside the logged-in lobby's frame measured the same way. The server's thread counts too.
-    if (wanted("cpu_per_frame_tlmn_mid_match")) {
-        constexpr int kFrames = 600;
-        FrameCpu meter(engine);
-        engine.scenes().load(QStringLiteral("Lobby"));
-        bench::runFor(3.0);
-        namespace tlmn = games::cards::tlmn;
-        const auto tableDealt = [] {
-            tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
-            return table && table->isPlaying() && table->hand().count() == 13 && table->hand().idle();
-        };
-        if (!socketOpen() || !services::AppState::instance().isLoggedIn) {
-            bench::printFigure("cpu_per_frame_tlmn_mid_match", QStringLiteral("not_measured=no_logged_in_lobby"));
-        } else {
-            const FrameCpu::Cost lobbyFrame = meter.measure(kFrames, 30);
-            services::AppState::instance().currentGameKey = QStringLiteral("1");
-            services::AppState::instance().currentScreen = QStringLiteral("Lobby");
-            engine.scenes().load(QStringLiteral("TableList"));
-            const bool listed = bench::runUntil(
-                [] {
-                    const lobby::tablelist::TableList* list = lobby::tablelist::TableList::instance();
-                    return list && !list->betAmounts().empty();
-                },
-                10);
-            if (listed)
-                lobby::tablelist::TableList::instance()->layout().betAmtButtonList.at(0)->invoke();
-            // The room counts down before its first match, then deals.
-            if (!listed || !bench::runUntil(tableDealt, 40)) {
-                bench::printFigure("cpu_per_frame_tlmn_mid_match", QStringLiteral("not_measured=no_match_dealt"));
-            } else {
-                shoot("tlmn_dealt");
-                int turns = 0;
-                const auto play = [&turns] {
-                    tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
-                    if (table && table->widgets().playButtons[0]->activeSelf() && table->hand().idle()) {
-                        ++turns;
-                        playTlmnTurn(*table);
-                    }
-                };
-                bench::runFor(1.0);
-                const FrameCpu::Cost tableFrame = meter.measure(kFrames, 30, play);
-                shoot("tlmn_mid_match");
-                const tlmn::TLMNControler* table = tlmn::TLMNControler::instance();
-                bench::printFigure("cpu_per_frame_tlmn_mid_match",
-                                   frameFields("main_thread_", tableFrame.mainThread) + QLatin1Char(' ')
-                                       + frameFields("lobby_main_thread_", lobbyFrame.mainThread)
-                                       + QStringLiteral(" target_main_thread_p50<=lobby ")
-                                       + frameFields("process_", tableFrame.process) + QLatin1Char(' ')
-                                       + frameFields("lobby_process_", lobbyFrame.process)
-                                       + QStringLiteral(" pace=normal own_turns=%1 match_still_running=%2 cards_left=%3")
-                                             .arg(turns)
-                                             .arg(table && table->isPlaying() ? 1 : 0)
-                                             .arg(table ? table->hand().count() : -1));
-            }
-        }
-    }
 
     window.stopFrameLoop();
     return 0;

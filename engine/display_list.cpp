@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/graphic.h"
 #include "engine/node.h"
+#include "engine/paint_cache.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -82,6 +83,7 @@ void DisplayList::build(const Node& root, const QTransform& referenceToDevice, c
 {
     m_items.clear();
     m_clips.clear();
+    m_standIns.clear();
     m_device = device;
     m_worldToDevice = kWorldToReference * referenceToDevice;
     addNode(root, QTransform(), 1, -1);
@@ -192,6 +194,18 @@ QRegion DisplayList::changedSince(const DisplayList& before) const
     return region;
 }
 
+QRegion DisplayList::takeStandInArea()
+{
+    QRegion area;
+    for (const Graphic* g : m_standIns) {
+        auto at = std::lower_bound(m_byGraphic.begin(), m_byGraphic.end(), std::pair<const Graphic*, int>(g, -1));
+        for (; at != m_byGraphic.end() && at->first == g; ++at)
+            area += m_items[size_t(at->second)].bounds;
+    }
+    m_standIns.clear();
+    return area;
+}
+
 int DisplayList::firstItemToPaint(const QRect& area) const
 {
     for (int i = int(m_items.size()) - 1; i >= 0; --i) {
@@ -217,22 +231,26 @@ void DisplayList::applyClip(QPainter& painter, int clip) const
 void DisplayList::paint(QPainter& painter, const QRegion& region) const
 {
     const QRegion area = region.intersected(m_device);
-    if (area.isEmpty())
-        return;
-    const QRect bounds = area.boundingRect();
+    // Rect by rect: a clip of one rectangle keeps Qt on its plain copies, where a clip of
+    // several makes it blend span by span (and hand the spans to worker threads).
+    for (const QRect& r : area)
+        paintRect(painter, r);
+}
+
+void DisplayList::paintRect(QPainter& painter, const QRect& area) const
+{
     painter.save();
     painter.resetTransform();
-    painter.setClipRegion(area);
+    painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // Under an opaque picture covering the whole area nothing needs drawing, not even black.
-    const int first = firstItemToPaint(bounds);
+    const int first = firstItemToPaint(area);
     if (first < 0)
-        for (const QRect& r : area)
-            painter.fillRect(r, Qt::black);
+        painter.fillRect(area, Qt::black);
     int clip = -1;
     for (size_t i = size_t(std::max(first, 0)); i < m_items.size(); ++i) {
         const Item& item = m_items[i];
-        if (!item.bounds.intersects(bounds) || !area.intersects(item.bounds))
+        if (!item.bounds.intersects(area))
             continue;
         if (item.clip != clip) {
             if (clip >= 0)
@@ -245,7 +263,10 @@ void DisplayList::paint(QPainter& painter, const QRegion& region) const
         }
         painter.setTransform(item.drawing);
         painter.setOpacity(1);
+        PaintCache::takeStandIn();
         item.graphic->paint(painter, PaintContext{item.rect, item.opacity, item.tint});
+        if (PaintCache::takeStandIn())
+            m_standIns.push_back(item.graphic);
     }
     if (clip >= 0)
         painter.restore();

@@ -33,6 +33,11 @@ public:
     void paint(QPainter& painter, const QRegion& region) const;
     void paintAll(QPainter& painter) const { paint(painter, QRegion(m_device)); }
 
+    // The places of the graphics that drew a stand-in (see PaintCache::noteStandIn) since the
+    // last take, to be drawn again.
+    bool hasStandIns() const { return !m_standIns.empty(); }
+    QRegion takeStandInArea();
+
     const QRect& device() const { return m_device; }
     int itemCount() const { return int(m_items.size()); }
 
@@ -60,12 +65,14 @@ private:
     bool sameLook(const Item& a, const DisplayList& other, const Item& b) const;
     int firstItemToPaint(const QRect& area) const;
     void applyClip(QPainter& painter, int clip) const;
+    void paintRect(QPainter& painter, const QRect& area) const;
 
     QTransform m_worldToDevice;
     QRect m_device;
     std::vector<Item> m_items;
     std::vector<Clip> m_clips;
     std::vector<std::pair<const Graphic*, int>> m_byGraphic; // sorted, for matching lists
+    mutable std::vector<const Graphic*> m_standIns;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/paint_cache.h"
 
+#include "engine/paint_bands.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QTransform>
@@ -7,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <list>
+#include <utility>
 
 namespace engine {
 
@@ -36,17 +39,18 @@ struct Slot {
     QSize pixels;
     double width = 0;
     double height = 0;
+    bool padded = false; // a clear pixel round it, for drawing through a turn
 
     bool operator==(const Slot& o) const
     {
-        return pixels == o.pixels && width == o.width && height == o.height && key == o.key;
+        return pixels == o.pixels && width == o.width && height == o.height && padded == o.padded && key == o.key;
     }
 };
 
 size_t qHash(const Slot& s, size_t seed = 0)
 {
     quint64 h = mix(s.key.hash(), (quint64(quint32(s.pixels.width())) << 32) | quint32(s.pixels.height()));
-    h = mix(mix(h, bits(s.width)), bits(s.height));
+    h = mix(mix(mix(h, bits(s.width)), bits(s.height)), s.padded ? 1 : 0);
     return size_t(h ^ seed);
 }
 
@@ -55,9 +59,19 @@ struct Item {
     QImage image;
 };
 
+// A picture's kind and drawing size, whatever its pixels: what a picture of another pixel size
+// may stand in for.
+quint64 drawingHash(const Slot& s)
+{
+    return mix(mix(s.key.hash(), bits(s.width)), bits(s.height));
+}
+
 struct Store {
     std::list<Item> items; // most recently drawn first
     QHash<Slot, std::list<Item>::iterator> index;
+    QHash<quint64, std::list<Item>::iterator> latest; // by drawingHash: the last one drawn
+    bool standIn = false;
+    bool standInsAllowed = false;
     qsizetype bytes = 0;
     qsizetype budget = PaintCache::kDefaultBudget;
     std::array<quint64, kSeenSlots> seen{};
@@ -69,14 +83,29 @@ Store& store()
     return s;
 }
 
+void forget(Store& s, std::list<Item>::iterator it)
+{
+    s.bytes -= it->image.sizeInBytes();
+    s.index.remove(it->slot);
+    if (const auto l = s.latest.constFind(drawingHash(it->slot)); l != s.latest.cend() && *l == it)
+        s.latest.erase(l);
+    s.items.erase(it);
+}
+
 void evictOver(Store& s, qsizetype budget)
 {
-    while (s.bytes > budget && !s.items.empty()) {
-        const Item& last = s.items.back();
-        s.bytes -= last.image.sizeInBytes();
-        s.index.remove(last.slot);
-        s.items.pop_back();
-    }
+    while (s.bytes > budget && !s.items.empty())
+        forget(s, std::prev(s.items.end()));
+}
+
+// The kept picture of the same drawing at another pixel size, to stand in for it; null if none.
+const Item* standInFor(const Store& s, const Slot& slot)
+{
+    const auto l = s.latest.constFind(drawingHash(slot));
+    if (l == s.latest.cend())
+        return nullptr;
+    const Item& item = **l;
+    return item.slot.key == slot.key && item.slot.width == slot.width && item.slot.height == slot.height ? &item : nullptr;
 }
 
 // True when this slot was asked for before (as far as the small table remembers).
@@ -99,28 +128,43 @@ QTransform deviceTransform(const DeviceBlit& blit, const QSizeF& size)
                       blit.mirrorX ? r.left() + r.width() : r.left(), blit.mirrorY ? r.top() + r.height() : r.top());
 }
 
-QImage makeImage(QSize pixels, const QSizeF& size, const PaintCache::Draw& make)
+// A turned picture carries a clear pixel on every side: drawn without smoothed polygon edges
+// (one span a row, see paint_bands.h), its border still fades out through the smooth scaling.
+constexpr int kTurnPad = 1;
+
+QImage makeImage(QSize pixels, const QSizeF& size, const PaintCache::Draw& make, bool padded = false)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const int pad = padded ? kTurnPad : 0;
+    QImage image(pixels + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.translate(pad, pad);
     p.scale(pixels.width() / size.width(), pixels.height() / size.height());
     make(p, QRectF(QPointF(0, 0), size));
     p.end();
     return image;
 }
 
-// A turned picture goes through the painter's transform; smoothing keeps its edges clean.
-void drawTurned(QPainter& painter, const QRectF& target, const QImage& image)
+// A turned picture goes through the painter's transform, smoothly scaled, in bands of rows.
+void drawTurned(QPainter& painter, const QRectF& target, const QImage& image, bool padded)
 {
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QRectF drawn = target;
+    if (padded) {
+        const int pad = kTurnPad;
+        const double dx = target.width() / (image.width() - 2 * pad) * pad;
+        const double dy = target.height() / (image.height() - 2 * pad) * pad;
+        drawn = target.adjusted(-dx, -dy, dx, dy);
+    }
+    const QRect device = painter.worldTransform().mapRect(drawn).toAlignedRect();
+    drawInBands(painter, device, kOneSpanRows, [&] { painter.drawImage(drawn, image); });
+    painter.restore();
 }
 
 void drawImage(QPainter& painter, const QRectF& target, const std::optional<DeviceBlit>& blit, const QImage& image)
@@ -128,14 +172,32 @@ void drawImage(QPainter& painter, const QRectF& target, const std::optional<Devi
     if (blit)
         PaintCache::blit(painter, *blit, image);
     else
-        drawTurned(painter, target, image);
+        drawTurned(painter, target, image, true);
+}
+
+// Another pixel size of the picture, smoothly scaled onto the target (one span a row).
+void drawStandIn(QPainter& painter, const QRectF& target, const std::optional<DeviceBlit>& blit, const Item& item)
+{
+    const int pad = item.slot.padded ? kTurnPad : 0;
+    const QRectF source(pad, pad, item.image.width() - 2 * pad, item.image.height() - 2 * pad);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QRectF drawn = target;
+    if (blit) {
+        painter.setWorldTransform(deviceTransform(*blit, target.size()));
+        drawn = QRectF(QPointF(0, 0), target.size());
+    }
+    const QRect device = painter.worldTransform().mapRect(drawn).toAlignedRect();
+    drawInBands(painter, device, kOneSpanRows, [&] { painter.drawImage(drawn, item.image, source); });
+    painter.restore();
 }
 
 void drawUncached(QPainter& painter, const QRectF& target, const std::optional<DeviceBlit>& blit, QSize pixels,
                   const PaintCache::Draw& make, PaintCache::Uncached uncached)
 {
     if (uncached == PaintCache::Uncached::Layer) {
-        const QImage image = makeImage(pixels, target.size(), make);
+        const QImage image = makeImage(pixels, target.size(), make, !blit);
         if (!image.isNull())
             drawImage(painter, target, blit, image);
         return;
@@ -219,6 +281,21 @@ void PaintCache::blit(QPainter& painter, const DeviceBlit& blit, const QImage& i
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+void PaintCache::fillRect(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    const QTransform& t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale) {
+        drawInBands(painter, t.mapRect(rect).toAlignedRect(), kShapeRows, [&] { painter.fillRect(rect, color); });
+        return;
+    }
+    // An opaque fill of a moved or scaled rect is a plain store; a translucent one blends.
+    if (color.alpha() == 255 && painter.opacity() >= 1) {
+        painter.fillRect(rect, color);
+        return;
+    }
+    drawInBands(painter, t.mapRect(rect).toAlignedRect(), kEdgeSpanRows, [&] { painter.fillRect(rect, color); });
+}
+
 void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& key, const Draw& make, Keep keep,
                       Uncached uncached)
 {
@@ -242,32 +319,69 @@ void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& k
     }
 
     Store& s = store();
-    Slot slot{key, pixels, target.width(), target.height()};
+    Slot slot{key, pixels, target.width(), target.height(), !blit};
     if (const auto found = s.index.constFind(slot); found != s.index.cend()) {
-        s.items.splice(s.items.begin(), s.items, *found);
-        drawImage(painter, target, blit, s.items.front().image);
+        const std::list<Item>::iterator it = *found;
+        s.items.splice(s.items.begin(), s.items, it);
+        s.latest.insert(drawingHash(slot), it);
+        drawImage(painter, target, blit, it->image);
         return;
     }
-    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
-    if (bytes > s.budget || (keep == Keep::WhenRepeated && !repeated(s, slot))) {
+    const int pad = blit ? 0 : 2 * kTurnPad;
+    const qsizetype bytes = qsizetype(pixels.width() + pad) * (pixels.height() + pad) * 4;
+    // A picture whose pixel size moves every frame (a card turning over, a panel swelling)
+    // is drawn from the size kept last until it stays at one size; then it is made at it.
+    const bool again = repeated(s, slot);
+    if (s.standInsAllowed && bytes <= s.budget && !again) {
+        if (const Item* other = standInFor(s, slot)) {
+            drawStandIn(painter, target, blit, *other);
+            s.standIn = true;
+            return;
+        }
+    }
+    if (bytes > s.budget || (keep == Keep::WhenRepeated && !again)) {
         drawUncached(painter, target, blit, pixels, make, uncached);
         return;
     }
     // `make` may draw other cached pictures (a tint draws its sprite): insert only afterwards.
-    QImage image = makeImage(pixels, target.size(), make);
+    QImage image = makeImage(pixels, target.size(), make, !blit);
     if (image.isNull())
         return;
     s.bytes += image.sizeInBytes();
     s.items.push_front(Item{std::move(slot), std::move(image)});
     s.index.insert(s.items.front().slot, s.items.begin());
+    s.latest.insert(drawingHash(s.items.front().slot), s.items.begin());
     evictOver(s, s.budget);
     drawImage(painter, target, blit, s.items.front().image);
+}
+
+void PaintCache::noteStandIn()
+{
+    store().standIn = true;
+}
+
+bool PaintCache::takeStandIn()
+{
+    return std::exchange(store().standIn, false);
+}
+
+bool PaintCache::standInsAllowed()
+{
+    return store().standInsAllowed;
+}
+
+PaintCache::AllowStandIns::AllowStandIns() : m_was(std::exchange(store().standInsAllowed, true)) {}
+
+PaintCache::AllowStandIns::~AllowStandIns()
+{
+    store().standInsAllowed = m_was;
 }
 
 void PaintCache::clear()
 {
     Store& s = store();
     s.index.clear();
+    s.latest.clear();
     s.items.clear();
     s.bytes = 0;
     s.seen.fill(0);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+class QColor;
 class QPainter;
 class QTransform;
 
@@ -80,7 +81,8 @@ public:
     // Draws the cached picture for `key` into `target`, making it first if needed. Moved or
     // scaled, it is made at the target's whole-pixel device size and copied 1:1; turned or
     // sheared, it is drawn through the transform with smoothing. A picture larger than the
-    // budget is drawn uncached.
+    // budget is drawn uncached. Asked for at a pixel size it is not kept at, for the first
+    // time, while the same drawing is kept at another, that one stands in, scaled.
     static void draw(QPainter& painter, const QRectF& target, const PaintKey& key, const Draw& make,
                      Keep keep = Keep::Always, Uncached uncached = Uncached::Direct);
 
@@ -89,6 +91,28 @@ public:
     static std::optional<DeviceBlit> snap(const QTransform& transform, const QRectF& target);
     // Copies `image` 1:1 onto the device at `blit` (the painter's opacity and clip apply).
     static void blit(QPainter& painter, const DeviceBlit& blit, const QImage& image);
+    // Fills `rect` as QPainter::fillRect does, a translucent or turned fill in bands of rows
+    // that Qt blends on the calling thread (see paint_bands.h).
+    static void fillRect(QPainter& painter, const QRectF& rect, const QColor& color);
+
+    // Whether a picture was drawn from a kept one of another pixel size since the last take:
+    // its size was moving. The screen draws it again a frame later, when it is made at its
+    // size if it stayed there. Graphics that draw such stand-ins of their own note them too.
+    static void noteStandIn();
+    static bool takeStandIn();
+    // Stand-ins are drawn only while a screen that draws again what stood in is painting (a
+    // window's frames); a single picture (a screenshot) is always drawn exactly.
+    static bool standInsAllowed();
+    class AllowStandIns {
+    public:
+        AllowStandIns();
+        ~AllowStandIns();
+        AllowStandIns(const AllowStandIns&) = delete;
+        AllowStandIns& operator=(const AllowStandIns&) = delete;
+
+    private:
+        bool m_was;
+    };
 
     static void clear();
     static int size();

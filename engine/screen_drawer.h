@@ -19,7 +19,8 @@ public:
     // The device pixels to repaint since the last call, after bringing the list up to date.
     QRegion refresh(const Node& root, QSize device);
     // Draws `region` from the list as last refreshed.
-    void paint(QPainter& painter, const QRegion& region) const { m_now.paint(painter, region); }
+    // Pictures whose size moves may be drawn from another size a frame (see PaintCache).
+    void paint(QPainter& painter, const QRegion& region) const;
     const DisplayList& list() const { return m_now; }
 
 private:

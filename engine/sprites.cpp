@@ -40,6 +40,15 @@ Registry& registry()
 
 const Sprites::Painter* painterFor(const QString& name);
 
+// Pictures are kept premultiplied (or opaque): drawn 1:1 they are then a plain copy, where any
+// other format is converted span by span on every draw.
+QImage blitReady(QImage image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 // Gives the entry its generation and the key its cached pictures go by.
 Entry& stamp(Entry& e, const QString& name)
 {
@@ -80,6 +89,7 @@ const Entry& lookup(const QString& name)
                     e.found = true;
                 }
             } else if (e.image.load(path)) {
+                e.image = blitReady(std::move(e.image));
                 e.found = true;
             }
             if (e.found)
@@ -124,7 +134,7 @@ bool Sprites::addImage(const QString& name, const QImage& image)
     if (name.isEmpty() || image.isNull())
         return false;
     Entry e;
-    e.image = image;
+    e.image = blitReady(image);
     e.found = true;
     registry().added.insert(name, stamp(e, name));
     return true;
@@ -153,15 +163,10 @@ void Sprites::draw(QPainter& painter, const QRectF& rect, const QString& name)
         const std::optional<DeviceBlit> blit = PaintCache::snap(painter.worldTransform(), rect);
         if (blit && blit->rect.size() == e.image.size()) {
             PaintCache::blit(painter, *blit, e.image);
-        } else if (blit) {
-            // Scaled: a smooth copy at this size is kept once the picture stays at it.
+        } else {
+            // Scaled or turned: a smooth copy at this size is kept once the picture stays at it.
             PaintCache::draw(painter, rect, e.key, [&e](QPainter& p, const QRectF& r) { p.drawImage(r, e.image); },
                              PaintCache::Keep::WhenRepeated);
-        } else {
-            const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(rect, e.image);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         }
         return;
     }

@@ -24,6 +24,11 @@ double wallSeconds();
 // Resident memory now and the process's peak so far, in MiB.
 double residentMiB();
 double peakResidentMiB();
+// Starts the peak over again at the memory resident now (Linux's clear_refs); false when the
+// system does not allow it, and the peak stays the process's whole-life one.
+bool resetPeakResident();
+// The peak resident size since the last reset (or since the start), in MiB.
+double peakResidentSinceResetMiB();
 
 struct Summary {
     double p50 = 0;
@@ -34,6 +39,7 @@ struct Summary {
     size_t count = 0;
 };
 Summary summarize(std::vector<double> samples);
+double median(std::vector<double> values);
 
 // One figure line: the name, then `key=value` pairs as given.
 void printFigure(const char* name, const QString& values);

@@ -1,5 +1,6 @@
 #include "engine/widgets/image.h"
 
+#include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 #include "engine/sprites.h"
 
@@ -7,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace engine {
 
@@ -77,6 +79,8 @@ void Image::paint(QPainter& painter, const PaintContext& context)
         return;
     updateKeys();
     const QRectF& r = context.rect;
+    if (m_fill == Fill::Radial && m_fillAmount < 1 && paintRing(painter, r, color))
+        return;
     painter.save();
     switch (m_fill) {
     case Fill::Full:
@@ -89,38 +93,94 @@ void Image::paint(QPainter& painter, const PaintContext& context)
         painter.setClipRect(QRectF(r.left(), r.bottom() - h, r.width(), h), Qt::IntersectClip);
         break;
     }
-    case Fill::Radial: {
-        // Clockwise from twelve o'clock, as a turn timer empties.
-        QPainterPath pie;
-        const QPointF c = r.center();
-        const double radius = std::hypot(r.width(), r.height());
-        pie.moveTo(c);
-        pie.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 90, -360 * m_fillAmount);
-        pie.closeSubpath();
-        painter.setClipPath(pie, Qt::IntersectClip);
+    case Fill::Radial:
+        // Turned or sheared: the pie goes through the painter as it is.
+        if (m_fillAmount < 1)
+            painter.setClipPath(ringPie(r, m_fillAmount), Qt::IntersectClip);
         break;
-    }
     }
     paintContent(painter, r, color);
     painter.restore();
+}
+
+int Image::ringSteps(QSize pixels)
+{
+    // The pie's edge moves by less than a pixel at the rect's corners from one step to the next.
+    return std::max(kMinRingSteps, int(std::ceil(M_PI * std::hypot(pixels.width(), pixels.height()))));
+}
+
+QPainterPath Image::ringPie(const QRectF& r, double amount)
+{
+    // Clockwise from twelve o'clock, as a turn timer empties.
+    QPainterPath pie;
+    const QPointF c = r.center();
+    const double radius = std::hypot(r.width(), r.height());
+    pie.moveTo(c);
+    pie.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 90, -360 * amount);
+    pie.closeSubpath();
+    return pie;
+}
+
+bool Image::paintRing(QPainter& painter, const QRectF& r, const QColor& color)
+{
+    const std::optional<DeviceBlit> blit = PaintCache::snap(painter.worldTransform(), r);
+    if (!blit || blit->mirrorX || blit->mirrorY)
+        return false;
+    const QSize pixels = blit->rect.size();
+    if (qint64(pixels.width()) * pixels.height() > kMaxRingPixels)
+        return false;
+    // The ring of the current step, made again only when the step or the look changes: a
+    // clock's fill moves every frame, its picture by a pixel every few.
+    const int steps = ringSteps(pixels);
+    const int step = std::clamp(int(std::lround(m_fillAmount * steps)), 1, steps);
+    const RingLook look{pixels,         r.size(), step, color.rgba64(), m_sprite,
+                        m_sprite.isEmpty() ? 0 : Sprites::generation(m_sprite),
+                        m_cornerRadius, m_border.rgba64(), m_borderWidth};
+    if (m_ring.isNull() || !(look == m_ringLook)) {
+        m_ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (m_ring.isNull())
+            return false;
+        m_ring.fill(Qt::transparent);
+        QPainter p(&m_ring);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.scale(pixels.width() / r.width(), pixels.height() / r.height());
+        p.translate(-r.left(), -r.top());
+        p.setClipPath(ringPie(r, double(step) / steps));
+        drawInBands(p, m_ring.rect(), kShapeRows, [&] {
+            p.setOpacity(1);
+            paintContent(p, r, color);
+        });
+        p.end();
+        m_ringLook = look;
+    }
+    PaintCache::blit(painter, *blit, m_ring);
+    return true;
 }
 
 void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const
 {
     if (m_sprite.isEmpty()) {
         if (m_cornerRadius <= 0 && m_borderWidth <= 0) {
-            painter.fillRect(rect, color);
+            PaintCache::fillRect(painter, rect, color);
             return;
         }
-        // Rounded or bordered shapes are rasterised once per look and size.
+        // Rounded or bordered shapes are rasterised once per look and size. Without a border
+        // the colour's alpha is the copy's opacity, so a fading panel is made once.
         PaintKey key = m_shapeKey;
-        key.look[0] = quint64(color.rgba64());
+        QColor fill = color;
+        const bool bordered = m_borderWidth > 0 && m_border.alpha() > 0;
+        if (!bordered && color.alpha() < 255) {
+            fill.setAlpha(255);
+            painter.setOpacity(painter.opacity() * color.alphaF());
+        }
+        key.look[0] = quint64(fill.rgba64());
         const double radius = m_cornerRadius;
         const double borderWidth = m_borderWidth;
         QColor border = m_border;
         border.setAlphaF(border.alphaF() * color.alphaF());
         PaintCache::draw(painter, rect, key, [&](QPainter& p, const QRectF& r) {
-            p.setBrush(color);
+            p.setBrush(fill);
             p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
             const QRectF inner = r.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
             if (radius > 0)

@@ -4,6 +4,9 @@
 #include "engine/graphic.h"
 #include "engine/paint_cache.h"
 
+#include <QImage>
+#include <QPainterPath>
+#include <QRgba64>
 #include <QString>
 
 namespace engine {
@@ -33,6 +36,25 @@ public:
     bool coversRect(const PaintContext& context) const override;
 
 private:
+    // A radial fill below 1 is drawn from a picture of its current step (see paintRing).
+    static constexpr int kMinRingSteps = 120;
+    static constexpr qint64 kMaxRingPixels = 512 * 512;
+    struct RingLook {
+        QSize pixels;
+        QSizeF size;
+        int step = 0;
+        QRgba64 color{};
+        QString sprite;
+        quint64 spriteGeneration = 0;
+        double cornerRadius = 0;
+        QRgba64 border{};
+        double borderWidth = 0;
+        bool operator==(const RingLook&) const = default;
+    };
+    static int ringSteps(QSize pixels);
+    static QPainterPath ringPie(const QRectF& rect, double amount);
+    // Moved or scaled: the ring's picture copied onto whole pixels. False when it cannot be.
+    bool paintRing(QPainter& painter, const QRectF& rect, const QColor& color);
     void paintContent(QPainter& painter, const QRectF& rect, const QColor& color) const;
     // The cache keys of this look, made again only when the look changed (its stamp).
     void updateKeys();
@@ -46,6 +68,8 @@ private:
     PaintKey m_shapeKey; // look[0] takes the colour at each paint
     PaintKey m_tintKey;  // look[0] the colour, look[1] the sprite's generation
     std::uint64_t m_keyStamp = 0;
+    QImage m_ring;
+    RingLook m_ringLook;
 };
 
 } // namespace engine

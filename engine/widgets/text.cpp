@@ -2,9 +2,13 @@
 
 #include "engine/widgets/markup.h"
 
+#include "engine/paint_bands.h"
+#include "engine/paint_cache.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <utility>
 
 namespace engine {
 
@@ -214,10 +218,19 @@ bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, cons
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return false;
     const QPointF scale(t.m11(), t.m22());
+    const QPointF lastScale = std::exchange(m_paintScale, scale);
     const int pad = int(std::ceil(overhang() * std::max(scale.x(), scale.y())));
     const QSize size(int(std::ceil(width * scale.x())) + 2 * pad, int(std::ceil(m_layoutSize.height() * scale.y())) + 2 * pad);
     if (qint64(size.width()) * size.height() > kMaxRasterPixels)
         return false;
+    const bool sameLook = !m_raster.isNull() && m_rasterColor == opaque.rgba();
+    if (sameLook && m_rasterScale != scale && lastScale != scale && PaintCache::standInsAllowed()) {
+        // The scale moves (a count swelling): the pixels of the last scale stand in, scaled,
+        // until the scale holds still for a frame.
+        paintRasterScaled(painter, t.map(origin), scale, alpha);
+        PaintCache::noteStandIn();
+        return true;
+    }
     if (m_raster.size() != size || m_rasterScale != scale || m_rasterColor != opaque.rgba()) {
         m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_raster.fill(Qt::transparent);
@@ -228,6 +241,7 @@ bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, cons
         p.setPen(opaque);
         m_layout->draw(&p, QPointF(0, 0));
         m_rasterScale = scale;
+        m_rasterPad = pad;
         m_rasterColor = opaque.rgba();
     }
     const QPointF at = t.map(origin);
@@ -237,6 +251,20 @@ bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, cons
     painter.drawImage(QPoint(qRound(at.x()) - pad, qRound(at.y()) - pad), m_raster);
     painter.restore();
     return true;
+}
+
+void Text::paintRasterScaled(QPainter& painter, QPointF at, QPointF scale, double alpha) const
+{
+    const double kx = scale.x() / m_rasterScale.x();
+    const double ky = scale.y() / m_rasterScale.y();
+    const QRectF device(at.x() - m_rasterPad * kx, at.y() - m_rasterPad * ky, m_raster.width() * kx, m_raster.height() * ky);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(alpha);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    drawInBands(painter, device.toAlignedRect(), kOneSpanRows, [&] { painter.drawImage(device, m_raster); });
+    painter.restore();
 }
 
 void Text::paint(QPainter& painter, const PaintContext& context)

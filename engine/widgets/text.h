@@ -52,6 +52,8 @@ private:
     double blockWidth(const QRectF& rect) const;
     double overhang() const;
     bool paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha);
+    // The kept pixels scaled from their scale to `scale`, their block origin at device `at`.
+    void paintRasterScaled(QPainter& painter, QPointF at, QPointF scale, double alpha) const;
 
     QString m_text;
     bool m_rich = true;
@@ -66,7 +68,9 @@ private:
     // The laid-out text as pixels, kept while text, font, size, colour and scale stay.
     mutable QImage m_raster; // dropped with the layout it was drawn from
     QPointF m_rasterScale;
+    int m_rasterPad = 0;
     QRgb m_rasterColor = 0;
+    QPointF m_paintScale; // the scale of the last paint
 };
 
 } // namespace engine
