@@ -6,7 +6,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "entry/chat/broadcast_listener.h"
+#include "entry/floating_cover.h"
+#include "entry/shell_slot_numbers.h"
 #include "entry/shell_style.h"
+
+#include <vector>
 
 namespace games::table {
 
@@ -41,6 +46,12 @@ TableBar addTableBar(engine::Layout& screen, const QString& leavePicture)
                                                  430, entry::style::kPanel, 150)->node();
     bar.helpButton = entry::style::addButton(screen, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
                                              entry::style::kPanel, 170)->node();
+    // What the players say at the table reaches the chat box and their seats while it shows;
+    // the bar's chat button is the table's one way into the chat, so the lobby's shortcut
+    // steps aside.
+    engine::Node* chat = screen.add("TableChat").node();
+    chat->addComponent<entry::BroadcastListener>();
+    chat->addComponent<entry::FloatingCover>(std::vector<int>{entry::shellslot::kFloatingShortcut});
     return bar;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -100,13 +101,17 @@ void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<Dem
         const QString text = in.string();
         session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(me(session)).string(text).bytes));
     });
-    // What the player says at a table comes back as the table's broadcast.
-    server.on(kBroadcast, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    // What the player says at a table goes to the table as its broadcast, the sender's own
+    // seat included; said outside a table it reaches no one.
+    server.on(kBroadcast, [me, world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+        const TableRoom* room = world->room(session.clientId());
+        if (!room)
+            return;
         WireReader in{frame.body()};
         const QString text = in.string();
         const QByteArray code = in.shortText();
         const int kind = in.byte();
-        session.send(testsupport::frameWithCode(
+        room->relayToTable(testsupport::frameWithCode(
             kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes));
     });
     server.on(kPmSubs, testsupport::replySuccess());

@@ -1,0 +1,25 @@
+#pragma once
+
+// Table chat as a player has it, through the real client: the table bar's chat button, the
+// chat box's input and its send button, and what comes back from the server in the chat list
+// and in the speaker's bubble at their seat.
+#include "tests/support/shell_test_world.h"
+
+#include <QString>
+
+namespace games::table {
+class SeatBoard;
+}
+
+namespace testsupport {
+
+// Opens the chat from the shown table's "ChatButton", types `text` into the chat box's input
+// and presses the table tab's send button. False, with a failure that names the step.
+bool sayAtTable(ShellTestWorld& world, const QString& text);
+
+// Steps until the chat list shows "`speaker`: `text`" and the bubble at the speaker's seat
+// shows `text`. False, with a failure that says what did not show, when that does not come.
+bool heardAtTable(ShellTestWorld& world, const games::table::SeatBoard& board, const QString& speaker,
+                  const QString& text);
+
+} // namespace testsupport
