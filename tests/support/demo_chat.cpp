@@ -64,6 +64,12 @@ bool sayAtTable(ShellTestWorld& world, const QString& text)
         ADD_FAILURE() << "the chat button opened no chat box";
         return false;
     }
+    // The table channel's first page replaces the lines shown: the player reads it before
+    // typing. Two round trips: the subscription's reply asks for the page.
+    if (!world.roundTrip() || !world.roundTrip()) {
+        ADD_FAILURE() << "the table channel's lines did not load";
+        return false;
+    }
     if (box->currentChannel() != entry::LoadingControl::CHANNEL_TABLE) {
         ADD_FAILURE() << "the chat box opened on channel " << box->currentChannel() << ", not the table's";
         return false;
@@ -107,6 +113,28 @@ bool heardAtTable(ShellTestWorld& world, const games::table::SeatBoard& board, c
                       << line.toStdString() << "\", the bubble at the seat "
                       << (bubbleShows() ? "shows it" : "does not show it");
     return heard;
+}
+
+engine::Node* raiseChatShortcut(ShellTestWorld& world)
+{
+    engine::Node* shortcut = world.shell().loadingGojList[entry::ChatBox::kShortcutSlot];
+    if (shortcut)
+        shortcut->setActive(true);
+    return shortcut;
+}
+
+void expectTableChat(ShellTestWorld& world, const games::table::SeatBoard& board, const QString& speaker)
+{
+    const engine::Node* shortcut = world.shell().loadingGojList[entry::ChatBox::kShortcutSlot];
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_FALSE(shortcut->activeInHierarchy()) << "a second chat opener over the table";
+    const int before = int(world.receivedCommands({QStringLiteral("BROADCAST")}).size());
+    for (const QString& text : {QStringLiteral("Xin chào cả bàn"), QStringLiteral("<b>đánh nhanh</b> đi")}) {
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(sayAtTable(world, text));
+        EXPECT_TRUE(heardAtTable(world, board, speaker, text));
+    }
+    EXPECT_EQ(int(world.receivedCommands({QStringLiteral("BROADCAST")}).size()), before + 2);
 }
 
 } // namespace testsupport

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace engine {
+class Node;
+}
+
 namespace games::table {
 class SeatBoard;
 }
@@ -21,5 +25,14 @@ bool sayAtTable(ShellTestWorld& world, const QString& text);
 // shows `text`. False, with a failure that says what did not show, when that does not come.
 bool heardAtTable(ShellTestWorld& world, const games::table::SeatBoard& board, const QString& speaker,
                   const QString& text);
+
+// Raises the lobby's floating chat shortcut as the login leaves it; null when the shell has none.
+engine::Node* raiseChatShortcut(ShellTestWorld& world);
+
+// At the shown table: the shortcut stays aside (the bar's chat button is the table's one
+// opener), and each of two lines, one of them with markup in it, comes back to the chat list
+// and to the bubble at `speaker`'s seat as typed.
+void expectTableChat(ShellTestWorld& world, const games::table::SeatBoard& board,
+                     const QString& speaker = QStringLiteral("demo"));
 
 } // namespace testsupport

@@ -7,8 +7,6 @@
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
-#include "entry/chat/chat_box.h"
-#include "entry/shell.h"
 #include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
@@ -80,22 +78,12 @@ TEST(TlmnDemo, TableChatShowsInTheListAndAtTheSeat)
     auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{7, demo::Pace::Normal, 1, 3});
     ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld,
                                                  {QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM")}));
-    engine::Node* shortcut = world.shell().loadingGojList[entry::ChatBox::kShortcutSlot];
-    ASSERT_NE(shortcut, nullptr);
-    // Up as the login leaves it.
-    shortcut->setActive(true);
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
     TLMNControler* table = testsupport::waitForTable<TLMNControler>(
         world, QStringLiteral("TLMN"), &TLMNControler::instance,
         [](TLMNControler& t) { return t.board().map().seated(); });
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(shortcut->activeInHierarchy()) << "a second chat opener over the table";
-
-    for (const QString& text : {QStringLiteral("Xin chào cả bàn"), QStringLiteral("<b>đánh nhanh</b>")}) {
-        SCOPED_TRACE(text.toStdString());
-        ASSERT_TRUE(testsupport::sayAtTable(world, text));
-        EXPECT_TRUE(testsupport::heardAtTable(world, table->board(), QStringLiteral("demo"), text));
-    }
-    EXPECT_EQ(world.receivedCommands({QStringLiteral("BROADCAST")}).size(), 2);
+    testsupport::expectTableChat(world, table->board());
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
