@@ -1,7 +1,7 @@
 // Table chat in the demo over a real socket: what the player says at a table comes back to the
 // table as its broadcast, under the player's name; said outside a table it reaches no one.
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/tools/demo_server/room_client.h"
