@@ -156,25 +156,15 @@ TEST(LobbyLayoutCheck, TheJackpotBannerLeavesTheTopBarInSight)
     // The banner may lie over the lobby's body while it shows, never over its top bar.
     rules.overlays << shown->path();
     EXPECT_LAYOUT_CLEAN(world.engine(), rules, "lobby_jackpot_banner");
-    const QString bannerPath = shown->path();
-    std::vector<testsupport::LayoutPart> bar;
-    std::vector<testsupport::LayoutPart> notice;
-    for (const testsupport::LayoutPart& part : testsupport::layoutParts(world.engine(), rules)) {
-        if (part.path.startsWith(bannerPath))
-            notice.push_back(part);
-        else if (part.path.contains(u"/TopBar/"))
-            bar.push_back(part);
-    }
-    ASSERT_FALSE(notice.empty());
-    ASSERT_FALSE(bar.empty());
-    bool nameAndBalance[2] = {false, false};
-    for (const testsupport::LayoutPart& b : bar) {
-        nameAndBalance[0] = nameAndBalance[0] || b.path.contains(u"/Header/Name");
-        nameAndBalance[1] = nameAndBalance[1] || b.path.contains(u"/Balance/Chips");
-        for (const testsupport::LayoutPart& n : notice)
-            EXPECT_FALSE(b.rect.intersects(n.rect)) << n.path.toStdString() << " covers " << b.path.toStdString();
-    }
-    EXPECT_TRUE(nameAndBalance[0] && nameAndBalance[1]) << "the name and the balance are shown";
+    const QStringList covered = testsupport::partsCovered(world.engine(), rules, shown->path(), QStringLiteral("*/TopBar/*"));
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
+    // The name and the balance are among the parts kept in sight.
+    QStringList bar;
+    for (const testsupport::LayoutPart& part : testsupport::layoutParts(world.engine(), rules))
+        if (part.path.contains(u"/TopBar/"))
+            bar << part.path;
+    EXPECT_FALSE(bar.filter(QStringLiteral("/Header/Name")).isEmpty()) << bar.join(u' ').toStdString();
+    EXPECT_FALSE(bar.filter(QStringLiteral("/Balance/Chips")).isEmpty()) << bar.join(u' ').toStdString();
 
     ASSERT_NE(entry::EventPanel::instance(), nullptr);
     entry::EventPanel::instance()->OpenNoti(true);
