@@ -46,13 +46,15 @@ TableBar addTableBar(engine::Layout& screen, const QString& leavePicture)
                                                  430, entry::style::kPanel, 150)->node();
     bar.helpButton = entry::style::addButton(screen, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
                                              entry::style::kPanel, 170)->node();
-    // What the players say at the table reaches the chat box and their seats while it shows;
-    // the bar's chat button is the table's one way into the chat, so the lobby's shortcut
-    // steps aside.
-    engine::Node* chat = screen.add("TableChat").node();
+    addTableChat(screen);
+    return bar;
+}
+
+void addTableChat(engine::Layout& screen)
+{
+    engine::Node* chat = screen.add("TableChatListener").node();
     chat->addComponent<entry::BroadcastListener>();
     chat->addComponent<entry::FloatingCover>(std::vector<int>{entry::shellslot::kFloatingShortcut});
-    return bar;
 }
 
 engine::Text* addTableTitle(engine::Layout& screen, const QString& gameName)

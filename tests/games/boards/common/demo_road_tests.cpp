@@ -7,6 +7,8 @@
 #include "engine/node.h"
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "entry/chat/chat_box.h"
+#include "entry/shell.h"
 #include "games/boards/common/stand_in_table.h"
 #include "games/boards/common/wait_room.h"
 #include "lobby/game_entry/download.h"
@@ -105,6 +107,27 @@ TEST_P(DemoRoad, FromTheTileToTablesAndBackToTheLobby)
     room->layout().backButton->invoke();
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"Lobby"; }));
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+// The chess table's own chat button is its one way into the chat: the lobby's floating shortcut
+// steps aside while the table shows and is up again in the wait room.
+TEST_P(DemoRoad, TheTablesChatButtonIsItsOneChatOpener)
+{
+    auto* tiles = world.engine().root().findChild(u"Lobby")->getComponent<lobby::GameEntry>();
+    ASSERT_TRUE(tiles);
+    tiles->enterZone(QString::fromLatin1(GetParam().zoneKey));
+    ChessControll* room = waitRoomWithTables();
+    ASSERT_TRUE(room);
+    engine::Node* shortcut = world.shell().loadingGojList[entry::ChatBox::kShortcutSlot];
+    ASSERT_NE(shortcut, nullptr);
+    shortcut->setActive(true);
+
+    room->chessQuickPlay();
+    ASSERT_TRUE(atTable(GetParam().tableScene));
+    EXPECT_FALSE(shortcut->activeInHierarchy());
+    back();
+    ASSERT_TRUE(waitRoomWithTables());
+    EXPECT_TRUE(shortcut->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, DemoRoad,
