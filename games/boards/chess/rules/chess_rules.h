@@ -11,7 +11,9 @@
 //   Position p = Position::start();                 // or fromWire(records, side, rights, ep)
 //   MoveList moves; p.legalMoves(moves);            // castling, en passant, promotions
 //   p.legalMovesFrom(square)                        // a piece's hints, whichever side it is
-//   Undo u = p.make(m); ... p.unmake(m, u);         // p.play(m) keeps the move
+//   Undo u = p.make(m); ... p.unmake(m, u);         // p.play(m) keeps the move; the undo
+//                                                   // names a castling's rook squares and
+//                                                   // the square of the piece taken
 //   p.inCheck(side), p.outcome()                    // checkmate loses, stalemate draws
 //   promotionCode(Kind::Queen) == 16                // the code a promoting "PLAY" carries
 
