@@ -101,18 +101,20 @@ void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<Dem
         const QString text = in.string();
         session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(me(session)).string(text).bytes));
     });
-    // What the player says at a table goes to the table as its broadcast, the sender's own
-    // seat included; said outside a table it reaches no one.
+    // What the player says at a table goes to everyone at the table as its broadcast, the
+    // speaker's own seat included. A chess table keeps its players in its zone, where the
+    // speaker is the one player of ours: they hear it back.
     server.on(kBroadcast, [me, world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
-        const TableRoom* room = world->room(session.clientId());
-        if (!room)
-            return;
         WireReader in{frame.body()};
         const QString text = in.string();
         const QByteArray code = in.shortText();
         const int kind = in.byte();
-        room->relayToTable(testsupport::frameWithCode(
-            kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes));
+        const QByteArray said = testsupport::frameWithCode(
+            kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes);
+        if (const TableRoom* room = world->room(session.clientId()))
+            room->relayToTable(said);
+        else
+            session.send(said);
     });
     server.on(kPmSubs, testsupport::replySuccess());
     server.on(kPmList, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {

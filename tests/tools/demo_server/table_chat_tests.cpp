@@ -1,5 +1,6 @@
-// Table chat in the demo over a real socket: what the player says at a table comes back to the
-// table as its broadcast, under the player's name; said outside a table it reaches no one.
+// Table chat in the demo over a real socket: what the player says at a table, typed or an
+// emoticon, comes back to the table as its broadcast under the player's name, between the
+// frames of the match.
 #include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
@@ -34,15 +35,13 @@ Heard heardIn(const QByteArray& frame)
     return h;
 }
 
-TEST(DemoTableChat, ALineSaidAtTheTableComesBackToItUnderThePlayersName)
+TEST(DemoTableChat, WhatIsSaidAtTheTableComesBackToItUnderThePlayersName)
 {
     RoomFixture f(TableSettings{1, Pace::Instant, 1, 2});
     ASSERT_TRUE(f.server.start());
     RoomClient player(f.server.url());
     ASSERT_TRUE(player.connected());
 
-    // Not at a table yet: nobody hears it, and the next frame answers the next request.
-    player.send("BROADCAST", broadcast(QStringLiteral("alo"), "", 2));
     player.send("GET_TABLE_DATA_EX", emptyShortText());
     const Reply data = player.nextReply();
     ASSERT_EQ(data.code, frames::codeOf("GET_TABLE_DATA_EX"));
