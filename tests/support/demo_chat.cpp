@@ -41,9 +41,9 @@ bool lineShown(const engine::Node* container, const QString& line)
 
 } // namespace
 
-bool sayAtTable(ShellTestWorld& world, const QString& text)
+bool sayAtTable(ShellTestWorld& world, const QString& text, const QString& chatButton)
 {
-    engine::Node* button = shownNamed(world.engine().root(), u"ChatButton");
+    engine::Node* button = shownNamed(world.engine().root(), chatButton);
     if (!button) {
         ADD_FAILURE() << "the table shows no chat button";
         return false;
@@ -91,6 +91,12 @@ bool sayAtTable(ShellTestWorld& world, const QString& text)
         return false;
     }
     return true;
+}
+
+bool chatListShows(ShellTestWorld& world, const QString& line)
+{
+    entry::ChatBox* box = entry::ChatBox::instance();
+    return box && world.stepUntil([&] { return lineShown(box->lines().container(), line); });
 }
 
 bool heardAtTable(ShellTestWorld& world, const games::table::SeatBoard& board, const QString& speaker,

@@ -17,9 +17,13 @@ class SeatBoard;
 
 namespace testsupport {
 
-// Opens the chat from the shown table's "ChatButton", types `text` into the chat box's input
-// and presses the table tab's send button. False, with a failure that names the step.
-bool sayAtTable(ShellTestWorld& world, const QString& text);
+// Opens the chat from the shown table's chat button (the card tables' "ChatButton" unless
+// named), types `text` into the chat box's input and presses the table tab's send button.
+// False, with a failure that names the step.
+bool sayAtTable(ShellTestWorld& world, const QString& text, const QString& chatButton = QStringLiteral("ChatButton"));
+
+// Steps until the chat list shows `line`; false when it does not come.
+bool chatListShows(ShellTestWorld& world, const QString& line);
 
 // Steps until the chat list shows "`speaker`: `text`" and the bubble at the speaker's seat
 // shows `text`. False, with a failure that says what did not show, when that does not come.

@@ -16,6 +16,7 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tests/qt_print.h"
+#include "tests/support/demo_chat.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,9 @@ TEST_P(DemoRoad, FromTheTileToTablesAndBackToTheLobby)
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
-// The chess table's own chat button is its one way into the chat: the lobby's floating shortcut
-// steps aside while the table shows and is up again in the wait room.
+// The chess table's own chat button is its one way into the chat, and what is said there comes
+// back to the chat list: the lobby's floating shortcut steps aside while the table shows and is
+// up again in the wait room.
 TEST_P(DemoRoad, TheTablesChatButtonIsItsOneChatOpener)
 {
     auto* tiles = world.engine().root().findChild(u"Lobby")->getComponent<lobby::GameEntry>();
@@ -125,6 +127,9 @@ TEST_P(DemoRoad, TheTablesChatButtonIsItsOneChatOpener)
     room->chessQuickPlay();
     ASSERT_TRUE(atTable(GetParam().tableScene));
     EXPECT_FALSE(shortcut->activeInHierarchy());
+    // What the player says there comes back from the table to the chat list.
+    ASSERT_TRUE(testsupport::sayAtTable(world, QStringLiteral("Chào bạn"), QStringLiteral("TableChat")));
+    EXPECT_TRUE(testsupport::chatListShows(world, QString::fromLatin1(demo::kDemoPlayerName) + QStringLiteral(": Chào bạn")));
     back();
     ASSERT_TRUE(waitRoomWithTables());
     EXPECT_TRUE(shortcut->activeInHierarchy());
