@@ -87,8 +87,9 @@ protected:
     QString text(const char* name)
     {
         engine::Node* n = window()->findChild(QString::fromLatin1(name));
-        if (!n)
-            n = window()->find(QStringLiteral("Result/") + QString::fromLatin1(name));
+        for (const char* under : {"Result/", "Result/Revealed/", "Note/"})
+            if (!n)
+                n = window()->find(QString::fromLatin1(under) + QString::fromLatin1(name));
         engine::Text* t = n ? n->getComponent<engine::Text>() : nullptr;
         return t ? t->shownText() : QStringLiteral("<none>");
     }
@@ -191,7 +192,9 @@ TEST_F(TaiXiuWindow, EachRoundMessageShowsItsPhase)
               [](auto& p) { p.WriteByte(0); p.WriteByte(6); p.WriteByte(5); p.WriteByte(2); p.WriteByte(0); p.WriteInt(10); },
               [&] { return shown("Result"); });
     EXPECT_EQ(text("Caption"), QString());
-    EXPECT_EQ(text("Total"), QStringLiteral("13 TÀI"));
+    // The dice show a moment after the result.
+    ASSERT_TRUE(m_world->stepUntil([&] { return window()->find(u"Result/Revealed")->activeInHierarchy(); }));
+    EXPECT_EQ(text("Total"), QStringLiteral("13\nđiểm"));
     EXPECT_FALSE(shown("Countdown"));
 }
 
@@ -288,7 +291,8 @@ TEST_F(TaiXiuWindow, EachPhaseLaysOutClean)
                 p.WriteByte(0); p.WriteInt(1'234); p.WriteInt(56'789); p.WriteLong(1'234'567'890); p.WriteLong(987'654'321);
             });
         pushUntil(s.command, s.write, [&] { return text("Caption") == QString::fromUtf8(s.caption); });
-        m_world->step(0.1);
+        // The result's dice are drawn a moment after it.
+        m_world->step(QByteArrayView(s.command) == "TAIXIU.SHOW_RESULT" ? TaiXiuResult::kRevealSeconds + 0.1 : 0.1);
         EXPECT_LAYOUT_CLEAN(m_world->engine(), testsupport::screenRules(), s.name);
     }
 }
