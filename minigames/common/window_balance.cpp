@@ -35,7 +35,15 @@ void WindowBalance::countTo(qint64 to)
     Utils::EndCountUpSwell(t);
     const qint64 from = m_value;
     m_value = to;
-    m_scope.startRoutine(m_slot, Utils::CountUpRoutine(t, from, to, kCountSeconds, kCountScale, 0));
+    m_scope.startRoutine(m_slot, count(engine::Weak<engine::Text>(t), from, to));
+}
+
+engine::Routine WindowBalance::count(engine::Weak<engine::Text> text, qint64 from, qint64 to)
+{
+    co_await Utils::CountUpRoutine(text.get(), from, to, kCountSeconds, kCountScale, 0);
+    // The figure is back to its size once it stands on its amount.
+    if (engine::Text* t = text.get())
+        Utils::EndCountUpSwell(t);
 }
 
 void WindowBalance::followSession()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/routine.h"
 
 #include <QtGlobal>
 
@@ -31,6 +32,8 @@ public:
     qint64 value() const { return m_value; }
 
 private:
+    static engine::Routine count(engine::Weak<engine::Text> text, qint64 from, qint64 to);
+
     WindowScope& m_scope;
     int m_slot;
     engine::Weak<engine::Text> m_text;
