@@ -43,7 +43,8 @@ void BowlDragControl::goHome()
 void BowlDragControl::onBeginDrag(const engine::PointerEvent& event)
 {
     m_dragging = true;
-    m_grabOffset = event.position - node()->worldPosition();
+    // Held where the finger went down, not where the drag was first told.
+    m_grabOffset = event.pressPosition - node()->worldPosition();
 }
 
 void BowlDragControl::onDrag(const engine::PointerEvent& event)

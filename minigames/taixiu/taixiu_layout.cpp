@@ -144,7 +144,7 @@ void buildResult(engine::Layout& panel, TXControl::Parts& parts, TXControl* cons
     engine::Layout area = panel.add(QStringLiteral("BowlArea"));
     area.pos(0, 105).size(460, 300);
     engine::Layout bowl = panel.add(QStringLiteral("Bowl"));
-    bowl.pos(0, 115).size(330, 110).rect(kBowlColor, 55).active(false);
+    bowl.pos(0, 115).size(300, 110).rect(kBowlColor, 55).active(false);
     bowl.with<ui::BtnHoldEvent>();
     bowl.add(QStringLiteral("Lid")).stretch().text(QStringLiteral("NẶN"), 30, style::kTitle);
     bowl.component<BowlDragControl>(home.node(), area.node(), [control] {
@@ -155,7 +155,8 @@ void buildResult(engine::Layout& panel, TXControl::Parts& parts, TXControl* cons
     parts.result.bowlHome = home.node();
 
     engine::Layout wait = panel.add(QStringLiteral("ResultWait"));
-    wait.pos(0, 185).size(120, 56).active(false);
+    // Where the caption stands in the other phases.
+    wait.pos(0, 240).size(120, 56).active(false);
     parts.result.waitPanel = wait.node();
     parts.result.waitText = addText(wait, QStringLiteral("Seconds"), 0, 0, 120, 56, 40, TXControl::colorTextTime[1]);
 }
