@@ -28,6 +28,7 @@ public:
         int gate;
         qint64 back;      // given back
         qint64 remaining; // left on the gate
+        bool operator==(const Refund&) const = default;
     };
     // The bigger gate cut to the smaller; what each player is given back.
     std::vector<Refund> balanceGates();
@@ -36,6 +37,7 @@ public:
         quint64 player;
         qint64 result; // won (above 0) or lost, the round's difference
         qint64 credit; // paid into the wallet: double the stake left on the winning gate
+        bool operator==(const Payout&) const = default;
     };
     std::vector<Payout> settle(int winner) const;
     // A connection gone mid-round: its bets, taken out of the book.
