@@ -16,6 +16,7 @@
 #include "minigames/taixiu/taixiu_feed.h"
 
 #include <functional>
+#include <memory>
 
 // The Tài xỉu window as the player sees it: the two gates left and right, the phase, the dice
 // and the bowl in the middle, the keypad and the chat below.
@@ -37,6 +38,8 @@ const QStringList kQuickPhrases{QStringLiteral("Tài đi ae!"), QStringLiteral("
                                 QStringLiteral("Chúc mọi người may mắn")};
 
 using Key = std::function<void(int)>;
+// The controller, for the controls built before it.
+using Control = std::shared_ptr<TXControl*>;
 
 engine::Text* addText(engine::Layout& in, const QString& name, double x, double y, double w, double h, int size,
                       const QColor& color)
@@ -122,7 +125,7 @@ void buildGates(engine::Layout& panel, TXControl::Parts& parts, const Key& press
     }
 }
 
-void buildResult(engine::Layout& panel, TXControl::Parts& parts, TXControl* const* control)
+void buildResult(engine::Layout& panel, TXControl::Parts& parts, const Control& control)
 {
     engine::Layout result = panel.add(QStringLiteral("Result"));
     result.pos(0, 85).size(360, 160).active(false);
@@ -161,7 +164,7 @@ void buildResult(engine::Layout& panel, TXControl::Parts& parts, TXControl* cons
     parts.result.waitText = addText(wait, QStringLiteral("Seconds"), 0, 0, 120, 56, 40, TXControl::colorTextTime[1]);
 }
 
-void buildChat(engine::Layout& panel, TXControl::Parts& parts, TXControl* const* control)
+void buildChat(engine::Layout& panel, TXControl::Parts& parts, const Control& control)
 {
     engine::Layout list = entry::ChatPieces::addList(panel, QStringLiteral("ChatList"), 330, -235, 460, 150);
     engine::Layout content(list.node()->findChild(u"Content"));
@@ -179,18 +182,20 @@ void buildChat(engine::Layout& panel, TXControl::Parts& parts, TXControl* const*
         if (*control)
             (*control)->chat().SendChat();
     });
-    style::addButton(panel, QStringLiteral("BtnQuick"), QStringLiteral("..."), 410, -355, kKeyColor, 80)
-        ->addOnClick([control] {
-            if (*control)
-                (*control)->chat().OpenQuickChat(true);
-        });
-    style::addButton(panel, QStringLiteral("BtnSend"), QStringLiteral("Gửi"), 515, -355, style::kOkButton, 110)
-        ->addOnClick([control] {
-            if (*control)
-                (*control)->chat().SendChat();
-        });
-    for (const char* name : {"BtnQuick", "BtnSend"})
-        panel.node()->findChild(QString::fromLatin1(name))->setSizeDelta(QSizeF(name[3] == 'Q' ? 80 : 110, 56));
+    engine::Button* quickButton =
+        style::addButton(panel, QStringLiteral("BtnQuick"), QStringLiteral("..."), 410, -355, kKeyColor, 80);
+    quickButton->node()->setSizeDelta(QSizeF(80, 56));
+    quickButton->addOnClick([control] {
+        if (*control)
+            (*control)->chat().OpenQuickChat(true);
+    });
+    engine::Button* send =
+        style::addButton(panel, QStringLiteral("BtnSend"), QStringLiteral("Gửi"), 515, -355, style::kOkButton, 110);
+    send->node()->setSizeDelta(QSizeF(110, 56));
+    send->addOnClick([control] {
+        if (*control)
+            (*control)->chat().SendChat();
+    });
 
     engine::Layout quick = panel.add(QStringLiteral("QuickChat"));
     quick.pos(330, -235).size(460, 150).rect(kPadColor, 12).active(false);
@@ -219,8 +224,7 @@ engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const 
     engine::Layout panel = style::addTitledPanel(parent, name, kWidth, kHeight, title);
     panel.pos(place.x(), place.y());
     // The controls are built before the controller they call: they reach it through this.
-    auto control = std::make_shared<TXControl*>(nullptr);
-    TXControl* const* handle = control.get();
+    const Control control = std::make_shared<TXControl*>(nullptr);
     const Key press = [control](int key) {
         if (*control)
             (*control)->OpenVirtualKeyBoard(key);
@@ -236,7 +240,7 @@ engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const 
                                               TXControl::colorTextTime[0]);
     parts.txts[TXControl::kCountdown] = addText(panel, QStringLiteral("Countdown"), 0, 185, 240, 56, 44,
                                                 TXControl::colorTextTime[0]);
-    buildResult(panel, parts, handle);
+    buildResult(panel, parts, control);
     engine::Button* peek = style::addButton(panel, QStringLiteral("BtnPeek"), QStringLiteral("NẶN"), 0, -45,
                                             kKeyColor, 150);
     peek->node()->setSizeDelta(QSizeF(150, 56));
@@ -252,7 +256,7 @@ engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const 
     parts.note = note.node();
 
     buildKeypads(panel, parts.bets, press);
-    buildChat(panel, parts, handle);
+    buildChat(panel, parts, control);
 
     engine::Button* close = style::addButton(panel, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 520,
                                              kHeight / 2 - 50, style::kCancelButton, 120);
