@@ -1,6 +1,6 @@
 // The rooms' one timer: a step runs once after its wait, a new step replaces the one waiting
 // (also one set by a running step), and a cancelled step never runs.
-#include "tools/demo_server/common/room_timer.h"
+#include "tools/demo_server/table/room_timer.h"
 #include "tools/scripted_server/pump_until.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tools/demo_server/taixiu/taixiu_clock.h"
 
-#include "tools/demo_server/common/wallet.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
+#include "tools/demo_server/table/wallet.h"
 #include "tools/demo_server/wire_fields.h"
 #include "tools/scripted_server/scripted_server.h"
 

@@ -3,8 +3,8 @@
 // someone follows it: prepare, bets (the players' against their wallets, the bots' growing
 // the pots), the balancing of the gates with its refunds, the seeded dice, the payout into the
 // wallets and the end of the round, each pushed as it comes. Lives on the server thread.
-#include "tools/demo_server/common/room_timer.h"
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table/room_timer.h"
 #include "tools/demo_server/taixiu/taixiu_book.h"
 
 #include <QByteArray>
