@@ -5,6 +5,7 @@
 #include "core/services/app_state.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
 #include "entry/shell_layout.h"
 #include "minigames/taixiu/amount_keys.h"
 #include "tests/minigames/taixiu/taixiu_window_fixture.h"
@@ -249,6 +250,15 @@ TEST_F(TaiXiuBetting, TheChatShowsTheLineUnderThePlayersName)
     press("QuickChat/Phrase0");
     EXPECT_FALSE(shown("QuickChat"));
     EXPECT_EQ(chat.lineCount(), 2);
+    // A long list is scrolled to its newest line a moment after it is sent.
+    engine::ScrollView* list = node("ChatList")->getComponent<engine::ScrollView>();
+    for (int i = 0; i < 8; ++i) {
+        node("ChatInput")->getComponent<engine::InputField>()->setText(QStringLiteral("dòng %1").arg(i));
+        press("BtnSend");
+    }
+    list->scrollToTop();
+    m_world->step(TaiXiuChat::kScrollDelay + 0.1);
+    EXPECT_NEAR(list->verticalNormalizedPosition(), 0.0, 1e-6);
     EXPECT_EQ(TaiXiuChat::lineMarkup(QStringLiteral("an<b>"), QStringLiteral("x")),
               QStringLiteral("<color=green>an&lt;b>: </color>x"));
 }

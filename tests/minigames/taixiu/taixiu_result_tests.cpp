@@ -3,6 +3,7 @@
 // third of the wait is left, the winner's label pulsing; and each betting screen laid out clean.
 #include "core/services/app_state.h"
 #include "engine/input.h"
+#include "engine/widgets/input_field.h"
 #include "minigames/taixiu/amount_keys.h"
 #include "minigames/taixiu/bowl_drag.h"
 #include "tests/minigames/taixiu/taixiu_window_fixture.h"
@@ -177,7 +178,12 @@ TEST_F(TaiXiuResultView, EachBettingScreenLaysOutClean)
     press("Amounts/Amount5000000");
     press("Amounts/BtnConfirm");
     ASSERT_TRUE(m_world->stepUntil([&] { return text("OwnTai") == QStringLiteral("5,000,000"); }));
-    m_world->step(0.1);
+    services::AppState::instance().myName = QStringLiteral("nguoi_choi_thu");
+    for (const char* line : {"Tài chắc luôn", "Cả nhà ơi, phiên này về xỉu hay tài đây? Mình đặt tài rồi nhé"}) {
+        node("ChatInput")->getComponent<engine::InputField>()->setText(QString::fromUtf8(line));
+        press("BtnSend");
+    }
+    m_world->step(TaiXiuChat::kScrollDelay + 0.1);
     EXPECT_LAYOUT_CLEAN(m_world->engine(), rules(), "taixiu_bet_placed");
 
     pushUntil("TAIXIU.REFUND", [](auto& p) { p.WriteByte(0); p.WriteLong(1'234'567); p.WriteByte(0); },
