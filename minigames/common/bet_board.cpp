@@ -99,10 +99,8 @@ qint64 BetBoard::refund(int gate, qint64 remaining)
     if (!valid(gate) || remaining < 0)
         return 0;
     Gate& g = m_gates[std::size_t(gate)];
-    // A remainder above what was bet gives nothing back and lowers nothing.
-    if (remaining >= g.confirmed)
-        return 0;
-    const qint64 back = g.confirmed - remaining;
+    // What stays is the server's word; nothing is given back when it is not below the bet.
+    const qint64 back = remaining < g.confirmed ? g.confirmed - remaining : 0;
     g.confirmed = remaining;
     return back;
 }

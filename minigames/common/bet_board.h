@@ -53,8 +53,8 @@ public:
     bool confirm(quint64 ticket);
     // The server refused `ticket`: what it sent is no longer out.
     bool drop(quint64 ticket);
-    // The balancing left `remaining` of the gate's confirmed bet: it becomes the gate's
-    // confirmed bet, and the part given back is returned (0 when nothing was over).
+    // The balancing left `remaining` of the gate's bet: it becomes the gate's confirmed bet,
+    // and the part given back is returned (0 when the remainder is not below the bet).
     qint64 refund(int gate, qint64 remaining);
     // What the server says the player has on each gate (a window opened mid-round).
     void setConfirmed(int gate, qint64 amount);

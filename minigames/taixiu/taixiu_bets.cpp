@@ -159,6 +159,10 @@ void TaiXiuBets::OnRefund(const Refund& refund)
     const qint64 back = m_board.refund(refund.gate, refund.remaining);
     m_fromEntry[std::size_t(refund.gate)] = false;
     showOwn(refund.gate);
+    if (back <= 0) {
+        qCDebug(lcMiniGames) << "taixiu: a refund that gives nothing back";
+        return;
+    }
     if (m_note)
         m_note(QStringLiteral("Trả lại ") + Utils::FormatMoney(back, false) + QStringLiteral(" GOLD\ncửa ")
                    + (refund.gate == kTai ? QStringLiteral("TÀI") : QStringLiteral("XỈU")),

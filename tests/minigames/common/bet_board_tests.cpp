@@ -128,8 +128,8 @@ const std::vector<Case>& cases()
              return b.refund(0, 1'000);
          },
          2'000, {.confirmed = {1'000, 0}}},
-        {"a remainder above the bet gives nothing back",
-         [](BetBoard& b) { b.setConfirmed(1, 5'000); return b.refund(1, 9'000); }, 0, {.confirmed = {0, 5'000}}},
+        {"a remainder above the bet gives nothing back and stands as the bet",
+         [](BetBoard& b) { b.setConfirmed(1, 5'000); return b.refund(1, 9'000); }, 0, {.confirmed = {0, 9'000}}},
         {"a refund on no gate gives nothing",
          [](BetBoard& b) { b.setConfirmed(0, 5'000); return b.refund(-1, 0); }, 0, {.confirmed = {5'000, 0}}},
         {"the round's reset clears every gate",

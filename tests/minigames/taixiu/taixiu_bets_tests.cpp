@@ -178,6 +178,19 @@ TEST_F(TaiXiuBetting, ARefundLeavesTheRemainderOnItsGateAndNotesOneAtATime)
     EXPECT_FALSE(shown("Note"));
 }
 
+TEST_F(TaiXiuBetting, ARefundGivingNothingBackShowsNoNote)
+{
+    replyToEnter({.phase = "sellGate", .seconds = 3, .ownTai = 2'000});
+    open();
+    pushUntil("TAIXIU.REFUND", [](auto& p) { p.WriteByte(0); p.WriteLong(2'000); p.WriteByte(0); },
+              [&] { return text("OwnTai") == QStringLiteral("2,000") && control()->ownBet(kTai) == 2'000; });
+    // A whole message after it shows it was handled.
+    pushUntil("TAIXIU.UPDATE_POT",
+              [](auto& p) { p.WriteByte(0); p.WriteInt(1); p.WriteInt(1); p.WriteLong(9); p.WriteLong(9); },
+              [&] { return text("PotTai") == QStringLiteral("9"); });
+    EXPECT_FALSE(shown("Note"));
+}
+
 struct PayoutCase {
     qint32 amount;
     const char* note;
