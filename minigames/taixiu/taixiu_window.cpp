@@ -69,7 +69,9 @@ void TXControl::awake()
 
 void TXControl::onDestroy()
 {
-    leave();
+    // The window's parts are going too: only what outlives them is let go.
+    m_scope.clear();
+    exitRound();
     if (current().get() == this)
         current() = {};
 }
@@ -106,6 +108,11 @@ void TXControl::leave()
     m_scope.clear();
     m_countdown.stop();
     m_note.hide();
+    exitRound();
+}
+
+void TXControl::exitRound()
+{
     if (std::exchange(m_entered, false))
         sendBare(
             "TAIXIU.EXIT", [](protocol::InPacket&) { qCDebug(lcMiniGames) << "taixiu: left the round"; }, nullptr);

@@ -98,6 +98,7 @@ private:
     void setText(TextRole role, const QString& text);
     void setTimeColor(int index);
     void leave();
+    void exitRound();
 
     Parts m_parts;
     WindowScope m_scope{this};

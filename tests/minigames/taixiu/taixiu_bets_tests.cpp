@@ -140,6 +140,19 @@ TEST_F(TaiXiuBetting, ABetAboveTheBalanceIsRefusedBeforeSendingAndTheNextGoes)
     EXPECT_EQ(m_world->receivedCommands({QStringLiteral("TAIXIU.BET")}).size(), 1);
 }
 
+TEST_F(TaiXiuBetting, AWindowDestroyedWithABetOutHearsNothingOfIt)
+{
+    answerBets(false);
+    open();
+    keys({keys::kOpenXiu, 4, keys::kConfirm});
+    ASSERT_EQ(nextBet().amount, 4);
+    window()->destroy();
+    m_world->step(0.05);
+    m_world->push("TAIXIU.BET", [](auto& p) { p.WriteByte(0); });
+    ASSERT_TRUE(m_world->roundTrip()); // reaches nothing destroyed (the sanitizers would say)
+    EXPECT_EQ(m_world->receivedCommands({QStringLiteral("TAIXIU.EXIT")}).size(), 1);
+}
+
 TEST_F(TaiXiuBetting, AReplyFromBeforeANewRoundIsDropped)
 {
     answerBets(false);
