@@ -52,6 +52,23 @@ std::int64_t chipValue(int kind, std::int64_t tableBet)
     return tableBet * multiple;
 }
 
+std::vector<std::int64_t> splitIntoChips(std::int64_t amount, std::int64_t tableBet, int most)
+{
+    std::vector<std::int64_t> chips;
+    if (tableBet <= 0 || amount < tableBet)
+        return chips;
+    for (int kind = 3; kind >= 0 && int(chips.size()) < most; --kind) {
+        std::int64_t value = 0;
+        if (__builtin_mul_overflow(tableBet, std::int64_t(kChipMultiples[kind]), &value))
+            continue; // no amount reaches a chip that large
+        while (amount >= value && int(chips.size()) < most) {
+            chips.push_back(value);
+            amount -= value;
+        }
+    }
+    return chips;
+}
+
 History historyOf(const std::vector<int>& results)
 {
     History h;
