@@ -99,6 +99,14 @@ void BetBook::unbet()
     m_order.clear();
 }
 
+void BetBook::returned(int gate)
+{
+    if (!isGate(gate))
+        return;
+    m_held[std::size_t(gate)] = 0;
+    std::erase(m_order, gate);
+}
+
 void BetBook::matchOver()
 {
     m_lastMatch = heldBets();

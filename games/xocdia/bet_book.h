@@ -59,6 +59,8 @@ public:
     void cancelAnswered() { ++m_cancels; }
     // The server's "unbet" notice for this player: its bets have left the gates.
     void unbet();
+    // The bets on `gate` came back (the banker sold the other side of it).
+    void returned(int gate);
     // The match is over: this match's bets become the last match's.
     void matchOver();
     // A full state: what the server holds for this player, nothing sent outstanding.

@@ -6,7 +6,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
+#include "entry/shell_style.h"
 #include "games/table/scene_clicks.h"
+#include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
 #include "games/table/table_bar.h"
@@ -66,6 +68,8 @@ const table::SeatLook kSeatLook = [] {
 }();
 
 const char kBowlPicture[] = "xocdia_bowl";
+const char kLidPicture[] = "xocdia_lid";
+const char kCoinPrefix[] = "xocdia_coin_";
 const char kChipPrefix[] = "xocdia_chip_";
 const char kHistoryPrefix[] = "xocdia_result_";
 
@@ -78,21 +82,40 @@ QRectF squareIn(const QRectF& rect)
     return QRectF(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
 }
 
-// The bowl seen from above: a white plate under a dark dome.
-void paintBowl(QPainter& painter, const QRectF& rect)
+// The bowl seen from above: a white plate, and the dark dome of its lid.
+void paintPlate(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kWhite);
+    painter.drawEllipse(squareIn(rect));
+    painter.restore();
+}
+
+void paintLid(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF plate = squareIn(rect);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kWhite);
-    painter.drawEllipse(plate);
     const double rim = plate.width() * 0.1;
     QRadialGradient dome(plate.center() - QPointF(rim, rim), plate.width() * 0.45);
     dome.setColorAt(0, QColor(150, 60, 50));
     dome.setColorAt(1, QColor(70, 20, 20));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(dome);
     painter.drawEllipse(plate.adjusted(rim, rim, -rim, -rim));
+    painter.restore();
+}
+
+void paintCoin(QPainter& painter, const QRectF& rect, const QColor& face)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF disc = squareIn(rect);
+    painter.setPen(QPen(QColor(30, 30, 30), disc.width() * 0.06));
+    painter.setBrush(face);
+    painter.drawEllipse(disc.adjusted(1, 1, -1, -1));
     painter.restore();
 }
 
@@ -136,7 +159,14 @@ void paintResult(QPainter& painter, const QRectF& rect, int red)
 
 void registerPainters(XocDiaWidgets& w)
 {
-    table::registerPicture(QString::fromLatin1(kBowlPicture), &paintBowl);
+    table::registerPicture(QString::fromLatin1(kBowlPicture), &paintPlate);
+    table::registerPicture(QString::fromLatin1(kLidPicture), &paintLid);
+    const std::array<QColor, 2> faces{kRed, kWhite};
+    for (int f = 0; f < 2; ++f) {
+        w.coinPictures[std::size_t(f)] = QString::fromLatin1(kCoinPrefix) + QString::number(f);
+        const QColor face = faces[std::size_t(f)];
+        table::registerPicture(w.coinPictures[std::size_t(f)], [face](QPainter& p, const QRectF& r) { paintCoin(p, r, face); });
+    }
     for (int k = 0; k < 4; ++k) {
         w.chipPictures[std::size_t(k)] = QString::fromLatin1(kChipPrefix) + QString::number(k);
         const QColor colour = kChipColours[std::size_t(k)];
@@ -161,6 +191,10 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XocDiaWidgets& w)
     const QPointF at = kSeatAt[std::size_t(seat)];
     engine::Layout s = table::addSeatNode(screen, seat, at, kSeatLook);
     engine::Button* tap = table::addSeatFace(s, kSeatLook, view);
+    w.figures[std::size_t(seat)] = textOf(s.add("Figure").pos(0, 22).size(180, 44).plainText(QString(), 34).active(false).node());
+    w.figures[std::size_t(seat)]->setBold(true);
+    w.boughtTexts[std::size_t(seat)] = textOf(s.add("Bought").pos(0, -28).size(150, 30)
+                                                  .plainText(QString(), 22, kGold).active(false).node());
     table::addSeatChat(s, kSeatLook, view);
     w.chipOrigins[std::size_t(seat)] = at;
     w.seats.push_back(view);
@@ -172,7 +206,7 @@ void buildGate(engine::Layout& screen, int gate, XocDiaWidgets& w)
     const GatePlan& plan = kGates[std::size_t(gate)];
     const double h = plan.size.height();
     engine::Layout g = screen.add(QStringLiteral("Gate%1").arg(gate));
-    g.pos(plan.at.x(), plan.at.y()).size(plan.size.width(), h).rect(QColor(255, 255, 255, 40), 18).opacity(0.8);
+    g.pos(plan.at.x(), plan.at.y()).size(plan.size.width(), h).rect(w.gateColour, 18).opacity(0.8);
     g.inside([&](engine::Layout& in) {
         w.gateChips[std::size_t(gate)] = in.add("Chips").stretch().node();
         in.add("Name").pos(0, h / 2 - 24).size(plan.size.width() - 20, 36)
@@ -182,7 +216,9 @@ void buildGate(engine::Layout& screen, int gate, XocDiaWidgets& w)
         w.gateOwn[std::size_t(gate)] = textOf(in.add("Own").pos(0, -h / 2 + 18).size(plan.size.width() - 20, 26)
                                                   .plainText(QString(), 20, QColor(120, 220, 255)).node());
     });
+    g.component<engine::Button>();
     w.gates[std::size_t(gate)] = g.node();
+    w.gateLooks[std::size_t(gate)] = g.node()->getComponent<engine::Image>();
     w.gateAreas[std::size_t(gate)] = QRectF(plan.at - QPointF(plan.size.width() / 2, h / 2), plan.size);
 }
 
@@ -195,6 +231,7 @@ void buildBottom(engine::Layout& s, XocDiaWidgets& w)
     for (int k = 0; k < 4; ++k) {
         engine::Layout toggle = s.add(QStringLiteral("ChipValue%1").arg(k));
         toggle.pos(520 + 80 * k, -405).size(64, 64).image(w.chipPictures[std::size_t(k)]).active(false);
+        toggle.component<engine::Button>();
         w.chipLabels[std::size_t(k)] = textOf(toggle.add("Value").pos(0, 0).size(64, 26).plainText(QString(), 16).node());
         w.chipToggles[std::size_t(k)] = toggle.node();
     }
@@ -207,6 +244,8 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
     const table::TableArt art = table::TableArt::registerFor(QStringLiteral("xocdia"));
     XocDiaWidgets w;
     registerPainters(w);
+    w.gateColour = QColor(255, 255, 255, 40);
+    w.gateLitColour = QColor(240, 200, 80, 150);
     w.emptySeat = art.addPlayer;
     std::array<engine::Button*, XocDiaWidgets::kSeats> seatTaps{};
     table::TableBar bar;
@@ -219,7 +258,22 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
         w.title = table::addTableTitle(s, QStringLiteral("XÓC ĐĨA"));
         for (int gate = 0; gate < rules::kGates; ++gate)
             buildGate(s, gate, w);
-        w.bowl = s.add("Bowl").pos(kBowlAt.x(), kBowlAt.y()).size(kBowlSide, kBowlSide).image(QString::fromLatin1(kBowlPicture)).node();
+        engine::Layout bowl = s.add("Bowl");
+        bowl.pos(kBowlAt.x(), kBowlAt.y()).size(kBowlSide, kBowlSide).image(QString::fromLatin1(kBowlPicture));
+        w.coins = bowl.add("Coins").stretch().node();
+        w.lid = bowl.add("Lid").stretch().image(QString::fromLatin1(kLidPicture)).node();
+        w.bowl = bowl.node();
+        w.betButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
+            {QStringLiteral("Rebet"), QStringLiteral("Đặt lại"), QPointF(565, -70), entry::style::kPanel, 160},
+            {QStringLiteral("Double"), QStringLiteral("Gấp đôi"), QPointF(565, -150), entry::style::kPanel, 160},
+            {QStringLiteral("Unbet"), QStringLiteral("Hủy cược"), QPointF(565, -230), entry::style::kPanel, 160},
+        }});
+        w.sellButtons = table::addActionButtons(s, std::array<table::ActionButton, 2>{{
+            {QStringLiteral("SellEven"), QStringLiteral("Bán chẵn"), QPointF(565, -70), entry::style::kOkButton, 160},
+            {QStringLiteral("SellOdd"), QStringLiteral("Bán lẻ"), QPointF(565, -150), entry::style::kOkButton, 160},
+        }});
+        w.buyButton = table::addActionButton(s, {QStringLiteral("Buy"), QStringLiteral("Mua cửa"), QPointF(565, -70),
+                                                 entry::style::kOkButton, 160});
         engine::Layout status = s.add("Status");
         status.pos(0, -52).size(520, 40).rect(kPanel, 16).active(false);
         w.status = textOf(status.add("Text").stretch(4).plainText(QString(), 24, kGold).node());
@@ -239,6 +293,16 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
     auto* controller = screen.component<XocDiaControler>(w);
     engine::Weak<XocDiaControler> weak(controller);
     table::bindSeatTaps(seatTaps, weak);
+    for (int gate = 0; gate < rules::kGates; ++gate)
+        table::bindClick(w.gates[std::size_t(gate)], weak, [gate](XocDiaControler& c) { c.doBet(gate); });
+    for (int k = 0; k < 4; ++k)
+        table::bindClick(w.chipToggles[std::size_t(k)], weak, [k](XocDiaControler& c) { c.changeBet(k); });
+    const std::array<const char*, 3> betActions{"rebet", "betx2", "unbet"};
+    for (std::size_t i = 0; i < betActions.size(); ++i)
+        table::bindClick(w.betButtons[i], weak, [a = betActions[i]](XocDiaControler& c) { c.doAction(QString::fromLatin1(a)); });
+    for (int gate = 0; gate < 2; ++gate)
+        table::bindClick(w.sellButtons[std::size_t(gate)], weak, [gate](XocDiaControler& c) { c.doSellGate(gate); });
+    table::bindClick(w.buyButton, weak, [](XocDiaControler& c) { c.doAction(QStringLiteral("buyGate")); });
     table::bindTableBar(bar, help.close, weak, &XocDiaControler::openSetting, &XocDiaControler::showHelpPanel);
     return controller;
 }

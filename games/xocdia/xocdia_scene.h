@@ -3,6 +3,7 @@
 #include "games/table/seat_view.h"
 #include "games/xocdia/xocdia_rules.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -34,7 +35,21 @@ struct XocDiaWidgets {
     std::array<engine::Node*, rules::kGates> gateChips{}; // the chips lying on each gate, under its texts
     std::array<QString, 4> chipPictures; // the chips of 1, 5, 10 and 20 times the bet
 
-    engine::Node* bowl = nullptr;
+    std::array<engine::Image*, rules::kGates> gateLooks{}; // lit when the gate wins
+    QColor gateColour;
+    QColor gateLitColour;
+    // Taken by the table to send the player's bets: "rebet", "betx2", "unbet".
+    std::array<engine::Node*, 3> betButtons{};
+    std::array<engine::Node*, 2> sellButtons{}; // the banker's: sell "CHẴN", sell "LẺ"
+    engine::Node* buyButton = nullptr;
+
+    engine::Node* bowl = nullptr; // the plate with its coins and its lid, shaken whole
+    engine::Node* coins = nullptr;
+    engine::Node* lid = nullptr;
+    std::array<QString, 2> coinPictures; // the red face, the white one
+    // Per seat: the match's gain or loss, and the mark of the gate bought.
+    std::array<engine::Text*, kSeats> figures{};
+    std::array<engine::Text*, kSeats> boughtTexts{};
     engine::Node* history = nullptr; // the strip; its pictures are made by the table
     std::array<QString, rules::kMarker + 1> historyPictures; // results 0 to 4, then the marker
     engine::Text* evenCount = nullptr;

@@ -144,6 +144,17 @@ TEST(XocDiaBetBook, WhatEachActionSendsAndHolds)
              confirmAll(b, s, from, 1000);
          },
          {{10, 2}, {1, 0}, kUnbet, {10, 2}}, {0, 0, 10000, 0, 0, 0}},
+        {"a sale of CHẴN returns its small gates: a double leaves them out", 1000,
+         [](BetBook& b, Sends& s) {
+             for (int gate : {0, 2, 3, 4})
+                 s.push_back(*b.place(gate, 1));
+             confirmAll(b, s, 0, 1000);
+             b.returned(2);
+             b.returned(3);
+             b.returned(7);
+             sendAll(s, b.doubled());
+         },
+         {{1, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 0}, {1, 4}}, {1000, 0, 0, 0, 1000, 0}, {1000, 0, 0, 0, 1000, 0}},
         {"the first match at a table has nothing to repeat", 1000,
          [](BetBook& b, Sends&) { EXPECT_FALSE(b.repeat()); },
          {}, {}},

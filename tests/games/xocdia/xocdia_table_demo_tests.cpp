@@ -39,7 +39,7 @@ TEST_P(XocDiaDemo, RoundsOfStatesAndShakesWithTheBankerAtTheTop)
     // The last round started with the results of those before it, and ended.
     ASSERT_TRUE(world.stepUntil([&] {
         return table->history().even + table->history().odd == kRounds - 1 && !table->isPlaying() &&
-               table->stateName() == u"sellGate";
+               table->stateName() == u"waitStart";
     }));
     EXPECT_FALSE(table->bankerIsMe());
     const auto bankerSeat = table->board().seatOfPlayer(table->board().ownerSlot());
