@@ -270,7 +270,7 @@ void XocDiaRoom::endMatch()
 
 void XocDiaRoom::placeBet(const QByteArray& body)
 {
-    // Whatever the answer, the request counts at the instant pace (after the answer, below).
+    // Answered or refused, the request counts at the instant pace once answered.
     struct Count {
         XocDiaRoom* room;
         ~Count() { room->counted(); }
@@ -302,7 +302,7 @@ void XocDiaRoom::placeBet(const QByteArray& body)
 
 void XocDiaRoom::unbet()
 {
-    // Whatever the answer, the request counts at the instant pace (after the answer, below).
+    // Answered or refused, the request counts at the instant pace once answered.
     struct Count {
         XocDiaRoom* room;
         ~Count() { room->counted(); }
@@ -341,7 +341,7 @@ void XocDiaRoom::sellGate(const QByteArray& body)
 
 void XocDiaRoom::buyGate(const QByteArray& body)
 {
-    // Whatever the answer, the request counts at the instant pace (after the answer, below).
+    // Answered or refused, the request counts at the instant pace once answered.
     struct Count {
         XocDiaRoom* room;
         ~Count() { room->counted(); }
@@ -369,7 +369,7 @@ void XocDiaRoom::buyGate(const QByteArray& body)
 
 void XocDiaRoom::sideBet(const QByteArray& body)
 {
-    // Whatever the answer, the request counts at the instant pace (after the answer, below).
+    // Answered or refused, the request counts at the instant pace once answered.
     struct Count {
         XocDiaRoom* room;
         ~Count() { room->counted(); }
