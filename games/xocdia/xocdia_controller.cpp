@@ -226,8 +226,9 @@ void XocDiaControler::showStatus(const QString& text)
         m_w.statusPanel->setActive(true);
 }
 
-void XocDiaControler::showState(const table::TableState* state)
+void XocDiaControler::closeBets()
 {
+    m_gatesOpen = false;
     for (engine::Node* toggle : m_w.chipToggles)
         showNode(toggle, false);
     for (engine::Node* button : m_w.betButtons)
@@ -235,6 +236,14 @@ void XocDiaControler::showState(const table::TableState* state)
     for (engine::Node* button : m_w.sellButtons)
         showNode(button, false);
     showNode(m_w.buyButton, false);
+    for (engine::Node* gate : m_w.gates)
+        if (gate)
+            gate->setOpacity(kClosedGate);
+}
+
+void XocDiaControler::showState(const table::TableState* state)
+{
+    closeBets();
     if (!state)
         return;
     m_stateName = state->name;
@@ -570,7 +579,7 @@ void XocDiaControler::gateBought(int slot)
         return;
     if (engine::Text* text = m_w.boughtTexts[std::size_t(*seat)]) {
         text->setText(QStringLiteral("MUA ") + (m_soldGate == 0 ? QStringLiteral("CHẴN") : QStringLiteral("LẺ")));
-        text->node()->setActive(true);
+        showNode(text->node()->parent(), true);
     }
 }
 
@@ -599,6 +608,8 @@ void XocDiaControler::onDivideChip(protocol::InPacket& frame)
         if (const auto seat = board().seatOfPlayer(e.slotId))
             figures.push_back({*seat, e.amount});
     }
+    // The bowl is open: nothing more is bet.
+    closeBets();
     showStatus(QStringLiteral("Mở bát"));
     const int collect = bankerIsMe() ? 0 : kBankerSeat;
     m_payout.open(divide, sale, board().seatOfPlayer(board().ownerSlot()), collect, std::move(figures), ownWon, [this] {

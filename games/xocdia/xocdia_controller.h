@@ -113,6 +113,8 @@ private:
     // What a state offers: its text, the gates, the chip values.
     void showState(const table::TableState* state);
     void showStatus(const QString& text);
+    // No gate, chip or bet button is offered.
+    void closeBets();
     void loadBoard(const Board& board);
     void clearGates();
     void showHistory(const std::vector<int>& results);

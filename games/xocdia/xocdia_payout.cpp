@@ -20,6 +20,8 @@ constexpr QPointF kLidAside{-190, 0};
 constexpr double kLidDownSeconds = 2.0;
 constexpr double kHomeSeconds = 1.0;
 constexpr double kCollectSeconds = 0.5;
+// The figures of the seats at the screen's edges stay on it at the top of their pulse.
+constexpr double kPulse = 1.15;
 const QColor kGain{250, 210, 80};
 const QColor kLoss{150, 170, 200};
 
@@ -149,11 +151,12 @@ void XocDiaPayout::showFigures(const std::vector<Figure>& figures)
         const qint64 size = f.amount < 0 ? -qint64(f.amount) : qint64(f.amount);
         text->setText((f.amount > 0 ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(size));
         text->setColor(f.amount > 0 ? kGain : kLoss);
-        engine::Node* node = text->node();
+        // The pill the text lies on shows and pulses with it.
+        engine::Node* node = text->node()->parent() ? text->node()->parent() : text->node();
         node->setActive(true);
         node->setScale(1.0);
         engine::tween::kill(node);
-        engine::tween::scale(node, 1.2, 0.5).loops(-1, engine::LoopType::Yoyo);
+        engine::tween::scale(node, kPulse, 0.5).loops(-1, engine::LoopType::Yoyo);
     }
 }
 
@@ -181,13 +184,14 @@ void XocDiaPayout::reset()
         light(*m_lit, false);
     for (engine::Text* text : m_w.figures)
         if (text) {
-            engine::tween::kill(text->node());
-            text->node()->setScale(1.0);
-            text->node()->setActive(false);
+            engine::Node* pill = text->node()->parent() ? text->node()->parent() : text->node();
+            engine::tween::kill(pill);
+            pill->setScale(1.0);
+            pill->setActive(false);
         }
     for (engine::Text* text : m_w.boughtTexts)
-        if (text)
-            text->node()->setActive(false);
+        if (text && text->node()->parent())
+            text->node()->parent()->setActive(false);
 }
 
 } // namespace games::xocdia

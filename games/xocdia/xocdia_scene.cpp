@@ -191,10 +191,14 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XocDiaWidgets& w)
     const QPointF at = kSeatAt[std::size_t(seat)];
     engine::Layout s = table::addSeatNode(screen, seat, at, kSeatLook);
     engine::Button* tap = table::addSeatFace(s, kSeatLook, view);
-    w.figures[std::size_t(seat)] = textOf(s.add("Figure").pos(0, 22).size(180, 44).plainText(QString(), 34).active(false).node());
+    // A dark pill over the avatar, so the figure reads over any picture.
+    engine::Layout figure = s.add("Figure");
+    figure.pos(0, 0).size(176, 46).rect(QColor(0, 0, 0, 190), 23).active(false);
+    w.figures[std::size_t(seat)] = textOf(figure.add("Text").stretch(4).plainText(QString(), 28).node());
     w.figures[std::size_t(seat)]->setBold(true);
-    w.boughtTexts[std::size_t(seat)] = textOf(s.add("Bought").pos(0, -28).size(150, 30)
-                                                  .plainText(QString(), 22, kGold).active(false).node());
+    engine::Layout bought = s.add("Bought");
+    bought.pos(0, -38).size(130, 30).rect(QColor(120, 20, 20, 220), 15).active(false);
+    w.boughtTexts[std::size_t(seat)] = textOf(bought.add("Text").stretch(2).plainText(QString(), 20, kGold).node());
     table::addSeatChat(s, kSeatLook, view);
     w.chipOrigins[std::size_t(seat)] = at;
     w.seats.push_back(view);

@@ -47,7 +47,8 @@ struct XocDiaWidgets {
     engine::Node* coins = nullptr;
     engine::Node* lid = nullptr;
     std::array<QString, 2> coinPictures; // the red face, the white one
-    // Per seat: the match's gain or loss, and the mark of the gate bought.
+    // Per seat: the match's gain or loss (its text, on a pill that shows and pulses with it),
+    // and the mark of the gate bought.
     std::array<engine::Text*, kSeats> figures{};
     std::array<engine::Text*, kSeats> boughtTexts{};
     engine::Node* history = nullptr; // the strip; its pictures are made by the table

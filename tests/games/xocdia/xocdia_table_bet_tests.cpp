@@ -209,7 +209,7 @@ TEST(XocDiaBets, ASaleReturnsItsSmallGatesAndTheBuyerIsMarked)
     world.pushFrame(attr(5, "buy_gate", ""));
     EXPECT_EQ(t->gateBuyer(), 5);
     EXPECT_FALSE(shown(t->widgets().buyButton));
-    EXPECT_TRUE(shown(t->widgets().boughtTexts[5]->node()));
+    EXPECT_TRUE(shown(t->widgets().boughtTexts[5]->node()->parent()));
     EXPECT_EQ(t->widgets().boughtTexts[5]->text(), QStringLiteral("MUA CHẴN"));
 }
 
@@ -257,8 +257,8 @@ TEST(XocDiaBets, ThePayoutMovesEveryChipOffTheGates)
         EXPECT_EQ(t->widgets().status->text(), QStringLiteral("Tổng kết"));
         EXPECT_EQ(t->widgets().figures[0]->text(), QStringLiteral("-10000"));
         EXPECT_EQ(t->widgets().figures[3]->text(), QStringLiteral("+8000"));
-        EXPECT_TRUE(shown(t->widgets().figures[1]->node()));
-        EXPECT_FALSE(shown(t->widgets().figures[5]->node()));
+        EXPECT_TRUE(shown(t->widgets().figures[1]->node()->parent()));
+        EXPECT_FALSE(shown(t->widgets().figures[5]->node()->parent()));
     }
 }
 
@@ -282,7 +282,7 @@ TEST(XocDiaBets, TheResultIsReadWholeAndGoesToNoSeatForAnUnknownSlot)
     ASSERT_TRUE(world.stepUntil([&] { return !t->payout().running(); }));
     int figures = 0;
     for (engine::Text* text : t->widgets().figures)
-        figures += shown(text->node()) ? 1 : 0;
+        figures += shown(text->node()->parent()) ? 1 : 0;
     EXPECT_EQ(figures, 1);
     EXPECT_EQ(t->widgets().figures[1]->text(), QStringLiteral("+1000"));
     // A balance for a slot nobody holds moves no seat.
@@ -310,7 +310,7 @@ TEST(XocDiaBets, ANewMatchDuringThePayoutCancelsWhatIsLeftOfIt)
     world.step(6);
     // Nothing of the old payout came back: no summary, the new match's chip stays.
     EXPECT_NE(t->widgets().status->text(), QStringLiteral("Tổng kết"));
-    EXPECT_FALSE(shown(t->widgets().figures[1]->node()));
+    EXPECT_FALSE(shown(t->widgets().figures[1]->node()->parent()));
     EXPECT_EQ(t->gateChipCount(4), 1);
     for (int g = 0; g < 4; ++g)
         EXPECT_TRUE(t->widgets().gateChips[std::size_t(g)]->children().empty()) << g;
