@@ -148,6 +148,7 @@ void XocDiaControler::registerGameHandlers(table::HandlerScope& scope)
     scope.add(QStringLiteral("GAMEOVER"), [this](protocol::InPacket& p) { onGameOver(p); });
     scope.add(QStringLiteral("DIVIDE_CHIP"), [this](protocol::InPacket& p) { onDivideChip(p); });
     scope.add(QStringLiteral("SET_PLAYER_ATTR"), [this](protocol::InPacket& p) { onSetPlayerAttr(p); });
+    scope.add(QStringLiteral("SIDE_BET"), [this](protocol::InPacket& p) { onSideBet(p); });
 }
 
 void XocDiaControler::requestTableData()
@@ -206,6 +207,7 @@ void XocDiaControler::onGameOver(protocol::InPacket&)
     m_soldGate = -1;
     m_gateBuyer = -1;
     m_gateBought = false;
+    m_sideBets.hideLabels();
     // A watcher views the table; slot 0 is a seat like any other.
     showState(states().find(board().map().seated() ? table::StateList::kWaitStart : table::StateList::kViewTable));
     // The match is over for the leave rule; what it paid comes with the balances.
@@ -236,6 +238,9 @@ void XocDiaControler::closeBets()
     for (engine::Node* button : m_w.sellButtons)
         showNode(button, false);
     showNode(m_w.buyButton, false);
+    showNode(m_w.sideBetButton, false);
+    m_sideBets.close();
+    m_sideBets.hideOffer();
     for (engine::Node* gate : m_w.gates)
         if (gate)
             gate->setOpacity(kClosedGate);
@@ -264,6 +269,7 @@ void XocDiaControler::showState(const table::TableState* state)
                 showNode(toggle, true);
             for (engine::Node* button : m_w.betButtons)
                 showNode(button, true);
+            showNode(m_w.sideBetButton, true);
         }
     } else if (m_stateName == u"sellGate") {
         showStatus(banker ? QStringLiteral("Nhà cái bắt đầu cân cửa") : QStringLiteral("Thời gian cân cửa"));
@@ -581,6 +587,108 @@ void XocDiaControler::gateBought(int slot)
         text->setText(QStringLiteral("MUA ") + (m_soldGate == 0 ? QStringLiteral("CHẴN") : QStringLiteral("LẺ")));
         showNode(text->node()->parent(), true);
     }
+}
+
+void XocDiaControler::showSideBets(bool show)
+{
+    if (!show || !m_gatesOpen) {
+        m_sideBets.close();
+        return;
+    }
+    // A row for every seated player but the banker.
+    std::vector<std::pair<int, QString>> rows;
+    for (int seat = 1; seat < kSeats; ++seat)
+        if (const table::SeatRecord* p = board().playerAtSeat(seat); p && !p->isOwner)
+            rows.emplace_back(seat, p->nick);
+    m_sideBets.open(tableBet().value_or(0), rows);
+}
+
+void XocDiaControler::stepSideBet(bool up)
+{
+    m_sideBets.step(up);
+}
+
+QString XocDiaControler::sideBetText(const char* head, int side, int multiple) const
+{
+    const std::int64_t amount = rules::timesBet(multiple, tableBet().value_or(0));
+    return QString::fromUtf8(head) + sideName(side) + QLatin1Char('\n') + QString::number(amount) + QStringLiteral(" Gold");
+}
+
+void XocDiaControler::sendSideBet(int choice)
+{
+    const int seat = choice < 10 ? choice : choice % 10;
+    const int side = choice > 9 ? 1 : 0;
+    // Only a seated player is offered a side bet.
+    const table::SeatRecord* other = board().playerAtSeat(seat);
+    if (!m_gatesOpen || seat < 1 || !other || other->slotId == board().mySlot() || !tableBet())
+        return;
+    const int multiple = m_sideBets.multiple();
+    request(
+        QStringLiteral("SIDE_BET"),
+        [slot = other->slotId, multiple, side](protocol::OutPacket& out) {
+            out.WriteByte(SideBet::kOffer);
+            out.WriteByte(slot);
+            out.WriteShort(qint16(multiple));
+            out.WriteByte(side);
+        },
+        [this, seat](bool accepted) {
+            if (!accepted)
+                return;
+            m_sideBets.label(seat, QStringLiteral("Đã gửi yêu cầu."));
+            m_sideBets.hideRow(seat);
+        });
+}
+
+void XocDiaControler::onSideBet(protocol::InPacket& frame)
+{
+    const auto bet = readWhole("SIDE_BET", frame, &SideBet::read);
+    if (!bet)
+        return;
+    const table::SeatRecord* player = board().playerInSlot(bet->slotId);
+    const auto seat = board().seatOfPlayer(bet->slotId);
+    // Nothing goes to a seat for a slot nobody holds, nor with an amount no bet makes.
+    if (!player || !seat || bet->multiple < 1 || bet->multiple > SideBets::kMaxMultiple || !tableBet()) {
+        qCWarning(lcGames) << "xocdia: a side bet of slot" << bet->slotId << "for" << bet->multiple << "skipped";
+        return;
+    }
+    const int side = bet->side != 0 ? 1 : 0;
+    if (bet->type == SideBet::kOffer) {
+        const std::int64_t amount = rules::timesBet(bet->multiple, *tableBet());
+        m_sideBets.showOffer(player->nick + QStringLiteral(" cược biên ") + sideName(side) + QLatin1Char(' ') +
+                                 QString::number(amount) + QStringLiteral(" Gold"),
+                             {bet->slotId, bet->multiple, side});
+        return;
+    }
+    m_sideBets.label(*seat, sideBetText("Nhận ", side, bet->multiple));
+}
+
+void XocDiaControler::acceptSideBet(bool accept)
+{
+    m_sideBets.hideOffer();
+    const auto offer = m_sideBets.pending();
+    if (!offer)
+        return;
+    const auto seat = board().seatOfPlayer(offer->slotId);
+    if (!accept) {
+        if (seat)
+            m_sideBets.hideRow(*seat);
+        return;
+    }
+    request(
+        QStringLiteral("SIDE_BET"),
+        [o = *offer](protocol::OutPacket& out) {
+            out.WriteByte(SideBet::kAnswer);
+            out.WriteByte(o.slotId);
+            out.WriteShort(qint16(o.multiple));
+            out.WriteByte(o.side);
+        },
+        [this, o = *offer](bool accepted) {
+            const auto at = board().seatOfPlayer(o.slotId);
+            if (!accepted || !at)
+                return;
+            m_sideBets.label(*at, sideBetText("Cược ", o.side, o.multiple));
+            m_sideBets.close();
+        });
 }
 
 void XocDiaControler::onDivideChip(protocol::InPacket& frame)

@@ -6,6 +6,7 @@
 #include "games/xocdia/bet_book.h"
 #include "games/xocdia/bowl_shake.h"
 #include "games/xocdia/gate_chips.h"
+#include "games/xocdia/side_bets.h"
 #include "games/xocdia/xocdia_countdown.h"
 #include "games/xocdia/xocdia_frames.h"
 #include "games/xocdia/xocdia_payout.h"
@@ -54,6 +55,13 @@ public:
     void doBet(int gate);
     void doAction(const QString& action);
     void doSellGate(int gate);
+    // Side bets: the panel, its amount, an offer to the player at a seat (`choice`: the seat,
+    // plus 10 for "LẺ"), and the answer to an offer received.
+    void showSideBets(bool show);
+    void stepSideBet(bool up);
+    void sendSideBet(int choice);
+    void acceptSideBet(bool accept);
+    const SideBets& sideBets() const { return m_sideBets; }
 
     const XocDiaWidgets& widgets() const { return m_w; }
     const QString& stateName() const { return m_stateName; }
@@ -97,6 +105,9 @@ private:
     void onGameOver(protocol::InPacket& frame);
     void onSetPlayerAttr(protocol::InPacket& frame);
     void onDivideChip(protocol::InPacket& frame);
+    void onSideBet(protocol::InPacket& frame);
+    // "Nhận LẺ\n3000 Gold": a side bet's label.
+    QString sideBetText(const char* head, int side, int multiple) const;
 
     // What the server says of a slot's bets, its sale and its purchase.
     void betNoticed(int slot, const QString& content);
@@ -139,6 +150,7 @@ private:
     rules::BetBook m_book;
     GateChips m_chips{m_w};
     XocDiaPayout m_payout{match(), m_w, m_chips};
+    SideBets m_sideBets{m_w};
     int m_selectedChip = 0;
     int m_soldGate = -1;
     int m_gateBuyer = -1;

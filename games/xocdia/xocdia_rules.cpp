@@ -69,6 +69,15 @@ std::vector<std::int64_t> splitIntoChips(std::int64_t amount, std::int64_t table
     return chips;
 }
 
+std::int64_t timesBet(int multiple, std::int64_t tableBet)
+{
+    std::int64_t amount = 0;
+    if (multiple <= 0 || tableBet <= 0)
+        return 0;
+    return __builtin_mul_overflow(std::int64_t(multiple), tableBet, &amount) ? std::numeric_limits<std::int64_t>::max()
+                                                                              : amount;
+}
+
 History historyOf(const std::vector<int>& results)
 {
     History h;

@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "entry/avatar_art.h"
 #include "entry/shell_style.h"
@@ -199,6 +200,12 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XocDiaWidgets& w)
     engine::Layout bought = s.add("Bought");
     bought.pos(0, -38).size(130, 30).rect(QColor(120, 20, 20, 220), 15).active(false);
     w.boughtTexts[std::size_t(seat)] = textOf(bought.add("Text").stretch(2).plainText(QString(), 20, kGold).node());
+    // A side bet's label lies by the seat where nothing else does: above the side seats, under
+    // the name of the top ones.
+    const bool top = seat == 2 || seat == 4;
+    engine::Layout label = s.add("SideBet");
+    label.pos(0, top ? -140 : 90).size(170, 46).rect(QColor(20, 40, 90, 220), 12).active(false);
+    w.sideBetLabels[std::size_t(seat)] = textOf(label.add("Text").stretch(3).plainText(QString(), 16).node());
     table::addSeatChat(s, kSeatLook, view);
     w.chipOrigins[std::size_t(seat)] = at;
     w.seats.push_back(view);
@@ -224,6 +231,54 @@ void buildGate(engine::Layout& screen, int gate, XocDiaWidgets& w)
     w.gates[std::size_t(gate)] = g.node();
     w.gateLooks[std::size_t(gate)] = g.node()->getComponent<engine::Image>();
     w.gateAreas[std::size_t(gate)] = QRectF(plan.at - QPointF(plan.size.width() / 2, h / 2), plan.size);
+}
+
+engine::Node* smallButton(engine::Layout& parent, const QString& name, const QString& caption, double x, double y,
+                          double width, const QColor& colour)
+{
+    engine::Node* node = entry::style::addButton(parent, name, caption, x, y, colour, width)->node();
+    node->setSize(width, 44);
+    if (auto* caption = node->getComponent<engine::Button>()->caption())
+        caption->setFontSize(20);
+    return node;
+}
+
+// The side-bet panel over the table: the amount on its slider, then a row a seat.
+void buildSideBets(engine::Layout& s, XocDiaWidgets& w)
+{
+    engine::Layout panel = s.add("SideBetPanel");
+    panel.pos(0, 40).size(720, 440).rect(QColor(10, 20, 40, 235), 18).active(false);
+    panel.inside([&](engine::Layout& p) {
+        p.add("Title").pos(0, 185).size(400, 40).plainText(QStringLiteral("Cược biên"), 28, kGold);
+        w.sideBetClose = smallButton(p, QStringLiteral("Close"), QStringLiteral("X"), 320, 185, 50, entry::style::kPanel);
+        w.sideBetAmount = textOf(p.add("Amount").pos(0, 140).size(300, 36).plainText(QString(), 26, kGold).node());
+        engine::Layout slider = p.add("Slider");
+        slider.pos(0, 95).size(300, 30);
+        w.sideBetSlider = slider.component<engine::Slider>();
+        w.sideBetDown = smallButton(p, QStringLiteral("Down"), QStringLiteral("-"), -210, 95, 70, entry::style::kPanel);
+        w.sideBetUp = smallButton(p, QStringLiteral("Up"), QStringLiteral("+"), 210, 95, 70, entry::style::kPanel);
+        double y = 35;
+        for (int seat : {1, 2, 4, 5, 6}) {
+            XocDiaWidgets::SideBetRow& row = w.sideBetRows[std::size_t(seat)];
+            engine::Layout r = p.add(QStringLiteral("Row%1").arg(seat));
+            r.pos(0, y).size(660, 48).active(false);
+            row.name = textOf(r.add("Name").pos(-170, 0).size(300, 40).plainText(QString(), 22).node());
+            row.sides[0] = smallButton(r, QStringLiteral("Even"), QStringLiteral("CHẴN"), 120, 0, 130, kRed.darker(150));
+            row.sides[1] = smallButton(r, QStringLiteral("Odd"), QStringLiteral("LẺ"), 260, 0, 130, kRed.darker(150));
+            row.row = r.node();
+            y -= 56;
+        }
+    });
+    w.sideBetPanel = panel.node();
+    engine::Layout offer = s.add("SideBetOffer");
+    offer.pos(0, 60).size(620, 220).rect(QColor(10, 20, 40, 235), 18).active(false);
+    offer.inside([&](engine::Layout& p) {
+        w.offerText = textOf(p.add("Text").pos(0, 40).size(580, 90).plainText(QString(), 24).node());
+        w.offerText->setWrap(true);
+        w.offerAccept = smallButton(p, QStringLiteral("Accept"), QStringLiteral("Đồng ý"), -120, -60, 180, entry::style::kOkButton);
+        w.offerDecline = smallButton(p, QStringLiteral("Decline"), QStringLiteral("Từ chối"), 120, -60, 180, entry::style::kPanel);
+    });
+    w.offerPopup = offer.node();
 }
 
 void buildBottom(engine::Layout& s, XocDiaWidgets& w)
@@ -278,6 +333,8 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
         }});
         w.buyButton = table::addActionButton(s, {QStringLiteral("Buy"), QStringLiteral("Mua cửa"), QPointF(565, -70),
                                                  entry::style::kOkButton, 160});
+        w.sideBetButton = table::addActionButton(s, {QStringLiteral("SideBets"), QStringLiteral("Cược biên"), QPointF(565, 10),
+                                                     entry::style::kPanel, 160});
         engine::Layout status = s.add("Status");
         status.pos(0, -52).size(520, 40).rect(kPanel, 16).active(false);
         w.status = textOf(status.add("Text").stretch(4).plainText(QString(), 24, kGold).node());
@@ -287,6 +344,7 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
         buildBottom(s, w);
         for (int seat = 0; seat < XocDiaWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
+        buildSideBets(s, w);
         bar = table::addTableBar(s, art.leaveIcon);
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
@@ -307,6 +365,16 @@ XocDiaControler* buildXocDiaScene(engine::Node& root)
     for (int gate = 0; gate < 2; ++gate)
         table::bindClick(w.sellButtons[std::size_t(gate)], weak, [gate](XocDiaControler& c) { c.doSellGate(gate); });
     table::bindClick(w.buyButton, weak, [](XocDiaControler& c) { c.doAction(QStringLiteral("buyGate")); });
+    table::bindClick(w.sideBetButton, weak, [](XocDiaControler& c) { c.showSideBets(true); });
+    table::bindClick(w.sideBetClose, weak, [](XocDiaControler& c) { c.showSideBets(false); });
+    table::bindClick(w.sideBetUp, weak, [](XocDiaControler& c) { c.stepSideBet(true); });
+    table::bindClick(w.sideBetDown, weak, [](XocDiaControler& c) { c.stepSideBet(false); });
+    for (int seat = 1; seat < XocDiaWidgets::kSeats; ++seat)
+        for (int side = 0; side < 2; ++side)
+            table::bindClick(w.sideBetRows[std::size_t(seat)].sides[std::size_t(side)], weak,
+                             [choice = side * 10 + seat](XocDiaControler& c) { c.sendSideBet(choice); });
+    table::bindClick(w.offerAccept, weak, [](XocDiaControler& c) { c.acceptSideBet(true); });
+    table::bindClick(w.offerDecline, weak, [](XocDiaControler& c) { c.acceptSideBet(false); });
     table::bindTableBar(bar, help.close, weak, &XocDiaControler::openSetting, &XocDiaControler::showHelpPanel);
     return controller;
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Node;
+class Slider;
 class Text;
 } // namespace engine
 
@@ -43,6 +44,27 @@ struct XocDiaWidgets {
     std::array<engine::Node*, 2> sellButtons{}; // the banker's: sell "CHẴN", sell "LẺ"
     engine::Node* buyButton = nullptr;
 
+    // Side bets: the button that opens the panel, the panel (a slider of multiples of the bet
+    // and, per seat, its player with a button for each side), the pop-up of an offer received
+    // and, per seat, the label of a side bet with that seat.
+    engine::Node* sideBetButton = nullptr;
+    engine::Node* sideBetPanel = nullptr;
+    engine::Slider* sideBetSlider = nullptr;
+    engine::Text* sideBetAmount = nullptr;
+    engine::Node* sideBetUp = nullptr;
+    engine::Node* sideBetDown = nullptr;
+    engine::Node* sideBetClose = nullptr;
+    struct SideBetRow {
+        engine::Node* row = nullptr;
+        engine::Text* name = nullptr;
+        std::array<engine::Node*, 2> sides{}; // "CHẴN", "LẺ"
+    };
+    std::array<SideBetRow, kSeats> sideBetRows{}; // by seat; 0 and the banker's 3 have none
+    engine::Node* offerPopup = nullptr;
+    engine::Text* offerText = nullptr;
+    engine::Node* offerAccept = nullptr;
+    engine::Node* offerDecline = nullptr;
+    std::array<engine::Text*, kSeats> sideBetLabels{}; // on a pill each
     engine::Node* bowl = nullptr; // the plate with its coins and its lid, shaken whole
     engine::Node* coins = nullptr;
     engine::Node* lid = nullptr;

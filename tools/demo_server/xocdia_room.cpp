@@ -161,7 +161,8 @@ void XocDiaRoom::botsBet()
 
 void XocDiaRoom::botOffersSideBet()
 {
-    if (random()() % 3 != 0)
+    // Every other round a bot offers the player a side bet.
+    if (m_matchesPlayed % 2 != 0 || mySlot() == ownerSlot())
         return;
     std::vector<int> bots;
     for (const RoomSeat& seat : seats())

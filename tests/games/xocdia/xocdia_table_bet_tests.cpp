@@ -331,3 +331,109 @@ TEST(XocDiaBets, ABetNoticeBeforeTheTableBetIsKnownDrawsNoChip)
 
 } // namespace
 } // namespace games::xocdia::test
+
+namespace games::xocdia::test {
+namespace {
+
+std::vector<xd::SideBetFields> sideBetsSent(XocDiaWorld& world)
+{
+    std::vector<xd::SideBetFields> out;
+    for (const QByteArray& fields : world.sentFields("SIDE_BET"))
+        if (const auto bet = xd::readSideBet(fields))
+            out.push_back(*bet);
+    return out;
+}
+
+engine::Node* pill(engine::Text* text)
+{
+    return text ? text->node()->parent() : nullptr;
+}
+
+TEST(XocDiaSideBets, AnOfferSentAndOneReceivedAndTaken)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openAtBets(world);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(shown(t->widgets().sideBetButton));
+    t->showSideBets(true);
+    ASSERT_TRUE(t->sideBets().isOpen());
+    // The banker's seat has no row; the two others have.
+    EXPECT_TRUE(shown(t->widgets().sideBetRows[1].row));
+    EXPECT_TRUE(shown(t->widgets().sideBetRows[5].row));
+    EXPECT_FALSE(shown(t->widgets().sideBetRows[2].row));
+    EXPECT_EQ(t->sideBets().multiple(), 1);
+    for (int i = 0; i < 3; ++i)
+        t->stepSideBet(true);
+    EXPECT_EQ(t->sideBets().amount(), 4000);
+    t->sendSideBet(11); // seat 1, "LẺ"
+    ASSERT_TRUE(world.sentWithoutTime("SIDE_BET"));
+    EXPECT_EQ(sideBetsSent(world).front(), (xd::SideBetFields{1, 1, 4, 1}));
+    world.pushFrame(accepted("SIDE_BET"));
+    EXPECT_EQ(t->widgets().sideBetLabels[1]->text(), QStringLiteral("Đã gửi yêu cầu."));
+    EXPECT_TRUE(shown(pill(t->widgets().sideBetLabels[1])));
+    EXPECT_FALSE(shown(t->widgets().sideBetRows[1].row));
+    // Taken by the other player.
+    world.pushFrame(xd::sideBetFrame({2, 1, 4, 1}));
+    EXPECT_EQ(t->widgets().sideBetLabels[1]->text(), QStringLiteral("Nhận LẺ\n4000 Gold"));
+
+    // An offer from seat 5: answered with its own fields.
+    world.pushFrame(xd::sideBetFrame({1, 5, 3, 1}));
+    ASSERT_TRUE(shown(t->widgets().offerPopup));
+    EXPECT_EQ(t->widgets().offerText->text(), QStringLiteral("nam cược biên LẺ 3000 Gold"));
+    t->acceptSideBet(true);
+    EXPECT_FALSE(shown(t->widgets().offerPopup));
+    ASSERT_TRUE(world.sentWithoutTime("SIDE_BET", 2));
+    EXPECT_EQ(sideBetsSent(world).back(), (xd::SideBetFields{2, 5, 3, 1}));
+    world.pushFrame(accepted("SIDE_BET"));
+    EXPECT_EQ(t->widgets().sideBetLabels[5]->text(), QStringLiteral("Cược LẺ\n3000 Gold"));
+    // The labels go with the match.
+    world.pushFields("GAMEOVER", {});
+    EXPECT_FALSE(shown(pill(t->widgets().sideBetLabels[1])));
+    EXPECT_FALSE(shown(pill(t->widgets().sideBetLabels[5])));
+}
+
+TEST(XocDiaSideBets, NothingGoesToASeatForASlotNobodyHolds)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openAtBets(world);
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::sideBetFrame({1, 6, 3, 0}));
+    world.pushFrame(xd::sideBetFrame({1, 2, 3, 0}));
+    world.pushFrame(xd::sideBetFrame({1, 5, 0, 0}));
+    EXPECT_FALSE(shown(t->widgets().offerPopup));
+    EXPECT_FALSE(t->sideBets().pending().has_value());
+    world.pushFrame(xd::sideBetFrame({2, 6, 3, 0}));
+    for (engine::Text* label : t->widgets().sideBetLabels)
+        EXPECT_FALSE(shown(pill(label)));
+    // An answer with no offer sends nothing; an offer to an empty seat neither.
+    t->acceptSideBet(true);
+    t->sendSideBet(2);
+    t->sendSideBet(0);
+    world.settle();
+    EXPECT_TRUE(world.sentFields("SIDE_BET").empty());
+}
+
+TEST(XocDiaSideBets, TheAmountIsSixtyFourBitChipsThatNoOfferChanges)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = world.open(XocDiaWorld::tableData(0, kTable, XocDiaWorld::kBet), QStringLiteral("5000"));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::startMatchFrame({}));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kBet));
+    t->showSideBets(true);
+    for (int i = 0; i < 25; ++i)
+        t->stepSideBet(true);
+    // Twenty times the bet: more chips than a 16-bit field holds.
+    ASSERT_EQ(t->sideBets().amount(), 100000);
+    t->sendSideBet(5);
+    ASSERT_TRUE(world.sentWithoutTime("SIDE_BET"));
+    EXPECT_EQ(sideBetsSent(world).front(), (xd::SideBetFields{1, 5, 20, 0}));
+    world.pushFrame(accepted("SIDE_BET"));
+    world.pushFrame(xd::sideBetFrame({1, 1, 2, 0}));
+    EXPECT_EQ(t->sideBets().amount(), 100000);
+    EXPECT_EQ(t->sideBets().multiple(), 20);
+    EXPECT_EQ(t->widgets().offerText->text(), QStringLiteral("mot cược biên CHẴN 10000 Gold"));
+}
+
+} // namespace
+} // namespace games::xocdia::test

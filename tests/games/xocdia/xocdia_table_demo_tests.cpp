@@ -59,7 +59,7 @@ std::int64_t ledgerOfMe(const demo::DemoWorld& w)
     return w.ledger().balanceOf(demo::kDemoPlayerName).value_or(-1);
 }
 
-TEST_P(XocDiaDemo, ThePlayerBetsRepeatsDoublesCancelsAndBuysAgainstTheLedger)
+TEST_P(XocDiaDemo, ThePlayerBetsRepeatsDoublesCancelsBuysAndSideBetsAgainstTheLedger)
 {
     constexpr int kRounds = 3;
     XocDiaWorld world;
@@ -127,13 +127,30 @@ TEST_P(XocDiaDemo, ThePlayerBetsRepeatsDoublesCancelsAndBuysAgainstTheLedger)
     ASSERT_TRUE(shown(t->widgets().buyButton));
     t->doAction(QStringLiteral("buyGate"));
 
-    // Round 3: four chips on LẺ; the round's end pays and the bar follows the ledger.
+    // Round 3: two chips on LẺ, a bot's side bet taken and one offered; the round's end pays
+    // and the bar follows the ledger.
     ASSERT_TRUE(atBets(2));
     checkBar();
     // Without a bet of his own, only the gate he bought moved his chips.
     EXPECT_NE(ledgerOfMe(*demoWorld), beforeRepeat);
-    for (int i = 0; i < 4; ++i)
-        t->doBet(1);
+    t->doBet(1);
+    t->doBet(1);
+    ASSERT_TRUE(world.stepUntil([&] { return t->gateOwn(1) == 2 * b; }));
+    ASSERT_TRUE(shown(t->widgets().offerPopup));
+    ASSERT_TRUE(t->sideBets().pending().has_value());
+    const auto offerer = t->board().seatOfPlayer(t->sideBets().pending()->slotId);
+    ASSERT_TRUE(offerer.has_value());
+    t->acceptSideBet(true);
+    ASSERT_TRUE(world.stepUntil([&] {
+        return t->widgets().sideBetLabels[std::size_t(*offerer)]->text().startsWith(QStringLiteral("Cược "));
+    }));
+    t->showSideBets(true);
+    int other = -1;
+    for (int seat = 1; seat < XocDiaControler::kSeats && other < 0; ++seat)
+        if (const table::SeatRecord* p = t->board().playerAtSeat(seat); p && !p->isOwner && seat != *offerer)
+            other = seat;
+    ASSERT_GT(other, 0);
+    t->sendSideBet(other);
     ASSERT_TRUE(world.stepUntil([&] { return rounds() == 2 && !t->isPlaying(); }));
     world.settle();
     checkBar();

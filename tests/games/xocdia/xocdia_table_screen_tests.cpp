@@ -12,6 +12,7 @@
 #include "tests/support/screen_check.h"
 #include "tools/demo_server/table_frames.h"
 #include "tools/demo_server/xocdia/xocdia_bet_frames.h"
+#include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,38 @@ TEST(XocDiaScreen, ChipsOnTheGatesWithTheBetButtons)
         EXPECT_GT(inkOf(shot, button), 100);
     EXPECT_EQ(t->widgets().gateOwn[0]->text(), QStringLiteral("16,000"));
     EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_chips");
+}
+
+TEST(XocDiaScreen, TheSideBetPanelAnOfferAndTheLabels)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openWithBets(world);
+    ASSERT_NE(t, nullptr);
+    t->showSideBets(true);
+    t->stepSideBet(true);
+    world.step(0.1);
+    testsupport::LayoutRules rules = xocdiaRules();
+    // The panel and the offer are modal over the table.
+    rules.overlays << QStringLiteral("*/SideBetPanel") << QStringLiteral("*/SideBetOffer");
+    const QImage panel = testsupport::screenshot(world.engine(), "xocdia_table_sidebets.png");
+    EXPECT_GT(inkOf(panel, t->widgets().sideBetRows[1].row), 500);
+    EXPECT_EQ(t->widgets().sideBetAmount->text(), QStringLiteral("2,000"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "xocdia_table_sidebets");
+    const auto slotAt = [&](int seat) { return t->board().playerAtSeat(seat)->slotId; };
+    t->sendSideBet(4);
+    ASSERT_TRUE(world.sentWithoutTime("SIDE_BET"));
+    world.pushFrame(testsupport::replyWithStatus(testsupport::ShellTestWorld::codeOf("SIDE_BET"), 0));
+    t->showSideBets(false);
+    // Every seat but the banker's with a label, one offer waiting.
+    for (int seat : {1, 2, 5, 6})
+        world.pushFrame(xd::sideBetFrame({2, slotAt(seat), seat == 6 ? 20 : seat, seat % 2}));
+    world.pushFrame(xd::sideBetFrame({1, slotAt(6), 3, 1}));
+    world.step(0.1);
+    const QImage offer = testsupport::screenshot(world.engine(), "xocdia_table_sidebet_offer.png");
+    EXPECT_GT(inkOf(offer, t->widgets().offerText->node()), 500);
+    for (int seat : {1, 2, 4, 5, 6})
+        EXPECT_GT(inkOf(offer, t->widgets().sideBetLabels[std::size_t(seat)]->node()), 50) << seat;
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "xocdia_table_sidebet_offer");
 }
 
 TEST(XocDiaScreen, TheSaleOfferedAndBought)
