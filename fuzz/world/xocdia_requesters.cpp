@@ -5,8 +5,8 @@
 #include "fuzz/world/table_areas.h"
 #include "games/xocdia/xocdia_controller.h"
 #include "tests/support/demo_seats.h"
-#include "tools/demo_server/xocdia_frames.h"
 #include "tools/demo_server/xocdia/xocdia_bet_frames.h"
+#include "tools/demo_server/xocdia/xocdia_frames.h"
 
 namespace fuzzworld {
 

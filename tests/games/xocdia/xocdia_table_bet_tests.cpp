@@ -9,7 +9,7 @@
 #include "games/xocdia/xocdia_controller.h"
 #include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/xocdia/xocdia_bet_frames.h"
 #include "tools/scripted_server/frames.h"
 

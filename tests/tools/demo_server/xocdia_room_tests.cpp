@@ -2,9 +2,9 @@
 // bets' time, the gates and the ledger, refused with the text the player sees, and a cancel
 // giving the chips back.
 #include "tools/demo_server/demo_options.h"
-#include "tools/demo_server/xocdia_frames.h"
+#include "tools/demo_server/xocdia/xocdia_frames.h"
 #include "tools/demo_server/xocdia/xocdia_bet_frames.h"
-#include "tools/demo_server/xocdia_room.h"
+#include "tools/demo_server/xocdia/xocdia_room.h"
 
 #include "tests/tools/demo_server/room_client.h"
 
