@@ -5,6 +5,7 @@
 
 #include "core/services/money_format.h"
 #include "engine/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/xocdia/xocdia_controller.h"
 #include "tests/support/node_checks.h"
@@ -433,6 +434,36 @@ TEST(XocDiaSideBets, TheAmountIsSixtyFourBitChipsThatNoOfferChanges)
     EXPECT_EQ(t->sideBets().amount(), 100000);
     EXPECT_EQ(t->sideBets().multiple(), 20);
     EXPECT_EQ(t->widgets().offerText->text(), QStringLiteral("mot cược biên CHẴN 10000 Gold"));
+}
+
+} // namespace
+} // namespace games::xocdia::test
+
+namespace games::xocdia::test {
+namespace {
+
+TEST(XocDiaBets, TheBankerSellsAMainGateFromItsButtons)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = world.open(XocDiaWorld::tableData(0, {{0, kMe, 100000, true}, {1, "mot"}}, XocDiaWorld::kBet));
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(xd::startMatchFrame({}));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kBet));
+    // The banker bets on no gate.
+    EXPECT_FALSE(shown(t->widgets().betButtons[0]));
+    EXPECT_FALSE(shown(t->widgets().sellButtons[0]));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kSellGate));
+    ASSERT_TRUE(shown(t->widgets().sellButtons[1]));
+    t->widgets().sellButtons[1]->getComponent<engine::Button>()->invoke();
+    t->doSellGate(2); // no main gate
+    ASSERT_TRUE(world.sentWithoutTime("SELL_GATE"));
+    world.settle();
+    ASSERT_EQ(world.sentFields("SELL_GATE").size(), 1u);
+    EXPECT_EQ(xd::readGateRequest(world.sentFields("SELL_GATE").front()), 1);
+    // The banker buys nothing back.
+    world.pushFrame(attr(0, "sell_gate", "1"));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kBuyGate));
+    EXPECT_FALSE(shown(t->widgets().buyButton));
 }
 
 } // namespace

@@ -87,6 +87,11 @@ TEST(XocDiaRoom, BetsAreJudgedAgainstTheTimeTheGatesAndTheLedger)
     const Reply late = replyTo(player, "BET", keep);
     EXPECT_EQ(late.status, 1);
     EXPECT_EQ(late.error(), QStringLiteral("Chưa đến lúc đặt cửa."));
+    // The bank is a bot's: the player sells nothing.
+    player.send(xocdia::gateRequestFrame("SELL_GATE", 0));
+    const Reply sale = replyTo(player, "SELL_GATE", keep);
+    EXPECT_EQ(sale.status, 1);
+    EXPECT_EQ(sale.error(), QStringLiteral("Bạn không phải nhà cái."));
     ASSERT_EQ(mine.size(), 2u);
     EXPECT_EQ(mine[0].name, QByteArray("bet"));
     EXPECT_EQ(mine[0].detail, QByteArray::number(5 * bet) + "-2");

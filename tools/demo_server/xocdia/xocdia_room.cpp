@@ -162,7 +162,7 @@ void XocDiaRoom::botsBet()
 void XocDiaRoom::botOffersSideBet()
 {
     // Every other round a bot offers the player a side bet.
-    if (m_matchesPlayed % 2 != 0 || mySlot() == ownerSlot())
+    if (m_matchesPlayed % 2 != 0)
         return;
     std::vector<int> bots;
     for (const RoomSeat& seat : seats())
@@ -186,11 +186,7 @@ void XocDiaRoom::balanceGates()
     enter(kXocDiaStateSellGate);
     if (m_times.sellSeconds > 0)
         send(frames::setTurnFrame({ownerSlot(), m_times.sellSeconds, 0}));
-    if (ownerSlot() == mySlot()) {
-        // The player banks: a sale is his to ask for in this time.
-        after(m_times.sellSeconds * 1000, [this] { m_round->soldGate() >= 0 ? botMayBuy() : reveal(); });
-        return;
-    }
+    // The bank stays with the bots here: the banker bot decides the sale.
     after(m_times.sellSeconds * 1000, [this] { bankerSells(); });
 }
 
@@ -215,7 +211,7 @@ void XocDiaRoom::sell(int gate)
     enter(kXocDiaStateBuyGate);
     if (m_times.buySeconds > 0)
         send(frames::setTurnFrame({ownerSlot(), m_times.buySeconds, 0}));
-    if (waitsForPlayer() && mySlot() != ownerSlot()) {
+    if (waitsForPlayer()) {
         cancelStep();
         return;
     }
@@ -282,10 +278,6 @@ void XocDiaRoom::placeBet(const QByteArray& body)
         reply(code, std::string("Chưa đến lúc đặt cửa."));
         return;
     }
-    if (mySlot() == ownerSlot()) {
-        reply(code, std::string("Nhà cái không đặt cửa."));
-        return;
-    }
     if (!xocdia::isGate(req->gate)) {
         reply(code, std::string("Cửa không hợp lệ."));
         return;
@@ -324,20 +316,10 @@ void XocDiaRoom::unbet()
         notice(mySlot(), "unbet", games::xocdia::rules::betsText(back).toLatin1());
 }
 
-void XocDiaRoom::sellGate(const QByteArray& body)
+void XocDiaRoom::sellGate(const QByteArray&)
 {
-    const quint16 code = frames::codeOf("SELL_GATE");
-    const std::optional<int> gate = xocdia::readGateRequest(body);
-    if (mySlot() != ownerSlot()) {
-        reply(code, std::string("Bạn không phải nhà cái."));
-        return;
-    }
-    if (m_state != kXocDiaStateSellGate || !m_round || m_round->soldGate() >= 0 || !gate || (*gate != 0 && *gate != 1)) {
-        reply(code, std::string("Chưa đến lúc bán cửa."));
-        return;
-    }
-    reply(code, std::nullopt);
-    sell(*gate);
+    // The player never holds the bank at the demo's tables.
+    reply(frames::codeOf("SELL_GATE"), std::string("Bạn không phải nhà cái."));
 }
 
 void XocDiaRoom::buyGate(const QByteArray& body)
