@@ -2,11 +2,12 @@
 
 // A Xóc đĩa table of the demo server's own: one connection's player and six bots filling the
 // seven seats, a bot the banker. Round after round at the settings' pace: the start count-down,
-// "START_MATCH" with the board, the shake, the bets' time, the banker's balancing of the
-// gates (a sale of a main gate now and then, which the player or a bot may buy), the coins, the
-// payout against the ledger and the result into the history. The player's bets, cancels,
-// purchase and side bets are judged against the ledger. Now and then (from the room's seed) a bot is put out
-// and another sits down, and the bank passes to another bot. Lives on the server thread.
+// "START_MATCH" with the board, the shake, the bets' time (the bots bet, one of them offers the
+// player a side bet every other round), the banker's balancing of the gates (every other round
+// a sale of the heavier main gate, which the player or a bot may buy), the coins, the payout on
+// the ledger and the result into the history. The player's bets, cancels, purchase and side
+// bets are judged against the ledger. Now and then (from the room's seed) a bot is put out and
+// another sits down, and the bank passes to another bot. Lives on the server thread.
 
 #include "tools/demo_server/table/table_room.h"
 #include "tools/demo_server/xocdia/xocdia_frames.h"
