@@ -261,7 +261,10 @@ void XocDiaRoom::endMatch()
     m_state = 0;
     send(frames::commandFrame("GAMEOVER"));
     sendBalances();
-    betweenRounds();
+    // Once the room has played its matches nobody leaves or sits down any more.
+    const int most = settings().matchesPerRoom;
+    if (most == 0 || m_matchesPlayed < most)
+        betweenRounds();
     after(m_times.pauseMs, [this] { countdown(); });
 }
 
