@@ -47,6 +47,8 @@ struct TableSettings {
     // At the instant pace the Xóc đĩa bets close after this many of the player's betting
     // requests, and a sale waits for one more (0: neither waits for the player).
     int xocdiaInstantRequests = 0;
+    // How long a second of the round games (Tài xỉu) lasts, in ms; 0: as the pace has it.
+    int roundSecondMs = 0;
 };
 
 // Every player's chips, bots included, by name. Thread-safe: tests read it while the server
