@@ -191,6 +191,7 @@ void XocDiaControler::onStartMatch(protocol::InPacket& frame)
     beginMatch();
     table::playUiSound("start_match");
     m_payout.reset();
+    m_sideBets.hideLabels();
     clearGates();
     loadBoard(*next);
     showState(board().map().seated() ? states().find(m_roundState) : states().find(table::StateList::kViewTable));

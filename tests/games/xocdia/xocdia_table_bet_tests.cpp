@@ -299,12 +299,15 @@ TEST(XocDiaBets, ANewMatchDuringThePayoutCancelsWhatIsLeftOfIt)
     for (const char* bet : {"1000-0", "5000-1", "1000-3"})
         world.pushFrame(attr(1, "bet", bet));
     const QPointF lidRest = t->widgets().lid->position();
+    world.pushFrame(xd::sideBetFrame({2, 1, 2, 0}));
+    ASSERT_TRUE(shown(t->widgets().sideBetLabels[1]->node()->parent()));
     world.pushFrame(xd::divideChipFrame({2, 0, 0, {{1, 1000}}}));
     world.step(2.6); // the gates lit, the banker about to collect
     ASSERT_TRUE(t->payout().running());
     world.pushFrame(xd::startMatchFrame({{{5, QStringLiteral("1000-4"), true}}, {2}}));
     EXPECT_FALSE(t->payout().running());
     EXPECT_EQ(t->widgets().lid->position(), lidRest);
+    EXPECT_FALSE(shown(t->widgets().sideBetLabels[1]->node()->parent()));
     for (int g = 0; g < 4; ++g)
         EXPECT_EQ(t->gateChipCount(g), 0) << g;
     EXPECT_EQ(t->gateChipCount(4), 1);
