@@ -1,0 +1,352 @@
+#include "games/boards/xiangqi/xiangqi_board.h"
+
+#include "engine/layout.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/widgets/button.h"
+#include "games/table/games_log.h"
+
+#include <algorithm>
+
+namespace games::boards::xiangqi {
+
+namespace {
+
+const QColor kIvory{244, 226, 190};
+const QColor kRedInk{190, 30, 30};
+const QColor kBlackInk{30, 30, 30};
+const QColor kGlow{80, 200, 255};
+constexpr double kPieceShare = 0.84;
+constexpr double kTakenScale = 0.62;
+constexpr int kTakenPerLine = 8;
+constexpr double kTakenStep = 50;
+constexpr double kBlinkSeconds = 0.25;
+constexpr int kBlinkLoops = 8;
+
+void show(engine::Node* node, bool shown)
+{
+    if (node)
+        node->setActive(shown);
+}
+
+QPointF takenPoint(int index)
+{
+    const int column = index % kTakenPerLine;
+    const int line = index / kTakenPerLine;
+    return {(column - (kTakenPerLine - 1) / 2.0) * kTakenStep, 26 - line * kTakenStep};
+}
+
+} // namespace
+
+XiangqiBoard::XiangqiBoard(BoardParts parts, HintRule hints) : m_parts(parts), m_hintRule(std::move(hints)) {}
+
+QPointF XiangqiBoard::squarePoint(int square) const
+{
+    const double s = m_parts.square;
+    double x = (square % kColumns - 4) * s;
+    double y = (square / kColumns - 4.5) * s;
+    if (m_turned) {
+        x = -x;
+        y = -y;
+    }
+    return {x, y};
+}
+
+engine::Node* XiangqiBoard::pieceAt(int square) const
+{
+    if (!onBoard(square) || !m_board[std::size_t(square)])
+        return nullptr;
+    return m_board[std::size_t(square)]->node.get();
+}
+
+int XiangqiBoard::takenCount(bool red) const
+{
+    return int(red ? m_bottomTaken.size() : m_topTaken.size());
+}
+
+engine::Node* XiangqiBoard::makePiece(const Piece& piece)
+{
+    if (!m_parts.pieces)
+        return nullptr;
+    const double side = m_parts.square * kPieceShare;
+    engine::Layout p = engine::Layout(m_parts.pieces).add(pieceName(piece.origin, piece.face, piece.faceUp));
+    p.size(side, side).rect(kIvory, side / 2);
+    const std::optional<Kind> kind = kindOf(piece.face);
+    p.add("Glow").size(side + 8, side + 8).rect(kGlow, side / 2 + 4).active(false);
+    p.add("Label").stretch(6).plainText(kind ? kindLabel(*kind) : QString(), 20,
+                                        isRed(piece.face) ? kRedInk : kBlackInk);
+    auto* button = p.component<engine::Button>();
+    button->setClickSound(QString());
+    engine::Weak<engine::Node> weak(p.node());
+    button->addOnClick([this, weak] {
+        engine::Node* node = weak.get();
+        for (int square = 0; node && square < kSquares; ++square)
+            if (pieceAt(square) == node) {
+                clickPiece(square);
+                return;
+            }
+    });
+    return p;
+}
+
+void XiangqiBoard::clearAll()
+{
+    m_pending.clear();
+    m_flying = false;
+    for (std::optional<Piece>& square : m_board) {
+        if (square)
+            if (engine::Node* node = square->node.get())
+                node->destroy();
+        square.reset();
+    }
+    for (std::vector<Piece>* row : {&m_topTaken, &m_bottomTaken}) {
+        for (Piece& piece : *row)
+            if (engine::Node* node = piece.node.get())
+                node->destroy();
+        row->clear();
+    }
+    m_faces.fill(0);
+}
+
+void XiangqiBoard::load(const ChessBoardBlock& block, bool animate)
+{
+    clearHints();
+    // A match start flies each piece home from wherever it stands, found by its origin code.
+    std::vector<Piece> existing;
+    if (animate) {
+        m_pending.clear();
+        m_flying = false;
+        for (std::optional<Piece>& square : m_board)
+            if (square)
+                existing.push_back(*std::exchange(square, std::nullopt));
+        for (std::vector<Piece>* row : {&m_topTaken, &m_bottomTaken}) {
+            existing.insert(existing.end(), row->begin(), row->end());
+            row->clear();
+        }
+        m_faces.fill(0);
+    } else {
+        clearAll();
+    }
+    for (const BoardPiece& record : block.pieces) {
+        if (!kindOf(record.face) || record.square >= kSquares) {
+            qCWarning(lcGames) << "xiangqi board: piece" << record.origin << "on" << record.square << "skipped";
+            continue;
+        }
+        Piece piece{{}, record.origin, record.face, record.faceUp};
+        const auto found = std::find_if(existing.begin(), existing.end(),
+                                        [&](const Piece& p) { return p.origin == record.origin; });
+        bool fly = false;
+        if (found != existing.end() && found->node) {
+            piece.node = found->node;
+            existing.erase(found);
+            fly = true;
+        } else {
+            piece.node = makePiece(piece);
+        }
+        if (record.square < 0)
+            takeAway(piece, fly);
+        else if (m_board[std::size_t(record.square)])
+            qCWarning(lcGames) << "xiangqi board: square" << record.square << "taken twice";
+        else
+            placeAt(piece, record.square, fly);
+    }
+    for (Piece& left : existing)
+        if (engine::Node* node = left.node.get())
+            node->destroy();
+    showLastMove(block.lastFrom, block.lastTo);
+}
+
+void XiangqiBoard::placeAt(Piece piece, int square, bool fly)
+{
+    engine::Node* node = piece.node.get();
+    m_board[std::size_t(square)] = piece;
+    m_faces[std::size_t(square)] = piece.face;
+    if (!node)
+        return;
+    if (node->parent() != m_parts.pieces && m_parts.pieces)
+        node->setParent(m_parts.pieces, true);
+    node->setScale(1.0);
+    if (fly)
+        engine::tween::move(node, squarePoint(square), kFlightSeconds);
+    else
+        node->setPosition(squarePoint(square));
+}
+
+void XiangqiBoard::takeAway(Piece piece, bool fly)
+{
+    std::vector<Piece>& row = isRed(piece.face) ? m_bottomTaken : m_topTaken;
+    engine::Node* rowNode = isRed(piece.face) ? m_parts.bottomTaken : m_parts.topTaken;
+    const int index = int(row.size());
+    row.push_back(piece);
+    engine::Node* node = piece.node.get();
+    if (!node || !rowNode)
+        return;
+    node->setParent(rowNode, true);
+    node->setScale(kTakenScale);
+    show(node->findChild(u"Glow"), false);
+    if (fly)
+        engine::tween::move(node, takenPoint(index), kFlightSeconds);
+    else
+        node->setPosition(takenPoint(index));
+}
+
+void XiangqiBoard::move(const ChessMove& move)
+{
+    m_pending.push_back(move);
+    if (!m_flying)
+        startNext();
+}
+
+void XiangqiBoard::startNext()
+{
+    while (!m_pending.empty()) {
+        const ChessMove move = m_pending.front();
+        m_pending.pop_front();
+        if (!onBoard(move.from) || !onBoard(move.to) || move.from == move.to || !m_board[std::size_t(move.from)]) {
+            qCWarning(lcGames) << "xiangqi board: move" << move.from << move.to << "has no piece to play, skipped";
+            continue;
+        }
+        clearHints();
+        m_selected = -1;
+        Piece moving = *std::exchange(m_board[std::size_t(move.from)], std::nullopt);
+        m_faces[std::size_t(move.from)] = 0;
+        std::optional<Piece> captured = std::exchange(m_board[std::size_t(move.to)], std::nullopt);
+        for (const auto& [origin, face] : move.reveals)
+            if (origin == moving.origin && kindOf(face)) {
+                moving.face = face;
+                moving.faceUp = true;
+            }
+        m_board[std::size_t(move.to)] = moving;
+        m_faces[std::size_t(move.to)] = moving.face;
+        engine::Node* node = moving.node.get();
+        if (!node) {
+            land(move, moving, captured);
+            continue;
+        }
+        m_flying = true;
+        node->setAsLastSibling();
+        engine::Weak<engine::Node> alive(node);
+        engine::tween::move(node, squarePoint(move.to), kFlightSeconds).onComplete([this, alive, move, moving, captured] {
+            if (alive)
+                land(move, moving, captured);
+        });
+        return;
+    }
+}
+
+void XiangqiBoard::land(const ChessMove& move, Piece moving, std::optional<Piece> captured)
+{
+    if (engine::Node* node = moving.node.get())
+        node->setPosition(squarePoint(move.to));
+    if (captured)
+        takeAway(*captured, true);
+    showLastMove(move.from, move.to);
+    m_flying = false;
+    startNext();
+}
+
+void XiangqiBoard::showLastMove(int from, int to)
+{
+    show(m_parts.fromMark, onBoard(from));
+    show(m_parts.toMark, onBoard(to));
+    if (onBoard(from) && m_parts.fromMark)
+        m_parts.fromMark->setPosition(squarePoint(from));
+    if (onBoard(to) && m_parts.toMark)
+        m_parts.toMark->setPosition(squarePoint(to));
+}
+
+void XiangqiBoard::clearHints()
+{
+    for (int square : m_hints)
+        show(m_parts.hints[std::size_t(square)], false);
+    m_hints.clear();
+    for (const std::optional<Piece>& piece : m_board)
+        if (piece)
+            if (engine::Node* node = piece->node.get())
+                show(node->findChild(u"Glow"), false);
+}
+
+std::optional<ChessBoard::Side> XiangqiBoard::sideOf(int square) const
+{
+    const int face = faceAt(square);
+    if (face == 0)
+        return std::nullopt;
+    return isRed(face) ? Side::Red : Side::Black;
+}
+
+void XiangqiBoard::clickPiece(int square)
+{
+    if (!onBoard(square) || !m_board[std::size_t(square)])
+        return;
+    const bool again = square == m_selected;
+    clearHints();
+    // A second click on the selected piece puts it down.
+    if (again) {
+        m_selected = -1;
+        return;
+    }
+    m_selected = square;
+    if (engine::Node* node = pieceAt(square))
+        show(node->findChild(u"Glow"), true);
+    if (!m_hintRule)
+        return;
+    for (int target : m_hintRule(m_faces, square)) {
+        if (!onBoard(target))
+            continue;
+        engine::Node* marker = m_parts.hints[std::size_t(target)];
+        if (!marker)
+            continue;
+        marker->setPosition(squarePoint(target));
+        marker->setActive(true);
+        m_hints.push_back(target);
+    }
+}
+
+void XiangqiBoard::clickHint(int square)
+{
+    const int from = m_selected;
+    if (!onBoard(from) || std::find(m_hints.begin(), m_hints.end(), square) == m_hints.end())
+        return;
+    // Any piece shows its moves; only the player's own moves, in a running match.
+    if (!matchRunning() || !ownSide() || sideOf(from) != ownSide()) {
+        clearHints();
+        m_selected = -1;
+        return;
+    }
+    if (sendMove)
+        sendMove(from, square);
+}
+
+void XiangqiBoard::setTurned(bool turned)
+{
+    m_turned = turned;
+    for (int square = 0; square < kSquares; ++square)
+        if (engine::Node* node = pieceAt(square))
+            node->setPosition(squarePoint(square));
+    for (int square : m_hints)
+        if (engine::Node* marker = m_parts.hints[std::size_t(square)])
+            marker->setPosition(squarePoint(square));
+}
+
+std::optional<ChessBoard::Side> XiangqiBoard::kingSideAt(int square) const
+{
+    const int face = faceAt(square);
+    if (kindOf(face) != Kind::King)
+        return std::nullopt;
+    return isRed(face) ? Side::Red : Side::Black;
+}
+
+void XiangqiBoard::blink(int square)
+{
+    engine::Node* node = pieceAt(square);
+    if (!node)
+        return;
+    // Only its size pulses: a piece still flying keeps its flight.
+    engine::Weak<engine::Node> weak(node);
+    engine::tween::scale(node, 1.15, kBlinkSeconds).loops(kBlinkLoops, engine::LoopType::Yoyo).onComplete([weak] {
+        if (engine::Node* n = weak.get())
+            n->setScale(1.0);
+    });
+}
+
+} // namespace games::boards::xiangqi
