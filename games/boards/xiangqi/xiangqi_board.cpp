@@ -331,7 +331,7 @@ void XiangqiBoard::setTurned(bool turned)
 std::optional<ChessBoard::Side> XiangqiBoard::kingSideAt(int square) const
 {
     const int face = faceAt(square);
-    if (kindOf(face) != Kind::King)
+    if (kindOf(face) != Kind::General)
         return std::nullopt;
     return isRed(face) ? Side::Red : Side::Black;
 }

@@ -1,44 +1,17 @@
 #include "games/boards/xiangqi/xiangqi_pieces.h"
 
-#include <cstdlib>
-
 namespace games::boards::xiangqi {
 
 std::optional<Kind> kindOf(int code)
 {
-    switch (std::abs(code)) {
-    case 8:
-        return Kind::King;
-    case 17:
-    case 18:
-        return Kind::Advisor;
-    case 25:
-    case 26:
-        return Kind::Elephant;
-    case 33:
-    case 34:
-        return Kind::Chariot;
-    case 41:
-    case 42:
-        return Kind::Cannon;
-    case 49:
-    case 50:
-        return Kind::Horse;
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 61:
-        return Kind::Soldier;
-    default:
-        return std::nullopt;
-    }
+    const Kind kind = rules::kindOfCode(code);
+    return kind == Kind::None ? std::nullopt : std::optional<Kind>(kind);
 }
 
 QString kindWord(Kind kind)
 {
     switch (kind) {
-    case Kind::King:
+    case Kind::General:
         return QStringLiteral("king");
     case Kind::Advisor:
         return QStringLiteral("si");
@@ -52,6 +25,8 @@ QString kindWord(Kind kind)
         return QStringLiteral("ma");
     case Kind::Soldier:
         return QStringLiteral("tot");
+    case Kind::None:
+        break;
     }
     return {};
 }
@@ -59,7 +34,7 @@ QString kindWord(Kind kind)
 QString kindLabel(Kind kind)
 {
     switch (kind) {
-    case Kind::King:
+    case Kind::General:
         return QStringLiteral("Tướng");
     case Kind::Advisor:
         return QStringLiteral("Sĩ");
@@ -73,6 +48,8 @@ QString kindLabel(Kind kind)
         return QStringLiteral("Mã");
     case Kind::Soldier:
         return QStringLiteral("Tốt");
+    case Kind::None:
+        break;
     }
     return {};
 }

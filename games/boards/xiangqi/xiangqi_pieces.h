@@ -1,28 +1,28 @@
 #pragma once
 
-// The xiangqi piece codes as the server sends them: a signed byte, red positive and black
-// negative; the kind is the code's tens (king 8, advisors 17-18, elephants 25-26, chariots
-// 33-34, cannons 41-42, horses 49-50, soldiers 57-61).
+// How the board shows the rules' pieces: each kind's word in a piece's object name and its
+// label on the board, and the name itself.
+#include "games/boards/xiangqi/rules/xiangqi_rules.h"
+
 #include <QString>
 #include <optional>
 
 namespace games::boards::xiangqi {
 
-enum class Kind { King, Advisor, Elephant, Chariot, Cannon, Horse, Soldier };
+using Kind = rules::Kind;
+using rules::kColumns;
+using rules::kRows;
+using rules::kSquares;
 
 // The kind of a face code; none for a code no piece has.
 std::optional<Kind> kindOf(int code);
 inline bool isRed(int code) { return code > 0; }
-// The kind's word in a piece's name ("xe", "ma", ...) and its label on the board.
+inline bool onBoard(int square) { return square >= 0 && square < kSquares; }
+// "xe", "ma", "phao", "tuong", "si", "king", "tot".
 QString kindWord(Kind kind);
 QString kindLabel(Kind kind);
 // The piece's object name: origin, face kind and colour, ".", origin, "open" when face up:
 // "33xered.33open".
 QString pieceName(int origin, int face, bool faceUp);
-
-inline constexpr int kColumns = 9;
-inline constexpr int kRows = 10;
-inline constexpr int kSquares = kColumns * kRows;
-inline bool onBoard(int square) { return square >= 0 && square < kSquares; }
 
 } // namespace games::boards::xiangqi
