@@ -242,6 +242,7 @@ void XiangqiBoard::land(const ChessMove& move, Piece moving, std::optional<Piece
         takeAway(*captured, true);
     showLastMove(move.from, move.to);
     m_flying = false;
+    ++m_landed;
     startNext();
 }
 

@@ -59,6 +59,8 @@ public:
     const std::vector<int>& hints() const { return m_hints; }
     int selected() const { return m_selected; }
     bool flying() const { return m_flying; }
+    // The server's moves played out so far, landings done.
+    int movesLanded() const { return m_landed; }
     int takenCount(bool red) const;
     QPointF squarePoint(int square) const;
 
@@ -89,6 +91,7 @@ private:
     int m_selected = -1;
     bool m_turned = false;
     bool m_flying = false;
+    int m_landed = 0;
     std::deque<ChessMove> m_pending;
 };
 
