@@ -70,16 +70,19 @@ protected:
     {
         return table->matchRunning() && table->clocks().turnSeat() == mySeat && !board->flying();
     }
-    // Plays one move through the board as a player would: a click on the piece, one on its hint.
-    bool playOnce(std::uint64_t seed)
+    rules::Position position(rules::Side toMove) const
     {
         std::vector<rules::WireRecord> records;
         for (int s = 0; s < rules::kSquares; ++s)
             if (const int face = board->faceAt(s))
                 records.push_back({face, face, s, true});
+        return rules::Position::fromWire(records, toMove, rules::Variant::Plain);
+    }
+    // Plays one move through the board as a player would: a click on the piece, one on its hint.
+    bool playOnce(std::uint64_t seed)
+    {
         const rules::Side side = mySeat == 0 ? rules::Side::Red : rules::Side::Black;
-        const rules::Position position = rules::Position::fromWire(records, side, rules::Variant::Plain);
-        const std::optional<rules::Move> move = rules::botMove(position, seed, 3);
+        const std::optional<rules::Move> move = rules::botMove(position(side), seed, 3);
         if (!move)
             return false;
         board->clickPiece(move->from);
@@ -122,8 +125,13 @@ TEST_F(XiangqiDemoTest, AMatchPlayedToTheEndOfTheBoard)
         ASSERT_TRUE(world.stepUntil([&] { return !table->matchRunning() || board->movesLanded() > landed; }));
     }
     ASSERT_FALSE(table->matchRunning()) << "no end within 300 moves";
+    ASSERT_TRUE(world.stepUntil([&] { return !board->flying(); }));
     expectLedgerShown();
     const qint64 after = ledger(mySeat);
+    // The loser is mated on the board the table shows.
+    const rules::Side mine = mySeat == 0 ? rules::Side::Red : rules::Side::Black;
+    const rules::Position end = position(after > before ? rules::opposite(mine) : mine);
+    EXPECT_EQ(end.outcome(), rules::Outcome::Checkmated) << end.fen();
     EXPECT_EQ(std::abs(after - before), bet);
     const QString own = table->layout().result.ownEffect->text();
     EXPECT_EQ(own, after > before ? QStringLiteral("THẮNG") : QStringLiteral("THUA"));
