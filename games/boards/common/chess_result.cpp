@@ -111,7 +111,7 @@ void ChessResult::floatValue(engine::Node* value)
         engine::Node* node = weak.get();
         if (!node || !self)
             return;
-        engine::tween::move(node, home + QPointF(0, 40), kFloatSeconds).onComplete([this, weak, self, home] {
+        engine::tween::move(node, home + QPointF(0, kFloatRise), kFloatSeconds).onComplete([this, weak, self, home] {
             engine::Node* n = weak.get();
             if (!n || !self)
                 return;

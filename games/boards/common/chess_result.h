@@ -27,6 +27,8 @@ public:
     static constexpr double kSlideSeconds = 0.25;
     static constexpr double kValueDelay = 1.0;
     static constexpr double kFloatSeconds = 2.0;
+    // Up from under the seat's name, short of reaching it.
+    static constexpr double kFloatRise = 24;
     static constexpr double kStartAgain = 4.0;
 
     ChessResult(engine::Component& table, ChessTableLayout& layout, ChessSeats& seats);

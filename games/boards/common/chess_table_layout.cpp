@@ -51,7 +51,8 @@ void buildSeat(engine::Layout& screen, int seat, QPointF at, ChessSeatWidgets& w
     banner.pos(0, 112).size(220, 46).rect(kCheck, 14).active(false);
     banner.add("Text").stretch().text(QStringLiteral("Chiếu tướng!"), 26, Qt::white);
     w.checkBanner = banner;
-    w.value = addLine(s, "Value", {190, 104}, {200, 46}, 32, look::kBalance);
+    w.value = addLine(s, "Value", {0, -205}, {260, 44}, 28, look::kBalance);
+    w.value->setWrap(false);
     w.value->node()->setActive(false);
 }
 
@@ -82,9 +83,10 @@ void buildButtons(engine::Layout& screen, ChessTableLayout& l)
 
 void buildTaken(engine::Layout& screen, ChessTableLayout& l)
 {
-    const double width = 8 * 52;
-    l.topTaken = screen.add("TopTaken").pos(605, 330).size(width, 110).rect(look::kPanel, 14);
-    l.bottomTaken = screen.add("BottomTaken").pos(605, -330).size(width, 110).rect(look::kPanel, 14);
+    // Clear of the shell's chat button in the upper right corner.
+    const double width = 8 * 48;
+    l.topTaken = screen.add("TopTaken").pos(560, 300).size(width, 110).rect(look::kPanel, 14);
+    l.bottomTaken = screen.add("BottomTaken").pos(560, -330).size(width, 110).rect(look::kPanel, 14);
 }
 
 void buildResultCard(engine::Layout& popup, int seat, ChessResultWidgets& r)
@@ -93,8 +95,10 @@ void buildResultCard(engine::Layout& popup, int seat, ChessResultWidgets& r)
     engine::Layout card = popup.add(QStringLiteral("Card%1").arg(seat));
     card.pos(0, y).size(kResultWidth - 80, 100).rect(look::kTab, 16);
     card.inside([&](engine::Layout& c) {
-        r.names[std::size_t(seat)] = addLine(c, "Name", {-120, 0}, {360, 44}, 28, entry::style::kBody);
-        r.amounts[std::size_t(seat)] = addLine(c, "Amount", {200, 0}, {220, 44}, 30, look::kBalance);
+        r.names[std::size_t(seat)] = addLine(c, "Name", {-130, 0}, {300, 44}, 28, entry::style::kBody);
+        r.names[std::size_t(seat)]->setWrap(false);
+        r.amounts[std::size_t(seat)] = addLine(c, "Amount", {170, 0}, {300, 44}, 30, look::kBalance);
+        r.amounts[std::size_t(seat)]->setWrap(false);
         engine::Layout win = c.add("Win");
         win.pos(-300, 0).size(60, 60).rect(look::kBalance, 30).active(false);
         win.add("Mark").stretch().text(QStringLiteral("1"), 28, Qt::black);
@@ -132,8 +136,8 @@ ChessTableLayout buildChessTableLayout(engine::Node& root, const QString& sceneN
     screen.stretch().rect(look::kBackground);
     l.screen = screen;
     l.boardArea = screen.add("Board").pos(0, -10).size(9 * ChessTableLayout::kSquare + 40, 10 * ChessTableLayout::kSquare + 40);
-    l.betText = addLine(screen, "BetText", {-560, 420}, {320, 80}, 26, look::kBalance);
-    l.ruleText = addLine(screen, "RuleText", {-560, 330}, {320, 80}, 24, look::kMuted);
+    l.betText = addLine(screen, "BetText", {-560, 425}, {320, 76}, 26, look::kBalance);
+    l.ruleText = addLine(screen, "RuleText", {-560, 342}, {320, 76}, 24, look::kMuted);
     l.topSeatAt = QPointF(-640, 150);
     l.bottomSeatAt = QPointF(-640, -230);
     buildSeat(screen, 0, l.bottomSeatAt, l.seats[0]);

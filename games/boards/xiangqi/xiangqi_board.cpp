@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "games/table/games_log.h"
 
 #include <algorithm>
@@ -16,10 +17,11 @@ const QColor kIvory{244, 226, 190};
 const QColor kRedInk{190, 30, 30};
 const QColor kBlackInk{30, 30, 30};
 const QColor kGlow{80, 200, 255};
+const QColor kHint{60, 190, 90, 220};
 constexpr double kPieceShare = 0.84;
 constexpr double kTakenScale = 0.62;
 constexpr int kTakenPerLine = 8;
-constexpr double kTakenStep = 50;
+constexpr double kTakenStep = 46;
 constexpr double kBlinkSeconds = 0.25;
 constexpr int kBlinkLoops = 8;
 
@@ -37,6 +39,19 @@ QPointF takenPoint(int index)
 }
 
 } // namespace
+
+void XiangqiBoard::markAs(engine::Node* marker, bool capture) const
+{
+    // A capture rings the piece it takes, so that piece stays in sight; a move is a dot.
+    const double s = m_parts.square;
+    const double side = capture ? s * 0.96 : s * 0.42;
+    marker->setSize(side, side);
+    if (auto* image = marker->getComponent<engine::Image>()) {
+        image->setCornerRadius(side / 2);
+        image->setColor(capture ? QColor(Qt::transparent) : kHint);
+        image->setBorder(kHint, capture ? 5 : 0);
+    }
+}
 
 XiangqiBoard::XiangqiBoard(BoardParts parts, HintRule hints) : m_parts(parts), m_hintRule(std::move(hints)) {}
 
@@ -72,8 +87,10 @@ engine::Node* XiangqiBoard::makePiece(const Piece& piece)
     engine::Layout p = engine::Layout(m_parts.pieces).add(pieceName(piece.origin, piece.face, piece.faceUp));
     p.size(side, side).rect(kIvory, side / 2);
     const std::optional<Kind> kind = kindOf(piece.face);
-    p.add("Glow").size(side + 8, side + 8).rect(kGlow, side / 2 + 4).active(false);
-    p.add("Label").stretch(6).plainText(kind ? kindLabel(*kind) : QString(), 20,
+    engine::Layout glow = p.add("Glow");
+    glow.size(side + 8, side + 8).rect(Qt::transparent, side / 2 + 4).active(false);
+    glow.node()->getComponent<engine::Image>()->setBorder(kGlow, 4);
+    p.add("Label").stretch(4).plainText(kind ? kindLabel(*kind) : QString(), 17,
                                         isRed(piece.face) ? kRedInk : kBlackInk);
     auto* button = p.component<engine::Button>();
     button->setClickSound(QString());
@@ -298,6 +315,7 @@ void XiangqiBoard::clickPiece(int square)
         if (!marker)
             continue;
         marker->setPosition(squarePoint(target));
+        markAs(marker, faceAt(target) != 0);
         marker->setActive(true);
         m_hints.push_back(target);
     }

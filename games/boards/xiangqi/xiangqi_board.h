@@ -78,6 +78,7 @@ private:
     void startNext();
     void land(const ChessMove& move, Piece moving, std::optional<Piece> captured);
     void showLastMove(int from, int to);
+    void markAs(engine::Node* marker, bool capture) const;
     void clearAll();
     std::optional<Side> sideOf(int square) const;
 

@@ -10,7 +10,6 @@
 namespace games::boards::xiangqi {
 
 namespace {
-const QColor kHint{60, 190, 90, 200};
 const QColor kFrom{255, 230, 120, 150};
 const QColor kTo{255, 200, 60, 200};
 } // namespace
@@ -31,7 +30,7 @@ XiangqiBoard* buildXiangqiBoard(engine::Node& area, const ChessTableLayout& layo
     markers.stretch();
     for (int square = 0; square < kSquares; ++square) {
         engine::Layout hint = markers.add(QStringLiteral("Hint%1").arg(square));
-        hint.size(s * 0.42, s * 0.42).rect(kHint, s * 0.21).active(false);
+        hint.size(s * 0.42, s * 0.42).rect(Qt::transparent, s * 0.21).active(false);
         parts.hints[std::size_t(square)] = hint;
     }
     parts.topTaken = layout.topTaken;
