@@ -115,11 +115,10 @@ Undo Position::make(Move m, Kind reveal)
 {
     const Undo undo{at(m.from), at(m.to)};
     Piece moving = undo.moved;
-    if (moving.hidden) {
+    // A general is never hidden, so no reveal makes one.
+    if (moving.hidden && reveal != Kind::None && reveal != Kind::General) {
         moving.hidden = false;
-        // A general is never hidden, so no reveal makes one.
-        if (reveal != Kind::None && reveal != Kind::General)
-            moving.kind = reveal;
+        moving.kind = reveal;
     }
     board_[m.to] = moving;
     board_[m.from] = Piece{};

@@ -15,8 +15,8 @@
 //
 // The face-down variant (Variant::FaceDown): every piece but the generals starts hidden on the
 // standard squares and moves as the piece of its square until it moves; moving reveals it as
-// the kind the server names: p.play(m, Kind::Cannon). Its elephants go two steps diagonally
-// anywhere (the river too) and a revealed advisor one step diagonally anywhere.
+// the kind the server names: p.play(m, movedReveal(p, m, pairs)). Its elephants go two steps
+// diagonally anywhere (the river too) and a revealed advisor one step diagonally anywhere.
 
 #include <array>
 #include <cstdint>
@@ -87,6 +87,12 @@ struct WireRecord {
     bool faceUp = true;
 };
 
+// A reveal pair of the server's move: the origin code of a piece and the face code it shows.
+struct Reveal {
+    int origin = 0;
+    int face = 0;
+};
+
 enum class Outcome : std::uint8_t { Playing, Checkmated, Stalemated };
 
 class Position {
@@ -129,8 +135,8 @@ public:
     bool attacked(int square, Side by) const;
     Outcome outcome() const;
 
-    // Plays a pseudo-legal move; a hidden piece that moves turns face up as `reveal` (as the
-    // kind it moved as when None, a guess for a search that cannot know).
+    // Plays a pseudo-legal move; a hidden piece that moves turns face up as `reveal`. Without
+    // a reveal it stays hidden and moves as before (what a search that cannot know assumes).
     Undo make(Move m, Kind reveal = Kind::None);
     void unmake(Move m, const Undo& undo);
     void play(Move m, Kind reveal = Kind::None) { make(m, reveal); }
@@ -147,5 +153,13 @@ private:
     Side toMove_ = Side::Red;
     Variant variant_ = Variant::Plain;
 };
+
+// The kind the moving piece of `m` is revealed as by the reveal pairs of the server's move,
+// Kind::None when no pair is its own. Pieces are matched by their exact origin code. With a
+// capture and one pair, the pair is the captured piece's when it names that piece, else the
+// moved piece's; with two, the first is the moved piece's and the second the captured piece's,
+// and neither counts unless the second names the captured piece. A face code of another side
+// or of no piece reveals nothing.
+Kind movedReveal(const Position& before, Move m, std::span<const Reveal> pairs);
 
 } // namespace games::boards::xiangqi::rules
