@@ -34,6 +34,8 @@ public:
     // The side of the king on `square`; none for a square off the board or without a king.
     virtual std::optional<Side> kingSideAt(int square) const = 0;
     virtual void blink(int square) = 0;
+    // Whether a piece is still on its way (a flight or a flip), so the next step waits.
+    virtual bool busy() const { return false; }
 
 private:
     std::optional<Side> m_ownSide;

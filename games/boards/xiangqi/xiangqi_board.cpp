@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "games/boards/xiangqi/face_down.h"
 #include "games/table/games_log.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ engine::Node* XiangqiBoard::makePiece(const Piece& piece)
                                         isRed(piece.face) ? kRedInk : kBlackInk);
     auto* button = p.component<engine::Button>();
     button->setClickSound(QString());
+    showFace(p.node(), piece.face, piece.faceUp);
     engine::Weak<engine::Node> weak(p.node());
     button->addOnClick([this, weak] {
         engine::Node* node = weak.get();
@@ -154,8 +156,11 @@ void XiangqiBoard::load(const ChessBoardBlock& block, bool animate)
                                         [&](const Piece& p) { return p.origin == record.origin; });
         bool fly = false;
         if (found != existing.end() && found->node) {
-            piece.node = found->node;
+            Piece old = *found;
             existing.erase(found);
+            // A piece that comes home hidden turns its back again while it flies.
+            restyle(old, record.face, record.faceUp, true);
+            piece.node = old.node;
             fly = true;
         } else {
             piece.node = makePiece(piece);
@@ -183,10 +188,12 @@ void XiangqiBoard::placeAt(Piece piece, int square, bool fly)
     if (node->parent() != m_parts.pieces && m_parts.pieces)
         node->setParent(m_parts.pieces, true);
     node->setScale(1.0);
-    if (fly)
+    if (fly) {
         engine::tween::move(node, squarePoint(square), kFlightSeconds);
-    else
+        settleIn(kFlightSeconds);
+    } else {
         node->setPosition(squarePoint(square));
+    }
 }
 
 void XiangqiBoard::takeAway(Piece piece, bool fly)
@@ -201,10 +208,12 @@ void XiangqiBoard::takeAway(Piece piece, bool fly)
     node->setParent(rowNode, true);
     node->setScale(kTakenScale);
     show(node->findChild(u"Glow"), false);
-    if (fly)
+    if (fly) {
         engine::tween::move(node, takenPoint(index), kFlightSeconds);
-    else
+        settleIn(kFlightSeconds);
+    } else {
         node->setPosition(takenPoint(index));
+    }
 }
 
 void XiangqiBoard::move(const ChessMove& move)
@@ -228,11 +237,13 @@ void XiangqiBoard::startNext()
         Piece moving = *std::exchange(m_board[std::size_t(move.from)], std::nullopt);
         m_faces[std::size_t(move.from)] = 0;
         std::optional<Piece> captured = std::exchange(m_board[std::size_t(move.to)], std::nullopt);
-        for (const auto& [origin, face] : move.reveals)
-            if (origin == moving.origin && kindOf(face)) {
-                moving.face = face;
-                moving.faceUp = true;
-            }
+        // Each reveal names its piece by the exact origin code; a face of no piece shows nothing.
+        const FaceReveals reveals =
+            revealsOf(moving.origin, captured ? std::optional(captured->origin) : std::nullopt, move.reveals);
+        if (reveals.moved && kindOf(*reveals.moved))
+            restyle(moving, *reveals.moved, true, true);
+        if (captured && reveals.captured && kindOf(*reveals.captured))
+            restyle(*captured, *reveals.captured, true, true);
         m_board[std::size_t(move.to)] = moving;
         m_faces[std::size_t(move.to)] = moving.face;
         engine::Node* node = moving.node.get();
@@ -261,6 +272,49 @@ void XiangqiBoard::land(const ChessMove& move, Piece moving, std::optional<Piece
     m_flying = false;
     ++m_landed;
     startNext();
+}
+
+void XiangqiBoard::restyle(Piece& piece, int face, bool faceUp, bool flip)
+{
+    if (piece.face == face && piece.faceUp == faceUp)
+        return;
+    piece.face = face;
+    piece.faceUp = faceUp;
+    engine::Node* node = piece.node.get();
+    if (!node)
+        return;
+    node->setName(pieceName(piece.origin, face, faceUp));
+    if (!flip) {
+        showFace(node, face, faceUp);
+        return;
+    }
+    flipTo(node, face, faceUp);
+    settleIn(kFlipSeconds);
+}
+
+void XiangqiBoard::settleIn(double seconds)
+{
+    // A frame past the tween's own end, so its landing has run.
+    m_settledAt = std::max(m_settledAt, m_clock + seconds + 0.05);
+}
+
+void XiangqiBoard::update(double dt)
+{
+    m_clock += dt;
+}
+
+bool XiangqiBoard::busy() const
+{
+    return m_flying || !m_pending.empty() || m_clock < m_settledAt;
+}
+
+std::vector<BoardPiece> XiangqiBoard::piecesOnBoard() const
+{
+    std::vector<BoardPiece> out;
+    for (int square = 0; square < kSquares; ++square)
+        if (const std::optional<Piece>& p = m_board[std::size_t(square)])
+            out.push_back({p->origin, p->face, square, p->faceUp});
+    return out;
 }
 
 void XiangqiBoard::showLastMove(int from, int to)
@@ -306,9 +360,10 @@ void XiangqiBoard::clickPiece(int square)
     m_selected = square;
     if (engine::Node* node = pieceAt(square))
         show(node->findChild(u"Glow"), true);
-    if (!m_hintRule)
+    if (!m_hintRule && !m_pieceHints)
         return;
-    for (int target : m_hintRule(m_faces, square)) {
+    const std::vector<int> targets = m_pieceHints ? m_pieceHints(piecesOnBoard(), square) : m_hintRule(m_faces, square);
+    for (int target : targets) {
         if (!onBoard(target))
             continue;
         engine::Node* marker = m_parts.hints[std::size_t(target)];

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/board_grid.h"
+#include "games/boards/xiangqi/face_down.h"
 #include "games/boards/xiangqi/xiangqi_hints.h"
 
 namespace games::boards::xiangqi {
@@ -52,7 +53,12 @@ ChessTable* buildXiangqiTable(engine::Node& root)
 {
     return buildChessTable(root, QStringLiteral("TableChessTuongScene"),
                            [](engine::Node& area, const ChessTableLayout& layout) -> ChessBoard* {
-                               return buildXiangqiBoard(area, layout, legalTargets);
+                               XiangqiBoard* board = buildXiangqiBoard(area, layout, legalTargets);
+                               // Both variants: the face-down one is read from the table's game.
+                               board->setPieceHints([](const std::vector<BoardPiece>& pieces, int square) {
+                                   return variantTargets(pieces, square, tableVariant());
+                               });
+                               return board;
                            });
 }
 
