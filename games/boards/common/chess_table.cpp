@@ -13,6 +13,8 @@
 #include "entry/shell.h"
 #include "games/boards/common/board_requests.h"
 #include "games/boards/common/chess_result.h"
+#include "games/boards/common/review_player.h"
+#include "games/boards/common/review_scene.h"
 #include "games/boards/common/wait_room_frames.h"
 #include "games/table/games_log.h"
 #include "games/table/table_frames.h"
@@ -95,6 +97,8 @@ void ChessTable::start()
     if (state.chessMode == u"replay") {
         for (engine::Button* b : {m_layout.sit, m_layout.stand, m_layout.draw, m_layout.surrender, m_layout.invite})
             show(b, false);
+        if (onReplay)
+            onReplay();
         return;
     }
     if (state.chessMode != u"play")
@@ -125,6 +129,18 @@ void ChessTable::leaving()
     if (m_registered)
         s_instance.release(this);
     m_registered = false;
+}
+
+void ChessTable::chessOpenChessReview(std::int64_t matchId, const QString& gameKey)
+{
+    services::AppState& state = services::AppState::instance();
+    state.chessMode = QStringLiteral("replay");
+    state.chessReviewMatchId = matchId;
+    state.chessReviewGameKey = gameKey;
+    const QString scene = m_layout.screen ? m_layout.screen->name() : QString();
+    // The review's screen is built while this one still stands: it must find the place free.
+    leaving();
+    openThroughReviewScene(engine(), scene);
 }
 
 void ChessTable::registerHandler()
@@ -446,7 +462,8 @@ void bind(engine::Button* button, const engine::Weak<ChessTable>& table, std::fu
 
 } // namespace
 
-ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard)
+ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard,
+                            const ReviewRules& review)
 {
     ChessTableLayout layout = buildChessTableLayout(root, sceneName);
     if (!layout.screen)
@@ -469,6 +486,8 @@ ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const 
     bind(l.draw, weak, [](ChessTable& t) { t.chessAskDraw(); });
     bind(l.surrender, weak, [](ChessTable& t) { t.chessSurrender(); });
     bind(l.result.close, weak, [](ChessTable& t) { t.chessClosePopupShowValue(); });
+    if (review.plan)
+        attachReview(*table, review);
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "games/boards/xiangqi/board_grid.h"
 #include "games/boards/xiangqi/face_down.h"
 #include "games/boards/xiangqi/xiangqi_hints.h"
+#include "games/boards/xiangqi/xiangqi_review.h"
 
 namespace games::boards::xiangqi {
 
@@ -59,7 +60,8 @@ ChessTable* buildXiangqiTable(engine::Node& root)
                                    return variantTargets(pieces, square, tableVariant());
                                });
                                return board;
-                           });
+                           },
+                           ReviewRules{kReviewSquares, xiangqiReviewPlan});
 }
 
 } // namespace games::boards::xiangqi

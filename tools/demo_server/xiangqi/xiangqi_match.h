@@ -3,9 +3,11 @@
 // One xiangqi match of the demo: the position by the shared rules, the pieces taken, the two
 // match clocks and the last move, and the board block the table reads. Server thread only.
 #include "games/boards/xiangqi/rules/xiangqi_rules.h"
+#include "tools/demo_server/xiangqi/hidden_faces.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace demo::xiangqi {
@@ -15,7 +17,16 @@ namespace rules = games::boards::xiangqi::rules;
 class XiangqiMatch
 {
 public:
-    explicit XiangqiMatch(int matchSeconds);
+    // The face-down variant deals its hidden faces by `seed`.
+    explicit XiangqiMatch(int matchSeconds, rules::Variant variant = rules::Variant::Plain, std::uint64_t seed = 0);
+
+    // A move as it was played: the position before it and the faces it turned up.
+    struct Played {
+        rules::Position before;
+        rules::Move move;
+        std::vector<rules::Reveal> reveals;
+    };
+    const std::vector<Played>& history() const { return m_history; }
 
     const rules::Position& position() const { return m_position; }
     rules::Side toMove() const { return m_position.toMove(); }
@@ -35,12 +46,15 @@ public:
     int remaining(rules::Side side) const { return m_remaining[std::size_t(side)]; }
     void spend(rules::Side side, int seconds);
 
-    // The board block: every piece face up, the taken ones with square -1, and the last move.
+    // The board block: every piece with its face and face-up flag, the taken ones with square -1,
+    // and the last move.
     Fields boardBlock() const;
 
 private:
     rules::Position m_position;
-    std::vector<int> m_taken; // origin codes, in the order taken
+    std::vector<rules::Piece> m_taken; // in the order taken
+    std::optional<HiddenFaces> m_hidden;
+    std::vector<Played> m_history;
     std::array<int, 2> m_remaining{};
     int m_lastFrom = -1;
     int m_lastTo = -1;

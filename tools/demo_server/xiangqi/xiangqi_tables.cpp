@@ -14,7 +14,7 @@ constexpr int kLevel = 5;
 
 bool isXiangqi(const QByteArray& game)
 {
-    return game == "xiangqi";
+    return game == "xiangqi" || game == "mystery_xiangqi";
 }
 
 } // namespace
@@ -47,6 +47,15 @@ void XiangqiTables::install()
     chain(kPlay, &XiangqiTables::play);
     chain(kAskDraw, &XiangqiTables::askDraw);
     chain(kSurrender, &XiangqiTables::surrender);
+    chain(kGetMatchData, &XiangqiTables::matchData);
+}
+
+std::unique_ptr<XiangqiMatch> XiangqiTables::newMatch(const At& at)
+{
+    const rules::Variant variant = at.visit->game == "mystery_xiangqi" ? rules::Variant::FaceDown : rules::Variant::Plain;
+    // Only a face-down match deals faces, so plain matches keep the bot's own draws.
+    const std::uint64_t seed = variant == rules::Variant::FaceDown ? m_random() : 0;
+    return std::make_unique<XiangqiMatch>(at.table->matchMinutes * 60, variant, seed);
 }
 
 std::optional<XiangqiTables::At> XiangqiTables::at(quint64 clientId)
@@ -73,7 +82,7 @@ XiangqiTables::Game& XiangqiTables::gameOf(quint64 clientId, const At& at)
         game.tableId = at.table->id;
     }
     if (!game.match)
-        game.match = std::make_unique<XiangqiMatch>(at.table->matchMinutes * 60);
+        game.match = newMatch(at);
     return game;
 }
 
@@ -166,7 +175,7 @@ void XiangqiTables::seatsChanged(quint64 clientId, int oldSeat)
     Game& game = gameOf(clientId, *now);
     // Standing up in a match gives it up.
     if (game.running && oldSeat >= 0)
-        end(clientId, game, XiangqiMatch::sideOfSeat(1 - oldSeat));
+        end(clientId, game, XiangqiMatch::sideOfSeat(1 - oldSeat), EndCode::Surrender);
     // A seat freed lets the other player move down the list: every seat is told again.
     for (int seat = 0; seat < chess::kSeats; ++seat)
         m_server.sendTo(clientId, testsupport::frameWithCode(
@@ -193,8 +202,10 @@ bool XiangqiTables::startMatch(const testsupport::ReceivedFrame& frame, testsupp
         session.send(testsupport::replyWithStatus(kStartMatch, 1, chess::refusalText(refusal).bytes));
         return true;
     }
-    game.match = std::make_unique<XiangqiMatch>(here->table->matchMinutes * 60);
+    game.match = newMatch(*here);
     game.running = true;
+    game.startedAt = QDateTime::currentDateTime();
+    game.length.start();
     session.send(testsupport::successReply(kStartMatch));
     Fields start = points(game);
     start.append(game.match->boardBlock());
@@ -227,12 +238,18 @@ void XiangqiTables::moved(quint64 clientId, Game& game, rules::Move move)
 {
     const rules::Side mover = rules::opposite(game.match->toMove());
     game.match->spend(mover, int(game.turnStarted.isValid() ? game.turnStarted.elapsed() / 1000 : 0));
-    m_server.sendTo(clientId, testsupport::frameWithCode(kMove, Fields().byte(move.from).byte(move.to).byte(0).bytes));
+    Fields moveFields;
+    moveFields.byte(move.from).byte(move.to);
+    const std::vector<rules::Reveal>& reveals = game.match->history().back().reveals;
+    moveFields.byte(int(reveals.size()));
+    for (const rules::Reveal& pair : reveals)
+        moveFields.byte(pair.origin).byte(pair.face);
+    m_server.sendTo(clientId, testsupport::frameWithCode(kMove, moveFields.bytes));
     if (const int checked = game.match->checkedGeneral(); checked >= 0)
         m_server.sendTo(clientId, testsupport::frameWithCode(kHighlight, Fields().byte(checked).bytes));
     // No legal move left loses, mate or stalemate alike.
-    if (game.match->outcome() != rules::Outcome::Playing) {
-        end(clientId, game, mover);
+    if (const rules::Outcome outcome = game.match->outcome(); outcome != rules::Outcome::Playing) {
+        end(clientId, game, mover, outcome == rules::Outcome::Checkmated ? EndCode::Mate : EndCode::NoMove);
         return;
     }
     sendTurn(clientId, game);
@@ -295,7 +312,7 @@ bool XiangqiTables::askDraw(const testsupport::ReceivedFrame& frame, testsupport
     // The bot takes a draw unless it is ahead.
     const rules::Side mine = XiangqiMatch::sideOfSeat(here->seat);
     if (game.match->material(rules::opposite(mine)) <= game.match->material(mine))
-        end(frame.clientId, game, std::nullopt);
+        end(frame.clientId, game, std::nullopt, EndCode::DrawAgreed);
     return true;
 }
 
@@ -307,11 +324,11 @@ bool XiangqiTables::surrender(const testsupport::ReceivedFrame& frame, testsuppo
     Game& game = gameOf(frame.clientId, *here);
     session.send(testsupport::successReply(kSurrender));
     if (game.running && here->seat >= 0)
-        end(frame.clientId, game, rules::opposite(XiangqiMatch::sideOfSeat(here->seat)));
+        end(frame.clientId, game, rules::opposite(XiangqiMatch::sideOfSeat(here->seat)), EndCode::Surrender);
     return true;
 }
 
-void XiangqiTables::end(quint64 clientId, Game& game, std::optional<rules::Side> winnerSide)
+void XiangqiTables::end(quint64 clientId, Game& game, std::optional<rules::Side> winnerSide, EndCode code)
 {
     game.running = false;
     game.bot.reset();
@@ -339,7 +356,46 @@ void XiangqiTables::end(quint64 clientId, Game& game, std::optional<rules::Side>
         f.byte(seat).byte(0).int64(amount);
     }
     f.string(QString());
+    keepRecord(clientId, *here, game, winnerSide, code, bet);
     m_server.sendTo(clientId, testsupport::frameWithCode(kGameOver, f.bytes));
+}
+
+void XiangqiTables::keepRecord(quint64 clientId, const At& at, const Game& game, std::optional<rules::Side> winnerSide,
+                               EndCode code, qint64 bet)
+{
+    const std::shared_ptr<DemoWorld> world = m_world.lock();
+    MatchLog log(game.startedAt.isValid() ? game.startedAt : QDateTime::currentDateTime(), nameAt(at, 0), nameAt(at, 1));
+    for (const XiangqiMatch::Played& played : game.match->history())
+        log.move(played.before, played.move, played.reveals);
+    log.end(winnerSide ? nameAt(at, XiangqiMatch::seatOf(*winnerSide)) : QByteArray(), code,
+            game.length.isValid() ? game.length.elapsed() : 0);
+    MatchRecord record;
+    record.clientId = clientId;
+    record.gameKey = at.visit->game;
+    record.bet = bet;
+    // The player's own record first, whatever colour it played: the lines give the colours.
+    for (const int seat : {at.seat >= 0 ? at.seat : 0, at.seat >= 0 ? 1 - at.seat : 1}) {
+        const bool player = seat == at.seat;
+        const qint64 userId = player && world ? world->visitor(clientId).account.userId : kBotIdBase + seat;
+        const QByteArray name = nameAt(at, seat);
+        record.players.push_back({userId, name, int(userId % 30), chipsOf(name, player), kLevel});
+    }
+    record.lines = log.lines();
+    m_records.add(std::move(record));
+}
+
+bool XiangqiTables::matchData(const testsupport::ReceivedFrame& frame, testsupport::Session& session)
+{
+    WireReader in{frame.body()};
+    const qint64 id = in.int64();
+    const QByteArray game = in.shortText();
+    const MatchRecord* record = m_records.find(id, frame.clientId);
+    if (!record || (!game.isEmpty() && record->gameKey != game)) {
+        session.send(testsupport::replyWithStatus(kGetMatchData, 1, chess::refusalText("Không tìm thấy ván đấu.").bytes));
+        return true;
+    }
+    session.send(testsupport::successReply(kGetMatchData, MatchRecords::replyFields(*record).bytes));
+    return true;
 }
 
 int XiangqiTables::botDelayMs() const

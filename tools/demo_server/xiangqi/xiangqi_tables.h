@@ -5,8 +5,10 @@
 // by the shared rules at the demo's pace. The match pays the table's bet from the loser to the
 // winner in the ledger. Server thread only.
 #include "tools/demo_server/chess_zone_rules.h"
+#include "tools/demo_server/xiangqi/match_records.h"
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -39,6 +41,8 @@ public:
 
     void install();
     void forget(quint64 clientId) { m_games.erase(clientId); }
+    // Every finished match, for "GET_MATCH_DATA".
+    const MatchRecords& records() const { return m_records; }
 
 private:
     using Take = bool (XiangqiTables::*)(const testsupport::ReceivedFrame&, testsupport::Session&);
@@ -61,6 +65,8 @@ private:
         bool running = false;
         std::array<int, 2> points{};
         QElapsedTimer turnStarted;
+        QDateTime startedAt;
+        QElapsedTimer length;
         std::unique_ptr<QTimer> bot;
     };
     Game& gameOf(quint64 clientId, const At& at);
@@ -82,7 +88,11 @@ private:
     void sendTurn(quint64 clientId, Game& game);
     void botTurn(quint64 clientId);
     // Pays `winnerSide` the bet from the other side; none: a draw.
-    void end(quint64 clientId, Game& game, std::optional<rules::Side> winnerSide);
+    void end(quint64 clientId, Game& game, std::optional<rules::Side> winnerSide, EndCode code);
+    void keepRecord(quint64 clientId, const At& at, const Game& game, std::optional<rules::Side> winnerSide,
+                    EndCode code, qint64 bet);
+    bool matchData(const testsupport::ReceivedFrame& frame, testsupport::Session& session);
+    std::unique_ptr<XiangqiMatch> newMatch(const At& at);
     int botDelayMs() const;
 
     testsupport::ScriptedServer& m_server;
@@ -90,6 +100,7 @@ private:
     std::weak_ptr<chess::ChessRules> m_zone;
     std::map<quint64, Game> m_games;
     std::mt19937 m_random;
+    MatchRecords m_records;
 };
 
 } // namespace demo::xiangqi
