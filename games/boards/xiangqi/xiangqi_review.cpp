@@ -13,11 +13,6 @@ namespace {
 
 namespace rules = games::boards::xiangqi::rules;
 
-// Red's opening squares by origin code; black's are the same turned.
-constexpr std::pair<int, int> kRedOpening[] = {{8, 4},   {17, 3},  {18, 5},  {25, 2},  {26, 6},  {33, 0},
-                                               {34, 8},  {41, 19}, {42, 25}, {49, 1},  {50, 7},  {57, 35},
-                                               {58, 33}, {59, 31}, {60, 29}, {61, 27}};
-
 using Board = std::array<std::optional<BoardPiece>, rules::kSquares>;
 
 ChessBoardBlock blockOf(const Board& board, const std::vector<BoardPiece>& taken, int from, int to)
@@ -52,13 +47,12 @@ int faceCodeOf(int faceNumber)
 ReviewPlan xiangqiReviewPlan(const ReviewRecord& record, const QString& gameKey)
 {
     const bool faceDown = variantOf(gameKey) == rules::Variant::FaceDown;
+    // The rules' opening: every piece on its standard square, hidden in the face-down game.
+    const rules::Position opening = rules::Position::start(faceDown ? rules::Variant::FaceDown : rules::Variant::Plain);
     Board board;
-    for (const auto& [origin, square] : kRedOpening) {
-        const bool up = !faceDown || origin == 8;
-        board[std::size_t(square)] = BoardPiece{origin, origin, square, up};
-        const int turned = rules::kSquares - 1 - square;
-        board[std::size_t(turned)] = BoardPiece{-origin, -origin, turned, up};
-    }
+    for (int square = 0; square < rules::kSquares; ++square)
+        if (const rules::Piece& p = opening.at(square); !p.empty())
+            board[std::size_t(square)] = BoardPiece{p.origin, p.origin, square, !p.hidden};
     std::vector<BoardPiece> taken;
     ReviewPlan plan;
     plan.positions.push_back(blockOf(board, taken, -1, -1));

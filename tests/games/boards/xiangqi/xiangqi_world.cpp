@@ -4,6 +4,8 @@
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 
+#include <cstdlib>
+
 namespace games::boards::test {
 
 const std::vector<PieceAt>& kOpening()
@@ -30,6 +32,30 @@ QByteArray boardFields(const std::vector<PieceAt>& pieces, int from, int to)
     return f + wire::byte(0) + wire::byte(0) + wire::byte(from) + wire::byte(to);
 }
 
+std::vector<FacedPiece> faceDownOpening()
+{
+    std::vector<FacedPiece> out;
+    for (const PieceAt& p : kOpening())
+        out.push_back({p.origin, p.origin, p.square, std::abs(p.origin) == 8});
+    return out;
+}
+
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces)
+{
+    QByteArray f = wire::byte(int(pieces.size()));
+    for (const FacedPiece& p : pieces)
+        f += wire::byte(p.origin) + wire::byte(p.face) + wire::byte(p.square) + wire::byte(p.faceUp ? 1 : 0);
+    return f + wire::byte(0) + wire::byte(0) + wire::byte(-1) + wire::byte(-1);
+}
+
+QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int, int>>& reveals)
+{
+    QByteArray f = wire::byte(from) + wire::byte(to) + wire::byte(int(reveals.size()));
+    for (const auto& [origin, face] : reveals)
+        f += wire::byte(origin) + wire::byte(face);
+    return f;
+}
+
 QByteArray tableFields(int mySlot, bool playing, const std::vector<TablePlayer>& players, int turnSeat, int moveLength,
                        int remaining)
 {
@@ -45,11 +71,16 @@ QByteArray tableFields(int mySlot, bool playing, const std::vector<TablePlayer>&
 QByteArray snapshotFields(int mySlot, bool playing, const std::vector<TablePlayer>& players,
                           const std::vector<PieceAt>& pieces)
 {
+    return snapshotWithBoard(mySlot, playing, players, boardFields(pieces));
+}
+
+QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board)
+{
     // No states, then the current state id.
     QByteArray f = wire::byte(0) + wire::byte(0);
     f += tableFields(mySlot, playing, players);
     f += wire::byte(2) + wire::byte(0) + wire::int32(3) + wire::byte(1) + wire::int32(5);
-    return f + boardFields(pieces);
+    return f + board;
 }
 
 QByteArray slotFields(const TablePlayer& p)

@@ -35,6 +35,20 @@ const std::vector<PieceAt>& kOpening();
 
 // The board block: each piece face up.
 QByteArray boardFields(const std::vector<PieceAt>& pieces = kOpening(), int from = -1, int to = -1);
+// A piece of the face-down game: the face it moves as and whether it shows it.
+struct FacedPiece {
+    int origin;
+    int face;
+    int square;
+    bool faceUp;
+};
+// The opening of the face-down game: all but the generals hidden.
+std::vector<FacedPiece> faceDownOpening();
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces);
+// "GET_TABLE_DATA_EX" with this board block.
+QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board);
+// "MOVE" with its reveal pairs: origin code and face code.
+QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int, int>>& reveals);
 // The table block.
 QByteArray tableFields(int mySlot, bool playing, const std::vector<TablePlayer>& players, int turnSeat = 0,
                        int moveLength = 60, int remaining = 600);
