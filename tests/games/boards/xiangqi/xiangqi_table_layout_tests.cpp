@@ -9,34 +9,12 @@
 #include "entry/shell.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
-#include "tests/support/layout_check.h"
+#include "tests/games/boards/xiangqi/xiangqi_screen_rules.h"
 
 #include <gtest/gtest.h>
 
 namespace games::boards::test {
 namespace {
-
-testsupport::LayoutRules rules()
-{
-    testsupport::LayoutRules r = testsupport::screenRules() + testsupport::tableRules();
-    // A capture's marker lies over the piece it takes; the last move's marks under the pieces.
-    r.intended.push_back({QStringLiteral("*/Board/Hints/*"), QStringLiteral("*/Board/Pieces/*")});
-    r.intended.push_back({QStringLiteral("*/Board/Marks/*"), QStringLiteral("*/Board/Pieces/*")});
-    // The selected piece's glow rings its label.
-    r.intended.push_back({QStringLiteral("*/Pieces/*/Glow"), QStringLiteral("*/Pieces/*/Label")});
-    r.backdrops << QStringLiteral("*/ResultDim");
-    r.overlays << QStringLiteral("*/ResultPopup") << QStringLiteral("*/LeavePopup") << QStringLiteral("*/InvitePopup")
-               << QStringLiteral("*/ChessNotice");
-    return r;
-}
-
-#define EXPECT_TABLE_CLEAN(world, name)                                                                    \
-    do {                                                                                                   \
-        EXPECT_LAYOUT_CLEAN((world).engine(), rules(), (name));                                            \
-        EXPECT_EQ(testsupport::textsOutOfTheirParents((world).engine(), rules()).join(u' ').toStdString(), \
-                  std::string())                                                                           \
-            << (name);                                                                                     \
-    } while (false)
 
 class XiangqiScreens : public ::testing::Test {
 protected:
