@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kPopupWidth = 760;
 constexpr double kPopupHeight = 460;
-constexpr double kControlWidth = 96;
-constexpr double kControlStep = 108;
+constexpr double kControlWidth = 84;
+constexpr double kControlStep = 92;
 
 engine::Text* addText(engine::Layout& parent, const char* name, double y, double height, int font)
 {
@@ -43,9 +43,10 @@ ReviewWidgets buildReviewLayout(engine::Node& root)
 {
     ReviewWidgets w;
     engine::Layout screen(&root);
-    // Where the table's action buttons stand while playing; they are hidden in a review.
+    // Beside the board between the captured rows, below the chat button; the table's action
+    // buttons are hidden in a review.
     engine::Layout media = screen.add("ReviewMedia");
-    media.pos(686, 100).size(5 * kControlStep + 12, 200).active(false);
+    media.pos(610, 20).size(5 * kControlStep + 12, 200).active(false);
     w.media = media;
     media.inside([&](engine::Layout& m) {
         using entry::style::addButton;
