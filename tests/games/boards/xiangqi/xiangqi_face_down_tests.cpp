@@ -182,6 +182,9 @@ TEST_F(FaceDownBoard, TwoPairsThatMissTheCapturedPieceTurnNeither)
 
 TEST_F(FaceDownBoard, APairOfTheOtherColoursPieceTurnsNothing)
 {
+    // The black chariot's name holds the red chariot's code: only the exact code counts.
+    play(revealingMoveFields(81, 72, {{33, 41}}));
+    EXPECT_EQ(board->pieceAt(72)->name(), QStringLiteral("-33xeblack.-33"));
     play(revealingMoveFields(0, 9, {{-33, -41}}));
     EXPECT_EQ(board->pieceAt(9)->name(), QStringLiteral("33xered.33"));
 }

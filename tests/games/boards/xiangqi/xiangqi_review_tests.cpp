@@ -76,7 +76,12 @@ protected:
         ChessTable* old = table;
         engine::Node* button = table->layout().result.popup->findChild(u"Review");
         ASSERT_TRUE(button);
+        ASSERT_FALSE(old->handlers().commands().isEmpty());
         button->getComponent<engine::Button>()->invoke();
+        // Leaving starts at once: the old screen lets go of its place and its handlers before the
+        // review's screen is built.
+        EXPECT_EQ(ChessTable::instance(), nullptr);
+        EXPECT_TRUE(old->handlers().commands().isEmpty());
         ASSERT_TRUE(world.stepUntil([&] {
             return ChessTable::instance() && ChessTable::instance() != old && world.shownScene() == u"TableChessTuongScene"
                    && review() && review()->loaded() && XiangqiWorld::board() && !XiangqiWorld::board()->busy();
@@ -88,6 +93,7 @@ protected:
     bool settledAt(int step) { return review()->reviewStep() == step && !board->busy(); }
     void expectPosition(int step)
     {
+        ASSERT_LT(std::size_t(step), review()->plan().positions.size());
         EXPECT_EQ(piecesOf(board->piecesOnBoard()), piecesOf(review()->plan().positions[std::size_t(step)].pieces))
             << "step " << step;
         if (const auto it = shown.find(step); it != shown.end()) {
