@@ -1,6 +1,7 @@
 #include "games/boards/common/chess_table.h"
 
 #include "core/protocol/in_packet.h"
+#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"

@@ -6,6 +6,7 @@
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 #include "tests/qt_print.h"
+#include "tests/support/log_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -237,11 +238,14 @@ TEST_F(XiangqiBoardTest, AHighlightOffTheBoardOrWithoutAGeneralIsSkipped)
     xiangqi::XiangqiBoard* board = open();
     ASSERT_TRUE(board);
     ChessTable* table = ChessTable::instance();
+    testsupport::LogCatcher log;
     for (int square : {120, -5, 90, 40, 0}) {
         world.pushFields("HIGHLIGHT", wire::byte(square));
-        world.step(0.1);
+        ASSERT_TRUE(world.roundTrip());
         EXPECT_FALSE(table->layout().seats[0].checkBanner->activeSelf()) << square;
         EXPECT_FALSE(table->layout().seats[1].checkBanner->activeSelf()) << square;
+        // Logged and skipped, as any square the board does not hold.
+        EXPECT_TRUE(log.contains(QStringLiteral("no king on the checked square %1").arg(square))) << log.text();
     }
 }
 
