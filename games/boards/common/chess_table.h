@@ -44,6 +44,8 @@ public:
     const std::vector<std::int32_t>& betAmounts() const { return m_betAmounts; }
     bool matchRunning() const { return m_way.seat().matchRunning; }
 
+    // "GET_TABLE_DATA": the table's rules and bet, once the bet list has come.
+    void chessGetTableData();
     // The owner's start button, the draw offer and the surrender.
     void chessStarMatch();
     void chessAskDraw();
@@ -61,7 +63,6 @@ private:
     void registerHandler();
     void unregisterHandler();
     void chessGetAtmBet();
-    void chessGetTableData();
     void chessGetTableDataEx();
     void onListBetAmt(protocol::InPacket& reply);
     void onTableData(protocol::InPacket& reply);
