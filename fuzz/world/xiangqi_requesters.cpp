@@ -3,6 +3,7 @@
 // the server pushes to it; the board blocks written by the demo's own match.
 #include "core/services/app_state.h"
 #include "fuzz/world/table_areas.h"
+#include "engine/widgets/button.h"
 #include "games/boards/common/chess_table.h"
 #include "tests/support/wire_fields.h"
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
@@ -45,6 +46,19 @@ QByteArray rulesData()
            + ascii("turnDuration") + str(QStringLiteral("60")) + byte(0) + byte(1);
 }
 
+QByteArray profile()
+{
+    QByteArray f = ascii("an") + str(QString()) + ascii("") + byte(0) + ascii("Ha Noi") + str(QStringLiteral("Chơi vui"));
+    f += int64(1) + int64(2) + ascii("") + ascii("") + ascii("") + ascii("x");
+    f += byte(0) + ascii("") + str(QString()) + ascii("") + str(QString()) + int64(0) + byte(0) + byte(0);
+    f += byte(2) + ascii("xiangqi") + str(QString()) + str(QString()) + int32(3) + int32(1) + int32(2) + int16(2) + int64(5)
+         + int64(1) + int64(0);
+    f += ascii("tlmn") + str(QString()) + str(QString()) + int32(3) + int32(1) + int32(2) + int16(40) + int64(5) + int64(1)
+         + int64(3);
+    f += byte(1) + byte(1) + ascii("cup") + str(QStringLiteral("Kỳ thủ")) + str(QString()) + int64(3) + int64(0) + ascii("xiangqi");
+    return f;
+}
+
 void prepare()
 {
     services::AppState& state = services::AppState::instance();
@@ -64,6 +78,13 @@ const Requester kRequesters[] = {
              table->chessGetTableData();
      },
      rulesData},
+    // A tap on the other player's avatar.
+    {"PLAYER_PROFILE",
+     [](ReaderWorld&) {
+         if (games::boards::ChessTable* table = games::boards::ChessTable::instance())
+             table->layout().seats[1].avatarTap->invoke();
+     },
+     profile},
 };
 
 const Push kPushes[] = {
