@@ -52,6 +52,11 @@ public:
     // A click on the piece of `square`, and on the hint marker of `square`.
     void clickPiece(int square);
     void clickHint(int square);
+    // A piece dragged: it follows the pointer, and dropped on one of its hints it sends that
+    // move; it goes back to its square either way, for the server's "MOVE" to fly it.
+    void beginDrag(engine::Node* piece);
+    void dragBy(engine::Node* piece, QPointF delta);
+    void endDrag(engine::Node* piece);
 
     int faceAt(int square) const { return onBoard(square) ? m_faces[std::size_t(square)] : 0; }
     const Faces& faces() const { return m_faces; }
@@ -81,6 +86,8 @@ private:
     void markAs(engine::Node* marker, bool capture) const;
     void clearAll();
     std::optional<Side> sideOf(int square) const;
+    int squareOf(const engine::Node* piece) const;
+    int nearestSquare(QPointF point) const;
 
     BoardParts m_parts;
     HintRule m_hintRule;
@@ -93,6 +100,7 @@ private:
     bool m_turned = false;
     bool m_flying = false;
     int m_landed = 0;
+    int m_dragFrom = -1;
     std::deque<ChessMove> m_pending;
 };
 
