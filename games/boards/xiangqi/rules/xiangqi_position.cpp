@@ -75,7 +75,8 @@ Position Position::fromWire(std::span<const WireRecord> records, Side toMove, Va
             continue; // captured
         const Kind kind = kindOfCode(r.face);
         if (kind == Kind::None || r.square >= kSquares || !p.at(r.square).empty() || kindOfCode(r.origin) == Kind::None
-            || sideOfCode(r.origin) != sideOfCode(r.face)) {
+            || sideOfCode(r.origin) != sideOfCode(r.face)
+            || (kind == Kind::General && p.generalSquare(sideOfCode(r.face)) >= 0)) {
             ++bad;
             continue;
         }
@@ -115,11 +116,10 @@ Undo Position::make(Move m, Kind reveal)
 {
     const Undo undo{at(m.from), at(m.to)};
     Piece moving = undo.moved;
-    if (moving.hidden) {
+    // A general is never hidden, so no reveal makes one.
+    if (moving.hidden && reveal != Kind::None && reveal != Kind::General) {
         moving.hidden = false;
-        // A general is never hidden, so no reveal makes one.
-        if (reveal != Kind::None && reveal != Kind::General)
-            moving.kind = reveal;
+        moving.kind = reveal;
     }
     board_[m.to] = moving;
     board_[m.from] = Piece{};

@@ -15,8 +15,8 @@
 //
 // The face-down variant (Variant::FaceDown): every piece but the generals starts hidden on the
 // standard squares and moves as the piece of its square until it moves; moving reveals it as
-// the kind the server names: p.play(m, Kind::Cannon). Its elephants go two steps diagonally
-// anywhere (the river too) and a revealed advisor one step diagonally anywhere.
+// the kind the server names: p.play(m, movedReveal(p, m, pairs)). Its elephants go two steps
+// diagonally anywhere (the river too) and a revealed advisor one step diagonally anywhere.
 
 #include <array>
 #include <cstdint>
@@ -69,11 +69,16 @@ struct Undo {
     Piece captured;
 };
 
-// Enough for any position: no xiangqi position has more than about 120 moves.
+// Room for any real position (no side has more than about 120 moves); a board made up by a
+// faulty server may hold more, and those beyond the room are dropped.
 struct MoveList {
     std::array<Move, 200> moves{};
     int size = 0;
-    void push(Move m) { moves[std::size_t(size++)] = m; }
+    void push(Move m)
+    {
+        if (size < int(moves.size()))
+            moves[std::size_t(size++)] = m;
+    }
     const Move* begin() const { return moves.data(); }
     const Move* end() const { return moves.data() + size; }
     bool contains(Move m) const;
@@ -85,6 +90,12 @@ struct WireRecord {
     int face = 0;
     int square = -1;
     bool faceUp = true;
+};
+
+// A reveal pair of the server's move: the origin code of a piece and the face code it shows.
+struct Reveal {
+    int origin = 0;
+    int face = 0;
 };
 
 enum class Outcome : std::uint8_t { Playing, Checkmated, Stalemated };
@@ -99,8 +110,9 @@ public:
     // Rows from black's back row down, files from column 0; "w" or "r" red to move, "b" black.
     // Letters: K general, A advisor, B/E elephant, N/H horse, R chariot, C cannon, P soldier.
     static std::optional<Position> fromFen(std::string_view fen, Variant variant = Variant::Plain);
-    // The server's board block. Captured pieces are left out; a record with an unknown face
-    // code, a square off the board or on a taken square is skipped and counted in `skipped`.
+    // The server's board block. Captured pieces are left out; a record with an unknown code, a
+    // square off the board or on a taken square, or a second general of a side is skipped and
+    // counted in `skipped`.
     static Position fromWire(std::span<const WireRecord> records, Side toMove, Variant variant, int* skipped = nullptr);
     std::string fen() const;
 
@@ -129,8 +141,8 @@ public:
     bool attacked(int square, Side by) const;
     Outcome outcome() const;
 
-    // Plays a pseudo-legal move; a hidden piece that moves turns face up as `reveal` (as the
-    // kind it moved as when None, a guess for a search that cannot know).
+    // Plays a pseudo-legal move; a hidden piece that moves turns face up as `reveal`. Without
+    // a reveal it stays hidden and moves as before (what a search that cannot know assumes).
     Undo make(Move m, Kind reveal = Kind::None);
     void unmake(Move m, const Undo& undo);
     void play(Move m, Kind reveal = Kind::None) { make(m, reveal); }
@@ -147,5 +159,13 @@ private:
     Side toMove_ = Side::Red;
     Variant variant_ = Variant::Plain;
 };
+
+// The kind the moving piece of `m` is revealed as by the reveal pairs of the server's move,
+// Kind::None when no pair is its own. Pieces are matched by their exact origin code. With a
+// capture and one pair, the pair is the captured piece's when it names that piece, else the
+// moved piece's; with two, the first is the moved piece's and the second the captured piece's,
+// and neither counts unless the second names the captured piece. A face code of another side
+// or of no piece reveals nothing.
+Kind movedReveal(const Position& before, Move m, std::span<const Reveal> pairs);
 
 } // namespace games::boards::xiangqi::rules

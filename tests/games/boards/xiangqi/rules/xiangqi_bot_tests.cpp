@@ -113,6 +113,23 @@ TEST(XiangqiBot, TheSameSeedGivesTheSameMoveAndSeedsVary)
     EXPECT_GT(seen.size(), 3u);
 }
 
+TEST(XiangqiBot, PlaysTheFaceDownVariantByItsRules)
+{
+    Position p = Position::start(Variant::FaceDown);
+    // A few plies each way, every move legal; hidden pieces stay hidden without a reveal.
+    for (std::uint64_t ply = 0; ply < 6; ++ply) {
+        const std::optional<Move> m = botMove(p, ply);
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(p.isLegal(*m));
+        const bool wasHidden = p.at(m->from).hidden;
+        p.play(*m);
+        EXPECT_EQ(p.at(m->to).hidden, wasHidden);
+    }
+    // An elephant of this variant crosses the river to take a chariot.
+    const Position roam = board("K4 k84 B38 r58 P31", Side::Red, Variant::FaceDown);
+    EXPECT_EQ(botMove(roam, 3), (std::optional<Move>{Move{38, 58}}));
+}
+
 TEST(XiangqiBot, NoMoveWhenTheMatchIsOver)
 {
     EXPECT_FALSE(botMove(board("K4 r0 r17 k84"), 1));

@@ -23,27 +23,30 @@ const PerftCase kCases[] = {
     {"5a3/3k5/3aR4/9/5r3/5n3/9/3A1A3/5K3/2BC2B2 w", {25, 424, 9850, 202884}},
 };
 
-TEST(XiangqiPerft, CountsMatchThePublishedFigures)
+class XiangqiPerft : public ::testing::TestWithParam<PerftCase> {};
+
+TEST_P(XiangqiPerft, CountsMatchThePublishedFigures)
 {
-    for (const PerftCase& c : kCases) {
-        std::optional<Position> p = Position::fromFen(c.fen);
-        ASSERT_TRUE(p) << c.fen;
-        const std::string before = p->fen();
-        for (std::size_t d = 0; d < c.counts.size(); ++d)
-            EXPECT_EQ(p->perft(int(d + 1)), c.counts[d]) << c.fen << " depth " << d + 1;
-        // Every make was taken back exactly.
-        EXPECT_EQ(p->fen(), before);
-    }
+    const PerftCase& c = GetParam();
+    std::optional<Position> p = Position::fromFen(c.fen);
+    ASSERT_TRUE(p) << c.fen;
+    const std::string before = p->fen();
+    for (std::size_t d = 0; d < c.counts.size(); ++d)
+        EXPECT_EQ(p->perft(int(d + 1)), c.counts[d]) << c.fen << " depth " << d + 1;
+    // Every make was taken back exactly.
+    EXPECT_EQ(p->fen(), before);
 }
 
-TEST(XiangqiPerft, TheStartBuiltInIsTheStartOfTheFen)
+INSTANTIATE_TEST_SUITE_P(PublishedPositions, XiangqiPerft, ::testing::ValuesIn(kCases));
+
+TEST(XiangqiStart, TheStartBuiltInIsTheStartOfTheFen)
 {
     Position p = Position::start();
     EXPECT_EQ(p.fen(), "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w");
     EXPECT_EQ(p.perft(2), 1920u);
 }
 
-TEST(XiangqiPerft, TheFaceDownStartHasThePlainStartsFirstMoves)
+TEST(XiangqiStart, TheFaceDownStartHasThePlainStartsFirstMoves)
 {
     // From their squares the hidden pieces move as the plain pieces there.
     Position p = Position::start(Variant::FaceDown);
