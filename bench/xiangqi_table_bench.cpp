@@ -1,6 +1,5 @@
-// The xiangqi table's two figures: the rules' move generator counting the tree from the start
-// (perft, nodes per second) beside the same tree walked without the legality test, and the CPU
-// of a frame (step and paint) while a piece flies across the board beside the same table at rest.
+// The CPU of a frame of the xiangqi table (step and paint) while a piece flies across the board,
+// beside the same table at rest. The move generator's speed is rules_bench's.
 #include "bench/bench_support/measure.h"
 
 #include "engine/engine.h"
@@ -18,45 +17,7 @@ namespace {
 
 namespace rules = games::boards::xiangqi::rules;
 
-constexpr int kPerftDepth = 4;
-constexpr std::uint64_t kPublishedDepth4 = 3290240;
 constexpr int kFrames = 300;
-
-// Every move by the pieces' own rules, checks ignored: what generation costs before legality.
-std::uint64_t pseudoTree(rules::Position& p, int depth)
-{
-    rules::MoveList moves;
-    p.pseudoMoves(moves);
-    if (depth == 1)
-        return std::uint64_t(moves.size);
-    std::uint64_t nodes = 0;
-    for (const rules::Move& m : moves) {
-        if (p.at(m.to).kind == rules::Kind::General)
-            continue;
-        const rules::Undo undo = p.make(m);
-        nodes += pseudoTree(p, depth - 1);
-        p.unmake(m, undo);
-    }
-    return nodes;
-}
-
-void perftFigure()
-{
-    rules::Position start = rules::Position::start();
-    double t0 = bench::threadCpuSeconds();
-    const std::uint64_t nodes = start.perft(kPerftDepth);
-    const double legal = bench::threadCpuSeconds() - t0;
-    t0 = bench::threadCpuSeconds();
-    const std::uint64_t pseudo = pseudoTree(start, kPerftDepth);
-    const double loose = bench::threadCpuSeconds() - t0;
-    bench::printFigure("xiangqi_perft_start_d4",
-                       QStringLiteral("nodes=%1 published=%2 nodes_per_s=%3 pseudo_nodes=%4 pseudo_nodes_per_s=%5")
-                           .arg(nodes)
-                           .arg(kPublishedDepth4)
-                           .arg(legal > 0 ? double(nodes) / legal : 0, 0, 'f', 0)
-                           .arg(pseudo)
-                           .arg(loose > 0 ? double(pseudo) / loose : 0, 0, 'f', 0));
-}
 
 QByteArray openingBlock()
 {
@@ -108,7 +69,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    perftFigure();
     const bench::Summary rest = tableFrames(false);
     const bench::Summary flight = tableFrames(true);
     bench::printFigure("cpu_per_frame_xiangqi_flight",
