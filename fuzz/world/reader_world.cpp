@@ -20,6 +20,7 @@
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
+#include "games/boards/common/chess_table.h"
 #include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
@@ -206,6 +207,12 @@ void ReaderWorld::build()
             m_replies.keepWaiting(tables());
         }
     }
+    // An ask that sent the client on (back to the lobby) left its screen behind.
+    if (const QString requested = m_engine.scenes().pendingScene(); !requested.isEmpty()) {
+        m_engine.scenes().flush();
+        rebuildAreasLeavingFor(requested);
+        show(QStringLiteral("Lobby"));
+    }
     // Each table opens once while the world is made: the singletons a table reaches (its
     // registry among them) are made now too, so they outlive the world and its last table.
     for (int i = 0; i < int(tableAreas().size()); ++i)
@@ -278,8 +285,12 @@ bool ReaderWorld::openTable(int index)
     if (index < 0 || index >= int(areas.size()))
         return false;
     const TableArea& area = areas[std::size_t(index)];
-    const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(QString::fromLatin1(area.scene));
-    if (!row || !row->table || !row->table->buildScene)
+    const entry::GameRow* row = tableRowOf(QString::fromLatin1(area.scene));
+    const auto* build = !row ? nullptr
+                        : row->table && row->table->buildScene ? &row->table->buildScene
+                        : row->board && row->board->buildTableScene ? &row->board->buildTableScene
+                                                                   : nullptr;
+    if (!build)
         return false;
     if (area.prepare)
         area.prepare();
@@ -290,7 +301,7 @@ bool ReaderWorld::openTable(int index)
     holder->setKeepOnLoad(true);
     std::vector<std::pair<QString, net::HandlerRef>> sent;
     holder->addComponent<OpeningCatcher>(&tables(), &sent);
-    row->table->buildScene(*holder);
+    (*build)(*holder);
     // A frame of no time: the controller starts, registers its handlers and asks for its state.
     m_opening.step(0);
     holder->setParent(&m_engine.root());
@@ -351,8 +362,21 @@ void ReaderWorld::prepareTable(const FrameProgram& program)
 
 bool ReaderWorld::tableLeft() const
 {
+    if (games::boards::ChessTable* chess = games::boards::ChessTable::instance())
+        return chess->way().leaving();
     const games::table::TableController* live = games::table::TableController::live();
     return !live || live->leaveFlow().leaving();
+}
+
+const entry::GameRow* tableRowOf(const QString& scene)
+{
+    // A card table's row, else the first board game playing at that scene.
+    if (const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(scene))
+        return row;
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows())
+        if (row.board && row.board->tableScene == scene)
+            return &row;
+    return nullptr;
 }
 
 bool ReaderWorld::intact() const
@@ -414,16 +438,18 @@ void ReaderWorld::run(const FrameProgram& program)
     // The readers run from the dispatcher's queue; the whole frame (routines, tweens, scene
     // loads) is needed only now and then, and whenever a scene is to change.
     net::Loom::RunQueuedNow();
-    if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
+    const QString requested = m_engine.scenes().pendingScene();
+    if (++m_inputsSinceFrame >= kInputsPerFrame || !requested.isEmpty()) {
         m_inputsSinceFrame = 0;
         m_engine.step(kInputFrameSeconds);
         // What the open table started as it opened (its routines, delays) runs on there.
         m_opening.step(kInputFrameSeconds);
     }
     settle();
-    // A frame sent the client on to another scene: in the client the screen it left is gone.
-    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown) {
-        rebuildAreasLeavingFor(loaded);
+    // A frame sent the client on to another scene (the one shown too, as a way back to the lobby
+    // does): in the client the screen it left is gone.
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown || !requested.isEmpty()) {
+        rebuildAreasLeavingFor(requested.isEmpty() ? loaded : requested);
         closeTable();
     }
     if (m_table >= 0 && tableLeft())

@@ -1,6 +1,7 @@
 #include "games/boards/common/chess_table.h"
 
 #include "core/protocol/in_packet.h"
+#include "core/net/server_connection.h"
 #include "core/services/app_state.h"
 #include "core/services/shell_dialogs.h"
 #include "engine/engine.h"
@@ -63,11 +64,14 @@ ChessTable::ChessTable(ChessTableLayout layout)
                                              onEnterPlace();
                                          }}),
       m_invites(*this, m_layout.invitePopup, m_layout.inviteElement), m_seats(*this, m_layout),
-      m_result(std::make_unique<ChessResult>(*this, m_layout, m_seats))
+      m_playerPopup(*this, m_layout.playerPopup), m_result(std::make_unique<ChessResult>(*this, m_layout, m_seats))
 {
     m_clocks.setSeats({ChessClocks::Seat{m_layout.seats[0].clock, m_layout.seats[0].view.ring},
                        ChessClocks::Seat{m_layout.seats[1].clock, m_layout.seats[1].view.ring}});
     m_result->onValuesGone = [this] { followSeats(); };
+    m_seats.onAvatarTap = [this](const ChessSeatInfo& info) {
+        m_playerPopup.chessShowInfoPopUp(info.name, info.userId, info.chips, info.avatarText, info.avatarNumber);
+    };
 }
 
 ChessTable::~ChessTable() = default;
@@ -486,6 +490,9 @@ ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const 
     bind(l.draw, weak, [](ChessTable& t) { t.chessAskDraw(); });
     bind(l.surrender, weak, [](ChessTable& t) { t.chessSurrender(); });
     bind(l.result.close, weak, [](ChessTable& t) { t.chessClosePopupShowValue(); });
+    bind(l.playerPopup.close, weak, [](ChessTable& t) { t.playerPopup().chessCloseInfoPopUp(); });
+    bind(l.playerPopup.friendButton, weak, [](ChessTable& t) { t.playerPopup().chessAddFriend(); });
+    bind(l.playerPopup.closeDetail, weak, [](ChessTable& t) { t.playerPopup().closeArchiment(); });
     if (review.plan)
         attachReview(*table, review);
     return table;

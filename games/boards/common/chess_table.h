@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "games/boards/common/chess_board.h"
 #include "games/boards/common/chess_clocks.h"
+#include "games/boards/common/chess_player_popup.h"
 #include "games/boards/common/chess_seats.h"
 #include "games/boards/common/chess_table_layout.h"
 #include "games/boards/common/invite_list.h"
@@ -42,10 +43,13 @@ public:
     InviteList& invites() { return m_invites; }
     games::table::HandlerScope& handlers() { return m_handlers; }
     ChessSeats& seats() { return m_seats; }
+    ChessPlayerPopup& playerPopup() { return m_playerPopup; }
     const ChessClocks& clocks() const { return m_clocks; }
     const std::vector<std::int32_t>& betAmounts() const { return m_betAmounts; }
     bool matchRunning() const { return m_way.seat().matchRunning; }
 
+    // "GET_TABLE_DATA": the table's rules and bet, once the bet list has come.
+    void chessGetTableData();
     // The owner's start button, the draw offer and the surrender.
     void chessStarMatch();
     void chessAskDraw();
@@ -70,7 +74,6 @@ private:
     void registerHandler();
     void unregisterHandler();
     void chessGetAtmBet();
-    void chessGetTableData();
     void chessGetTableDataEx();
     void onListBetAmt(protocol::InPacket& reply);
     void onTableData(protocol::InPacket& reply);
@@ -95,6 +98,7 @@ private:
     TableNavigation m_way;
     InviteList m_invites;
     ChessSeats m_seats;
+    ChessPlayerPopup m_playerPopup;
     ChessClocks m_clocks;
     std::unique_ptr<ChessResult> m_result;
     engine::Weak<ChessBoard> m_board;

@@ -153,6 +153,7 @@ ChessTableLayout buildChessTableLayout(engine::Node& root, const QString& sceneN
     l.inviteElement = invites.element;
     l.closeInvites = invites.close;
     buildResult(screen, l);
+    l.playerPopup = buildPlayerPopup(screen);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/boards/common/chess_player_popup.h"
 #include "games/boards/common/table_navigation.h"
 #include "games/table/seat_view.h"
 
@@ -70,6 +71,7 @@ struct ChessTableLayout {
     engine::Node* inviteElement = nullptr;
     engine::Button* closeInvites = nullptr;
     ChessResultWidgets result;
+    PlayerPopupWidgets playerPopup;
 };
 
 // Builds the frame's screen under `root` as the node `sceneName`.

@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
+#include "engine/input.h"
 #include "engine/widgets/image.h"
 #include "games/boards/xiangqi/face_down.h"
 #include "games/table/games_log.h"
@@ -38,6 +39,33 @@ QPointF takenPoint(int index)
     const int line = index / kTakenPerLine;
     return {(column - (kTakenPerLine - 1) / 2.0) * kTakenStep, 26 - line * kTakenStep};
 }
+
+// Hands a piece's drag to the board.
+class PieceDrag : public engine::Component,
+                  public engine::BeginDragHandler,
+                  public engine::DragHandler,
+                  public engine::EndDragHandler {
+public:
+    explicit PieceDrag(XiangqiBoard* board) : m_board(board) {}
+    void onBeginDrag(const engine::PointerEvent&) override
+    {
+        if (XiangqiBoard* b = m_board.get())
+            b->beginDrag(node());
+    }
+    void onDrag(const engine::PointerEvent& event) override
+    {
+        if (XiangqiBoard* b = m_board.get())
+            b->dragBy(node(), event.delta);
+    }
+    void onEndDrag(const engine::PointerEvent&) override
+    {
+        if (XiangqiBoard* b = m_board.get())
+            b->endDrag(node());
+    }
+
+private:
+    engine::Weak<XiangqiBoard> m_board;
+};
 
 } // namespace
 
@@ -98,13 +126,10 @@ engine::Node* XiangqiBoard::makePiece(const Piece& piece)
     showFace(p.node(), piece.face, piece.faceUp);
     engine::Weak<engine::Node> weak(p.node());
     button->addOnClick([this, weak] {
-        engine::Node* node = weak.get();
-        for (int square = 0; node && square < kSquares; ++square)
-            if (pieceAt(square) == node) {
-                clickPiece(square);
-                return;
-            }
+        if (const int square = squareOf(weak.get()); square >= 0)
+            clickPiece(square);
     });
+    p.component<PieceDrag>(this);
     return p;
 }
 
@@ -421,6 +446,62 @@ void XiangqiBoard::blink(int square)
         if (engine::Node* n = weak.get())
             n->setScale(1.0);
     });
+}
+
+} // namespace games::boards::xiangqi
+
+namespace games::boards::xiangqi {
+
+int XiangqiBoard::squareOf(const engine::Node* piece) const
+{
+    for (int square = 0; piece && square < kSquares; ++square)
+        if (pieceAt(square) == piece)
+            return square;
+    return -1;
+}
+
+int XiangqiBoard::nearestSquare(QPointF point) const
+{
+    int best = -1;
+    double bestDistance = m_parts.square * m_parts.square / 4;
+    for (int square = 0; square < kSquares; ++square) {
+        const QPointF d = squarePoint(square) - point;
+        if (const double distance = d.x() * d.x() + d.y() * d.y(); distance < bestDistance) {
+            bestDistance = distance;
+            best = square;
+        }
+    }
+    return best;
+}
+
+void XiangqiBoard::beginDrag(engine::Node* piece)
+{
+    const int square = squareOf(piece);
+    // Only the player's own piece, in a running match, and none while one flies.
+    if (square < 0 || m_flying || !matchRunning() || !ownSide() || sideOf(square) != ownSide())
+        return;
+    m_dragFrom = square;
+    if (m_selected != square)
+        clickPiece(square);
+    piece->setAsLastSibling();
+}
+
+void XiangqiBoard::dragBy(engine::Node* piece, QPointF delta)
+{
+    if (m_dragFrom >= 0 && piece == pieceAt(m_dragFrom))
+        piece->setPosition(piece->position() + delta);
+}
+
+void XiangqiBoard::endDrag(engine::Node* piece)
+{
+    const int from = std::exchange(m_dragFrom, -1);
+    if (from < 0 || piece != pieceAt(from))
+        return;
+    const int to = nearestSquare(piece->position());
+    piece->setPosition(squarePoint(from));
+    // A drop back where it came from, or off its hints, sends nothing.
+    if (to >= 0 && to != from && std::find(m_hints.begin(), m_hints.end(), to) != m_hints.end() && sendMove)
+        sendMove(from, to);
 }
 
 } // namespace games::boards::xiangqi

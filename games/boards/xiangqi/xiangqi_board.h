@@ -57,6 +57,11 @@ public:
     // A click on the piece of `square`, and on the hint marker of `square`.
     void clickPiece(int square);
     void clickHint(int square);
+    // A piece dragged: it follows the pointer, and dropped on one of its hints it sends that
+    // move; it goes back to its square either way, for the server's "MOVE" to fly it.
+    void beginDrag(engine::Node* piece);
+    void dragBy(engine::Node* piece, QPointF delta);
+    void endDrag(engine::Node* piece);
 
     int faceAt(int square) const { return onBoard(square) ? m_faces[std::size_t(square)] : 0; }
     const Faces& faces() const { return m_faces; }
@@ -94,6 +99,8 @@ private:
     void settleIn(double seconds);
     void restyle(Piece& piece, int face, bool faceUp, bool flip);
     std::optional<Side> sideOf(int square) const;
+    int squareOf(const engine::Node* piece) const;
+    int nearestSquare(QPointF point) const;
 
     BoardParts m_parts;
     HintRule m_hintRule;
@@ -106,6 +113,7 @@ private:
     bool m_turned = false;
     bool m_flying = false;
     int m_landed = 0;
+    int m_dragFrom = -1;
     std::deque<ChessMove> m_pending;
     PieceHintRule m_pieceHints;
     double m_clock = 0;

@@ -1,7 +1,7 @@
 #include "tools/demo_server/xiangqi/xiangqi_tables.h"
 
 #include "games/boards/xiangqi/rules/xiangqi_bot.h"
-#include "tools/demo_server/table_room.h"
+#include "tools/demo_server/table/table_room.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 

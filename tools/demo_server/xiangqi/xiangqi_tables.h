@@ -4,7 +4,7 @@
 // moves, a draw offer, a surrender) answered for a match against the table's bot, which moves
 // by the shared rules at the demo's pace. The match pays the table's bet from the loser to the
 // winner in the ledger. Server thread only.
-#include "tools/demo_server/chess_zone_rules.h"
+#include "tools/demo_server/chess/chess_zone_rules.h"
 #include "tools/demo_server/xiangqi/match_records.h"
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
 

@@ -64,7 +64,8 @@ Position Position::fromWire(std::span<const WireRecord> records, Side toMove, st
             continue; // captured
         const Kind kind = kindOfCode(r.face);
         if (kind == Kind::None || r.square >= kSquares || !p.at(r.square).empty() || kindOfCode(r.origin) == Kind::None
-            || sideOfCode(r.origin) != sideOfCode(r.face)) {
+            || sideOfCode(r.origin) != sideOfCode(r.face)
+            || (kind == Kind::King && p.kingSquare(sideOfCode(r.face)) >= 0)) {
             ++bad;
             continue;
         }

@@ -11,7 +11,9 @@
 //   Position p = Position::start();                 // or fromWire(records, side, rights, ep)
 //   MoveList moves; p.legalMoves(moves);            // castling, en passant, promotions
 //   p.legalMovesFrom(square)                        // a piece's hints, whichever side it is
-//   Undo u = p.make(m); ... p.unmake(m, u);         // p.play(m) keeps the move
+//   Undo u = p.make(m); ... p.unmake(m, u);         // p.play(m) keeps the move; the undo
+//                                                   // names a castling's rook squares and
+//                                                   // the square of the piece taken
 //   p.inCheck(side), p.outcome()                    // checkmate loses, stalemate draws
 //   promotionCode(Kind::Queen) == 16                // the code a promoting "PLAY" carries
 
@@ -82,11 +84,16 @@ struct Undo {
     std::int8_t rookTo = -1;
 };
 
-// Enough for any position: no chess position has more than 218 moves.
+// Room for any real position (none has more than 218 moves); a board made up by a faulty
+// server may hold more, and those beyond the room are dropped.
 struct MoveList {
     std::array<Move, 256> moves{};
     int size = 0;
-    void push(Move m) { moves[std::size_t(size++)] = m; }
+    void push(Move m)
+    {
+        if (size < int(moves.size()))
+            moves[std::size_t(size++)] = m;
+    }
     const Move* begin() const { return moves.data(); }
     const Move* end() const { return moves.data() + size; }
     bool contains(Move m) const;
@@ -107,8 +114,8 @@ public:
     // Standard FEN: pieces, side ("w" red), castling ("KQkq" or "-"), en passant ("e3" or "-").
     static std::optional<Position> fromFen(std::string_view fen);
     // The server's board block with the rights the table keeps. Captured pieces are left out;
-    // a record with an unknown face code, a square off the board or on a taken square is
-    // skipped and counted in `skipped`. Rights without their king and rook are dropped, and an
+    // a record with an unknown code, a square off the board or on a taken square, or a second
+    // king of a side is skipped and counted in `skipped`. Rights without their king and rook are dropped, and an
     // en passant square that no double step can have made.
     static Position fromWire(std::span<const WireRecord> records, Side toMove, std::uint8_t castling,
                              int enPassant, int* skipped = nullptr);

@@ -75,7 +75,8 @@ Position Position::fromWire(std::span<const WireRecord> records, Side toMove, Va
             continue; // captured
         const Kind kind = kindOfCode(r.face);
         if (kind == Kind::None || r.square >= kSquares || !p.at(r.square).empty() || kindOfCode(r.origin) == Kind::None
-            || sideOfCode(r.origin) != sideOfCode(r.face)) {
+            || sideOfCode(r.origin) != sideOfCode(r.face)
+            || (kind == Kind::General && p.generalSquare(sideOfCode(r.face)) >= 0)) {
             ++bad;
             continue;
         }

@@ -69,11 +69,16 @@ struct Undo {
     Piece captured;
 };
 
-// Enough for any position: no xiangqi position has more than about 120 moves.
+// Room for any real position (no side has more than about 120 moves); a board made up by a
+// faulty server may hold more, and those beyond the room are dropped.
 struct MoveList {
     std::array<Move, 200> moves{};
     int size = 0;
-    void push(Move m) { moves[std::size_t(size++)] = m; }
+    void push(Move m)
+    {
+        if (size < int(moves.size()))
+            moves[std::size_t(size++)] = m;
+    }
     const Move* begin() const { return moves.data(); }
     const Move* end() const { return moves.data() + size; }
     bool contains(Move m) const;
@@ -105,8 +110,9 @@ public:
     // Rows from black's back row down, files from column 0; "w" or "r" red to move, "b" black.
     // Letters: K general, A advisor, B/E elephant, N/H horse, R chariot, C cannon, P soldier.
     static std::optional<Position> fromFen(std::string_view fen, Variant variant = Variant::Plain);
-    // The server's board block. Captured pieces are left out; a record with an unknown face
-    // code, a square off the board or on a taken square is skipped and counted in `skipped`.
+    // The server's board block. Captured pieces are left out; a record with an unknown code, a
+    // square off the board or on a taken square, or a second general of a side is skipped and
+    // counted in `skipped`.
     static Position fromWire(std::span<const WireRecord> records, Side toMove, Variant variant, int* skipped = nullptr);
     std::string fen() const;
 

@@ -8,7 +8,7 @@
 #include "games/boards/xiangqi/face_down.h"
 #include "games/boards/xiangqi/rules/xiangqi_bot.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
-#include "tools/demo_server/chess_zone.h"
+#include "tools/demo_server/chess/chess_zone.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 

@@ -12,7 +12,8 @@ testsupport::LayoutRules xiangqiScreenRules()
     r.intended.push_back({QStringLiteral("*/Pieces/*/Glow"), QStringLiteral("*/Pieces/*/Label")});
     r.backdrops << QStringLiteral("*/ResultDim") << QStringLiteral("*/ReviewDim");
     r.overlays << QStringLiteral("*/ResultPopup") << QStringLiteral("*/LeavePopup") << QStringLiteral("*/InvitePopup")
-               << QStringLiteral("*/ChessNotice") << QStringLiteral("*/ReviewStart") << QStringLiteral("*/ReviewEnd");
+               << QStringLiteral("*/ChessNotice") << QStringLiteral("*/InfoPopup") << QStringLiteral("*/AchievementPopup")
+               << QStringLiteral("*/ReviewStart") << QStringLiteral("*/ReviewEnd");
     return r;
 }
 

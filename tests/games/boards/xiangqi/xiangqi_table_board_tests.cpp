@@ -2,10 +2,13 @@
 // a clicked piece (legal moves only), "PLAY", and "MOVE" as flights, captures and the check.
 #include "tests/games/boards/xiangqi/xiangqi_world.h"
 
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/node.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 #include "tests/qt_print.h"
+#include "tests/support/log_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,30 @@ TEST_F(XiangqiBoardTest, AHintOfAnOwnPieceSendsPlayAndAnOpponentsSendsNothing)
     EXPECT_EQ(world.sent("PLAY").size(), 1);
 }
 
+TEST_F(XiangqiBoardTest, ADropOnAHintSendsPlayAndAnyOtherDropNothing)
+{
+    xiangqi::XiangqiBoard* board = open();
+    ASSERT_TRUE(board);
+    auto dragBy = [&](int from, int to) {
+        engine::Node* piece = board->pieceAt(from);
+        const QPointF start = piece->worldPosition();
+        world.engine().input().drag(start, start + board->squarePoint(to) - board->squarePoint(from));
+        world.step(0.05);
+    };
+    // Off its hints, back where it came from, an opponent's piece: nothing goes out.
+    dragBy(27, 28);
+    dragBy(27, 27);
+    dragBy(54, 45);
+    EXPECT_TRUE(world.sent("PLAY").isEmpty());
+    EXPECT_EQ(board->pieceAt(27)->position(), board->squarePoint(27));
+    EXPECT_EQ(board->pieceAt(54)->position(), board->squarePoint(54));
+    dragBy(27, 36);
+    ASSERT_TRUE(world.waitSent("PLAY"));
+    EXPECT_EQ(world.sent("PLAY"), QList<QByteArray>{request("PLAY", wire::byte(27) + wire::byte(36))});
+    // The piece waits on its square for the server's move.
+    EXPECT_EQ(board->pieceAt(27)->position(), board->squarePoint(27));
+}
+
 TEST_F(XiangqiBoardTest, NoMoveGoesOutBetweenMatches)
 {
     xiangqi::XiangqiBoard* board = open(kOpening(), false);
@@ -237,11 +264,14 @@ TEST_F(XiangqiBoardTest, AHighlightOffTheBoardOrWithoutAGeneralIsSkipped)
     xiangqi::XiangqiBoard* board = open();
     ASSERT_TRUE(board);
     ChessTable* table = ChessTable::instance();
+    testsupport::LogCatcher log;
     for (int square : {120, -5, 90, 40, 0}) {
         world.pushFields("HIGHLIGHT", wire::byte(square));
-        world.step(0.1);
+        ASSERT_TRUE(world.roundTrip());
         EXPECT_FALSE(table->layout().seats[0].checkBanner->activeSelf()) << square;
         EXPECT_FALSE(table->layout().seats[1].checkBanner->activeSelf()) << square;
+        // Logged and skipped, as any square the board does not hold.
+        EXPECT_TRUE(log.contains(QStringLiteral("no king on the checked square %1").arg(square))) << log.text();
     }
 }
 

@@ -13,7 +13,7 @@
 #include "games/boards/xiangqi/rules/xiangqi_bot.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 #include "core/services/money_format.h"
-#include "tools/demo_server/chess_zone.h"
+#include "tools/demo_server/chess/chess_zone.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tests/qt_print.h"

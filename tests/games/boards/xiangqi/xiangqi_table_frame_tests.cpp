@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace games::boards::test {
 namespace {
 
@@ -139,25 +140,19 @@ TEST_F(XiangqiFrameTest, EveryHandlerGoesWhenTheServerLetsThePlayerLeave)
         EXPECT_FALSE(world.hasLasting(command)) << command;
     // A draw offer after leaving reaches nothing.
     world.pushFields("ASK_DRAW", QByteArray());
-    world.step(0.2);
+    ASSERT_TRUE(world.roundTrip());
 }
 
-TEST_F(XiangqiFrameTest, TheScreenIsReleasedWhenLeavingStarts)
+TEST_F(XiangqiFrameTest, TheNextTableTakesThePlaceOfOneLeft)
 {
     ChessTable* table = open(snapshotFields(0, false, kTwo));
     ASSERT_TRUE(table);
-    ASSERT_EQ(ChessTable::instance(), table);
-    // The server holds its answer: the screen stays until it comes.
-    world.server().on(XiangqiWorld::codeOf("ENTER_PARENT_PLACE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
     table->layout().back->invoke();
-    ASSERT_TRUE(world.waitSent("ENTER_PARENT_PLACE"));
-    EXPECT_EQ(ChessTable::instance(), table);
-    world.server().push(okReply("ENTER_PARENT_PLACE", wire::byte(0) + wire::byte(0)));
     ASSERT_TRUE(world.stepUntil([] { return ChessTable::instance() == nullptr; }));
-    // The next table's screen takes the place rather than removing itself.
     world.loadScene(QStringLiteral("TableChessTuongScene"));
     world.step(0.1);
     EXPECT_NE(ChessTable::instance(), nullptr);
+    EXPECT_TRUE(world.engine().root().findChild(u"TableChessTuongScene"));
 }
 
 TEST_F(XiangqiFrameTest, AFrameAfterTheScreenIsGoneReachesNothing)

@@ -100,3 +100,32 @@ TEST_F(XiangqiScreens, SeatOneTurned)
 
 } // namespace
 } // namespace games::boards::test
+
+namespace games::boards::test {
+namespace {
+
+TEST_F(XiangqiScreens, ThePlayerPopup)
+{
+    open(0);
+    QByteArray f = wire::ascii("u") + wire::str(QString()) + wire::ascii("") + wire::byte(0);
+    f += wire::ascii("Ha Noi") + wire::str(QStringLiteral("Kết bạn với mình nha!!!"));
+    f += wire::int64(1) + wire::int64(2) + wire::ascii("") + wire::ascii("") + wire::ascii("") + wire::ascii("0912345678");
+    f += wire::byte(0) + wire::ascii("") + wire::str(QString()) + wire::ascii("") + wire::str(QString()) + wire::int64(0);
+    f += wire::byte(0) + wire::byte(0);
+    f += wire::byte(3);
+    for (const char* game : {"xiangqi", "mystery_xiangqi", "chess"})
+        f += wire::ascii(game) + wire::str(QString()) + wire::str(QString()) + wire::int32(1234) + wire::int32(56)
+             + wire::int32(789) + wire::int16(5) + wire::int64(99999) + wire::int64(1500) + wire::int64(2000);
+    f += wire::byte(1) + wire::byte(6);
+    for (int i = 0; i < 6; ++i)
+        f += wire::ascii("cup") + wire::str(QStringLiteral("Kỳ thủ")) + wire::str(QStringLiteral("Thắng 100 ván"))
+             + wire::int64(i) + wire::int64(0) + wire::ascii("xiangqi");
+    world.answer("PLAYER_PROFILE", okReply("PLAYER_PROFILE", f));
+    table->layout().seats[1].avatarTap->invoke();
+    ASSERT_TRUE(world.waitSent("PLAYER_PROFILE"));
+    world.step(0.5);
+    EXPECT_TABLE_CLEAN(world, "xiangqi_player_popup");
+}
+
+} // namespace
+} // namespace games::boards::test

@@ -211,6 +211,35 @@ TEST(ChessWire, BadRecordsAreSkipped)
     EXPECT_EQ(p.at(30), (Piece{Kind::Queen, Side::Red, 48}));
 }
 
+TEST(ChessWire, ASecondKingIsSkipped)
+{
+    const WireRecord records[] = {{8, 8, 4}, {8, 8, 3}, {-8, -8, 60}};
+    int skipped = 0;
+    const Position p = Position::fromWire(records, Side::Red, 0, -1, &skipped);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(p.kingSquare(Side::Red), 4);
+}
+
+TEST(ChessWire, ABoardOfMadeUpQueensStaysWithinTheMoveList)
+{
+    // A faulty server's board, with pieces no real match has.
+    std::vector<WireRecord> records{{8, 8, 0}, {-8, -8, 63}};
+    for (int s = 1; s < 62; s += 2)
+        records.push_back({16, 16, s});
+    const Position p = Position::fromWire(records, Side::Red, 0, -1);
+    MoveList moves;
+    p.pseudoMoves(moves);
+    EXPECT_GT(moves.size, 0);
+    EXPECT_LE(moves.size, int(moves.moves.size()));
+    p.legalMoves(moves);
+    EXPECT_LE(moves.size, int(moves.moves.size()));
+    // The list itself drops what it has no room for.
+    MoveList full;
+    for (int i = 0; i < 300; ++i)
+        full.push({std::uint8_t(i % kSquares), std::uint8_t((i + 1) % kSquares)});
+    EXPECT_EQ(full.size, int(full.moves.size()));
+}
+
 TEST(ChessWire, HomeRightsFollowTheStartSquaresAndOrigins)
 {
     EXPECT_EQ(Position::start().homeCastling(), kAllCastling);

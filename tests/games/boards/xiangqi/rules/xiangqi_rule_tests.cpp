@@ -175,6 +175,38 @@ TEST(XiangqiWire, BadRecordsAreSkippedAndCounted)
     EXPECT_EQ(p.toMove(), Side::Black);
 }
 
+TEST(XiangqiWire, ASecondGeneralIsSkipped)
+{
+    const WireRecord records[] = {{8, 8, 4, true}, {8, 8, 3, true}, {-8, -8, 84, true}};
+    int skipped = 0;
+    const Position p = Position::fromWire(records, Side::Red, Variant::Plain, &skipped);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(p.generalSquare(Side::Red), 4);
+    EXPECT_TRUE(p.at(3).empty());
+}
+
+TEST(XiangqiWire, ABoardOfMadeUpPiecesStaysWithinTheMoveList)
+{
+    // A faulty server's board, with pieces no real match has.
+    std::vector<WireRecord> records{{8, 8, 4, true}, {-8, -8, 84, true}};
+    for (int sq = 0; sq < kSquares; ++sq) {
+        if (sq != 4 && sq != 84 && rowOf(sq) % 2 == 0)
+            records.push_back({33, 33, sq, true});
+    }
+    const Position p = Position::fromWire(records, Side::Red, Variant::FaceDown);
+    MoveList moves;
+    p.pseudoMoves(moves);
+    EXPECT_GT(moves.size, 0);
+    EXPECT_LE(moves.size, int(moves.moves.size()));
+    p.legalMoves(moves);
+    EXPECT_LE(moves.size, int(moves.moves.size()));
+    // The list itself drops what it has no room for.
+    MoveList full;
+    for (int i = 0; i < 300; ++i)
+        full.push({std::uint8_t(i % kSquares), std::uint8_t((i + 1) % kSquares)});
+    EXPECT_EQ(full.size, int(full.moves.size()));
+}
+
 TEST(XiangqiWire, PiecesAreFoundByTheirExactOriginCode)
 {
     const Position p = Position::start();
