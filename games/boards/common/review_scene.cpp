@@ -68,6 +68,12 @@ void attachReview(ChessTable& table, const ReviewRules& rules)
     auto* review = l.screen->addComponent<ReviewPlayer>(widgets, table.seats(), rules);
     review->setBoard(table.board());
     const engine::Weak<ReviewPlayer> weak(review);
+    // The player popup covers the media bar while it is open in a review.
+    engine::Weak<engine::Node> media(widgets.media);
+    table.playerPopup().onSlid = [media](bool shown) {
+        if (engine::Node* m = media.get(); m && services::AppState::instance().chessMode == u"replay")
+            m->setActive(!shown);
+    };
     table.onReplay = [weak] {
         if (ReviewPlayer* r = weak.get())
             r->chessReviewMatch();

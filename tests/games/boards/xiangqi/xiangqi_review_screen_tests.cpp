@@ -107,6 +107,23 @@ TEST_F(ReviewScreens, TheRequestNamesTheMatchAndItsGame)
     EXPECT_FALSE(ChessTable::instance()->layout().sit->node()->activeSelf());
 }
 
+TEST_F(ReviewScreens, APlayersPopupCoversTheMediaBarWhileOpen)
+{
+    ReviewPlayer* review = open();
+    ASSERT_TRUE(review);
+    ChessTable* table = ChessTable::instance();
+    engine::Node* media = review->widgets().media;
+    ASSERT_TRUE(media->activeSelf());
+    // Red, seated by colour, though the reply lists black first.
+    EXPECT_EQ(table->seats().at(0).name, QStringLiteral("nguyenvanthanh"));
+    table->layout().seats[0].avatarTap->invoke();
+    ASSERT_TRUE(world.stepUntil([&] { return !media->activeSelf(); }));
+    EXPECT_TRUE(table->layout().playerPopup.popup->activeSelf());
+    table->layout().playerPopup.close->invoke();
+    ASSERT_TRUE(world.stepUntil([&] { return media->activeSelf(); }));
+    EXPECT_FALSE(table->layout().playerPopup.popup->activeSelf());
+}
+
 TEST_F(ReviewScreens, TheStartPopup)
 {
     ReviewPlayer* review = open();
