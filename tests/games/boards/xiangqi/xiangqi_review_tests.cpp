@@ -169,6 +169,11 @@ TEST_F(ReviewAtTheTable, FirstAndLastRunToEitherEnd)
     press(w.first);
     ASSERT_TRUE(world.stepUntil([&] { return settledAt(0) && !review()->running(); }));
     expectPosition(0);
+    // The back button leaves the review for where it was opened from.
+    const QString from = services::AppState::instance().currentScreen;
+    ASSERT_FALSE(from.isEmpty());
+    table->layout().back->invoke();
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == from && !ChessTable::instance(); }));
 }
 
 TEST_F(ReviewAtTheTable, AStepAskedDuringAFlightIsIgnored)
