@@ -1,6 +1,7 @@
 #include "games/boards/xiangqi/face_down.h"
 
 #include "core/services/app_state.h"
+#include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
@@ -16,6 +17,7 @@ const QColor kRedInk{190, 30, 30};
 const QColor kBlackInk{30, 30, 30};
 const QColor kRedBack{150, 40, 40};
 const QColor kBlackBack{50, 50, 60};
+const QColor kMarkColour{240, 200, 40};
 
 } // namespace
 
@@ -82,6 +84,28 @@ void showFace(engine::Node* piece, int face, bool faceUp)
             text->setText(faceUp && kind ? kindLabel(*kind) : QString());
             text->setColor(isRed(face) ? kRedInk : kBlackInk);
         }
+}
+
+void setHiddenMark(engine::Node* piece, bool on)
+{
+    if (!piece)
+        return;
+    engine::Node* mark = piece->findChild(u"HiddenMark");
+    if (!mark) {
+        if (!on)
+            return;
+        const double side = piece->size().width();
+        engine::Layout badge = engine::Layout(piece).add("HiddenMark");
+        badge.pos(side * 0.36, side * 0.36).size(side * 0.3, side * 0.3).rect(kMarkColour, side * 0.15);
+        mark = badge;
+    }
+    mark->setActive(on);
+}
+
+bool hiddenMarked(const engine::Node* piece)
+{
+    const engine::Node* mark = piece ? piece->findChild(u"HiddenMark") : nullptr;
+    return mark && mark->activeSelf();
 }
 
 void flipTo(engine::Node* piece, int face, bool faceUp, std::function<void()> done)

@@ -39,6 +39,9 @@ FaceReveals revealsOf(int movedOrigin, std::optional<int> capturedOrigin,
 
 // A piece's look: face up its kind on ivory, face down the plain back of its colour.
 void showFace(engine::Node* piece, int face, bool faceUp);
+// The mark of an opposing piece taken while still face down, shown on it in its captured row.
+void setHiddenMark(engine::Node* piece, bool on);
+bool hiddenMarked(const engine::Node* piece);
 // Turns the piece edge-on over `seconds`, then shows `face` and `faceUp` and snaps back.
 inline constexpr double kFlipSeconds = 0.5;
 void flipTo(engine::Node* piece, int face, bool faceUp, std::function<void()> done = {});

@@ -200,6 +200,10 @@ void XiangqiBoard::load(const ChessBoardBlock& block, bool animate)
     for (Piece& left : existing)
         if (engine::Node* node = left.node.get())
             node->destroy();
+    for (const std::vector<Piece>* row : {&m_topTaken, &m_bottomTaken})
+        for (const Piece& piece : *row)
+            if (std::find(block.hiddenTaken.begin(), block.hiddenTaken.end(), piece.origin) != block.hiddenTaken.end())
+                setHiddenMark(piece.node.get(), true);
     showLastMove(block.lastFrom, block.lastTo);
 }
 
@@ -212,6 +216,7 @@ void XiangqiBoard::placeAt(Piece piece, int square, bool fly)
         return;
     if (node->parent() != m_parts.pieces && m_parts.pieces)
         node->setParent(m_parts.pieces, true);
+    setHiddenMark(node, false);
     node->setScale(1.0);
     if (fly) {
         engine::tween::move(node, squarePoint(square), kFlightSeconds);
@@ -262,6 +267,11 @@ void XiangqiBoard::startNext()
         Piece moving = *std::exchange(m_board[std::size_t(move.from)], std::nullopt);
         m_faces[std::size_t(move.from)] = 0;
         std::optional<Piece> captured = std::exchange(m_board[std::size_t(move.to)], std::nullopt);
+        // An opposing piece taken face down keeps a mark in its row.
+        if (captured && !captured->faceUp && ownSide()
+            && (isRed(captured->face) ? Side::Red : Side::Black) != ownSide()
+            && tableVariant() == rules::Variant::FaceDown)
+            setHiddenMark(captured->node.get(), true);
         // Each reveal names its piece by the exact origin code; a face of no piece shows nothing.
         const FaceReveals reveals =
             revealsOf(moving.origin, captured ? std::optional(captured->origin) : std::nullopt, move.reveals);

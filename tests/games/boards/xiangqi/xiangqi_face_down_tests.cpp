@@ -171,6 +171,38 @@ TEST_F(FaceDownBoard, ACapturedHiddenPieceTurnsUpOnItsWayToItsRow)
     EXPECT_EQ(label(taken), QStringLiteral("Xe"));
 }
 
+TEST_F(FaceDownBoard, OnlyAnOpposingPieceTakenFaceDownIsMarked)
+{
+    engine::Node* black = board->pieceAt(82);
+    play(revealingMoveFields(19, 82, {{41, 57}, {-49, -33}}));
+    EXPECT_TRUE(xiangqi::hiddenMarked(black));
+    // The opponent takes my hidden horse: no mark on my own piece.
+    engine::Node* mine = board->pieceAt(1);
+    play(revealingMoveFields(64, 1, {{-41, -57}, {49, 25}}));
+    EXPECT_EQ(mine->parent(), ChessTable::instance()->layout().bottomTaken);
+    EXPECT_FALSE(xiangqi::hiddenMarked(mine));
+}
+
+TEST_F(FaceDownBoard, TheSnapshotMarksTheTakenPiecesItNames)
+{
+    std::vector<FacedPiece> pieces = faceDownOpening();
+    pieces.push_back({-50, -50, -1, false});
+    pieces.push_back({-42, -42, -1, false});
+    const auto onBoard = std::remove_if(pieces.begin(), pieces.end() - 2,
+                                        [](const FacedPiece& p) { return p.origin == -50 || p.origin == -42; });
+    pieces.erase(onBoard, pieces.end() - 2);
+    world.pushFields("START_MATCH", wire::byte(0) + facedBoardFields(pieces, {-50}));
+    ASSERT_TRUE(world.stepUntil([&] { return board->takenCount(false) == 2 && !board->busy(); }));
+    int marked = 0;
+    for (const auto& piece : ChessTable::instance()->layout().topTaken->children()) {
+        if (!xiangqi::hiddenMarked(piece.get()))
+            continue;
+        EXPECT_EQ(piece->name(), QStringLiteral("-50mablack.-50"));
+        ++marked;
+    }
+    EXPECT_EQ(marked, 1);
+}
+
 TEST_F(FaceDownBoard, TwoPairsThatMissTheCapturedPieceTurnNeither)
 {
     engine::Node* taken = board->pieceAt(82);

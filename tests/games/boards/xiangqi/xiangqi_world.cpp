@@ -40,12 +40,15 @@ std::vector<FacedPiece> faceDownOpening()
     return out;
 }
 
-QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces)
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces, const std::vector<int>& hiddenTaken)
 {
     QByteArray f = wire::byte(int(pieces.size()));
     for (const FacedPiece& p : pieces)
         f += wire::byte(p.origin) + wire::byte(p.face) + wire::byte(p.square) + wire::byte(p.faceUp ? 1 : 0);
-    return f + wire::byte(0) + wire::byte(0) + wire::byte(-1) + wire::byte(-1);
+    f += wire::byte(0) + wire::byte(int(hiddenTaken.size()));
+    for (int origin : hiddenTaken)
+        f += wire::byte(origin);
+    return f + wire::byte(-1) + wire::byte(-1);
 }
 
 QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int, int>>& reveals)

@@ -44,7 +44,8 @@ struct FacedPiece {
 };
 // The opening of the face-down game: all but the generals hidden.
 std::vector<FacedPiece> faceDownOpening();
-QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces);
+// `hiddenTaken`: taken pieces whose mark stays on.
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces, const std::vector<int>& hiddenTaken = {});
 // "GET_TABLE_DATA_EX" with this board block.
 QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board);
 // "MOVE" with its reveal pairs: origin code and face code.
