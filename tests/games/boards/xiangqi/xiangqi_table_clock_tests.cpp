@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace games::boards::test {
 namespace {
 
@@ -183,6 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Huge", 3000000000LL, -3000000000LL, "THẮNG", "+3,000,000,000", "-3,000,000,000",
                                  3000150000LL, -2999910000LL}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XiangqiClockTest, AnAmountPastTheRangeStopsAtItsEdge)
+{
+    const qint64 most = std::numeric_limits<qint64>::max();
+    push("GAMEOVER", gameOverFields({{0, most}, {1, std::numeric_limits<qint64>::min()}}));
+    world.step(0.3);
+    EXPECT_EQ(table->seats().at(0).chips, most);
+    EXPECT_EQ(table->layout().seats[0].view.balance->text(), Utils::FormatThousands(most));
+    EXPECT_EQ(table->seats().at(1).chips, std::numeric_limits<qint64>::min() + 90000);
+}
 
 TEST_F(XiangqiClockTest, AResultForAnotherSeatIsSkipped)
 {
