@@ -91,6 +91,7 @@ private:
     void showPoints(const MatchPoints& points);
     void sendMove(int from, int to);
     void followSeats();
+    void hideSeatButtonsInMatch();
 
     ChessTableLayout m_layout;
     bool m_registered = false;

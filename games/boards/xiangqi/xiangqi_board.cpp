@@ -272,12 +272,13 @@ void XiangqiBoard::startNext()
             && (isRed(captured->face) ? Side::Red : Side::Black) != ownSide()
             && tableVariant() == rules::Variant::FaceDown)
             setHiddenMark(captured->node.get(), true);
-        // Each reveal names its piece by the exact origin code; a face of no piece shows nothing.
+        // Each reveal names its piece by the exact origin code; a face of no piece, or of the
+        // other colour, shows nothing.
         const FaceReveals reveals =
             revealsOf(moving.origin, captured ? std::optional(captured->origin) : std::nullopt, move.reveals);
-        if (reveals.moved && kindOf(*reveals.moved))
+        if (reveals.moved && kindOf(*reveals.moved) && isRed(*reveals.moved) == isRed(moving.origin))
             restyle(moving, *reveals.moved, true, true);
-        if (captured && reveals.captured && kindOf(*reveals.captured))
+        if (captured && reveals.captured && kindOf(*reveals.captured) && isRed(*reveals.captured) == isRed(captured->origin))
             restyle(*captured, *reveals.captured, true, true);
         m_board[std::size_t(move.to)] = moving;
         m_faces[std::size_t(move.to)] = moving.face;
