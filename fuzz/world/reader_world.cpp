@@ -20,6 +20,7 @@
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
+#include "games/boards/common/chess_table.h"
 #include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
@@ -297,8 +298,12 @@ bool ReaderWorld::openTable(int index)
     if (index < 0 || index >= int(areas.size()))
         return false;
     const TableArea& area = areas[std::size_t(index)];
-    const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(QString::fromLatin1(area.scene));
-    if (!row || !row->table || !row->table->buildScene)
+    const entry::GameRow* row = tableRowOf(QString::fromLatin1(area.scene));
+    const auto* build = !row ? nullptr
+                        : row->table && row->table->buildScene ? &row->table->buildScene
+                        : row->board && row->board->buildTableScene ? &row->board->buildTableScene
+                                                                   : nullptr;
+    if (!build)
         return false;
     if (area.prepare)
         area.prepare();
@@ -309,7 +314,7 @@ bool ReaderWorld::openTable(int index)
     holder->setKeepOnLoad(true);
     std::vector<std::pair<QString, net::HandlerRef>> sent;
     holder->addComponent<OpeningCatcher>(&tables(), &sent);
-    row->table->buildScene(*holder);
+    (*build)(*holder);
     // A frame of no time: the controller starts, registers its handlers and asks for its state.
     m_opening.step(0);
     holder->setParent(&m_engine.root());
@@ -370,8 +375,21 @@ void ReaderWorld::prepareTable(const FrameProgram& program)
 
 bool ReaderWorld::tableLeft() const
 {
+    if (games::boards::ChessTable* chess = games::boards::ChessTable::instance())
+        return chess->way().leaving();
     const games::table::TableController* live = games::table::TableController::live();
     return !live || live->leaveFlow().leaving();
+}
+
+const entry::GameRow* tableRowOf(const QString& scene)
+{
+    // A card table's row, else the first board game playing at that scene.
+    if (const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(scene))
+        return row;
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows())
+        if (row.board && row.board->tableScene == scene)
+            return &row;
+    return nullptr;
 }
 
 bool ReaderWorld::intact() const
