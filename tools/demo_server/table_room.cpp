@@ -29,7 +29,8 @@ TableRoom::TableRoom(const RoomSetup& setup, int maxBots)
         if (step)
             step();
     });
-    const int bots = std::clamp(m_settings.bots, 1, std::clamp(maxBots, 1, kNamedBots));
+    const int most = std::clamp(maxBots, 1, kNamedBots);
+    const int bots = std::clamp(m_settings.bots.value_or(most), 1, most);
     m_mySlot = int(m_random() % unsigned(bots + 1));
     int botIndex = 0;
     for (int slot = 0; slot <= bots; ++slot) {
