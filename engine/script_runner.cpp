@@ -71,8 +71,9 @@ bool ScriptRunner::continueBusy(double dt)
         m_waitLeft = 0;
     }
     if (!m_nodeWait.path.isEmpty()) {
+        // A node under a loading panel or a window is not shown yet: a click would not reach it.
         const Node* node = findScriptPath(engine()->root(), m_nodeWait.path);
-        if (node && node->activeInHierarchy()) {
+        if (engine()->input().uncovered(node)) {
             m_nodeWait = {};
         } else {
             m_nodeWait.left -= dt;

@@ -145,6 +145,30 @@ TEST_F(ScriptRunnerTest, WaitsForANodeToShow)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileSomethingLiesOverTheNode)
+{
+    // A loading panel over the whole screen, taking presses, drawn after the panel.
+    Layout cover(&engine.root(), "Cover");
+    cover.size(1706, 960).rect(Qt::black).component<Button>();
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok\nclick Panel/Ok", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    std::optional<ScriptRunner::Result> done;
+    runner->setFinished([&done](const ScriptRunner::Result& r) { done = r; });
+    for (int i = 0; i < 40; ++i)
+        engine.step(0.05);
+    EXPECT_FALSE(done.has_value()) << "held while covered: " << (done ? done->error.toStdString() : "");
+    EXPECT_TRUE(runner->running());
+    engine.find(u"Cover")->setActive(false);
+    engine.step(0.05);
+    engine.step(0.05);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->ok) << done->error.toStdString();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptRunnerTest, ClicksTheKthChildOfAName)
 {
     run("click Panel/Row/Card#2");
