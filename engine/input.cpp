@@ -264,8 +264,9 @@ bool Input::uncovered(const Node* node) const
 {
     if (!node || !node->activeInHierarchy() || !reachable(node))
         return false;
+    // A target drawn below the node (the table under a text) does not hide it.
     const Node* over = hitTest(node->localToWorld(node->rect().center()));
-    return !over || sameTarget(over, node);
+    return !over || sameTarget(over, node) || !drawnAfter(over, node);
 }
 
 void Input::setFocus(Component* keyTarget)

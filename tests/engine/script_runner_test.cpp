@@ -195,6 +195,7 @@ TEST_F(ScriptRunnerTest, WritesTheShownNodeTree)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("nodes.txt");
+    Layout(&engine.root(), "Face").pos(0, 300).size(110, 150).image("14");
     run("nodes " + file);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->ok) << result->error.toStdString();
@@ -205,6 +206,7 @@ TEST_F(ScriptRunnerTest, WritesTheShownNodeTree)
     EXPECT_TRUE(tree.contains("Panel/Row/Card#2 button")) << tree.toStdString();
     EXPECT_TRUE(tree.contains("Panel/Title text \"Chọn bài\"")) << tree.toStdString();
     EXPECT_FALSE(tree.contains("Panel/Later")) << "hidden nodes are left out";
+    EXPECT_TRUE(tree.contains("Face image [14] ")) << "a picture is named: " << tree.toStdString();
 }
 
 } // namespace
