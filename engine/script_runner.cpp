@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QKeySequence>
+#include <QLineF>
 
 namespace engine {
 
@@ -71,9 +72,14 @@ bool ScriptRunner::continueBusy(double dt)
         m_waitLeft = 0;
     }
     if (!m_nodeWait.path.isEmpty()) {
-        // A node under a loading panel or a window is not shown yet: a click would not reach it.
+        // A node under a loading panel or a window, or one still moving (a card being dealt), is
+        // not shown yet: a click would not reach it, or not where it lands.
         const Node* node = findScriptPath(engine()->root(), m_nodeWait.path);
-        if (engine()->input().uncovered(node)) {
+        const bool uncovered = engine()->input().uncovered(node);
+        const std::optional<QPointF> centre = uncovered ? std::optional(centreOf(*node)) : std::nullopt;
+        const bool still = centre && m_nodeWait.lastCentre && QLineF(*centre, *m_nodeWait.lastCentre).length() < 0.5;
+        m_nodeWait.lastCentre = centre;
+        if (still) {
             m_nodeWait = {};
         } else {
             m_nodeWait.left -= dt;
@@ -123,7 +129,7 @@ bool ScriptRunner::startWait(const QString& line, const QString& rest, QString* 
         *error = "a wait needs a number of seconds or a node";
         return false;
     }
-    m_nodeWait = {line, path, timeout};
+    m_nodeWait = {line, path, timeout, std::nullopt};
     return true;
 }
 

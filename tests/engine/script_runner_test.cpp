@@ -32,6 +32,21 @@ public:
     }
 };
 
+// Moves its node a step each frame for `frames` frames, as a card flying in.
+class Flight : public Component {
+public:
+    int frames = 10;
+
+protected:
+    void update(double) override
+    {
+        if (frames > 0) {
+            --frames;
+            node()->setPosition(node()->position() + QPointF(20, 0));
+        }
+    }
+};
+
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -166,6 +181,25 @@ TEST_F(ScriptRunnerTest, AWaitHoldsWhileSomethingLiesOverTheNode)
     engine.step(0.05);
     ASSERT_TRUE(done.has_value());
     EXPECT_TRUE(done->ok) << done->error.toStdString();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileTheNodeIsStillMoving)
+{
+    Layout card(&engine.root(), "Card");
+    card.pos(-400, 300).size(110, 150).rect(Qt::white);
+    auto* flight = card.component<Flight>();
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Card\nclick Panel/Ok", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    while (flight->frames > 0) {
+        engine.step(0.05);
+        EXPECT_EQ(clicks, 0) << "held while the card flies, " << flight->frames << " frames to go";
+    }
+    engine.step(0.05);
+    engine.step(0.05);
     EXPECT_EQ(clicks, 1);
 }
 
