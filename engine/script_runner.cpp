@@ -19,6 +19,20 @@ QPointF centreOf(const Node& node)
     return node.localToWorld(node.rect().center());
 }
 
+// What kept a waited node from showing, for the script's author.
+QString whyNotShown(const Node* node)
+{
+    if (!node)
+        return QStringLiteral("no node at this path");
+    if (!node->activeInHierarchy())
+        return QStringLiteral("hidden");
+    Engine* e = node->engine();
+    const Node* over = e ? e->input().hitTest(centreOf(*node)) : nullptr;
+    if (e && !e->input().uncovered(node))
+        return over ? QStringLiteral("under ") + scriptPathOf(*over) : QStringLiteral("out of reach");
+    return QStringLiteral("still moving");
+}
+
 int keyCode(const QString& name)
 {
     // QKeySequence reads unknown words leniently; accept a name only if it reads back the same.
@@ -84,7 +98,8 @@ bool ScriptRunner::continueBusy(double dt)
         } else {
             m_nodeWait.left -= dt;
             if (m_nodeWait.left <= 1e-9)
-                finish({false, QStringLiteral("script: \"%1\": the node did not show in time").arg(m_nodeWait.line)});
+                finish({false, QStringLiteral("script: \"%1\": the node did not show in time (%2)")
+                                   .arg(m_nodeWait.line, whyNotShown(node))});
             return false;
         }
     }

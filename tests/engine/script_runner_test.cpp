@@ -122,6 +122,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLine)
         {"wait -1", "a wait needs a number of seconds or a node"},
         {"wait Panel/Later soon", "takes its time-out in seconds"},
         {"wait Panel/Later 0.5", "the node did not show in time"},
+        {"wait Panel/Later 0.5", "(hidden)"},
+        {"wait Panel/Missing 0.5", "(no node at this path)"},
         {"click Panel/Row/Card#4", "no node at this path"},
         {"click Panel/Row/Card#0", "no node at this path"},
         {"drag Panel/Ok Panel/Missing", "a drag needs two shown nodes"},
@@ -176,6 +178,18 @@ TEST_F(ScriptRunnerTest, AWaitHoldsWhileSomethingLiesOverTheNode)
         engine.step(0.05);
     EXPECT_FALSE(done.has_value()) << "held while covered: " << (done ? done->error.toStdString() : "");
     EXPECT_TRUE(runner->running());
+    // A wait that runs out says what lies over the node.
+    QStringList shortWait;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok 0.5", &shortWait, &error));
+    auto* impatient = engine.root().createChild("Impatient")->addComponent<ScriptRunner>();
+    impatient->setScript(shortWait);
+    std::optional<ScriptRunner::Result> gaveUp;
+    impatient->setFinished([&gaveUp](const ScriptRunner::Result& r) { gaveUp = r; });
+    for (int i = 0; i < 20 && !gaveUp; ++i)
+        engine.step(0.05);
+    ASSERT_TRUE(gaveUp.has_value());
+    EXPECT_FALSE(gaveUp->ok);
+    EXPECT_TRUE(gaveUp->error.contains("(under Cover)")) << gaveUp->error.toStdString();
     engine.find(u"Cover")->setActive(false);
     engine.step(0.05);
     engine.step(0.05);
