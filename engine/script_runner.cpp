@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/node_paths.h"
 #include "engine/renderer.h"
+#include "engine/widgets/selectable.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -19,6 +20,13 @@ QPointF centreOf(const Node& node)
     return node.localToWorld(node.rect().center());
 }
 
+// A greyed button is not there for the player yet.
+bool pressable(const Node& node)
+{
+    const auto* selectable = node.getComponent<Selectable>();
+    return !selectable || selectable->interactable();
+}
+
 // What kept a waited node from showing, for the script's author.
 QString whyNotShown(const Node* node)
 {
@@ -30,6 +38,8 @@ QString whyNotShown(const Node* node)
     const Node* over = e ? e->input().hitTest(centreOf(*node)) : nullptr;
     if (e && !e->input().uncovered(node))
         return over ? QStringLiteral("under ") + scriptPathOf(*over) : QStringLiteral("out of reach");
+    if (!pressable(*node))
+        return QStringLiteral("not pressable");
     return QStringLiteral("still moving");
 }
 
@@ -89,7 +99,7 @@ bool ScriptRunner::continueBusy(double dt)
         // A node under a loading panel or a window, or one still moving (a card being dealt), is
         // not shown yet: a click would not reach it, or not where it lands.
         const Node* node = findScriptPath(engine()->root(), m_nodeWait.path);
-        const bool uncovered = engine()->input().uncovered(node);
+        const bool uncovered = engine()->input().uncovered(node) && pressable(*node);
         const std::optional<QPointF> centre = uncovered ? std::optional(centreOf(*node)) : std::nullopt;
         const bool still = centre && m_nodeWait.lastCentre && QLineF(*centre, *m_nodeWait.lastCentre).length() < 0.5;
         m_nodeWait.lastCentre = centre;

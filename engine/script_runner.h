@@ -12,8 +12,8 @@ namespace engine {
 
 // Plays a plain-text list of actions on the frame clock, one a line:
 //   wait 1.5              seconds on the frame clock
-//   wait Lobby/Login [T]  until the node at that path is shown, at rest and with nothing over
-//                         it; failing after T seconds (30)
+//   wait Lobby/Login [T]  until the node at that path is shown, at rest, with nothing over
+//                         it and, a button, pressable; failing after T seconds (30)
 //   click Lobby/Login     a pointer click at the centre of the node at that path
 //   click TLMN/Hand/Card#3  the third child of that name (see node_paths.h)
 //   drag A/From B/To      a press on one node, a move over a few frames, a release on the other

@@ -217,6 +217,24 @@ TEST_F(ScriptRunnerTest, AWaitHoldsWhileTheNodeIsStillMoving)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileTheButtonTakesNoPress)
+{
+    auto* ok = engine.find(u"Panel/Ok")->getComponent<Button>();
+    ok->setInteractable(false);
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok\nclick Panel/Row/Card#1", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    for (int i = 0; i < 20; ++i)
+        engine.step(0.05);
+    EXPECT_TRUE(cardClicks.empty()) << "held while greyed";
+    ok->setInteractable(true);
+    engine.step(0.05);
+    engine.step(0.05);
+    EXPECT_EQ(cardClicks, std::vector<int>{1});
+}
+
 TEST_F(ScriptRunnerTest, ClicksTheKthChildOfAName)
 {
     run("click Panel/Row/Card#2");
