@@ -8,6 +8,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <set>
 
@@ -51,6 +52,7 @@ void HandRow::reset()
     m_dragging = false;
     m_dealing = 0;
     m_closing = 0;
+    m_closeUpDone.clear();
     for (const Entry& e : m_cards) {
         if (HandCardCtrl* ctrl = e.ctrl.get())
             ctrl->setHost(nullptr);
@@ -259,22 +261,34 @@ void HandRow::closeUpLowering(double seconds, int from, std::function<void()> do
 {
     std::erase_if(m_cards, [](const Entry& e) { return !e.node; });
     if (m_cards.empty()) {
+        // Nothing left to slide: a close-up still waiting for its cards is over too.
+        const bool wasClosing = m_closing > 0;
+        ++m_closeUpSerial;
+        m_closing = 0;
+        std::vector<std::function<void()>> finished = std::exchange(m_closeUpDone, {});
         if (done)
-            done();
+            finished.push_back(std::move(done));
+        for (const auto& then : finished)
+            then();
+        if (wasClosing)
+            becameIdle();
         return;
     }
     // The hand is busy while it closes up: a swap now would slide the same cards elsewhere.
-    ++m_closing;
+    m_closing = 1;
+    const int serial = ++m_closeUpSerial;
+    if (done)
+        m_closeUpDone.push_back(std::move(done));
     auto left = std::make_shared<int>(int(m_cards.size()));
-    auto finished = std::make_shared<std::function<void()>>(std::move(done));
     const int generation = m_generation;
     const std::weak_ptr<const void> alive = aliveToken();
-    auto arrived = [this, left, finished, generation, alive] {
-        if (--*left > 0 || alive.expired() || generation != m_generation)
+    auto arrived = [this, left, serial, generation, alive] {
+        if (--*left > 0 || alive.expired() || generation != m_generation || serial != m_closeUpSerial)
             return;
-        --m_closing;
-        if (*finished)
-            (*finished)();
+        m_closing = 0;
+        const std::vector<std::function<void()>> finished = std::exchange(m_closeUpDone, {});
+        for (const auto& then : finished)
+            then();
         becameIdle();
     };
     for (size_t i = 0; i < m_cards.size(); ++i) {

@@ -121,6 +121,10 @@ private:
     bool m_dragging = false;
     int m_dealing = 0; // cards still flying in
     int m_closing = 0; // close-ups still sliding
+    // The newest close-up ends every one before it: a card taken away mid-slide (laid in a
+    // meld) never arrives, so an older one could not count its cards home.
+    int m_closeUpSerial = 0;
+    std::vector<std::function<void()>> m_closeUpDone;
     int m_generation = 0; // a new hand makes callbacks of the old one stale
 };
 

@@ -4,6 +4,7 @@
 
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_node.h"
+#include "engine/tween.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,31 @@ TEST(HandRow, TakenCardsLeaveTheRowAndTheRestCloseUp)
     EXPECT_EQ(ran, 1); // the waiting action ran after the close-up
     expectRow(w, ids({0, 2, 4, 5}), ids({4}));
     EXPECT_EQ(w.hand->raisedCards(), ids({4}));
+}
+
+// Melds laid one after another: the second takes cards still sliding in the first close-up,
+// and the line they join stops their slide. The hand still comes to rest, and every close-up's
+// follow-up runs.
+TEST(HandRow, ACloseUpCutShortByATakeStillEnds)
+{
+    HandWorld w;
+    w.hand->setCards(HandWorld::firstCards(9));
+    w.step();
+    ASSERT_EQ(w.hand->take(ids({0, 1, 2})).size(), 3u);
+    int closed = 0;
+    w.hand->closeUp(0.25, [&closed] { ++closed; });
+    w.step(0.05);
+    ASSERT_TRUE(w.hand->moving());
+    const std::vector<engine::Node*> second = w.hand->take(ids({3, 4, 5}));
+    ASSERT_EQ(second.size(), 3u);
+    for (engine::Node* card : second)
+        engine::tween::kill(card); // the meld line moves it now
+    w.hand->closeUp(0.25, [&closed] { ++closed; });
+    w.step(1);
+    EXPECT_FALSE(w.hand->moving()) << "the hand never came to rest";
+    EXPECT_TRUE(w.hand->idle());
+    EXPECT_EQ(closed, 2);
+    expectRow(w, ids({6, 7, 8}), {});
 }
 
 } // namespace
