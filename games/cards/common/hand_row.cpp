@@ -71,7 +71,7 @@ void HandRow::build(const std::vector<int>& ids, bool faceUp)
         engine::Node* card = m_registry.make(row, ids[i], faceUp ? CardSide::Face : CardSide::Back);
         card->setPosition(slot(int(i)));
         auto* ctrl = card->addComponent<HandCardCtrl>(this);
-        m_cards.push_back({ids[i], card, ctrl});
+        m_cards.push_back({ids[i], card, ctrl, nullptr});
     }
 }
 
@@ -100,9 +100,12 @@ int HandRow::deal(const std::vector<int>& ids, QPointF from, std::function<void(
     for (size_t i = 0; i < m_cards.size(); ++i) {
         engine::Node* card = m_cards[i].node.get();
         card->setPosition(from);
+        auto flying = std::make_shared<bool>(true);
+        m_cards[i].flying = flying;
         motion::deal(card, slot(int(i)), m_cards[i].id, speeds::kDealGap * double(i), int(i),
-                     [this, alive, generation, finished] {
-                         if (alive.expired() || generation != m_generation || --m_dealing > 0)
+                     [this, alive, generation, finished, flying] {
+                         if (alive.expired() || generation != m_generation || !std::exchange(*flying, false)
+                             || --m_dealing > 0)
                              return;
                          if (*finished)
                              (*finished)();
@@ -133,7 +136,8 @@ bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done
     engine::Node* card = m_registry.make(row, id, CardSide::Back);
     card->setPosition(from);
     auto* ctrl = card->addComponent<HandCardCtrl>(this);
-    m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl});
+    auto flying = std::make_shared<bool>(true);
+    m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl, flying});
     for (size_t i = size_t(at) + 1; i < m_cards.size(); ++i) {
         lowerInPlace(m_cards[i]);
         motion::slideTo(m_cards[i].node.get(), slot(int(i)), speeds::kCloseUp);
@@ -142,8 +146,8 @@ bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done
     const int generation = m_generation;
     const std::weak_ptr<const void> alive = aliveToken();
     motion::slideTo(card, slot(at), kDrawSlide);
-    motion::turnToFace(card, id, kDrawSlide / 2, kDrawSlide / 2, [this, alive, generation, done = std::move(done)] {
-        if (alive.expired() || generation != m_generation)
+    motion::turnToFace(card, id, kDrawSlide / 2, kDrawSlide / 2, [this, alive, generation, flying, done = std::move(done)] {
+        if (alive.expired() || generation != m_generation || !std::exchange(*flying, false))
             return;
         --m_dealing;
         if (done)
@@ -229,6 +233,8 @@ std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids, std::vecto
         }
         const Entry e = m_cards[size_t(index)];
         m_cards.erase(m_cards.begin() + index);
+        if (e.flying && std::exchange(*e.flying, false))
+            --m_dealing;
         if (HandCardCtrl* ctrl = e.ctrl.get()) {
             ctrl->setHost(nullptr);
             ctrl->destroy();

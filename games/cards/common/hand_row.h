@@ -19,6 +19,7 @@
 
 #include <QPointF>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -103,6 +104,9 @@ private:
         int id = -1;
         engine::Weak<engine::Node> node;
         engine::Weak<HandCardCtrl> ctrl;
+        // Set while the card flies in: taken away before it lands (laid in a meld at once), it
+        // no longer holds the hand busy.
+        std::shared_ptr<bool> flying;
     };
     std::vector<int> accepted(const std::vector<int>& ids) const;
     void reset();

@@ -341,5 +341,24 @@ TEST(HandRow, ACloseUpCutShortByATakeStillEnds)
     expectRow(w, ids({6, 7, 8}), {});
 }
 
+// A drawn card laid in a meld before it landed (the player presses "Hạ" at once): the hand
+// is not held busy by a flight that never ends.
+TEST(HandRow, ACardTakenWhileDrawnInLeavesTheHandAtRest)
+{
+    HandWorld w;
+    w.hand->setCards(HandWorld::firstCards(4));
+    w.step();
+    ASSERT_TRUE(w.hand->insert(20, 4, QPointF(600, 400)));
+    w.step(0.02);
+    ASSERT_TRUE(w.hand->moving());
+    const std::vector<engine::Node*> taken = w.hand->take(ids({20}));
+    ASSERT_EQ(taken.size(), 1u);
+    engine::tween::kill(taken.front()); // the meld line moves it now
+    w.hand->closeUp(0.25);
+    w.step(1);
+    EXPECT_FALSE(w.hand->moving()) << "the hand never came to rest";
+    expectRow(w, ids({0, 1, 2, 3}), {});
+}
+
 } // namespace
 } // namespace games::cards::test
