@@ -1,7 +1,7 @@
 #include "tools/demo_server/demo_rules.h"
 
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/taixiu_clock.h"
+#include "tools/demo_server/taixiu/taixiu_clock.h"
 
 #include "tools/scripted_server/scripted_server.h"
 
@@ -37,8 +37,9 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
     std::shared_ptr<TaiXiuClock> taixiu = addTaiXiuRules(server, world);
     // Runs on the server thread, the rooms' own, also when the server stops.
     server.setLeaveObserver([world, taixiu](quint64 clientId) {
+        // The round gives its bets back while the world still knows whose they are.
+        taixiu->forget(clientId);
         world->forget(clientId);
-        taixiu->leave(clientId);
     });
 }
 
