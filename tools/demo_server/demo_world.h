@@ -41,7 +41,7 @@ struct TableSettings {
     int matchesPerRoom = 0;
     // Bots at a table besides the player (1 up to what the game seats); unset: as many as
     // fill the table.
-    std::optional<int> bots;
+    std::optional<int> bots = std::nullopt;
     // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
     bool playerDeals = false;
     TlmnReading tlmnReading = TlmnReading::Classic;
