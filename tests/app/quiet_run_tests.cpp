@@ -28,6 +28,9 @@ wait Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow 60
 click Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow
 # The Tài xỉu window opens at the login; the header shows the player once the profile came.
 wait LoadingControl/MiniGames/TaiXiuWindow 60
+# Closed as a newcomer closes it: a wait holds while a window lies over its node.
+wait LoadingControl/MiniGames/TaiXiuWindow/BtnClose 60
+click LoadingControl/MiniGames/TaiXiuWindow/BtnClose
 wait Lobby/LobbyScreen/Layer0/TopBar/Header/Name 60
 click Lobby/LobbyScreen/Layer1/GameList/Game_tlmn
 wait TableList/TabList/Bet0 60
