@@ -240,16 +240,33 @@ void Input::drag(QPointF from, QPointF to, int steps, int pointerId)
     pointerUp(pointerId, to);
 }
 
+namespace {
+// The hit target at a node's centre is the node itself, a part of it or what holds it.
+bool sameTarget(const Node* over, const Node* node)
+{
+    return over == node || node->isAncestorOf(over) || over->isAncestorOf(node);
+}
+} // namespace
+
 bool Input::clickNode(const Node* node)
 {
     if (!node || !node->activeInHierarchy() || !reachable(node))
         return false;
     const QPointF centre = node->localToWorld(node->rect().center());
     Node* over = hitTest(centre);
-    if (!over || !(over == node || node->isAncestorOf(over) || over->isAncestorOf(node)))
+    if (!over || !sameTarget(over, node))
         return false;
     click(centre);
     return true;
+}
+
+bool Input::uncovered(const Node* node) const
+{
+    if (!node || !node->activeInHierarchy() || !reachable(node))
+        return false;
+    // A target drawn below the node (the table under a text) does not hide it.
+    const Node* over = hitTest(node->localToWorld(node->rect().center()));
+    return !over || sameTarget(over, node) || !drawnAfter(over, node);
 }
 
 void Input::setFocus(Component* keyTarget)

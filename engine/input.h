@@ -63,6 +63,9 @@ public:
     void click(QPointF world, int pointerId = -1);
     void drag(QPointF from, QPointF to, int steps = 5, int pointerId = -1);
     bool clickNode(const Node* node); // at the centre of its rect; false if it cannot be hit there
+    // Whether the node is active and reachable and no other hit target is drawn over its centre
+    // (a loading panel, a window): what a player sees and could press.
+    bool uncovered(const Node* node) const;
 
     // The topmost hit target at the point that input can reach (inside the modal layer, if any).
     Node* hitTest(QPointF world) const;

@@ -87,6 +87,9 @@ void writeShown(const Node& node, QString& out)
     QString line = scriptPathOf(node) + u' ' + kindOf(node);
     if (const auto* text = node.getComponent<Text>(); text && !text->shownText().isEmpty())
         line += QStringLiteral(" \"%1\"").arg(text->shownText().replace(u'\n', u' '));
+    // The picture's name tells one card of a hand from another.
+    if (const auto* image = node.getComponent<Image>(); image && !image->sprite().isEmpty())
+        line += QStringLiteral(" [%1]").arg(image->sprite());
     out += line + u' ' + rectOf(node) + u'\n';
     for (const auto& child : node.children())
         writeShown(*child, out);

@@ -16,7 +16,8 @@ Node* findScriptPath(const Node& root, QStringView path);
 // than once.
 QString scriptPathOf(const Node& node);
 // One line per shown node under `root`, in drawing order: its path, its kind, its text in
-// quotes when it has one, and its rect on the reference screen (left,top widthxheight, y down).
+// quotes when it has one, its picture's name in brackets when it has one, and its rect on the
+// reference screen (left,top widthxheight, y down).
 QString shownNodeTree(const Node& root);
 
 } // namespace engine

@@ -4,9 +4,11 @@
 #include "engine/input.h"
 #include "engine/node_paths.h"
 #include "engine/renderer.h"
+#include "engine/widgets/selectable.h"
 
 #include <QFile>
 #include <QKeySequence>
+#include <QLineF>
 
 namespace engine {
 
@@ -16,6 +18,29 @@ const QStringList kActions{"wait", "click", "drag", "type", "key", "screenshot",
 QPointF centreOf(const Node& node)
 {
     return node.localToWorld(node.rect().center());
+}
+
+// A greyed button is not there for the player yet.
+bool pressable(const Node& node)
+{
+    const auto* selectable = node.getComponent<Selectable>();
+    return !selectable || selectable->interactable();
+}
+
+// What kept a waited node from showing, for the script's author.
+QString whyNotShown(const Node* node)
+{
+    if (!node)
+        return QStringLiteral("no node at this path");
+    if (!node->activeInHierarchy())
+        return QStringLiteral("hidden");
+    Engine* e = node->engine();
+    const Node* over = e ? e->input().hitTest(centreOf(*node)) : nullptr;
+    if (e && !e->input().uncovered(node))
+        return over ? QStringLiteral("under ") + scriptPathOf(*over) : QStringLiteral("out of reach");
+    if (!pressable(*node))
+        return QStringLiteral("not pressable");
+    return QStringLiteral("still moving");
 }
 
 int keyCode(const QString& name)
@@ -71,13 +96,20 @@ bool ScriptRunner::continueBusy(double dt)
         m_waitLeft = 0;
     }
     if (!m_nodeWait.path.isEmpty()) {
+        // A node under a loading panel or a window, or one still moving (a card being dealt), is
+        // not shown yet: a click would not reach it, or not where it lands.
         const Node* node = findScriptPath(engine()->root(), m_nodeWait.path);
-        if (node && node->activeInHierarchy()) {
+        const bool uncovered = engine()->input().uncovered(node) && pressable(*node);
+        const std::optional<QPointF> centre = uncovered ? std::optional(centreOf(*node)) : std::nullopt;
+        const bool still = centre && m_nodeWait.lastCentre && QLineF(*centre, *m_nodeWait.lastCentre).length() < 0.5;
+        m_nodeWait.lastCentre = centre;
+        if (still) {
             m_nodeWait = {};
         } else {
             m_nodeWait.left -= dt;
             if (m_nodeWait.left <= 1e-9)
-                finish({false, QStringLiteral("script: \"%1\": the node did not show in time").arg(m_nodeWait.line)});
+                finish({false, QStringLiteral("script: \"%1\": the node did not show in time (%2)")
+                                   .arg(m_nodeWait.line, whyNotShown(node))});
             return false;
         }
     }
@@ -122,7 +154,7 @@ bool ScriptRunner::startWait(const QString& line, const QString& rest, QString* 
         *error = "a wait needs a number of seconds or a node";
         return false;
     }
-    m_nodeWait = {line, path, timeout};
+    m_nodeWait = {line, path, timeout, std::nullopt};
     return true;
 }
 

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
 // Plays a plain-text list of actions on the frame clock, one a line:
 //   wait 1.5              seconds on the frame clock
-//   wait Lobby/Login [T]  until the node at that path is shown; failing after T seconds (30)
+//   wait Lobby/Login [T]  until the node at that path is shown, at rest, with nothing over
+//                         it and, a button, pressable; failing after T seconds (30)
 //   click Lobby/Login     a pointer click at the centre of the node at that path
 //   click TLMN/Hand/Card#3  the third child of that name (see node_paths.h)
 //   drag A/From B/To      a press on one node, a move over a few frames, a release on the other
@@ -49,6 +51,8 @@ private:
         QString line;
         QString path;
         double left = 0;
+        // Where the node was drawn the frame before: a node still flying in is not there yet.
+        std::optional<QPointF> lastCentre;
     };
     struct Drag {
         QPointF from;

@@ -42,6 +42,7 @@ void BetLevels::getBetAmtList()
     const QString& screen = state.currentScreen;
     if (screen == u"MONEY")
         return;
+    setButtonsPressable(false);
     if (screen == u"Lobby")
         sendEnterChild(state.currentGameKey, &BetLevels::enterFirstChild);
     else if (isPutOutMarker(screen))
@@ -89,6 +90,9 @@ void BetLevels::sendBetList()
 
 void BetLevels::onBetList(protocol::InPacket& reply)
 {
+    // Whatever the reply holds, the buttons are as they were before it was asked for; a
+    // level received sets its own below.
+    setButtonsPressable(true);
     const int count = reply.ReadByte();
     if (count <= 0)
         return;
@@ -120,10 +124,19 @@ void BetLevels::send(protocol::OutPacket& request, Step handler)
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection) {
         qCWarning(lcLobby) << "table list: no connection for" << request.Code();
+        setButtonsPressable(true);
         return;
     }
+    // A refusal leaves the screen as it was, its buttons pressable.
     connection->request(request.ToBytes(), [this, handler](protocol::InPacket& reply) { (this->*handler)(reply); },
-                        {.owner = &m_list});
+                        {.owner = &m_list, .onError = [this](const QString&) { setButtonsPressable(true); }});
+}
+
+void BetLevels::setButtonsPressable(bool pressable) const
+{
+    for (engine::Button* button : m_list.layout().betAmtButtonList)
+        if (button)
+            button->setInteractable(pressable);
 }
 
 bool BetLevels::betAmountAt(int level, std::int32_t& amount) const

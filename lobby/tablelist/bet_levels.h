@@ -39,6 +39,8 @@ private:
     void sendEnterChild(const QString& name, Step handler);
     // Sends a request with a one-shot reply handler owned by the table list.
     void send(protocol::OutPacket& request, Step handler);
+    // While the levels are asked for, a bet button has nothing to join: it takes no press.
+    void setButtonsPressable(bool pressable) const;
 
     TableList& m_list;
     std::vector<std::int32_t> m_betAmounts;

@@ -3,15 +3,11 @@
 // and back. The run ends well and its log holds no line a player would take for an error; what
 // the desktop lacks (a sound output, a social network) is said once.
 #include "tests/qt_print.h"
-#include "tools/scripted_server/pump_until.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -32,6 +28,9 @@ wait Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow 60
 click Lobby/LobbyScreen/Layer2/BottomBar/LoginGroup/PlayNow
 # The Tài xỉu window opens at the login; the header shows the player once the profile came.
 wait LoadingControl/MiniGames/TaiXiuWindow 60
+# Closed as a newcomer closes it: a wait holds while a window lies over its node.
+wait LoadingControl/MiniGames/TaiXiuWindow/BtnClose 60
+click LoadingControl/MiniGames/TaiXiuWindow/BtnClose
 wait Lobby/LobbyScreen/Layer0/TopBar/Header/Name 60
 click Lobby/LobbyScreen/Layer1/GameList/Game_tlmn
 wait TableList/TabList/Bet0 60
@@ -49,67 +48,22 @@ wait 1
 quit
 )";
 
-struct Demo {
-    QProcess process;
-    QString server;
-    QString web;
-};
-
-// The demo server on free ports; false when it does not say where it listens.
-bool startDemo(Demo& demo)
-{
-    demo.process.start(QStringLiteral(PORTAL_DEMO_SERVER_PATH), {"--port", "0", "--web-port", "0"});
-    if (!demo.process.waitForStarted(10000))
-        return false;
-    QString output;
-    const QRegularExpression listening(QStringLiteral("listening on (ws://\\S+)\\n"));
-    const QRegularExpression serving(QStringLiteral("serving files on (http://\\S+)/\\n"));
-    testsupport::pumpUntil(
-        [&] {
-            output += QString::fromUtf8(demo.process.readAllStandardOutput());
-            return serving.match(output).hasMatch() || demo.process.state() == QProcess::NotRunning;
-        },
-        20000);
-    demo.server = listening.match(output).captured(1);
-    demo.web = serving.match(output).captured(1);
-    return !demo.server.isEmpty() && !demo.web.isEmpty();
-}
-
 TEST(QuietRun, FromTheLobbyToATableAndBackLogsNoErrorLikeLine)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QDir(home.path()).mkpath(QStringLiteral("config"));
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile script(home.filePath(QStringLiteral("round.txt")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kScript);
-    script.close();
-
-    Demo demo;
-    ASSERT_TRUE(startDemo(demo)) << demo.process.readAllStandardError().toStdString();
-
-    QProcess client;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    testsupport::DemoProgram demo(QStringLiteral(PORTAL_DEMO_SERVER_PATH));
+    ASSERT_TRUE(demo.start()) << demo.output().toStdString();
+    testsupport::ClientProgram client(QStringLiteral(PORTAL_CLIENT_PATH));
+    ASSERT_TRUE(client.valid());
+    const QString script = client.writeFile(QStringLiteral("round.txt"), kScript);
+    ASSERT_FALSE(script.isEmpty());
     // What a release build writes: its debug lines are off.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-    client.setProcessEnvironment(env);
-    client.start(QStringLiteral(PORTAL_CLIENT_PATH),
-                 {"--server", demo.server, "--game-data", demo.web + "/gamedata/", "--script", script.fileName()});
-    ASSERT_TRUE(client.waitForStarted(10000));
-    const bool ended = client.waitForFinished(240000);
-    const QString log = QString::fromUtf8(client.readAllStandardError() + client.readAllStandardOutput());
-    demo.process.terminate();
-    demo.process.waitForFinished(10000);
-    ASSERT_TRUE(ended) << log.toStdString();
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(client.exitCode(), 0) << log.toStdString();
+    client.setEnv(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    const testsupport::ClientRun run = client.run(demo, script);
+    const QString& log = run.log;
+    EXPECT_TRUE(demo.stop().has_value()) << demo.output().toStdString();
+    ASSERT_TRUE(run.ended) << log.toStdString();
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << log.toStdString();
 
     const QStringList lines = log.split(u'\n', Qt::SkipEmptyParts);
     QStringList faults;

@@ -32,6 +32,21 @@ public:
     }
 };
 
+// Moves its node a step each frame for `frames` frames, as a card flying in.
+class Flight : public Component {
+public:
+    int frames = 10;
+
+protected:
+    void update(double) override
+    {
+        if (frames > 0) {
+            --frames;
+            node()->setPosition(node()->position() + QPointF(20, 0));
+        }
+    }
+};
+
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -107,6 +122,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLine)
         {"wait -1", "a wait needs a number of seconds or a node"},
         {"wait Panel/Later soon", "takes its time-out in seconds"},
         {"wait Panel/Later 0.5", "the node did not show in time"},
+        {"wait Panel/Later 0.5", "(hidden)"},
+        {"wait Panel/Missing 0.5", "(no node at this path)"},
         {"click Panel/Row/Card#4", "no node at this path"},
         {"click Panel/Row/Card#0", "no node at this path"},
         {"drag Panel/Ok Panel/Missing", "a drag needs two shown nodes"},
@@ -145,6 +162,79 @@ TEST_F(ScriptRunnerTest, WaitsForANodeToShow)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileSomethingLiesOverTheNode)
+{
+    // A loading panel over the whole screen, taking presses, drawn after the panel.
+    Layout cover(&engine.root(), "Cover");
+    cover.size(1706, 960).rect(Qt::black).component<Button>();
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok\nclick Panel/Ok", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    std::optional<ScriptRunner::Result> done;
+    runner->setFinished([&done](const ScriptRunner::Result& r) { done = r; });
+    for (int i = 0; i < 40; ++i)
+        engine.step(0.05);
+    EXPECT_FALSE(done.has_value()) << "held while covered: " << (done ? done->error.toStdString() : "");
+    EXPECT_TRUE(runner->running());
+    // A wait that runs out says what lies over the node.
+    QStringList shortWait;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok 0.5", &shortWait, &error));
+    auto* impatient = engine.root().createChild("Impatient")->addComponent<ScriptRunner>();
+    impatient->setScript(shortWait);
+    std::optional<ScriptRunner::Result> gaveUp;
+    impatient->setFinished([&gaveUp](const ScriptRunner::Result& r) { gaveUp = r; });
+    for (int i = 0; i < 20 && !gaveUp; ++i)
+        engine.step(0.05);
+    ASSERT_TRUE(gaveUp.has_value());
+    EXPECT_FALSE(gaveUp->ok);
+    EXPECT_TRUE(gaveUp->error.contains("(under Cover)")) << gaveUp->error.toStdString();
+    engine.find(u"Cover")->setActive(false);
+    engine.step(0.05);
+    engine.step(0.05);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->ok) << done->error.toStdString();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileTheNodeIsStillMoving)
+{
+    Layout card(&engine.root(), "Card");
+    card.pos(-400, 300).size(110, 150).rect(Qt::white);
+    auto* flight = card.component<Flight>();
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Card\nclick Panel/Ok", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    while (flight->frames > 0) {
+        engine.step(0.05);
+        EXPECT_EQ(clicks, 0) << "held while the card flies, " << flight->frames << " frames to go";
+    }
+    engine.step(0.05);
+    engine.step(0.05);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptRunnerTest, AWaitHoldsWhileTheButtonTakesNoPress)
+{
+    auto* ok = engine.find(u"Panel/Ok")->getComponent<Button>();
+    ok->setInteractable(false);
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(ScriptRunner::parse("wait Panel/Ok\nclick Panel/Row/Card#1", &lines, &error));
+    auto* runner = engine.root().createChild("Runner")->addComponent<ScriptRunner>();
+    runner->setScript(lines);
+    for (int i = 0; i < 20; ++i)
+        engine.step(0.05);
+    EXPECT_TRUE(cardClicks.empty()) << "held while greyed";
+    ok->setInteractable(true);
+    engine.step(0.05);
+    engine.step(0.05);
+    EXPECT_EQ(cardClicks, std::vector<int>{1});
+}
+
 TEST_F(ScriptRunnerTest, ClicksTheKthChildOfAName)
 {
     run("click Panel/Row/Card#2");
@@ -171,6 +261,7 @@ TEST_F(ScriptRunnerTest, WritesTheShownNodeTree)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("nodes.txt");
+    Layout(&engine.root(), "Face").pos(0, 300).size(110, 150).image("14");
     run("nodes " + file);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->ok) << result->error.toStdString();
@@ -181,6 +272,7 @@ TEST_F(ScriptRunnerTest, WritesTheShownNodeTree)
     EXPECT_TRUE(tree.contains("Panel/Row/Card#2 button")) << tree.toStdString();
     EXPECT_TRUE(tree.contains("Panel/Title text \"Chọn bài\"")) << tree.toStdString();
     EXPECT_FALSE(tree.contains("Panel/Later")) << "hidden nodes are left out";
+    EXPECT_TRUE(tree.contains("Face image [14] ")) << "a picture is named: " << tree.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 namespace demo {
 
 namespace {
+// The most bots any table seats beside the player (Poker's nine seats).
+constexpr uint kMostBots = 8;
+
 // The number after `args[i]`, within [low, high]; nothing (with `error` set) otherwise.
 std::optional<uint> numberAfter(const QStringList& args, qsizetype& i, uint low, uint high, QString* error)
 {
@@ -70,7 +73,7 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
                 return std::nullopt;
             options.table.matchesPerRoom = int(*matches);
         } else if (arg == QLatin1String("--bots")) {
-            const auto bots = numberAfter(args, i, 1, 3, error);
+            const auto bots = numberAfter(args, i, 1, kMostBots, error);
             if (!bots)
                 return std::nullopt;
             options.table.bots = int(*bots);
@@ -124,7 +127,8 @@ QString demoUsage()
         "  --seed N         the first Tiến lên room's shuffles (default 1; each later room the next)\n"
         "  --pace P         normal (count-down, turn clocks, bots think), fast, or instant (no waiting)\n"
         "  --matches N      matches a Tiến lên room plays before it stops (default 0: no end)\n"
-        "  --bots N         bots beside the player at a Tiến lên table, 1 to 3 (default 3)\n"
+        "  --bots N         bots beside the player, 1 to 8, at most as many as the table seats\n"
+        "                   (default: they fill the table)\n"
         "  --dealer D       who owns and deals a Xì dách table: bot (default) or player\n"
         "  --tlmn-reading R the Tiến lên tables speak to the client's TLMNControler (classic, the\n"
         "                   default) or to its BoardManager (board)\n");

@@ -39,8 +39,9 @@ struct TableSettings {
     Pace pace = Pace::Normal;
     // Matches a room plays before it waits for the player to leave; 0: no end.
     int matchesPerRoom = 0;
-    // Bots at a table besides the player (1 up to what the game seats).
-    int bots = 3;
+    // Bots at a table besides the player (1 up to what the game seats); unset: as many as
+    // fill the table.
+    std::optional<int> bots = std::nullopt;
     // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
     bool playerDeals = false;
     TlmnReading tlmnReading = TlmnReading::Classic;

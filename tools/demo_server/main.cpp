@@ -52,6 +52,9 @@ int main(int argc, char** argv)
     server.stop();
     for (const QString& failure : server.failures())
         std::fprintf(stderr, "script: %s\n", qPrintable(failure));
+    // What every player holds at the end, for whoever checks a run against the tables.
+    for (const auto& [name, balance] : world->ledger().balances())
+        std::printf("ledger %s %lld\n", name.constData(), static_cast<long long>(balance));
     std::puts("stopped");
     return result;
 }

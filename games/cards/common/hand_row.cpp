@@ -8,6 +8,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <set>
 
@@ -51,6 +52,7 @@ void HandRow::reset()
     m_dragging = false;
     m_dealing = 0;
     m_closing = 0;
+    m_closeUpDone.clear();
     for (const Entry& e : m_cards) {
         if (HandCardCtrl* ctrl = e.ctrl.get())
             ctrl->setHost(nullptr);
@@ -69,7 +71,7 @@ void HandRow::build(const std::vector<int>& ids, bool faceUp)
         engine::Node* card = m_registry.make(row, ids[i], faceUp ? CardSide::Face : CardSide::Back);
         card->setPosition(slot(int(i)));
         auto* ctrl = card->addComponent<HandCardCtrl>(this);
-        m_cards.push_back({ids[i], card, ctrl});
+        m_cards.push_back({ids[i], card, ctrl, nullptr});
     }
 }
 
@@ -98,9 +100,12 @@ int HandRow::deal(const std::vector<int>& ids, QPointF from, std::function<void(
     for (size_t i = 0; i < m_cards.size(); ++i) {
         engine::Node* card = m_cards[i].node.get();
         card->setPosition(from);
+        auto flying = std::make_shared<bool>(true);
+        m_cards[i].flying = flying;
         motion::deal(card, slot(int(i)), m_cards[i].id, speeds::kDealGap * double(i), int(i),
-                     [this, alive, generation, finished] {
-                         if (alive.expired() || generation != m_generation || --m_dealing > 0)
+                     [this, alive, generation, finished, flying] {
+                         if (alive.expired() || generation != m_generation || !std::exchange(*flying, false)
+                             || --m_dealing > 0)
                              return;
                          if (*finished)
                              (*finished)();
@@ -131,7 +136,8 @@ bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done
     engine::Node* card = m_registry.make(row, id, CardSide::Back);
     card->setPosition(from);
     auto* ctrl = card->addComponent<HandCardCtrl>(this);
-    m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl});
+    auto flying = std::make_shared<bool>(true);
+    m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl, flying});
     for (size_t i = size_t(at) + 1; i < m_cards.size(); ++i) {
         lowerInPlace(m_cards[i]);
         motion::slideTo(m_cards[i].node.get(), slot(int(i)), speeds::kCloseUp);
@@ -140,8 +146,8 @@ bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done
     const int generation = m_generation;
     const std::weak_ptr<const void> alive = aliveToken();
     motion::slideTo(card, slot(at), kDrawSlide);
-    motion::turnToFace(card, id, kDrawSlide / 2, kDrawSlide / 2, [this, alive, generation, done = std::move(done)] {
-        if (alive.expired() || generation != m_generation)
+    motion::turnToFace(card, id, kDrawSlide / 2, kDrawSlide / 2, [this, alive, generation, flying, done = std::move(done)] {
+        if (alive.expired() || generation != m_generation || !std::exchange(*flying, false))
             return;
         --m_dealing;
         if (done)
@@ -227,6 +233,8 @@ std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids, std::vecto
         }
         const Entry e = m_cards[size_t(index)];
         m_cards.erase(m_cards.begin() + index);
+        if (e.flying && std::exchange(*e.flying, false))
+            --m_dealing;
         if (HandCardCtrl* ctrl = e.ctrl.get()) {
             ctrl->setHost(nullptr);
             ctrl->destroy();
@@ -259,22 +267,34 @@ void HandRow::closeUpLowering(double seconds, int from, std::function<void()> do
 {
     std::erase_if(m_cards, [](const Entry& e) { return !e.node; });
     if (m_cards.empty()) {
+        // Nothing left to slide: a close-up still waiting for its cards is over too.
+        const bool wasClosing = m_closing > 0;
+        ++m_closeUpSerial;
+        m_closing = 0;
+        std::vector<std::function<void()>> finished = std::exchange(m_closeUpDone, {});
         if (done)
-            done();
+            finished.push_back(std::move(done));
+        for (const auto& then : finished)
+            then();
+        if (wasClosing)
+            becameIdle();
         return;
     }
     // The hand is busy while it closes up: a swap now would slide the same cards elsewhere.
-    ++m_closing;
+    m_closing = 1;
+    const int serial = ++m_closeUpSerial;
+    if (done)
+        m_closeUpDone.push_back(std::move(done));
     auto left = std::make_shared<int>(int(m_cards.size()));
-    auto finished = std::make_shared<std::function<void()>>(std::move(done));
     const int generation = m_generation;
     const std::weak_ptr<const void> alive = aliveToken();
-    auto arrived = [this, left, finished, generation, alive] {
-        if (--*left > 0 || alive.expired() || generation != m_generation)
+    auto arrived = [this, left, serial, generation, alive] {
+        if (--*left > 0 || alive.expired() || generation != m_generation || serial != m_closeUpSerial)
             return;
-        --m_closing;
-        if (*finished)
-            (*finished)();
+        m_closing = 0;
+        const std::vector<std::function<void()>> finished = std::exchange(m_closeUpDone, {});
+        for (const auto& then : finished)
+            then();
         becameIdle();
     };
     for (size_t i = 0; i < m_cards.size(); ++i) {

@@ -19,6 +19,7 @@
 
 #include <QPointF>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -103,6 +104,9 @@ private:
         int id = -1;
         engine::Weak<engine::Node> node;
         engine::Weak<HandCardCtrl> ctrl;
+        // Set while the card flies in: taken away before it lands (laid in a meld at once), it
+        // no longer holds the hand busy.
+        std::shared_ptr<bool> flying;
     };
     std::vector<int> accepted(const std::vector<int>& ids) const;
     void reset();
@@ -121,6 +125,10 @@ private:
     bool m_dragging = false;
     int m_dealing = 0; // cards still flying in
     int m_closing = 0; // close-ups still sliding
+    // The newest close-up ends every one before it: a card taken away mid-slide (laid in a
+    // meld) never arrives, so an older one could not count its cards home.
+    int m_closeUpSerial = 0;
+    std::vector<std::function<void()>> m_closeUpDone;
     int m_generation = 0; // a new hand makes callbacks of the old one stale
 };
 

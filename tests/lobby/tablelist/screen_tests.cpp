@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace lobby::tablelist::test {
 namespace {
 
@@ -231,6 +233,36 @@ TEST_F(TableListScreen, AClosedLevelRefusesPresses)
     world.step(0.2);
     EXPECT_TRUE(world.sent({"ENTER_SIBLING_PLACE"}).isEmpty());
     EXPECT_FALSE(list->transitionBlocked());
+}
+
+// A press before the levels came would join nothing: until the reply the buttons take none.
+TEST_F(TableListScreen, TheBetButtonsTakeNoPressUntilTheLevelsCame)
+{
+    world.answerPlaces(kLevels);
+    // The server's handlers run on its own thread.
+    std::atomic<bool> asked{false};
+    std::atomic<quint64> asker{0};
+    world.server().on(TableListWorld::codeOf("LIST_BET_AMT"),
+                      [&](const testsupport::ReceivedFrame& frame, testsupport::Session&) {
+                          asker = frame.clientId;
+                          asked = true;
+                      });
+    world.logIn(QStringLiteral("1"), QStringLiteral("Lobby"));
+    world.loadScene(QStringLiteral("TableList"));
+    ASSERT_TRUE(world.stepUntil([&] { return asked.load(); }));
+    const TableListLayout& l = TableList::instance()->layout();
+    for (const engine::Button* bet : l.betAmtButtonList)
+        EXPECT_FALSE(bet->interactable());
+    world.server().sendTo(asker.load(), TableListWorld::reply("LIST_BET_AMT", [](protocol::OutPacket& p) {
+        p.WriteByte(int(kLevels.size()));
+        for (std::int32_t amount : kLevels)
+            p.WriteInt(amount);
+        for (std::size_t i = 0; i < kLevels.size(); ++i)
+            p.WriteInt(1);
+    }));
+    ASSERT_TRUE(world.stepUntil([&] { return TableList::instance()->betAmounts().size() == kLevels.size(); }));
+    for (std::size_t i = 0; i < kLevels.size(); ++i)
+        EXPECT_TRUE(l.betAmtButtonList[i]->interactable()) << i;
 }
 
 TEST_F(TableListScreen, AnEmptyOrNegativeCountChangesNothing)

@@ -100,7 +100,7 @@ private:
 
 class ChessZoneTest : public ::testing::Test {
 protected:
-    explicit ChessZoneTest(Pace pace = Pace::Instant) : f(TableSettings{7, pace}) {}
+    explicit ChessZoneTest(Pace pace = Pace::Instant) : f(TableSettings{7, pace, 0, std::nullopt}) {}
     void SetUp() override { ASSERT_TRUE(f.server.start()); }
     RoomFixture f;
 };

@@ -57,7 +57,7 @@ TEST(TaiXiuDemo, TheWindowFollowsRoundsAndComesBackMidRound)
         minigames::registerShellWindows();
         testsupport::ShellTestWorld world;
         world.startShell(3);
-        auto demoWorld = std::make_shared<DemoWorld>(TableSettings{7, Pace::Instant});
+        auto demoWorld = std::make_shared<DemoWorld>(TableSettings{7, Pace::Instant, 0, std::nullopt});
         addAllRules(world.server(), demoWorld);
         ASSERT_TRUE(world.connect());
         services::AppState::instance().isLoggedIn = true;

@@ -314,15 +314,17 @@ struct TableOptionsCase {
 TEST(TlmnRoom, TheCommandLineSetsSeedPaceMatchesAndBots)
 {
     const TableOptionsCase cases[] = {
-        {{}, true, {1, Pace::Normal, 0, 3}},
-        {{"--seed", "77", "--pace", "instant"}, true, {77, Pace::Instant, 0, 3}},
+        // No --bots: every table is filled.
+        {{}, true, {1, Pace::Normal, 0, std::nullopt}},
+        {{"--seed", "77", "--pace", "instant"}, true, {77, Pace::Instant, 0, std::nullopt}},
         {{"--pace", "fast", "--matches", "2", "--bots", "1"}, true, {1, Pace::Fast, 2, 1}},
+        {{"--bots", "8"}, true, {1, Pace::Normal, 0, 8}},
         {{"--pace", "slow"}, false, {}},
         {{"--pace"}, false, {}},
         {{"--seed"}, false, {}},
         {{"--seed", "x"}, false, {}},
         {{"--bots", "0"}, false, {}},
-        {{"--bots", "4"}, false, {}},
+        {{"--bots", "9"}, false, {}},
         {{"--matches", "-1"}, false, {}},
     };
     for (const TableOptionsCase& c : cases) {

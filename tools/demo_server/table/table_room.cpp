@@ -20,7 +20,8 @@ TableRoom::TableRoom(const RoomSetup& setup, int maxBots)
     : m_server(setup.server), m_clientId(setup.clientId), m_bet(setup.bet), m_settings(setup.settings),
       m_ledger(setup.ledger), m_random(setup.seed)
 {
-    const int bots = std::clamp(m_settings.bots, 1, std::clamp(maxBots, 1, kNamedBots));
+    const int most = std::clamp(maxBots, 1, kNamedBots);
+    const int bots = std::clamp(m_settings.bots.value_or(most), 1, most);
     m_mySlot = int(m_random() % unsigned(bots + 1));
     int botIndex = 0;
     for (int slot = 0; slot <= bots; ++slot) {

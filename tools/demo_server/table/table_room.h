@@ -70,8 +70,8 @@ Times timesAt(Pace pace, const Times& normal, const Times& fast, const Times& in
 class TableRoom
 {
 public:
-    // The room seats the player and settings.bots bots (kept within 1..maxBots) at slots
-    // 0..bots, the player at a slot drawn from the room's random source.
+    // The room seats the player and settings.bots bots (kept within 1..maxBots; maxBots when
+    // unset) at slots 0..bots, the player at a slot drawn from the room's random source.
     TableRoom(const RoomSetup& setup, int maxBots);
     virtual ~TableRoom();
     TableRoom(const TableRoom&) = delete;

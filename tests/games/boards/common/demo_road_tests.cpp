@@ -36,7 +36,7 @@ class DemoRoad : public ::testing::TestWithParam<Tile> {
 protected:
     void SetUp() override
     {
-        demo::addAllRules(world.server(), std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Instant}));
+        demo::addAllRules(world.server(), std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Instant, 0, std::nullopt}));
         world.engine().scenes().registerScene(QStringLiteral("Lobby"), [](engine::Node& root) {
             root.createChild(QStringLiteral("Lobby"))->addComponent<lobby::GameEntry>();
         });

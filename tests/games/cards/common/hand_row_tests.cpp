@@ -4,6 +4,7 @@
 
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_node.h"
+#include "engine/tween.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,50 @@ TEST(HandRow, TakenCardsLeaveTheRowAndTheRestCloseUp)
     EXPECT_EQ(ran, 1); // the waiting action ran after the close-up
     expectRow(w, ids({0, 2, 4, 5}), ids({4}));
     EXPECT_EQ(w.hand->raisedCards(), ids({4}));
+}
+
+// Melds laid one after another: the second takes cards still sliding in the first close-up,
+// and the line they join stops their slide. The hand still comes to rest, and every close-up's
+// follow-up runs.
+TEST(HandRow, ACloseUpCutShortByATakeStillEnds)
+{
+    HandWorld w;
+    w.hand->setCards(HandWorld::firstCards(9));
+    w.step();
+    ASSERT_EQ(w.hand->take(ids({0, 1, 2})).size(), 3u);
+    int closed = 0;
+    w.hand->closeUp(0.25, [&closed] { ++closed; });
+    w.step(0.05);
+    ASSERT_TRUE(w.hand->moving());
+    const std::vector<engine::Node*> second = w.hand->take(ids({3, 4, 5}));
+    ASSERT_EQ(second.size(), 3u);
+    for (engine::Node* card : second)
+        engine::tween::kill(card); // the meld line moves it now
+    w.hand->closeUp(0.25, [&closed] { ++closed; });
+    w.step(1);
+    EXPECT_FALSE(w.hand->moving()) << "the hand never came to rest";
+    EXPECT_TRUE(w.hand->idle());
+    EXPECT_EQ(closed, 2);
+    expectRow(w, ids({6, 7, 8}), {});
+}
+
+// A drawn card laid in a meld before it landed (the player presses "Hạ" at once): the hand
+// is not held busy by a flight that never ends.
+TEST(HandRow, ACardTakenWhileDrawnInLeavesTheHandAtRest)
+{
+    HandWorld w;
+    w.hand->setCards(HandWorld::firstCards(4));
+    w.step();
+    ASSERT_TRUE(w.hand->insert(20, 4, QPointF(600, 400)));
+    w.step(0.02);
+    ASSERT_TRUE(w.hand->moving());
+    const std::vector<engine::Node*> taken = w.hand->take(ids({20}));
+    ASSERT_EQ(taken.size(), 1u);
+    engine::tween::kill(taken.front()); // the meld line moves it now
+    w.hand->closeUp(0.25);
+    w.step(1);
+    EXPECT_FALSE(w.hand->moving()) << "the hand never came to rest";
+    expectRow(w, ids({0, 1, 2, 3}), {});
 }
 
 } // namespace

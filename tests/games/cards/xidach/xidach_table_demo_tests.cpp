@@ -112,6 +112,30 @@ TEST_P(XiDachDemo, AWholeMatchFromTheBetButtonToTheResultMatchesTheLedger)
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
+// Without a number of bots the demo fills the table: the player and five bots, each seat shown
+// with a name of its own.
+TEST(XiDachDemoSeats, ByDefaultTheBotsFillEverySeat)
+{
+    XiDachWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{4, demo::Pace::Instant, 1, std::nullopt});
+    testsupport::DemoEntry entry{QStringLiteral("blackjack"), QStringLiteral("XÌ DZÁCH")};
+    entry.tableMaxBet = 0;
+    entry.lobbyHandlers = true;
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, entry));
+    XiDachController* table = testsupport::waitForTable<XiDachController>(
+        world, QStringLiteral("XiDach"), &XiDachController::instance,
+        [](XiDachController& t) { return t.board().playerCount() == XiDachController::kSeats; });
+    ASSERT_NE(table, nullptr) << "the table was not filled";
+    QStringList names;
+    for (const table::SeatView& seat : table->widgets().seats) {
+        EXPECT_TRUE(shown(seat.panel.get()));
+        names.append(seat.name.get()->text());
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), XiDachController::kSeats) << names.join(' ').toStdString();
+    EXPECT_FALSE(names.contains(QString()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, XiDachDemo,
                          ::testing::Values(DemoCase{1, 3, false}, DemoCase{6, 5, false}, DemoCase{9, 2, false},
                                            DemoCase{2, 3, true}, DemoCase{8, 5, true}));

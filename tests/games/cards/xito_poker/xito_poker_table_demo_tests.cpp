@@ -136,6 +136,35 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 
+// Without a number of bots the demo fills the table: five seats at Xì tố, nine at Poker, each
+// shown with a name of its own.
+class PokerDemoSeats : public ::testing::TestWithParam<Twin> {};
+
+TEST_P(PokerDemoSeats, ByDefaultTheBotsFillEverySeat)
+{
+    const TwinFacts& facts = factsOf(GetParam());
+    PokerWorld world(GetParam());
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{4, demo::Pace::Instant, 1, std::nullopt});
+    testsupport::DemoEntry entry{QString::fromLatin1(facts.gameKey), QString::fromUtf8(facts.title)};
+    entry.lobbyHandlers = true;
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, entry));
+    XiToPokerController* table = testsupport::waitForTable<XiToPokerController>(
+        world, QString::fromLatin1(facts.scene), &XiToPokerController::live,
+        [&](XiToPokerController& t) { return t.board().playerCount() == facts.seats; });
+    ASSERT_NE(table, nullptr) << "the table was not filled";
+    QStringList names;
+    for (int seat = 0; seat < facts.seats; ++seat) {
+        const games::table::SeatView& view = table->widgets().seats[std::size_t(seat)];
+        EXPECT_TRUE(shown(view.panel.get())) << seat;
+        names.append(view.name.get()->text());
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), facts.seats) << names.join(' ').toStdString();
+    EXPECT_FALSE(names.contains(QString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, PokerDemoSeats, ::testing::Values(Twin::XiTo, Twin::Poker));
+
 INSTANTIATE_TEST_SUITE_P(Seeds, PokerDemo,
                          ::testing::Values(DemoCase{Twin::XiTo, 3, 4}, DemoCase{Twin::Poker, 3, 5}));
 
