@@ -82,8 +82,10 @@ ChessTable* ChessTable::instance()
 void ChessTable::setBoard(ChessBoard* board)
 {
     m_board = board;
-    if (board)
+    if (board) {
         board->sendMove = [this](int from, int to) { sendMove(from, to); };
+        board->sendCodedMove = [this](int from, int to, int code) { sendMove(from, to, code); };
+    }
 }
 
 void ChessTable::awake()
@@ -155,6 +157,9 @@ void ChessTable::registerHandler()
                 (this->*handler)(frame);
         });
     }
+    if (ChessBoard* board = m_board.get())
+        for (auto& [command, handler] : board->ownHandlers())
+            m_handlers.add(command, std::move(handler));
 }
 
 void ChessTable::unregisterHandler()
@@ -395,13 +400,15 @@ void ChessTable::onGameOver(protocol::InPacket& frame)
     m_result->show(over->over, m_seats.mySlot());
 }
 
-void ChessTable::sendMove(int from, int to)
+void ChessTable::sendMove(int from, int to, int code)
 {
     if (services::AppState::instance().chessMode != u"play" || from == to)
         return;
     protocol::OutPacket request = requests::make("PLAY");
     request.WriteByte(from);
     request.WriteByte(to);
+    if (code > 0)
+        request.WriteByte(code);
     // A refused move leaves the board as it is.
     requests::send(request, [](protocol::InPacket&) {}, this);
 }
