@@ -12,7 +12,9 @@
 #include "games/boards/common/popup_pieces.h"
 #include "games/table/games_log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace games::boards {
 
@@ -28,6 +30,15 @@ void showNode(engine::Node* node, bool shown)
 {
     if (node)
         node->setActive(shown);
+}
+
+// The server's amount added to the chips shown; a sum past the 64-bit range stops at its edge.
+std::int64_t plus(std::int64_t chips, std::int64_t amount)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(chips, amount, &sum))
+        return amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
 }
 
 QString ownText(std::int64_t amount)
@@ -77,7 +88,7 @@ void ChessResult::show(const games::table::GameOver& over, int mySlot)
         }
         const std::int64_t before = m_seats.at(seat).chips;
         if (entry.money != 0)
-            countMoney(seat, before, before + entry.money);
+            countMoney(seat, before, plus(before, entry.money));
         showNode(r.winMarks[s], entry.money > 0);
         showNode(r.drawMarks[s], entry.money == 0);
         setText(r.names[s], m_seats.at(seat).name);
@@ -94,8 +105,11 @@ void ChessResult::countMoney(int seat, std::int64_t from, std::int64_t to)
     engine::Text* text = m_layout.seats[std::size_t(seat)].view.balance.get();
     engine::Weak<engine::Text> weak(text);
     engine::tween::value(&m_table, 0, 1, kCountSeconds, [weak, from, to](double p) {
+        // Counted in doubles: the difference of two amounts may lie past the 64-bit range.
+        const double shown = std::floor(double(from) + (double(to) - double(from)) * std::clamp(p, 0.0, 1.0));
+        const double edge = double(std::numeric_limits<std::int64_t>::max());
         if (engine::Text* t = weak.get())
-            t->setText(Utils::FormatThousands(qint64(from + std::int64_t(std::floor(double(to - from) * p)))));
+            t->setText(Utils::FormatThousands(qint64(std::clamp(shown, -edge, edge))));
     }).onComplete([seats, seat, to] { seats->setChips(seat, to); });
 }
 

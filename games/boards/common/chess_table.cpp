@@ -58,9 +58,10 @@ auto readAll(const char* command, protocol::InPacket& frame, Read read)
 
 ChessTable::ChessTable(ChessTableLayout layout)
     : m_layout(std::move(layout)), m_handlers(this),
-      m_way(*this, m_layout.navigation, {.removeHandlers = [this] { leaving(); }, .entered = [this](protocol::InPacket&) {
-                                             onEnterPlace();
-                                         }}),
+      m_way(*this, m_layout.navigation,
+            {.removeHandlers = [this] { leaving(); },
+             .entered = [this](protocol::InPacket&) { onEnterPlace(); },
+             .seatChanged = [this] { hideSeatButtonsInMatch(); }}),
       m_invites(*this, m_layout.invitePopup, m_layout.inviteElement), m_seats(*this, m_layout),
       m_playerPopup(*this, m_layout.playerPopup), m_result(std::make_unique<ChessResult>(*this, m_layout, m_seats))
 {
@@ -280,13 +281,21 @@ void ChessTable::followSeats()
                                  : std::nullopt);
         board->setMatchRunning(me.matchRunning);
     }
+    hideSeatButtonsInMatch();
+    show(m_layout.start, me.isSeated && me.isOwner && !me.matchRunning && m_seats.bothTaken());
+    show(m_layout.draw, me.isSeated && me.matchRunning);
+    show(m_layout.surrender, me.isSeated && me.matchRunning);
+}
+
+void ChessTable::hideSeatButtonsInMatch()
+{
+    // A seated player neither sits nor stands while the match runs, whenever the seat's
+    // answer comes.
+    const SeatState& me = m_way.seat();
     if (me.matchRunning && me.isSeated) {
         show(m_layout.sit, false);
         show(m_layout.stand, false);
     }
-    show(m_layout.start, me.isSeated && me.isOwner && !me.matchRunning && m_seats.bothTaken());
-    show(m_layout.draw, me.isSeated && me.matchRunning);
-    show(m_layout.surrender, me.isSeated && me.matchRunning);
 }
 
 void ChessTable::showPoints(const MatchPoints& points)

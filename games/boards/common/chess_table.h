@@ -82,6 +82,7 @@ private:
     void showPoints(const MatchPoints& points);
     void sendMove(int from, int to, int code = 0);
     void followSeats();
+    void hideSeatButtonsInMatch();
 
     ChessTableLayout m_layout;
     bool m_registered = false;

@@ -254,7 +254,8 @@ void XiangqiBoard::startNext()
         m_faces[std::size_t(move.from)] = 0;
         std::optional<Piece> captured = std::exchange(m_board[std::size_t(move.to)], std::nullopt);
         for (const auto& [origin, face] : move.reveals)
-            if (origin == moving.origin && kindOf(face)) {
+            // A face turned up keeps its piece's colour.
+            if (origin == moving.origin && kindOf(face) && isRed(face) == isRed(moving.origin)) {
                 moving.face = face;
                 moving.faceUp = true;
             }

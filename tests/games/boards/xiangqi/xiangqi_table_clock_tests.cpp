@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace games::boards::test {
 namespace {
 
@@ -34,6 +36,9 @@ protected:
         table = world.openXiangqi(1, snapshotFields(0, false, kPlayers));
         ASSERT_TRUE(table);
         ASSERT_TRUE(world.stepUntil([&] { return table->seats().bothTaken(); }));
+        // The seat the table asks for as it opens is granted before anything else comes.
+        ASSERT_TRUE(world.waitSent("SET_CLIENT_MODE"));
+        ASSERT_TRUE(world.roundTrip());
     }
     QString clock(int seat) const { return table->layout().seats[std::size_t(seat)].clock->text(); }
     engine::Image* ring(int seat) const { return table->layout().seats[std::size_t(seat)].view.ring.get(); }
@@ -62,6 +67,20 @@ TEST_F(XiangqiClockTest, TheSeatOnTurnCountsDownWithItsMoveTimer)
     EXPECT_NEAR(ring(1)->fillAmount(), 59.0 / 60, 0.01);
     world.step(59.0);
     EXPECT_NEAR(ring(1)->fillAmount(), 0.0, 0.01);
+}
+
+TEST_F(XiangqiClockTest, ASeatGrantedDuringAMatchShowsNoSeatButton)
+{
+    world.server().on(XiangqiWorld::codeOf("SET_CLIENT_MODE"), [](const testsupport::ReceivedFrame&, testsupport::Session&) {});
+    const ChessTableLayout& l = table->layout();
+    table->way().chessChangeClientMode(1);
+    ASSERT_TRUE(world.waitSent("SET_CLIENT_MODE", 2));
+    push("START_MATCH", startFields());
+    // The answer to the seat request comes after the match has started.
+    world.server().push(okReply("SET_CLIENT_MODE"));
+    ASSERT_TRUE(world.roundTrip());
+    EXPECT_FALSE(l.sit->node()->activeSelf());
+    EXPECT_FALSE(l.stand->node()->activeSelf());
 }
 
 TEST_F(XiangqiClockTest, ATurnForNoSeatChangesNothing)
@@ -183,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Huge", 3000000000LL, -3000000000LL, "THẮNG", "+3,000,000,000", "-3,000,000,000",
                                  3000150000LL, -2999910000LL}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XiangqiClockTest, AnAmountPastTheRangeStopsAtItsEdge)
+{
+    const qint64 most = std::numeric_limits<qint64>::max();
+    push("GAMEOVER", gameOverFields({{0, most}, {1, std::numeric_limits<qint64>::min()}}));
+    world.step(0.3);
+    EXPECT_EQ(table->seats().at(0).chips, most);
+    EXPECT_EQ(table->layout().seats[0].view.balance->text(), Utils::FormatThousands(most));
+    EXPECT_EQ(table->seats().at(1).chips, std::numeric_limits<qint64>::min() + 90000);
+}
 
 TEST_F(XiangqiClockTest, AResultForAnotherSeatIsSkipped)
 {
