@@ -18,11 +18,11 @@ void VuaGrid::paint(QPainter& painter, const engine::PaintContext& context)
     painter.fillRect(r, kFrame);
     const double s = m_square;
     const QPointF origin(r.center().x() - 4 * s, r.center().y() - 4 * s);
-    // a1 is dark whichever way the board is turned.
+    // Drawn from the top: h1, bottom right, is light whichever way the board is turned.
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column)
             painter.fillRect(QRectF(origin + QPointF(column * s, row * s), QSizeF(s, s)),
-                             (row + column) % 2 == 0 ? kLight : kDark);
+                             (row + column) % 2 == 1 ? kLight : kDark);
     painter.restore();
 }
 

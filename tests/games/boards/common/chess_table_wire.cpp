@@ -5,6 +5,21 @@
 
 namespace games::boards::test {
 
+testsupport::LayoutRules boardTableRules()
+{
+    testsupport::LayoutRules r = testsupport::screenRules() + testsupport::tableRules();
+    // A capture's marker lies over the piece it takes; the last move's marks under the pieces.
+    r.intended.push_back({QStringLiteral("*/Board/Hints/*"), QStringLiteral("*/Board/Pieces/*")});
+    r.intended.push_back({QStringLiteral("*/Board/Marks/*"), QStringLiteral("*/Board/Pieces/*")});
+    // The selected piece's glow rings its label.
+    r.intended.push_back({QStringLiteral("*/Pieces/*/Glow"), QStringLiteral("*/Pieces/*/Label")});
+    r.backdrops << QStringLiteral("*/ResultDim");
+    r.overlays << QStringLiteral("*/ResultPopup") << QStringLiteral("*/LeavePopup") << QStringLiteral("*/InvitePopup")
+               << QStringLiteral("*/ChessNotice") << QStringLiteral("*/InfoPopup")
+               << QStringLiteral("*/AchievementPopup");
+    return r;
+}
+
 QByteArray boardBlock(const std::vector<PieceAt>& pieces, int from, int to)
 {
     QByteArray f = wire::byte(int(pieces.size()));

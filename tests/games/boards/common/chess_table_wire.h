@@ -3,6 +3,7 @@
 // The frames a chess table's server sends, written apart from the client's readers, and the
 // way a test opens a chess table scene: what both chess tables' tests share.
 #include "tests/games/boards/common/chess_world.h"
+#include "tests/support/layout_check.h"
 
 #include <QByteArray>
 #include <utility>
@@ -46,6 +47,9 @@ QByteArray startOf(const QByteArray& board);
 QByteArray slotFields(const TablePlayer& player);
 QByteArray moveFields(int from, int to);
 QByteArray gameOverFields(const std::vector<std::pair<int, qint64>>& results);
+
+// What a chess table's screen may overlap: its board's layers, and its popups over the rest.
+testsupport::LayoutRules boardTableRules();
 
 // The table `scene` as a wait room of `gameKey` leaves it, with its lasting answers: the bet
 // list, the table's rules, seat requests granted, and this snapshot.
