@@ -9,6 +9,7 @@
 #include "games/boards/common/popup_pieces.h"
 #include "games/boards/common/table_popups.h"
 #include "games/table/seat_widgets.h"
+#include "games/table/table_bar.h"
 
 namespace games::boards {
 
@@ -79,6 +80,7 @@ void buildButtons(engine::Layout& screen, ChessTableLayout& l)
                               entry::style::kCancelButton, 150);
     l.cancelLeave->node()->setActive(false);
     l.navigation.chessWaitBackButton = {l.back->node(), l.cancelLeave->node()};
+    games::table::addTableChat(screen);
 }
 
 void buildTaken(engine::Layout& screen, ChessTableLayout& l)

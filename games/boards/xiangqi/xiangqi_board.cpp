@@ -291,6 +291,8 @@ void XiangqiBoard::land(const ChessMove& move, Piece moving, std::optional<Piece
 
 void XiangqiBoard::showLastMove(int from, int to)
 {
+    m_lastFrom = from;
+    m_lastTo = to;
     show(m_parts.fromMark, onBoard(from));
     show(m_parts.toMark, onBoard(to));
     if (onBoard(from) && m_parts.fromMark)
@@ -371,6 +373,7 @@ void XiangqiBoard::setTurned(bool turned)
     for (int square : m_hints)
         if (engine::Node* marker = m_parts.hints[std::size_t(square)])
             marker->setPosition(squarePoint(square));
+    showLastMove(m_lastFrom, m_lastTo);
 }
 
 std::optional<ChessBoard::Side> XiangqiBoard::kingSideAt(int square) const

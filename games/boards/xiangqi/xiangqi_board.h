@@ -101,6 +101,8 @@ private:
     bool m_flying = false;
     int m_landed = 0;
     int m_dragFrom = -1;
+    int m_lastFrom = -1;
+    int m_lastTo = -1;
     std::deque<ChessMove> m_pending;
 };
 

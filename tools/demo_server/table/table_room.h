@@ -90,6 +90,10 @@ public:
     const std::vector<RoomSeat>& seats() const { return m_seats; }
     const TableSettings& settings() const { return m_settings; }
 
+    // What a player says at the table ("BROADCAST") goes to everyone seated who reads: the
+    // room's one connection, the bots reading nothing.
+    void relayToTable(const QByteArray& frame) const { send(frame); }
+
 protected:
     virtual void onBegin() = 0;
 

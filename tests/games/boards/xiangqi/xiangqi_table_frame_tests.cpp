@@ -205,10 +205,18 @@ TEST_F(XiangqiFrameTest, SeatOneSeesTheBoardTurnedAndThePanelsExchanged)
     EXPECT_GT(board->pieceAt(4)->position().y(), 0);
     EXPECT_FALSE(shown(table->layout().start));
 
+    // The last move's marks turn with the board.
+    world.pushFields("MOVE", moveFields(27, 36));
+    ASSERT_TRUE(world.stepUntil([&] { return board->pieceAt(36) && !board->flying(); }));
+    engine::Node* toMark = table->layout().boardArea->find(u"Marks/To");
+    ASSERT_TRUE(toMark);
+    EXPECT_EQ(toMark->position(), board->squarePoint(36));
+
     // Seat 1 freed: the board turns back.
     world.pushFields("SLOT_IN_TABLE_CHANGED", slotFields({1, ""}));
     ASSERT_TRUE(world.stepUntil([&] { return !table->seats().turned(); }));
     EXPECT_LT(board->pieceAt(4)->position().y(), 0);
+    EXPECT_EQ(toMark->position(), board->squarePoint(36));
     EXPECT_FALSE(table->way().seat().isSeated);
     EXPECT_TRUE(shown(table->layout().seats[1].empty));
 }
