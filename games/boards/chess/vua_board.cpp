@@ -388,6 +388,8 @@ void VuaBoard::applyFace(const FaceChange& change)
 
 void VuaBoard::showLastMove(int from, int to)
 {
+    m_lastFrom = from;
+    m_lastTo = to;
     show(m_parts.fromMark, onBoard(from));
     show(m_parts.toMark, onBoard(to));
     if (onBoard(from) && m_parts.fromMark)
@@ -491,6 +493,7 @@ void VuaBoard::setTurned(bool turned)
     for (int square : m_hints)
         if (engine::Node* marker = m_parts.hints[std::size_t(square)])
             marker->setPosition(squarePoint(square));
+    showLastMove(m_lastFrom, m_lastTo);
 }
 
 std::optional<ChessBoard::Side> VuaBoard::kingSideAt(int square) const

@@ -107,6 +107,8 @@ private:
     bool m_turned = false;
     bool m_flying = false;
     int m_done = 0;
+    int m_lastFrom = -1;
+    int m_lastTo = -1;
     std::deque<Step> m_pending;
     std::optional<PendingPromotion> m_promotion;
 };

@@ -127,6 +127,18 @@ TEST_F(ChessBoardTest, AnyOtherLastMoveGivesNoEnPassant)
     EXPECT_EQ(hintsOf(board, 36), (std::vector<int>{44}));
 }
 
+TEST_F(ChessBoardTest, TheLastMovesMarksTurnWithTheBoard)
+{
+    chess::VuaBoard* board = open({{8, 4}, {52, 28}, {-8, 60}}, 12, 28);
+    ASSERT_TRUE(board);
+    board->setTurned(true);
+    engine::Node* marks = board->node()->findChild(u"Marks");
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->findChild(u"From")->position(), board->squarePoint(12));
+    EXPECT_EQ(marks->findChild(u"To")->position(), board->squarePoint(28));
+    EXPECT_EQ(board->pieceAt(28)->position(), board->squarePoint(28));
+}
+
 TEST_F(ChessBoardTest, CastlingMovesTheRookWithTheKing)
 {
     chess::VuaBoard* board = open({{8, 4}, {24, 0}, {25, 7}, {-8, 60}, {-24, 56}, {-25, 63}});
