@@ -54,6 +54,8 @@ public:
     std::optional<Side> kingSideAt(int square) const override;
     void blink(int square) override;
     std::vector<Handler> ownHandlers() override;
+    // The chess table takes only its bet from "GET_TABLE_DATA".
+    bool readsTableRules() const override { return false; }
 
     // A promoted piece's new face, by its origin code.
     void changePiece(int origin, int face);

@@ -42,6 +42,9 @@ public:
     // The side of the king on `square`; none for a square off the board or without a king.
     virtual std::optional<Side> kingSideAt(int square) const = 0;
     virtual void blink(int square) = 0;
+    // Whether the table's clocks and texts come from "GET_TABLE_DATA"; a table that reads only
+    // its bet there writes them from the place it entered.
+    virtual bool readsTableRules() const { return true; }
     // The board's own lasting commands, registered after the frame's and removed with them.
     using Handler = std::pair<QString, std::function<void(protocol::InPacket&)>>;
     virtual std::vector<Handler> ownHandlers() { return {}; }

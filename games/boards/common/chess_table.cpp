@@ -204,15 +204,16 @@ void ChessTable::onTableData(protocol::InPacket& reply)
     if (!data)
         return;
     services::AppState& state = services::AppState::instance();
-    if (data->ruleText && m_layout.ruleText)
+    const bool readsRules = !m_board || m_board->readsTableRules();
+    if (readsRules && data->ruleText && m_layout.ruleText)
         m_layout.ruleText->setText(*data->ruleText);
-    if (data->matchMinutes)
+    if (readsRules && data->matchMinutes)
         state.chessGameMinutes = *data->matchMinutes;
-    if (data->turnSeconds)
+    if (readsRules && data->turnSeconds)
         state.chessMoveSeconds = *data->turnSeconds;
     if (const std::optional<std::int64_t> bet = betAt(m_betAmounts, data->betId)) {
         state.currentTableBet = QString::number(*bet);
-        if (m_layout.betText)
+        if (readsRules && m_layout.betText)
             m_layout.betText->setText(betText(gameTitle(), *bet));
     } else {
         qCWarning(lcGames) << "chess table: no bet of id" << data->betId << "in a list of" << m_betAmounts.size();
