@@ -1,5 +1,7 @@
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
 
+#include "games/boards/xiangqi/rules/xiangqi_bot.h"
+
 #include <algorithm>
 
 namespace demo::xiangqi {
@@ -44,6 +46,27 @@ bool XiangqiMatch::play(rules::Move move)
     m_lastFrom = move.from;
     m_lastTo = move.to;
     return true;
+}
+
+std::optional<XiangqiMatch::Move> XiangqiMatch::readMove(WireReader& in) const
+{
+    const int from = in.byte();
+    const int to = in.byte();
+    if (from < 0 || to < 0)
+        return std::nullopt;
+    return Move{std::uint8_t(from), std::uint8_t(to)};
+}
+
+std::optional<std::optional<XiangqiMatch::Side>> XiangqiMatch::result() const
+{
+    if (outcome() == rules::Outcome::Playing)
+        return std::nullopt;
+    return std::optional<Side>(rules::opposite(toMove()));
+}
+
+std::optional<XiangqiMatch::Move> XiangqiMatch::botMove(std::uint64_t seed) const
+{
+    return rules::botMove(m_position, seed);
 }
 
 int XiangqiMatch::checkedGeneral() const

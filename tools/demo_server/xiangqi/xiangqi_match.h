@@ -6,6 +6,8 @@
 #include "tools/demo_server/wire_fields.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace demo::xiangqi {
@@ -15,6 +17,11 @@ namespace rules = games::boards::xiangqi::rules;
 class XiangqiMatch
 {
 public:
+    using Side = rules::Side;
+    using Move = rules::Move;
+
+    static bool isGame(const QByteArray& game) { return game == "xiangqi"; }
+
     explicit XiangqiMatch(int matchSeconds);
 
     const rules::Position& position() const { return m_position; }
@@ -28,6 +35,14 @@ public:
     // The square of the general now in check, -1 when none is.
     int checkedGeneral() const;
     rules::Outcome outcome() const { return m_position.outcome(); }
+
+    // What the board tables ask of a match: "PLAY" read, nothing beside "MOVE", the check,
+    // the end (no legal move left loses, mate or stalemate alike) and the bot's move.
+    std::optional<Move> readMove(WireReader& in) const;
+    std::vector<std::pair<quint16, Fields>> framesAfter(Move) const { return {}; }
+    int checkedKing() const { return checkedGeneral(); }
+    std::optional<std::optional<Side>> result() const;
+    std::optional<Move> botMove(std::uint64_t seed) const;
     // The pieces' worth on each side, for the bot's answer to a draw offer.
     int material(rules::Side side) const;
 
