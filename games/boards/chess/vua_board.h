@@ -56,6 +56,7 @@ public:
     std::vector<Handler> ownHandlers() override;
     // The chess table takes only its bet from "GET_TABLE_DATA".
     bool readsTableRules() const override { return false; }
+    double resultSlideSeconds() const override { return 0.3; }
 
     // A promoted piece's new face, by its origin code.
     void changePiece(int origin, int face);

@@ -45,6 +45,8 @@ public:
     // Whether the table's clocks and texts come from "GET_TABLE_DATA"; a table that reads only
     // its bet there writes them from the place it entered.
     virtual bool readsTableRules() const { return true; }
+    // How long the result popup takes to slide in.
+    virtual double resultSlideSeconds() const { return 0.25; }
     // The board's own lasting commands, registered after the frame's and removed with them.
     using Handler = std::pair<QString, std::function<void(protocol::InPacket&)>>;
     virtual std::vector<Handler> ownHandlers() { return {}; }

@@ -86,6 +86,7 @@ void ChessTable::setBoard(ChessBoard* board)
     if (board) {
         board->sendMove = [this](int from, int to) { sendMove(from, to); };
         board->sendCodedMove = [this](int from, int to, int code) { sendMove(from, to, code); };
+        m_result->slideSeconds = board->resultSlideSeconds();
     }
 }
 
