@@ -75,7 +75,7 @@ public:
     engine::Node* pieceAt(int square) const;
     const std::vector<int>& hints() const { return m_hints; }
     int selected() const { return m_selected; }
-    bool busy() const { return m_flying; }
+    bool busy() const override { return m_flying; }
     int stepsDone() const { return m_done; }
     int takenCount(bool red) const;
     QPointF squarePoint(int square) const;

@@ -50,6 +50,8 @@ public:
     // The board's own lasting commands, registered after the frame's and removed with them.
     using Handler = std::pair<QString, std::function<void(protocol::InPacket&)>>;
     virtual std::vector<Handler> ownHandlers() { return {}; }
+    // Whether a piece is still on its way (a flight or a flip), so the next step waits.
+    virtual bool busy() const { return false; }
 
 private:
     std::optional<Side> m_ownSide;

@@ -79,7 +79,10 @@ void ChessPlayerPopup::chessShowInfoPopUp(const QString& name, std::int64_t user
     request.WriteAsciiString(QString());
     requests::send(request, [this](protocol::InPacket& reply) { onProfile(reply); }, &m_table);
     engine::tween::kill(m_w.popup);
-    engine::tween::move(m_w.popup, QPointF(0, 0), kSlideSeconds);
+    engine::tween::move(m_w.popup, QPointF(0, 0), kSlideSeconds).onComplete([this] {
+        if (onSlid)
+            onSlid(true);
+    });
 }
 
 void ChessPlayerPopup::onProfile(protocol::InPacket& reply)
@@ -189,9 +192,11 @@ void ChessPlayerPopup::chessCloseInfoPopUp()
         return;
     engine::Weak<engine::Node> popup(m_w.popup);
     engine::tween::kill(m_w.popup);
-    engine::tween::move(m_w.popup, QPointF(0, popup::kHiddenY), kSlideSeconds).onComplete([popup] {
+    engine::tween::move(m_w.popup, QPointF(0, popup::kHiddenY), kSlideSeconds).onComplete([this, popup] {
         if (engine::Node* p = popup.get())
             p->setActive(false);
+        if (onSlid)
+            onSlid(false);
     });
 }
 

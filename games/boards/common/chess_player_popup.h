@@ -4,6 +4,7 @@
 #include "games/boards/common/chess_profile.h"
 
 #include <QString>
+#include <functional>
 #include <cstdint>
 
 namespace engine {
@@ -56,6 +57,9 @@ public:
     void chessAddFriend();
     void openArchiment(const QString& iconName);
     void closeArchiment();
+
+    // Told when the popup has slid in (true) and out (false).
+    std::function<void(bool shown)> onSlid;
 
     const PlayerPopupWidgets& widgets() const { return m_w; }
     bool isFriend() const { return m_friend; }

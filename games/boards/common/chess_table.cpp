@@ -14,6 +14,8 @@
 #include "entry/shell.h"
 #include "games/boards/common/board_requests.h"
 #include "games/boards/common/chess_result.h"
+#include "games/boards/common/review_player.h"
+#include "games/boards/common/review_scene.h"
 #include "games/boards/common/wait_room_frames.h"
 #include "games/table/games_log.h"
 #include "games/table/table_frames.h"
@@ -103,6 +105,8 @@ void ChessTable::start()
     if (state.chessMode == u"replay") {
         for (engine::Button* b : {m_layout.sit, m_layout.stand, m_layout.draw, m_layout.surrender, m_layout.invite})
             show(b, false);
+        if (onReplay)
+            onReplay();
         return;
     }
     if (state.chessMode != u"play")
@@ -133,6 +137,18 @@ void ChessTable::leaving()
     if (m_registered)
         s_instance.release(this);
     m_registered = false;
+}
+
+void ChessTable::chessOpenChessReview(std::int64_t matchId, const QString& gameKey)
+{
+    services::AppState& state = services::AppState::instance();
+    state.chessMode = QStringLiteral("replay");
+    state.chessReviewMatchId = matchId;
+    state.chessReviewGameKey = gameKey;
+    const QString scene = m_layout.screen ? m_layout.screen->name() : QString();
+    // The review's screen is built while this one still stands: it must find the place free.
+    leaving();
+    openThroughReviewScene(engine(), scene);
 }
 
 void ChessTable::registerHandler()
@@ -468,7 +484,8 @@ void bind(engine::Button* button, const engine::Weak<ChessTable>& table, std::fu
 
 } // namespace
 
-ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard)
+ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard,
+                            const ReviewRules& review)
 {
     ChessTableLayout layout = buildChessTableLayout(root, sceneName);
     if (!layout.screen)
@@ -494,6 +511,8 @@ ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const 
     bind(l.playerPopup.close, weak, [](ChessTable& t) { t.playerPopup().chessCloseInfoPopUp(); });
     bind(l.playerPopup.friendButton, weak, [](ChessTable& t) { t.playerPopup().chessAddFriend(); });
     bind(l.playerPopup.closeDetail, weak, [](ChessTable& t) { t.playerPopup().closeArchiment(); });
+    if (review.plan)
+        attachReview(*table, review);
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "games/boards/common/chess_seats.h"
 #include "games/boards/common/chess_table_layout.h"
 #include "games/boards/common/invite_list.h"
+#include "games/boards/common/review_plan.h"
 #include "games/boards/common/table_navigation.h"
 #include "games/table/handler_scope.h"
 
@@ -35,6 +36,7 @@ public:
 
     static ChessTable* instance();
     void setBoard(ChessBoard* board);
+    ChessBoard* board() const { return m_board.get(); }
 
     const ChessTableLayout& layout() const { return m_layout; }
     TableNavigation& way() { return m_way; }
@@ -54,6 +56,13 @@ public:
     void chessSurrender();
     void chessClosePopupShowValue();
     void showChatBox();
+
+    // Started in replay mode: the review runs instead of the table.
+    std::function<void()> onReplay;
+    // Leaves the table for the review of a finished match of `gameKey`: the table screen lets
+    // go of its place and its handlers at once, and the review's table screen opens through
+    // "ReviewMatchScene".
+    void chessOpenChessReview(std::int64_t matchId, const QString& gameKey);
 
 protected:
     void awake() override;
@@ -100,6 +109,8 @@ private:
 // The scene of a chess table: the frame, and the game's board built into its board area by
 // `buildBoard`.
 using BoardBuilder = std::function<ChessBoard*(engine::Node& boardArea, const ChessTableLayout& layout)>;
-ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard);
+// With `review` the screen also carries the match review, run in replay mode.
+ChessTable* buildChessTable(engine::Node& root, const QString& sceneName, const BoardBuilder& buildBoard,
+                            const ReviewRules& review = {});
 
 } // namespace games::boards

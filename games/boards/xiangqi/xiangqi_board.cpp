@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/input.h"
 #include "engine/widgets/image.h"
+#include "games/boards/xiangqi/face_down.h"
 #include "games/table/games_log.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ engine::Node* XiangqiBoard::makePiece(const Piece& piece)
                                         isRed(piece.face) ? kRedInk : kBlackInk);
     auto* button = p.component<engine::Button>();
     button->setClickSound(QString());
+    showFace(p.node(), piece.face, piece.faceUp);
     engine::Weak<engine::Node> weak(p.node());
     button->addOnClick([this, weak] {
         if (const int square = squareOf(weak.get()); square >= 0)
@@ -179,8 +181,11 @@ void XiangqiBoard::load(const ChessBoardBlock& block, bool animate)
                                         [&](const Piece& p) { return p.origin == record.origin; });
         bool fly = false;
         if (found != existing.end() && found->node) {
-            piece.node = found->node;
+            Piece old = *found;
             existing.erase(found);
+            // A piece that comes home hidden turns its back again while it flies.
+            restyle(old, record.face, record.faceUp, true);
+            piece.node = old.node;
             fly = true;
         } else {
             piece.node = makePiece(piece);
@@ -195,6 +200,10 @@ void XiangqiBoard::load(const ChessBoardBlock& block, bool animate)
     for (Piece& left : existing)
         if (engine::Node* node = left.node.get())
             node->destroy();
+    for (const std::vector<Piece>* row : {&m_topTaken, &m_bottomTaken})
+        for (const Piece& piece : *row)
+            if (std::find(block.hiddenTaken.begin(), block.hiddenTaken.end(), piece.origin) != block.hiddenTaken.end())
+                setHiddenMark(piece.node.get(), true);
     showLastMove(block.lastFrom, block.lastTo);
 }
 
@@ -207,11 +216,14 @@ void XiangqiBoard::placeAt(Piece piece, int square, bool fly)
         return;
     if (node->parent() != m_parts.pieces && m_parts.pieces)
         node->setParent(m_parts.pieces, true);
+    setHiddenMark(node, false);
     node->setScale(1.0);
-    if (fly)
+    if (fly) {
         engine::tween::move(node, squarePoint(square), kFlightSeconds);
-    else
+        settleIn(kFlightSeconds);
+    } else {
         node->setPosition(squarePoint(square));
+    }
 }
 
 void XiangqiBoard::takeAway(Piece piece, bool fly)
@@ -226,10 +238,12 @@ void XiangqiBoard::takeAway(Piece piece, bool fly)
     node->setParent(rowNode, true);
     node->setScale(kTakenScale);
     show(node->findChild(u"Glow"), false);
-    if (fly)
+    if (fly) {
         engine::tween::move(node, takenPoint(index), kFlightSeconds);
-    else
+        settleIn(kFlightSeconds);
+    } else {
         node->setPosition(takenPoint(index));
+    }
 }
 
 void XiangqiBoard::move(const ChessMove& move)
@@ -253,12 +267,19 @@ void XiangqiBoard::startNext()
         Piece moving = *std::exchange(m_board[std::size_t(move.from)], std::nullopt);
         m_faces[std::size_t(move.from)] = 0;
         std::optional<Piece> captured = std::exchange(m_board[std::size_t(move.to)], std::nullopt);
-        for (const auto& [origin, face] : move.reveals)
-            // A face turned up keeps its piece's colour.
-            if (origin == moving.origin && kindOf(face) && isRed(face) == isRed(moving.origin)) {
-                moving.face = face;
-                moving.faceUp = true;
-            }
+        // An opposing piece taken face down keeps a mark in its row.
+        if (captured && !captured->faceUp && ownSide()
+            && (isRed(captured->face) ? Side::Red : Side::Black) != ownSide()
+            && tableVariant() == rules::Variant::FaceDown)
+            setHiddenMark(captured->node.get(), true);
+        // Each reveal names its piece by the exact origin code; a face of no piece, or of the
+        // other colour, shows nothing.
+        const FaceReveals reveals =
+            revealsOf(moving.origin, captured ? std::optional(captured->origin) : std::nullopt, move.reveals);
+        if (reveals.moved && kindOf(*reveals.moved) && isRed(*reveals.moved) == isRed(moving.origin))
+            restyle(moving, *reveals.moved, true, true);
+        if (captured && reveals.captured && kindOf(*reveals.captured) && isRed(*reveals.captured) == isRed(captured->origin))
+            restyle(*captured, *reveals.captured, true, true);
         m_board[std::size_t(move.to)] = moving;
         m_faces[std::size_t(move.to)] = moving.face;
         engine::Node* node = moving.node.get();
@@ -287,6 +308,49 @@ void XiangqiBoard::land(const ChessMove& move, Piece moving, std::optional<Piece
     m_flying = false;
     ++m_landed;
     startNext();
+}
+
+void XiangqiBoard::restyle(Piece& piece, int face, bool faceUp, bool flip)
+{
+    if (piece.face == face && piece.faceUp == faceUp)
+        return;
+    piece.face = face;
+    piece.faceUp = faceUp;
+    engine::Node* node = piece.node.get();
+    if (!node)
+        return;
+    node->setName(pieceName(piece.origin, face, faceUp));
+    if (!flip) {
+        showFace(node, face, faceUp);
+        return;
+    }
+    flipTo(node, face, faceUp);
+    settleIn(kFlipSeconds);
+}
+
+void XiangqiBoard::settleIn(double seconds)
+{
+    // A frame past the tween's own end, so its landing has run.
+    m_settledAt = std::max(m_settledAt, m_clock + seconds + 0.05);
+}
+
+void XiangqiBoard::update(double dt)
+{
+    m_clock += dt;
+}
+
+bool XiangqiBoard::busy() const
+{
+    return m_flying || !m_pending.empty() || m_clock < m_settledAt;
+}
+
+std::vector<BoardPiece> XiangqiBoard::piecesOnBoard() const
+{
+    std::vector<BoardPiece> out;
+    for (int square = 0; square < kSquares; ++square)
+        if (const std::optional<Piece>& p = m_board[std::size_t(square)])
+            out.push_back({p->origin, p->face, square, p->faceUp});
+    return out;
 }
 
 void XiangqiBoard::showLastMove(int from, int to)
@@ -334,9 +398,10 @@ void XiangqiBoard::clickPiece(int square)
     m_selected = square;
     if (engine::Node* node = pieceAt(square))
         show(node->findChild(u"Glow"), true);
-    if (!m_hintRule)
+    if (!m_hintRule && !m_pieceHints)
         return;
-    for (int target : m_hintRule(m_faces, square)) {
+    const std::vector<int> targets = m_pieceHints ? m_pieceHints(piecesOnBoard(), square) : m_hintRule(m_faces, square);
+    for (int target : targets) {
         if (!onBoard(target))
             continue;
         engine::Node* marker = m_parts.hints[std::size_t(target)];

@@ -20,6 +20,8 @@ namespace games::boards::xiangqi {
 using Faces = std::array<int, kSquares>;
 // The legal targets of the piece on `square`, for the side that owns it.
 using HintRule = std::function<std::vector<int>(const Faces& faces, int square)>;
+// The same from the pieces on the board with their identities and face-up flags.
+using PieceHintRule = std::function<std::vector<int>(const std::vector<BoardPiece>& onBoard, int square)>;
 
 // The board's nodes: the pieces' layer, the hint markers by square (above the pieces, so a
 // capture's marker takes the click), the last move's two marks and the captured rows.
@@ -48,6 +50,9 @@ public:
     void setTurned(bool turned) override;
     std::optional<Side> kingSideAt(int square) const override;
     void blink(int square) override;
+    bool busy() const override;
+    // Hints from the pieces themselves, used instead of the face rule when set.
+    void setPieceHints(PieceHintRule rule) { m_pieceHints = std::move(rule); }
 
     // A click on the piece of `square`, and on the hint marker of `square`.
     void clickPiece(int square);
@@ -60,6 +65,9 @@ public:
 
     int faceAt(int square) const { return onBoard(square) ? m_faces[std::size_t(square)] : 0; }
     const Faces& faces() const { return m_faces; }
+    bool faceUpAt(int square) const { return onBoard(square) && m_board[std::size_t(square)] && m_board[std::size_t(square)]->faceUp; }
+    int originAt(int square) const { return onBoard(square) && m_board[std::size_t(square)] ? m_board[std::size_t(square)]->origin : 0; }
+    std::vector<BoardPiece> piecesOnBoard() const;
     engine::Node* pieceAt(int square) const;
     const std::vector<int>& hints() const { return m_hints; }
     int selected() const { return m_selected; }
@@ -68,6 +76,9 @@ public:
     int movesLanded() const { return m_landed; }
     int takenCount(bool red) const;
     QPointF squarePoint(int square) const;
+
+protected:
+    void update(double dt) override;
 
 private:
     struct Piece {
@@ -85,6 +96,8 @@ private:
     void showLastMove(int from, int to);
     void markAs(engine::Node* marker, bool capture) const;
     void clearAll();
+    void settleIn(double seconds);
+    void restyle(Piece& piece, int face, bool faceUp, bool flip);
     std::optional<Side> sideOf(int square) const;
     int squareOf(const engine::Node* piece) const;
     int nearestSquare(QPointF point) const;
@@ -104,6 +117,9 @@ private:
     int m_lastFrom = -1;
     int m_lastTo = -1;
     std::deque<ChessMove> m_pending;
+    PieceHintRule m_pieceHints;
+    double m_clock = 0;
+    double m_settledAt = 0;
 };
 
 } // namespace games::boards::xiangqi

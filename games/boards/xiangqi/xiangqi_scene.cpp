@@ -5,7 +5,9 @@
 #include "engine/widgets/button.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/board_grid.h"
+#include "games/boards/xiangqi/face_down.h"
 #include "games/boards/xiangqi/xiangqi_hints.h"
+#include "games/boards/xiangqi/xiangqi_review.h"
 
 namespace games::boards::xiangqi {
 
@@ -52,8 +54,14 @@ ChessTable* buildXiangqiTable(engine::Node& root)
 {
     return buildChessTable(root, QStringLiteral("TableChessTuongScene"),
                            [](engine::Node& area, const ChessTableLayout& layout) -> ChessBoard* {
-                               return buildXiangqiBoard(area, layout, legalTargets);
-                           });
+                               XiangqiBoard* board = buildXiangqiBoard(area, layout, legalTargets);
+                               // Both variants: the face-down one is read from the table's game.
+                               board->setPieceHints([](const std::vector<BoardPiece>& pieces, int square) {
+                                   return variantTargets(pieces, square, tableVariant());
+                               });
+                               return board;
+                           },
+                           ReviewRules{kReviewSquares, xiangqiReviewPlan});
 }
 
 } // namespace games::boards::xiangqi

@@ -1,7 +1,5 @@
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
 
-#include "games/boards/xiangqi/rules/xiangqi_bot.h"
-
 #include <algorithm>
 
 namespace demo::xiangqi {
@@ -28,10 +26,19 @@ int worth(rules::Kind kind)
     return 0;
 }
 
+// The face code a piece shows: its origin while it is what it started as.
+int faceCode(const rules::Piece& piece)
+{
+    return rules::kindOfCode(piece.origin) == piece.kind ? piece.origin : rules::codeOf(piece.kind, piece.side);
+}
+
 } // namespace
 
-XiangqiMatch::XiangqiMatch(int matchSeconds) : m_position(rules::Position::start())
+XiangqiMatch::XiangqiMatch(int matchSeconds, rules::Variant variant, std::uint64_t seed)
+    : m_position(rules::Position::start(variant))
 {
+    if (variant == rules::Variant::FaceDown)
+        m_hidden.emplace(seed);
     m_remaining.fill(std::max(0, matchSeconds));
 }
 
@@ -39,34 +46,22 @@ bool XiangqiMatch::play(rules::Move move)
 {
     if (move.from >= rules::kSquares || move.to >= rules::kSquares || !m_position.isLegal(move))
         return false;
-    const rules::Piece taken = m_position.at(move.to);
-    if (!taken.empty())
-        m_taken.push_back(taken.origin);
-    m_position.play(move);
+    std::vector<rules::Reveal> reveals = m_hidden ? m_hidden->revealsOf(m_position, move) : std::vector<rules::Reveal>{};
+    rules::Piece taken = m_position.at(move.to);
+    if (!taken.empty()) {
+        // A hidden piece taken turns up too.
+        for (const rules::Reveal& pair : reveals)
+            if (pair.origin == taken.origin) {
+                taken.kind = rules::kindOfCode(pair.face);
+                taken.hidden = false;
+            }
+        m_taken.push_back(taken);
+    }
+    m_history.push_back({m_position, move, reveals});
+    m_position.play(move, rules::movedReveal(m_position, move, reveals));
     m_lastFrom = move.from;
     m_lastTo = move.to;
     return true;
-}
-
-std::optional<XiangqiMatch::Move> XiangqiMatch::readMove(WireReader& in) const
-{
-    const int from = in.byte();
-    const int to = in.byte();
-    if (from < 0 || to < 0)
-        return std::nullopt;
-    return Move{std::uint8_t(from), std::uint8_t(to)};
-}
-
-std::optional<std::optional<XiangqiMatch::Side>> XiangqiMatch::result() const
-{
-    if (outcome() == rules::Outcome::Playing)
-        return std::nullopt;
-    return std::optional<Side>(rules::opposite(toMove()));
-}
-
-std::optional<XiangqiMatch::Move> XiangqiMatch::botMove(std::uint64_t seed) const
-{
-    return rules::botMove(m_position, seed);
 }
 
 int XiangqiMatch::checkedGeneral() const
@@ -100,11 +95,11 @@ Fields XiangqiMatch::boardBlock() const
         const rules::Piece& piece = m_position.at(square);
         if (piece.empty())
             continue;
-        pieces.byte(piece.origin).byte(piece.origin).byte(square).byte(1);
+        pieces.byte(piece.origin).byte(faceCode(piece)).byte(square).byte(piece.hidden ? 0 : 1);
         ++count;
     }
-    for (int origin : m_taken) {
-        pieces.byte(origin).byte(origin).byte(-1).byte(1);
+    for (const rules::Piece& piece : m_taken) {
+        pieces.byte(piece.origin).byte(faceCode(piece)).byte(-1).byte(piece.hidden ? 0 : 1);
         ++count;
     }
     Fields f;

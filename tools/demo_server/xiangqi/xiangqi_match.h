@@ -3,11 +3,11 @@
 // One xiangqi match of the demo: the position by the shared rules, the pieces taken, the two
 // match clocks and the last move, and the board block the table reads. Server thread only.
 #include "games/boards/xiangqi/rules/xiangqi_rules.h"
+#include "tools/demo_server/xiangqi/hidden_faces.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace demo::xiangqi {
@@ -17,12 +17,16 @@ namespace rules = games::boards::xiangqi::rules;
 class XiangqiMatch
 {
 public:
-    using Side = rules::Side;
-    using Move = rules::Move;
+    // The face-down variant deals its hidden faces by `seed`.
+    explicit XiangqiMatch(int matchSeconds, rules::Variant variant = rules::Variant::Plain, std::uint64_t seed = 0);
 
-    static bool isGame(const QByteArray& game) { return game == "xiangqi"; }
-
-    explicit XiangqiMatch(int matchSeconds);
+    // A move as it was played: the position before it and the faces it turned up.
+    struct Played {
+        rules::Position before;
+        rules::Move move;
+        std::vector<rules::Reveal> reveals;
+    };
+    const std::vector<Played>& history() const { return m_history; }
 
     const rules::Position& position() const { return m_position; }
     rules::Side toMove() const { return m_position.toMove(); }
@@ -35,14 +39,6 @@ public:
     // The square of the general now in check, -1 when none is.
     int checkedGeneral() const;
     rules::Outcome outcome() const { return m_position.outcome(); }
-
-    // What the board tables ask of a match: "PLAY" read, nothing beside "MOVE", the check,
-    // the end (no legal move left loses, mate or stalemate alike) and the bot's move.
-    std::optional<Move> readMove(WireReader& in) const;
-    std::vector<std::pair<quint16, Fields>> framesAfter(Move) const { return {}; }
-    int checkedKing() const { return checkedGeneral(); }
-    std::optional<std::optional<Side>> result() const;
-    std::optional<Move> botMove(std::uint64_t seed) const;
     // The pieces' worth on each side, for the bot's answer to a draw offer.
     int material(rules::Side side) const;
 
@@ -50,12 +46,15 @@ public:
     int remaining(rules::Side side) const { return m_remaining[std::size_t(side)]; }
     void spend(rules::Side side, int seconds);
 
-    // The board block: every piece face up, the taken ones with square -1, and the last move.
+    // The board block: every piece with its face and face-up flag, the taken ones with square -1,
+    // and the last move.
     Fields boardBlock() const;
 
 private:
     rules::Position m_position;
-    std::vector<int> m_taken; // origin codes, in the order taken
+    std::vector<rules::Piece> m_taken; // in the order taken
+    std::optional<HiddenFaces> m_hidden;
+    std::vector<Played> m_history;
     std::array<int, 2> m_remaining{};
     int m_lastFrom = -1;
     int m_lastTo = -1;

@@ -1,7 +1,7 @@
 // Whole xiangqi matches against the demo's bot at the instant pace, from the wait room's quick
 // play: one to the end of the board, one given up, one drawn by agreement; each result as the
 // demo's ledger keeps it.
-#include "tests/games/boards/xiangqi/xiangqi_world.h"
+#include "tests/games/boards/xiangqi/xiangqi_demo_match.h"
 
 #include "core/services/app_state.h"
 #include "engine/node.h"
@@ -27,68 +27,9 @@ namespace {
 
 namespace rules = games::boards::xiangqi::rules;
 
-class XiangqiDemoTest : public ::testing::Test {
+class XiangqiDemoTest : public XiangqiDemoBase {
 protected:
-    void SetUp() override
-    {
-        demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Instant});
-        demo::addAllRules(world.server(), demoWorld);
-        ASSERT_TRUE(world.connect());
-        world.logIn(QStringLiteral("xiangqi"), QStringLiteral("Lobby"));
-        services::AppState::instance().myUserId = demo::kDemoPlayerId;
-        world.loadScene(QStringLiteral("WaitChessScene"));
-        ChessControll* room = nullptr;
-        ASSERT_TRUE(world.stepUntil([&] {
-            room = ChessControll::instance();
-            return room && !room->tables().items().empty();
-        }));
-        room->chessQuickPlay();
-        ASSERT_TRUE(world.stepUntil([&] {
-            table = ChessTable::instance();
-            return table && world.shownScene() == u"TableChessTuongScene" && table->seats().bothTaken()
-                   && table->way().seat().isSeated;
-        }));
-        board = XiangqiWorld::board();
-        ASSERT_TRUE(board);
-        mySeat = table->seats().mySlot();
-        ASSERT_GE(mySeat, 0);
-        ASSERT_TRUE(world.stepUntil([&] { return table->layout().start->node()->activeSelf(); }));
-        bet = qint64(demo::chess::betAmounts().at(std::size_t(betIdOf(table))));
-        table->layout().start->invoke();
-        ASSERT_TRUE(world.stepUntil([&] { return table->matchRunning(); }));
-    }
-    static int betIdOf(ChessTable* table)
-    {
-        const QString bet = services::AppState::instance().currentTableBet;
-        const auto& amounts = table->betAmounts();
-        for (std::size_t i = 0; i < amounts.size(); ++i)
-            if (QString::number(amounts[i]) == bet)
-                return int(i);
-        return -1;
-    }
-    bool myTurn()
-    {
-        return table->matchRunning() && table->clocks().turnSeat() == mySeat && !board->flying();
-    }
-    rules::Position position(rules::Side toMove) const
-    {
-        std::vector<rules::WireRecord> records;
-        for (int s = 0; s < rules::kSquares; ++s)
-            if (const int face = board->faceAt(s))
-                records.push_back({face, face, s, true});
-        return rules::Position::fromWire(records, toMove, rules::Variant::Plain);
-    }
-    // Plays one move through the board as a player would: a click on the piece, one on its hint.
-    bool playOnce(std::uint64_t seed)
-    {
-        const rules::Side side = mySeat == 0 ? rules::Side::Red : rules::Side::Black;
-        const std::optional<rules::Move> move = rules::botMove(position(side), seed, 3);
-        if (!move)
-            return false;
-        board->clickPiece(move->from);
-        board->clickHint(move->to);
-        return true;
-    }
+    void SetUp() override { openMatch(QStringLiteral("xiangqi")); }
     qint64 ledger(int seat) const
     {
         return demoWorld->ledger().balanceOf(table->seats().at(seat).name.toUtf8()).value_or(-1);
@@ -102,28 +43,12 @@ protected:
         for (int seat : {0, 1})
             EXPECT_EQ(chipsText(seat), Utils::FormatThousands(ledger(seat))) << seat;
     }
-
-    XiangqiWorld world;
-    std::shared_ptr<demo::DemoWorld> demoWorld;
-    ChessTable* table = nullptr;
-    xiangqi::XiangqiBoard* board = nullptr;
-    int mySeat = -1;
-    qint64 bet = 0;
 };
 
 TEST_F(XiangqiDemoTest, AMatchPlayedToTheEndOfTheBoard)
 {
     const qint64 before = ledger(mySeat);
-    int landed = 0;
-    for (int ply = 0; ply < 300 && table->matchRunning(); ++ply) {
-        ASSERT_TRUE(world.stepUntil([&] { return !table->matchRunning() || (myTurn() && board->movesLanded() > landed); }))
-            << "ply " << ply;
-        if (!table->matchRunning())
-            break;
-        landed = board->movesLanded();
-        ASSERT_TRUE(playOnce(std::uint64_t(ply) * 7 + 1));
-        ASSERT_TRUE(world.stepUntil([&] { return !table->matchRunning() || board->movesLanded() > landed; }));
-    }
+    playOn(300);
     ASSERT_FALSE(table->matchRunning()) << "no end within 300 moves";
     ASSERT_TRUE(world.stepUntil([&] { return !board->flying(); }));
     expectLedgerShown();

@@ -9,25 +9,12 @@
 #include "entry/shell.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
-#include "tests/support/layout_check.h"
+#include "tests/games/boards/xiangqi/xiangqi_screen_rules.h"
 
 #include <gtest/gtest.h>
 
 namespace games::boards::test {
 namespace {
-
-testsupport::LayoutRules rules()
-{
-    return boardTableRules();
-}
-
-#define EXPECT_TABLE_CLEAN(world, name)                                                                    \
-    do {                                                                                                   \
-        EXPECT_LAYOUT_CLEAN((world).engine(), rules(), (name));                                            \
-        EXPECT_EQ(testsupport::textsOutOfTheirParents((world).engine(), rules()).join(u' ').toStdString(), \
-                  std::string())                                                                           \
-            << (name);                                                                                     \
-    } while (false)
 
 class XiangqiScreens : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 
+#include <cstdlib>
+
 namespace games::boards::test {
 
 const std::vector<PieceAt>& kOpening()
@@ -26,10 +28,42 @@ QByteArray boardFields(const std::vector<PieceAt>& pieces, int from, int to)
     return boardBlock(pieces, from, to);
 }
 
+std::vector<FacedPiece> faceDownOpening()
+{
+    std::vector<FacedPiece> out;
+    for (const PieceAt& p : kOpening())
+        out.push_back({p.origin, p.origin, p.square, std::abs(p.origin) == 8});
+    return out;
+}
+
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces, const std::vector<int>& hiddenTaken)
+{
+    QByteArray f = wire::byte(int(pieces.size()));
+    for (const FacedPiece& p : pieces)
+        f += wire::byte(p.origin) + wire::byte(p.face) + wire::byte(p.square) + wire::byte(p.faceUp ? 1 : 0);
+    f += wire::byte(0) + wire::byte(int(hiddenTaken.size()));
+    for (int origin : hiddenTaken)
+        f += wire::byte(origin);
+    return f + wire::byte(-1) + wire::byte(-1);
+}
+
+QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int, int>>& reveals)
+{
+    QByteArray f = wire::byte(from) + wire::byte(to) + wire::byte(int(reveals.size()));
+    for (const auto& [origin, face] : reveals)
+        f += wire::byte(origin) + wire::byte(face);
+    return f;
+}
+
 QByteArray snapshotFields(int mySlot, bool playing, const std::vector<TablePlayer>& players,
                           const std::vector<PieceAt>& pieces)
 {
     return snapshotOf(mySlot, playing, players, boardBlock(pieces));
+}
+
+QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board)
+{
+    return snapshotOf(mySlot, playing, players, board);
 }
 
 QByteArray startFields(const std::vector<PieceAt>& pieces)

@@ -21,6 +21,21 @@ const std::vector<PieceAt>& kOpening();
 
 // The board block: each piece face up.
 QByteArray boardFields(const std::vector<PieceAt>& pieces = kOpening(), int from = -1, int to = -1);
+// A piece of the face-down game: the face it moves as and whether it shows it.
+struct FacedPiece {
+    int origin;
+    int face;
+    int square;
+    bool faceUp;
+};
+// The opening of the face-down game: all but the generals hidden.
+std::vector<FacedPiece> faceDownOpening();
+// `hiddenTaken`: taken pieces whose mark stays on.
+QByteArray facedBoardFields(const std::vector<FacedPiece>& pieces, const std::vector<int>& hiddenTaken = {});
+// "GET_TABLE_DATA_EX" with this board block.
+QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board);
+// "MOVE" with its reveal pairs: origin code and face code.
+QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int, int>>& reveals);
 // The whole "GET_TABLE_DATA_EX" reply after its status.
 QByteArray snapshotFields(int mySlot, bool playing, const std::vector<TablePlayer>& players,
                           const std::vector<PieceAt>& pieces = kOpening());
