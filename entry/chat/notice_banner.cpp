@@ -7,6 +7,7 @@
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
 #include "entry/floating_cover.h"
+#include "entry/openers/window_openers.h"
 #include "entry/shell_slots.h"
 
 namespace entry {
@@ -70,6 +71,9 @@ void NoticeBanner::showNotifyAll(const QString& player, const QString& gameName,
     if (m_slots.loadingGojList.has(kQuietPanel) && m_slots.loadingGojList[kQuietPanel]->activeInHierarchy())
         return;
     if (FloatingCover::dimming())
+        return;
+    // Nor over an open mini-game window, whose head (and its close) lies where it would rest.
+    if (const WindowOpeners* windows = WindowOpeners::instance(); windows && windows->anyWindowShown())
         return;
     m_layout.text->setText(noticeText(player, gameName, betLevel, prize));
     openNotifyAll(true);

@@ -4,6 +4,7 @@
 #include "engine/single_live.h"
 #include "engine/tween.h"
 #include "entry/game_catalog.h"
+#include "entry/chat/notice_banner.h"
 #include "entry/openers/bau_cua_port.h"
 #include "entry/openers/shell_front.h"
 #include "entry/shell_log.h"
@@ -40,11 +41,31 @@ void WindowOpeners::bringToFront(engine::Node* window)
 }
 
 
+bool WindowOpeners::anyWindowShown() const
+{
+    for (const GameRow& row : GameCatalog::instance().rows())
+        if (row.window && m_slots.loadingGojList.has(row.window->slot))
+            if (const engine::Node* window = m_slots.loadingGojList[row.window->slot];
+                window && window->activeInHierarchy())
+                return true;
+    return false;
+}
+
+namespace {
+// A window opening over the lobby takes the place of a jackpot notice showing there.
+void keepTheBannerOff()
+{
+    if (NoticeBanner* banner = NoticeBanner::instance())
+        banner->stepAside();
+}
+} // namespace
+
 void WindowOpeners::activate(int slot, bool toFront)
 {
     engine::Node* window = m_slots.loadingGojList[slot];
     if (!window)
         return;
+    keepTheBannerOff();
     window->setActive(true);
     if (toFront)
         bringToFront(window);
@@ -57,6 +78,7 @@ void WindowOpeners::popWindow(int slot, double scale)
     engine::Node* window = m_slots.loadingGojList[slot];
     if (!window)
         return;
+    keepTheBannerOff();
     // A second open restarts the pop from the shrink.
     engine::tween::kill(window);
     engine::Weak<engine::Node> handle(window);

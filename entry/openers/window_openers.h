@@ -46,6 +46,9 @@ public:
     // Draws the window over its sibling windows: last among them, never out of their layer.
     static void bringToFront(engine::Node* window);
 
+    // Whether a game's window is open; the jackpot banner keeps off it.
+    bool anyWindowShown() const;
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -170,7 +170,7 @@ void ChessTable::registerHandler()
         {"START_MATCH", &ChessTable::onStartMatch},
     };
     for (const auto& [command, handler] : handlers) {
-        m_handlers.add(QString::fromLatin1(command), [this, handler](protocol::InPacket& frame) {
+        m_handlers.add(QString::fromLatin1(command), [this, handler = handler](protocol::InPacket& frame) {
             if (handler)
                 (this->*handler)(frame);
         });

@@ -17,7 +17,10 @@ namespace {
 
 const QColor kAmber{255, 190, 19};
 const QColor kCheck{200, 40, 30};
-constexpr double kButtonWidth = 210;
+// Two columns between the board and the mini-game launcher docked at the right edge.
+constexpr double kButtonWidth = 175;
+constexpr double kLeftColumn = 460;
+constexpr double kRightColumn = 645;
 constexpr double kResultWidth = 760;
 constexpr double kResultHeight = 460;
 
@@ -60,16 +63,16 @@ void buildSeat(engine::Layout& screen, int seat, QPointF at, ChessSeatWidgets& w
 void buildButtons(engine::Layout& screen, ChessTableLayout& l)
 {
     using entry::style::addButton;
-    l.invite = addButton(screen, QStringLiteral("Invite"), QStringLiteral("Mời chơi"), 490, 190, look::kButton, kButtonWidth);
-    l.chat = addButton(screen, QStringLiteral("TableChat"), QStringLiteral("Trò chuyện"), 720, 190, look::kButton,
+    l.invite = addButton(screen, QStringLiteral("Invite"), QStringLiteral("Mời chơi"), kLeftColumn, 190, look::kButton, kButtonWidth);
+    l.chat = addButton(screen, QStringLiteral("TableChat"), QStringLiteral("Trò chuyện"), kRightColumn, 190, look::kButton,
                        kButtonWidth);
-    l.draw = addButton(screen, QStringLiteral("Draw"), QStringLiteral("Xin hòa"), 490, 100, look::kButton, kButtonWidth);
-    l.surrender = addButton(screen, QStringLiteral("Surrender"), QStringLiteral("Xin thua"), 720, 100,
+    l.draw = addButton(screen, QStringLiteral("Draw"), QStringLiteral("Xin hòa"), kLeftColumn, 100, look::kButton, kButtonWidth);
+    l.surrender = addButton(screen, QStringLiteral("Surrender"), QStringLiteral("Xin thua"), kRightColumn, 100,
                             entry::style::kCancelButton, kButtonWidth);
-    l.sit = addButton(screen, QStringLiteral("Sit"), QStringLiteral("Ngồi vào bàn"), 490, 10, entry::style::kOkButton,
+    l.sit = addButton(screen, QStringLiteral("Sit"), QStringLiteral("Ngồi vào bàn"), kLeftColumn, 10, entry::style::kOkButton,
                       kButtonWidth);
-    l.stand = addButton(screen, QStringLiteral("Stand"), QStringLiteral("Đứng dậy"), 490, 10, look::kButton, kButtonWidth);
-    l.start = addButton(screen, QStringLiteral("Start"), QStringLiteral("Bắt đầu"), 720, 10, entry::style::kOkButton,
+    l.stand = addButton(screen, QStringLiteral("Stand"), QStringLiteral("Đứng dậy"), kLeftColumn, 10, look::kButton, kButtonWidth);
+    l.start = addButton(screen, QStringLiteral("Start"), QStringLiteral("Bắt đầu"), kRightColumn, 10, entry::style::kOkButton,
                         kButtonWidth);
     l.stand->node()->setActive(false);
     l.start->node()->setActive(false);

@@ -8,7 +8,9 @@
 #include "entry/chat/notice_banner.h"
 #include "entry/chat/report_form.h"
 #include "entry/forms/account_forms.h"
+#include "entry/game_catalog.h"
 #include "entry/openers/settings_entry.h"
+#include "entry/openers/window_openers.h"
 #include "minigames/windows/launcher.h"
 #include "payment/settings/setting_control.h"
 #include "tests/entry/extras/extras_world.h"
@@ -66,6 +68,33 @@ TEST_P(DimmingPanels, KeepTheFloatingPiecesOffWhileTheyShow)
     notice();
     world.step(0.6);
     EXPECT_TRUE(banner->activeInHierarchy()) << "the next notice once the panel has gone";
+}
+
+// A mini-game window's head lies where the banner rests: the banner goes when one opens and a
+// notice only sounds while one is open.
+TEST(MiniGameWindows, KeepTheJackpotBannerOffTheirHead)
+{
+    ExtrasWorld world;
+    ASSERT_TRUE(NoticeBanner::instance() && WindowOpeners::instance());
+    engine::Node* banner = NoticeBanner::instance()->layout().banner;
+    notice();
+    world.step(0.6);
+    ASSERT_TRUE(banner->activeInHierarchy());
+
+    ASSERT_TRUE(WindowOpeners::instance()->open(QStringLiteral("taixiu")));
+    world.step(0.6);
+    ASSERT_TRUE(WindowOpeners::instance()->anyWindowShown());
+    EXPECT_FALSE(banner->activeInHierarchy()) << "the banner over the window's head";
+    notice();
+    world.step(0.6);
+    EXPECT_FALSE(banner->activeInHierarchy()) << "a notice over an open window only sounds";
+
+    for (const GameRow& row : GameCatalog::instance().rows())
+        if (row.window)
+            world.shell().loadingGojList[row.window->slot]->setActive(false);
+    notice();
+    world.step(0.6);
+    EXPECT_TRUE(banner->activeInHierarchy()) << "the next notice once the window has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
