@@ -40,5 +40,6 @@ const TableArea& pokerArea();
 const TableArea& chanArea();
 const TableArea& xocdiaArea();
 const TableArea& xiangqiArea();
+const TableArea& chessArea();
 
 } // namespace fuzzworld

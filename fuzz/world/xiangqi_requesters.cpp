@@ -1,7 +1,7 @@
 // The xiangqi table, seated in seat 0 in a running match against "an": its full state with the
 // opening position, the rules and bet of "GET_TABLE_DATA", and a sample of each table command
 // the server pushes to it; the board blocks written by the demo's own match.
-#include "core/services/app_state.h"
+#include "fuzz/world/board_table_samples.h"
 #include "fuzz/world/table_areas.h"
 #include "engine/widgets/button.h"
 #include "games/boards/common/chess_table.h"
@@ -15,8 +15,6 @@ namespace {
 using namespace testsupport::wire;
 namespace rules = demo::xiangqi::rules;
 
-constexpr qint64 kOwnId = 4242;
-
 QByteArray boardBlock()
 {
     demo::xiangqi::XiangqiMatch match(600);
@@ -25,48 +23,24 @@ QByteArray boardBlock()
     return match.boardBlock().bytes;
 }
 
-QByteArray player(int seat, qint64 userId, const char* name, bool owner)
-{
-    return byte(seat) + int64(userId) + ascii(name) + int16(3) + ascii("") + byte(0) + int64(50000) + int64(0)
-           + int64(0) + byte(4) + byte(owner ? 1 : 0);
-}
-
 QByteArray tableData()
 {
-    QByteArray f = byte(0) + byte(0);
-    f += byte(0) + byte(1) + byte(2) + player(0, kOwnId, "fuzzer", true) + player(1, 77, "an", false);
-    f += byte(0) + int16(60) + int16(580) + byte(0);
-    f += byte(2) + byte(0) + int32(1) + byte(1) + int32(0);
-    return f + boardBlock();
+    return board_tables::tableData(boardBlock());
 }
 
 QByteArray rulesData()
 {
-    return ascii("Lobby.xiangqi.0.7") + byte(0) + byte(2) + ascii("matchDuration") + str(QStringLiteral("10"))
-           + ascii("turnDuration") + str(QStringLiteral("60")) + byte(0) + byte(1);
+    return board_tables::rulesData("Lobby.xiangqi.0.7");
 }
 
 QByteArray profile()
 {
-    QByteArray f = ascii("an") + str(QString()) + ascii("") + byte(0) + ascii("Ha Noi") + str(QStringLiteral("Chơi vui"));
-    f += int64(1) + int64(2) + ascii("") + ascii("") + ascii("") + ascii("x");
-    f += byte(0) + ascii("") + str(QString()) + ascii("") + str(QString()) + int64(0) + byte(0) + byte(0);
-    f += byte(2) + ascii("xiangqi") + str(QString()) + str(QString()) + int32(3) + int32(1) + int32(2) + int16(2) + int64(5)
-         + int64(1) + int64(0);
-    f += ascii("tlmn") + str(QString()) + str(QString()) + int32(3) + int32(1) + int32(2) + int16(40) + int64(5) + int64(1)
-         + int64(3);
-    f += byte(1) + byte(1) + ascii("cup") + str(QStringLiteral("Kỳ thủ")) + str(QString()) + int64(3) + int64(0) + ascii("xiangqi");
-    return f;
+    return board_tables::profile("xiangqi");
 }
 
 void prepare()
 {
-    services::AppState& state = services::AppState::instance();
-    state.chessMode = QStringLiteral("play");
-    state.chessPlacePath = QStringLiteral("Lobby.xiangqi.0.7");
-    state.requestedClientMode = 1;
-    state.myUserId = kOwnId;
-    state.chessGameMinutes = 10;
+    board_tables::prepare("Lobby.xiangqi.0.7");
 }
 
 const Requester kRequesters[] = {

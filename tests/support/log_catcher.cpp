@@ -2,18 +2,25 @@
 
 #include <QLoggingCategory>
 #include <atomic>
+#include <mutex>
 
 namespace testsupport {
 
 namespace {
 
 std::atomic<LogCatcher*> g_catcher{nullptr};
+// Held while a message goes to the catcher: a thread's message must not reach a catcher its
+// test has just ended.
+std::mutex g_catching;
 QtMessageHandler g_previous = nullptr;
 
 void catchMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (LogCatcher* c = g_catcher.load())
-        c->add(message);
+    {
+        std::lock_guard lock(g_catching);
+        if (LogCatcher* c = g_catcher.load())
+            c->add(message);
+    }
     // The traffic log is loud; only warnings and worse go on to the console.
     if (g_previous && type != QtDebugMsg && type != QtInfoMsg)
         g_previous(type, context, message);
@@ -31,6 +38,7 @@ LogCatcher::LogCatcher()
 LogCatcher::~LogCatcher()
 {
     qInstallMessageHandler(g_previous);
+    std::lock_guard lock(g_catching);
     g_catcher = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "games/boards/chess/chess_game.h"
 
 #include "entry/game_catalog.h"
+#include "games/boards/chess/vua_scene.h"
 
 namespace games::boards::chess {
 
@@ -14,8 +15,9 @@ void registerGame()
     row.entryWait = {0.5, true};
     row.tile = entry::LobbyTile{QStringLiteral("Cờ vua"), QStringLiteral("CV")};
     entry::BoardGameFacts board;
-    // A stand-in table until its board is built; the create panel offers no handicap.
+    // The create panel offers no handicap.
     board.tableScene = QStringLiteral("TableChessVuaScene");
+    board.buildTableScene = [](engine::Node& root) { buildChessVuaTable(root); };
     row.board = std::move(board);
     entry::GameCatalog::instance().add(std::move(row));
 }

@@ -6,6 +6,12 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
+
+namespace protocol {
+class InPacket;
+}
 
 namespace games::boards {
 
@@ -18,6 +24,8 @@ public:
 
     // The frame sets these before the board's first use.
     std::function<void(int from, int to)> sendMove;
+    // A move that carries a third byte (a pawn's promotion); the code is sent only above 0.
+    std::function<void(int from, int to, int code)> sendCodedMove;
     // The player's own side; a watcher has none and moves nothing.
     void setOwnSide(std::optional<Side> side) { m_ownSide = side; }
     std::optional<Side> ownSide() const { return m_ownSide; }
@@ -34,6 +42,14 @@ public:
     // The side of the king on `square`; none for a square off the board or without a king.
     virtual std::optional<Side> kingSideAt(int square) const = 0;
     virtual void blink(int square) = 0;
+    // Whether the table's clocks and texts come from "GET_TABLE_DATA"; a table that reads only
+    // its bet there writes them from the place it entered.
+    virtual bool readsTableRules() const { return true; }
+    // How long the result popup takes to slide in.
+    virtual double resultSlideSeconds() const { return 0.25; }
+    // The board's own lasting commands, registered after the frame's and removed with them.
+    using Handler = std::pair<QString, std::function<void(protocol::InPacket&)>>;
+    virtual std::vector<Handler> ownHandlers() { return {}; }
     // Whether a piece is still on its way (a flight or a flip), so the next step waits.
     virtual bool busy() const { return false; }
 

@@ -153,7 +153,7 @@ void ChessResult::slideIn()
         showNode(r.dim, true);
         if (r.popup) {
             r.popup->setActive(true);
-            engine::tween::move(r.popup, QPointF(0, 0), kSlideSeconds);
+            engine::tween::move(r.popup, QPointF(0, 0), slideSeconds);
         }
         if (engine::Engine* e = m_table.engine())
             e->delays().add(&m_table, kPopupDelay, [this, self] {

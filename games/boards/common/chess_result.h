@@ -33,6 +33,8 @@ public:
 
     ChessResult(engine::Component& table, ChessTableLayout& layout, ChessSeats& seats);
 
+    // The popup's slide in; a game may take its own.
+    double slideSeconds = kSlideSeconds;
     // After the values have floated: the start button comes back when the frame allows it.
     std::function<void()> onValuesGone;
 

@@ -85,8 +85,11 @@ ChessTable* ChessTable::instance()
 void ChessTable::setBoard(ChessBoard* board)
 {
     m_board = board;
-    if (board)
+    if (board) {
         board->sendMove = [this](int from, int to) { sendMove(from, to); };
+        board->sendCodedMove = [this](int from, int to, int code) { sendMove(from, to, code); };
+        m_result->slideSeconds = board->resultSlideSeconds();
+    }
 }
 
 void ChessTable::awake()
@@ -172,6 +175,9 @@ void ChessTable::registerHandler()
                 (this->*handler)(frame);
         });
     }
+    if (ChessBoard* board = m_board.get())
+        for (auto& [command, handler] : board->ownHandlers())
+            m_handlers.add(command, std::move(handler));
 }
 
 void ChessTable::unregisterHandler()
@@ -215,15 +221,16 @@ void ChessTable::onTableData(protocol::InPacket& reply)
     if (!data)
         return;
     services::AppState& state = services::AppState::instance();
-    if (data->ruleText && m_layout.ruleText)
+    const bool readsRules = !m_board || m_board->readsTableRules();
+    if (readsRules && data->ruleText && m_layout.ruleText)
         m_layout.ruleText->setText(*data->ruleText);
-    if (data->matchMinutes)
+    if (readsRules && data->matchMinutes)
         state.chessGameMinutes = *data->matchMinutes;
-    if (data->turnSeconds)
+    if (readsRules && data->turnSeconds)
         state.chessMoveSeconds = *data->turnSeconds;
     if (const std::optional<std::int64_t> bet = betAt(m_betAmounts, data->betId)) {
         state.currentTableBet = QString::number(*bet);
-        if (m_layout.betText)
+        if (readsRules && m_layout.betText)
             m_layout.betText->setText(betText(gameTitle(), *bet));
     } else {
         qCWarning(lcGames) << "chess table: no bet of id" << data->betId << "in a list of" << m_betAmounts.size();
@@ -420,13 +427,15 @@ void ChessTable::onGameOver(protocol::InPacket& frame)
     m_result->show(over->over, m_seats.mySlot());
 }
 
-void ChessTable::sendMove(int from, int to)
+void ChessTable::sendMove(int from, int to, int code)
 {
     if (services::AppState::instance().chessMode != u"play" || from == to)
         return;
     protocol::OutPacket request = requests::make("PLAY");
     request.WriteByte(from);
     request.WriteByte(to);
+    if (code > 0)
+        request.WriteByte(code);
     // A refused move leaves the board as it is.
     requests::send(request, [](protocol::InPacket&) {}, this);
 }

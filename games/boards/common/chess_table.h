@@ -89,7 +89,7 @@ private:
     void onGameOver(protocol::InPacket& frame);
     void leaving();
     void showPoints(const MatchPoints& points);
-    void sendMove(int from, int to);
+    void sendMove(int from, int to, int code = 0);
     void followSeats();
     void hideSeatButtonsInMatch();
 

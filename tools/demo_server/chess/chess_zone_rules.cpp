@@ -3,6 +3,7 @@
 // replaced.
 #include "tools/demo_server/chess/chess_zone_rules.h"
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/chess_table/chess_tables.h"
 #include "tools/demo_server/xiangqi/xiangqi_tables.h"
 
 #include "tools/scripted_server/frames.h"
@@ -85,6 +86,7 @@ void addChessZoneRules(testsupport::ScriptedServer& server, const std::shared_pt
     auto xiangqiTables = std::make_shared<xiangqi::XiangqiTables>(server, world, rules);
     xiangqiTables->install();
     world->addForgetter([xiangqiTables](quint64 clientId) { xiangqiTables->forget(clientId); });
+    chess_table::addChessTables(server, world, rules);
 }
 
 } // namespace demo

@@ -108,6 +108,9 @@ QByteArray tableDataFields(const QByteArray& path, const std::vector<SeatedPlaye
 ChessWorld::ChessWorld()
 {
     registerBoardScenes(engine().scenes());
+    // Every game has its own table now; the frame's way and invitations are still tried on
+    // the stand-in.
+    engine().scenes().registerScene(kStandInScene, standInTableScene(kStandInScene));
     startShell();
 }
 

@@ -22,6 +22,9 @@ namespace games::boards::test {
 
 namespace wire = testsupport::wire;
 
+// A table scene of no game: the stand-in table.
+inline const QString kStandInScene = QStringLiteral("TableStandInScene");
+
 // The bet amounts by bet id, four a room.
 const std::vector<qint32>& kBets();
 

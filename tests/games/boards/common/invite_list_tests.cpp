@@ -29,7 +29,7 @@ protected:
         world.answer("LIST_ZONE_PLAYER", okReply("LIST_ZONE_PLAYER", wire::int16(2) + zonePlayer("be_na", 5, 3)
                                                                          + zonePlayer("anh_ba", 1234567, 4)));
         world.answer("INVITE", okReply("INVITE"));
-        table = world.openTable(QStringLiteral("TableChessVuaScene"), 0);
+        table = world.openTable(kStandInScene, 0);
         ASSERT_TRUE(table);
     }
     std::vector<engine::Node*> rows() const

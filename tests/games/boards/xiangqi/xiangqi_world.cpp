@@ -1,6 +1,5 @@
 #include "tests/games/boards/xiangqi/xiangqi_world.h"
 
-#include "core/services/app_state.h"
 #include "games/boards/common/chess_table.h"
 #include "games/boards/xiangqi/xiangqi_board.h"
 
@@ -26,10 +25,7 @@ const std::vector<PieceAt>& kOpening()
 
 QByteArray boardFields(const std::vector<PieceAt>& pieces, int from, int to)
 {
-    QByteArray f = wire::byte(int(pieces.size()));
-    for (const PieceAt& p : pieces)
-        f += wire::byte(p.origin) + wire::byte(p.origin) + wire::byte(p.square) + wire::byte(1);
-    return f + wire::byte(0) + wire::byte(0) + wire::byte(from) + wire::byte(to);
+    return boardBlock(pieces, from, to);
 }
 
 std::vector<FacedPiece> faceDownOpening()
@@ -59,79 +55,25 @@ QByteArray revealingMoveFields(int from, int to, const std::vector<std::pair<int
     return f;
 }
 
-QByteArray tableFields(int mySlot, bool playing, const std::vector<TablePlayer>& players, int turnSeat, int moveLength,
-                       int remaining)
-{
-    QByteArray f = wire::byte(mySlot) + wire::byte(playing ? 1 : 0) + wire::byte(int(players.size()));
-    qint64 id = 700;
-    for (const TablePlayer& p : players)
-        f += wire::byte(p.seat) + wire::int64(p.own ? kOwnId : id++) + wire::ascii(p.name) + wire::int16(4)
-             + wire::ascii("") + wire::byte(0) + wire::int64(p.chips) + wire::int64(0) + wire::int64(0)
-             + wire::byte(p.level) + wire::byte(p.owner ? 1 : 0);
-    return f + wire::byte(turnSeat) + wire::int16(moveLength) + wire::int16(remaining) + wire::byte(0);
-}
-
 QByteArray snapshotFields(int mySlot, bool playing, const std::vector<TablePlayer>& players,
                           const std::vector<PieceAt>& pieces)
 {
-    return snapshotWithBoard(mySlot, playing, players, boardFields(pieces));
+    return snapshotOf(mySlot, playing, players, boardBlock(pieces));
 }
 
 QByteArray snapshotWithBoard(int mySlot, bool playing, const std::vector<TablePlayer>& players, const QByteArray& board)
 {
-    // No states, then the current state id.
-    QByteArray f = wire::byte(0) + wire::byte(0);
-    f += tableFields(mySlot, playing, players);
-    f += wire::byte(2) + wire::byte(0) + wire::int32(3) + wire::byte(1) + wire::int32(5);
-    return f + board;
-}
-
-QByteArray slotFields(const TablePlayer& p)
-{
-    static qint64 next = 900;
-    return wire::ascii(p.name) + wire::byte(p.seat) + wire::int64(p.chips) + wire::int64(0) + wire::byte(p.level)
-           + wire::int16(2) + wire::ascii("") + wire::byte(0) + wire::byte(p.owner ? 1 : 0)
-           + wire::int64(p.own ? kOwnId : next++) + wire::int64(0);
+    return snapshotOf(mySlot, playing, players, board);
 }
 
 QByteArray startFields(const std::vector<PieceAt>& pieces)
 {
-    return wire::byte(2) + wire::byte(0) + wire::int32(3) + wire::byte(1) + wire::int32(5) + boardFields(pieces);
-}
-
-QByteArray moveFields(int from, int to)
-{
-    return wire::byte(from) + wire::byte(to) + wire::byte(0);
-}
-
-QByteArray gameOverFields(const std::vector<std::pair<int, qint64>>& results)
-{
-    QByteArray f = wire::byte(int(results.size()));
-    for (const auto& [seat, amount] : results)
-        f += wire::byte(seat) + wire::byte(0) + wire::int64(amount);
-    return f + wire::str(QString());
+    return startOf(boardBlock(pieces));
 }
 
 ChessTable* XiangqiWorld::openXiangqi(int mode, const QByteArray& snapshot)
 {
-    answer("GET_TABLE_DATA_EX", okReply("GET_TABLE_DATA_EX", snapshot));
-    services::AppState& state = services::AppState::instance();
-    state.chessMode = QStringLiteral("play");
-    state.chessPlacePath = QStringLiteral("Lobby.xiangqi.0.12");
-    state.chessRoomPassword = QString();
-    state.currentTableId = QStringLiteral("12");
-    state.currentTableBet = QStringLiteral("200");
-    state.chessGameMinutes = 10;
-    state.chessMoveSeconds = 60;
-    state.requestedClientMode = mode;
-    state.clientMode = 0;
-    state.currentScreen = QStringLiteral("WaitChessScene");
-    loadScene(QStringLiteral("TableChessTuongScene"));
-    ChessTable* table = ChessTable::instance();
-    if (!table || !stepUntil([this] { return !sent("GET_TABLE_DATA").isEmpty(); }))
-        return nullptr;
-    step(0.6);
-    return ChessTable::instance();
+    return openChessTable(*this, QStringLiteral("TableChessTuongScene"), QStringLiteral("xiangqi"), mode, snapshot);
 }
 
 xiangqi::XiangqiBoard* XiangqiWorld::board()
