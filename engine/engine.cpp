@@ -101,8 +101,12 @@ void Engine::step(double dt)
     m_clock.advance(dt);
     const double delta = m_clock.deltaTime();
 
-    const auto components = liveComponents();
-    const std::uint64_t builtAt = g_liveVersion;
+    // The list of live components is walked afresh only when a component or the tree changed.
+    if (m_liveBuiltAt != g_liveVersion || m_liveBuiltAt == 0) {
+        m_live = liveComponents();
+        m_liveBuiltAt = g_liveVersion;
+    }
+    const std::vector<Weak<Component>>& components = m_live; // only this function changes it
     for (const auto& weak : components) {
         Component* c = weak.get();
         if (c && c->m_live && !c->m_started) {
@@ -129,13 +133,11 @@ void Engine::step(double dt)
     m_routines.stepFrame();
     m_tweens.step();
 
-    std::vector<Weak<Component>> rebuilt;
-    const auto* late = &components;
-    if (g_liveVersion != builtAt) {
-        rebuilt = liveComponents();
-        late = &rebuilt;
+    if (g_liveVersion != m_liveBuiltAt) {
+        m_live = liveComponents();
+        m_liveBuiltAt = g_liveVersion;
     }
-    for (const auto& weak : *late) {
+    for (const auto& weak : m_live) {
         Component* c = weak.get();
         if (c && c->m_live && c->m_started)
             guarded("late update", [c, delta] { c->lateUpdate(delta); });
@@ -169,6 +171,7 @@ void Engine::flushDestroyed()
             auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& c) { return c.get() == node; });
             std::unique_ptr<Node> owned = std::move(*it);
             siblings.erase(it);
+            node->parent()->markTree();
             owned->m_parent = nullptr;
             owned->tearDown();
         }

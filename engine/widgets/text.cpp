@@ -2,6 +2,8 @@
 
 #include "engine/widgets/markup.h"
 
+#include "engine/engine.h"
+
 #include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 
@@ -209,46 +211,63 @@ QRectF Text::paintBounds(const QRectF& rect) const
         .adjusted(-margin, -margin, margin, margin);
 }
 
-bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha)
+bool Text::rasterise(QPointF scale, double width, const QColor& opaque)
 {
-    // Unturned text is drawn from its pixels, laid out and rasterised once per look; a
-    // very large block is drawn directly rather than kept.
+    // A very large block is drawn directly rather than kept.
     constexpr qint64 kMaxRasterPixels = 1024 * 256;
-    const QTransform t = painter.worldTransform();
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
-        return false;
-    const QPointF scale(t.m11(), t.m22());
-    const QPointF lastScale = std::exchange(m_paintScale, scale);
     const int pad = int(std::ceil(overhang() * std::max(scale.x(), scale.y())));
     const QSize size(int(std::ceil(width * scale.x())) + 2 * pad, int(std::ceil(m_layoutSize.height() * scale.y())) + 2 * pad);
     if (qint64(size.width()) * size.height() > kMaxRasterPixels)
         return false;
-    const bool sameLook = !m_raster.isNull() && m_rasterColor == opaque.rgba();
-    if (sameLook && m_rasterScale != scale && lastScale != scale && PaintCache::standInsAllowed()) {
-        // The scale moves (a count swelling): the pixels of the last scale stand in, scaled,
-        // until the scale holds still for a frame.
+    if (m_raster.size() == size && m_rasterScale == scale && m_rasterColor == opaque.rgba())
+        return true;
+    m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_raster.fill(Qt::transparent);
+    QPainter p(&m_raster);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(pad, pad);
+    p.scale(scale.x(), scale.y());
+    p.setPen(opaque);
+    m_layout->draw(&p, QPointF(0, 0));
+    m_rasterScale = scale;
+    m_rasterPad = pad;
+    m_rasterColor = opaque.rgba();
+    return true;
+}
+
+bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha)
+{
+    // Unturned text is drawn from its pixels, laid out and rasterised once per look.
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const QPointF scale(t.m11(), t.m22());
+    // A frame may paint a text more than once (once per changed rect it lies in): the scale
+    // it had is that of the last frame that painted it.
+    const Engine* e = engine();
+    const std::uint64_t frame = e ? e->clock().frameCount() : 0;
+    if (frame != m_paintFrame || !e) {
+        m_lastFrameScale = m_paintScale;
+        m_paintScale = scale;
+        m_paintFrame = frame;
+    }
+    if (m_lastFrameScale != scale && m_rasterScale != scale && !m_rasterScale.isNull() && PaintCache::standInsAllowed()) {
+        // The scale moves (a count swelling): the text is rasterised at the scale it had, even
+        // when its figures change, and scaled, until the scale holds still for a frame; every
+        // scale of its own would also cost the font a new cache of glyphs.
+        if (!rasterise(m_rasterScale, width, opaque))
+            return false;
         paintRasterScaled(painter, t.map(origin), scale, alpha);
         PaintCache::noteStandIn();
         return true;
     }
-    if (m_raster.size() != size || m_rasterScale != scale || m_rasterColor != opaque.rgba()) {
-        m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_raster.fill(Qt::transparent);
-        QPainter p(&m_raster);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.translate(pad, pad);
-        p.scale(scale.x(), scale.y());
-        p.setPen(opaque);
-        m_layout->draw(&p, QPointF(0, 0));
-        m_rasterScale = scale;
-        m_rasterPad = pad;
-        m_rasterColor = opaque.rgba();
-    }
+    if (!rasterise(scale, width, opaque))
+        return false;
     const QPointF at = t.map(origin);
     painter.save();
     painter.resetTransform();
     painter.setOpacity(alpha);
-    painter.drawImage(QPoint(qRound(at.x()) - pad, qRound(at.y()) - pad), m_raster);
+    painter.drawImage(QPoint(qRound(at.x()) - m_rasterPad, qRound(at.y()) - m_rasterPad), m_raster);
     painter.restore();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QTextLayout;
@@ -52,6 +53,8 @@ private:
     double blockWidth(const QRectF& rect) const;
     double overhang() const;
     bool paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha);
+    // The laid-out text as pixels at `scale`, unless already; false when too large to keep.
+    bool rasterise(QPointF scale, double width, const QColor& opaque);
     // The kept pixels scaled from their scale to `scale`, their block origin at device `at`.
     void paintRasterScaled(QPainter& painter, QPointF at, QPointF scale, double alpha) const;
 
@@ -70,7 +73,9 @@ private:
     QPointF m_rasterScale;
     int m_rasterPad = 0;
     QRgb m_rasterColor = 0;
-    QPointF m_paintScale; // the scale of the last paint
+    QPointF m_paintScale; // the scale of the last frame that painted the text
+    QPointF m_lastFrameScale; // and of the frame before
+    std::uint64_t m_paintFrame = 0;
 };
 
 } // namespace engine
