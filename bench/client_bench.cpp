@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/paint_cache.h"
 #include "engine/renderer.h"
 #include "engine/view/window.h"
 #include "engine/widgets/button.h"
@@ -93,7 +94,7 @@ QString costFields(const bench::StateMeter::Cost& c, double floorPct, double tar
 {
     return bench::floorFields(c.pct, floorPct, target)
         + QStringLiteral(" windows_pct=%1 main_thread_p50_ms=%2 main_thread_p95_ms=%3 process_p95_ms=%4 frames=%5 paints=%6 "
-                         "thread_starts_per_frame=%7 peak_rss_mib=%8 painted_kpx_per_frame=%9")
+                         "thread_starts_per_frame=%7 peak_rss_mib=%8 painted_kpx_per_frame=%9 picture_cache_mib=%10")
               .arg(windowList(c.windowPcts))
               .arg(c.mainThread.p50, 0, 'f', 3)
               .arg(c.mainThread.p95, 0, 'f', 3)
@@ -102,7 +103,8 @@ QString costFields(const bench::StateMeter::Cost& c, double floorPct, double tar
               .arg(c.paints)
               .arg(c.startsPerFrame(), 0, 'f', 3)
               .arg(c.peakRssMiB, 0, 'f', 1)
-              .arg(c.frames > 0 ? c.paintedPixels / 1000 / c.frames : 0, 0, 'f', 1);
+              .arg(c.frames > 0 ? c.paintedPixels / 1000 / c.frames : 0, 0, 'f', 1)
+              .arg(double(engine::PaintCache::bytes()) / (1024 * 1024), 0, 'f', 1);
 }
 
 // Pushes `count` copies of a frame to the client that asks with "FEEDBACK", from the server's

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <utility>
 
@@ -57,6 +58,7 @@ size_t qHash(const Slot& s, size_t seed = 0)
 struct Item {
     Slot slot;
     QImage image;
+    std::uint64_t screen = 0; // the screen that drew it last
 };
 
 // A picture's kind and drawing size, whatever its pixels: what a picture of another pixel size
@@ -72,6 +74,7 @@ struct Store {
     QHash<quint64, std::list<Item>::iterator> latest; // by drawingHash: the last one drawn
     bool standIn = false;
     bool standInsAllowed = false;
+    std::uint64_t screen = 0;
     qsizetype bytes = 0;
     qsizetype budget = PaintCache::kDefaultBudget;
     std::array<quint64, kSeenSlots> seen{};
@@ -322,6 +325,7 @@ void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& k
     Slot slot{key, pixels, target.width(), target.height(), !blit};
     if (const auto found = s.index.constFind(slot); found != s.index.cend()) {
         const std::list<Item>::iterator it = *found;
+        it->screen = s.screen;
         s.items.splice(s.items.begin(), s.items, it);
         s.latest.insert(drawingHash(slot), it);
         drawImage(painter, target, blit, it->image);
@@ -348,11 +352,23 @@ void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& k
     if (image.isNull())
         return;
     s.bytes += image.sizeInBytes();
-    s.items.push_front(Item{std::move(slot), std::move(image)});
+    s.items.push_front(Item{std::move(slot), std::move(image), s.screen});
     s.index.insert(s.items.front().slot, s.items.begin());
     s.latest.insert(drawingHash(s.items.front().slot), s.items.begin());
     evictOver(s, s.budget);
     drawImage(painter, target, blit, s.items.front().image);
+}
+
+void PaintCache::screenChanged()
+{
+    Store& s = store();
+    ++s.screen;
+    for (auto it = s.items.begin(); it != s.items.end();) {
+        const auto next = std::next(it);
+        if (it->screen + 1 < s.screen)
+            forget(s, it);
+        it = next;
+    }
 }
 
 void PaintCache::noteStandIn()

@@ -76,6 +76,7 @@ public:
 
     // Kept pictures stay under this many bytes; 32 MB holds several full-window panels at
     // 1706 x 960 and every card and placeholder of a table, and is small next to the window.
+    // Within it, what is kept follows what is shown: see screenChanged().
     static constexpr qsizetype kDefaultBudget = 32 * 1024 * 1024;
 
     // Draws the cached picture for `key` into `target`, making it first if needed. Moved or
@@ -113,6 +114,11 @@ public:
     private:
         bool m_was;
     };
+
+    // A new screen begins (the scene manager calls this on every load): the pictures that
+    // neither the screen that just ended nor this one drew leave, so the cache holds what the
+    // last two screens drew.
+    static void screenChanged();
 
     static void clear();
     static int size();

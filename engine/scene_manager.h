@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -25,6 +26,8 @@ public:
     const QString& activeScene() const { return m_active; }
     const QString& pendingScene() const { return m_pending; }
     void setLoadedListener(LoadedListener listener) { m_loaded = std::move(listener); }
+    // How many scenes have been built so far.
+    std::uint64_t loadCount() const { return m_loads; }
 
     void flush(); // called by the engine at the end of a frame
 
@@ -34,6 +37,7 @@ private:
     QString m_active;
     QString m_pending;
     LoadedListener m_loaded;
+    std::uint64_t m_loads = 0;
 };
 
 } // namespace engine

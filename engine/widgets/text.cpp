@@ -154,6 +154,16 @@ void Text::ensureLayout(double width) const
             widest = std::max(widest, line.naturalTextWidth());
         }
         m_layout->endLayout();
+        // Where the glyphs are across the block, each line where its alignment puts it.
+        double left = 0;
+        double right = 0;
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            const QRectF r = m_layout->lineAt(i).naturalTextRect();
+            left = i == 0 ? r.left() : std::min(left, r.left());
+            right = i == 0 ? r.right() : std::max(right, r.right());
+        }
+        m_linesLeft = left;
+        m_linesWidth = std::max(0.0, right - left);
         return QSizeF(widest, y);
     };
     if (wrapping) {
@@ -190,11 +200,6 @@ QPointF Text::blockOrigin(const QRectF& r) const
     return {x, y};
 }
 
-double Text::blockWidth(const QRectF& r) const
-{
-    return m_wrap ? r.width() : m_layoutSize.width();
-}
-
 double Text::overhang() const
 {
     // Italics, tone marks and antialiasing reach a little past the laid-out lines.
@@ -207,12 +212,14 @@ QRectF Text::paintBounds(const QRectF& rect) const
         return {};
     ensureLayout(m_wrap ? rect.width() : 0);
     const double margin = overhang();
-    return QRectF(blockOrigin(rect), QSizeF(blockWidth(rect), m_layoutSize.height()))
+    return QRectF(blockOrigin(rect) + QPointF(m_linesLeft, 0), QSizeF(m_linesWidth, m_layoutSize.height()))
         .adjusted(-margin, -margin, margin, margin);
 }
 
-bool Text::rasterise(QPointF scale, double width, const QColor& opaque)
+bool Text::rasterise(QPointF scale, const QColor& opaque)
 {
+    // Only across the lines' glyphs: a short figure in a wide rect keeps a small picture.
+    const double width = m_linesWidth;
     // A very large block is drawn directly rather than kept.
     constexpr qint64 kMaxRasterPixels = 1024 * 256;
     const int pad = int(std::ceil(overhang() * std::max(scale.x(), scale.y())));
@@ -228,15 +235,16 @@ bool Text::rasterise(QPointF scale, double width, const QColor& opaque)
     p.translate(pad, pad);
     p.scale(scale.x(), scale.y());
     p.setPen(opaque);
-    m_layout->draw(&p, QPointF(0, 0));
+    m_layout->draw(&p, QPointF(-m_linesLeft, 0));
     m_rasterScale = scale;
     m_rasterPad = pad;
     m_rasterColor = opaque.rgba();
     return true;
 }
 
-bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha)
+bool Text::paintFromRaster(QPainter& painter, QPointF blockOrigin, const QColor& opaque, double alpha)
 {
+    const QPointF origin = blockOrigin + QPointF(m_linesLeft, 0); // the raster's left
     // Unturned text is drawn from its pixels, laid out and rasterised once per look.
     const QTransform t = painter.worldTransform();
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
@@ -255,13 +263,13 @@ bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, cons
         // The scale moves (a count swelling): the text is rasterised at the scale it had, even
         // when its figures change, and scaled, until the scale holds still for a frame; every
         // scale of its own would also cost the font a new cache of glyphs.
-        if (!rasterise(m_rasterScale, width, opaque))
+        if (!rasterise(m_rasterScale, opaque))
             return false;
         paintRasterScaled(painter, t.map(origin), scale, alpha);
         PaintCache::noteStandIn();
         return true;
     }
-    if (!rasterise(scale, width, opaque))
+    if (!rasterise(scale, opaque))
         return false;
     const QPointF at = t.map(origin);
     painter.save();
@@ -298,7 +306,7 @@ void Text::paint(QPainter& painter, const PaintContext& context)
     const double alpha = color.alphaF() < 0.999 ? color.alphaF() : 1.0;
     QColor opaque = color;
     opaque.setAlphaF(1);
-    if (paintFromRaster(painter, origin, blockWidth(r), opaque, alpha))
+    if (paintFromRaster(painter, origin, opaque, alpha))
         return;
     painter.setOpacity(alpha);
     painter.setPen(opaque);
