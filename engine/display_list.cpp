@@ -124,6 +124,7 @@ void DisplayList::rebuild(const Node& root, const QTransform& referenceToDevice,
         previous = nullptr;
     m_root = &root;
     m_stamp = Node::stampNow();
+    m_walked = 0;
     addNode(root, QTransform(), 1, -1, previous, previous && !previous->m_spans.empty() ? 0 : -1, false);
     m_byGraphic.clear();
     m_byGraphic.reserve(m_items.size());
@@ -145,6 +146,7 @@ void DisplayList::addNode(const Node& n, const QTransform& parentWorld, double p
         copySubtree(*old, oldSpan, clip);
         return;
     }
+    ++m_walked;
     // Changed itself (or its place): it and everything under it is looked at afresh.
     const bool own = forced || !was || n.ownStamp() > old->m_stamp;
     const size_t spanAt = m_spans.size();

@@ -44,6 +44,8 @@ public:
 
     const QRect& device() const { return m_device; }
     int itemCount() const { return int(m_items.size()); }
+    // The nodes the last build looked at itself rather than took whole from the list before.
+    int walkedNodes() const { return m_walked; }
 
 private:
     struct Clip {
@@ -95,6 +97,7 @@ private:
     std::vector<Span> m_spans; // in drawing order
     const Node* m_root = nullptr;
     std::uint64_t m_stamp = 0; // the tree as of this change stamp
+    int m_walked = 0;
     std::vector<std::pair<const Graphic*, int>> m_byGraphic; // sorted, for matching lists
     mutable std::vector<const Graphic*> m_standIns;
 };

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <optional>
@@ -86,6 +87,13 @@ public:
     // time, while the same drawing is kept at another, that one stands in, scaled.
     static void draw(QPainter& painter, const QRectF& target, const PaintKey& key, const Draw& make,
                      Keep keep = Keep::Always, Uncached uncached = Uncached::Direct);
+
+    // A picture that is one colour inside `corner` (local units) of its edges, its edges
+    // straight in between (a rounded or bordered panel): made only as large as its corners
+    // need, its corners copied, its edges stretched and its inside filled. Drawn whole, as
+    // draw() does, when turned, mirrored or small.
+    static void drawSliced(QPainter& painter, const QRectF& target, const PaintKey& key, const QSizeF& corner,
+                           const Draw& make);
 
     // The whole-pixel device rect of `target` under `transform`, or nothing when the
     // transform turns, shears or flattens it.

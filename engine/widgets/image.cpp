@@ -179,7 +179,10 @@ void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& co
         const double borderWidth = m_borderWidth;
         QColor border = m_border;
         border.setAlphaF(border.alphaF() * color.alphaF());
-        PaintCache::draw(painter, rect, key, [&](QPainter& p, const QRectF& r) {
+        // One colour inside its corners and border: a large panel is kept only as large as
+        // its corners need.
+        const double corner = std::max(0.0, radius) + std::max(0.0, borderWidth);
+        PaintCache::drawSliced(painter, rect, key, QSizeF(corner, corner), [&](QPainter& p, const QRectF& r) {
             p.setBrush(fill);
             p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
             const QRectF inner = r.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);

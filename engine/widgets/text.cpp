@@ -14,6 +14,15 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_rasterisations = 0;
+} // namespace
+
+std::uint64_t Text::rasterisations()
+{
+    return g_rasterisations;
+}
+
 QString Text::defaultFamily()
 {
     return QStringLiteral("DejaVu Sans");
@@ -228,6 +237,7 @@ bool Text::rasterise(QPointF scale, const QColor& opaque)
         return false;
     if (m_raster.size() == size && m_rasterScale == scale && m_rasterColor == opaque.rgba())
         return true;
+    ++g_rasterisations;
     m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_raster.fill(Qt::transparent);
     QPainter p(&m_raster);

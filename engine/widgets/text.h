@@ -45,6 +45,9 @@ public:
     void paint(QPainter& painter, const PaintContext& context) override;
     QRectF paintBounds(const QRectF& rect) const override;
 
+    // How many times texts had their pixels made, all texts together.
+    static std::uint64_t rasterisations();
+
 private:
     void invalidate();
     void ensureLayout(double width) const;
