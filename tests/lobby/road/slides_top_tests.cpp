@@ -206,9 +206,12 @@ TEST(LobbySlidesTop, ANegativeGameCountBuildsNoRowAndIsLogged)
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(3);
     ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
+    // The reply's reading is the event to wait for: the frames alone may all pass before the
+    // reply crosses the socket.
+    EXPECT_TRUE(world.road().stepUntil([&log] { return log.contains(QStringLiteral("negative game count")); }))
+        << log.text();
     world.road().step(0.3);
     EXPECT_TRUE(world.rows().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("negative game count"))) << log.text();
     EXPECT_FALSE(log.contains(QStringLiteral("reader failed"))) << log.text();
 }
 
