@@ -414,7 +414,8 @@ void PaintCache::drawSliced(QPainter& painter, const QRectF& target, const Paint
     }
     const QColor middle = picture.pixelColor(cx, cy);
     painter.save();
-    painter.resetTransform();
+    painter.resetTransform(); // from here on in device pixels
+    const QRect shown = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : d;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int w = d.width() - 2 * cx;
@@ -422,20 +423,27 @@ void PaintCache::drawSliced(QPainter& painter, const QRectF& target, const Paint
     const int right = d.left() + d.width() - cx;
     const int bottom = d.top() + d.height() - cy;
     // Corners as they are.
-    painter.drawImage(QPoint(d.left(), d.top()), picture, QRect(0, 0, cx, cy));
-    painter.drawImage(QPoint(right, d.top()), picture, QRect(cx + 1, 0, cx, cy));
-    painter.drawImage(QPoint(d.left(), bottom), picture, QRect(0, cy + 1, cx, cy));
-    painter.drawImage(QPoint(right, bottom), picture, QRect(cx + 1, cy + 1, cx, cy));
-    // Edges: their middle pixel row or column, repeated.
+    const auto copyCorner = [&](QPoint to, const QRect& from) {
+        if (QRect(to, from.size()).intersects(shown))
+            painter.drawImage(to, picture, from);
+    };
+    copyCorner(QPoint(d.left(), d.top()), QRect(0, 0, cx, cy));
+    copyCorner(QPoint(right, d.top()), QRect(cx + 1, 0, cx, cy));
+    copyCorner(QPoint(d.left(), bottom), QRect(0, cy + 1, cx, cy));
+    copyCorner(QPoint(right, bottom), QRect(cx + 1, cy + 1, cx, cy));
+    // Edges: their middle pixel row or column, repeated (a copy without smoothing: Qt does
+    // that on the calling thread).
     const auto stretch = [&](const QRect& to, const QRect& from) {
-        drawInBands(painter, to, kOneSpanRows, [&] { painter.drawImage(QRectF(to), picture, QRectF(from)); });
+        if (to.intersects(shown))
+            painter.drawImage(QRectF(to), picture, QRectF(from));
     };
     stretch(QRect(d.left() + cx, d.top(), w, cy), QRect(cx, 0, 1, cy));
     stretch(QRect(d.left() + cx, bottom, w, cy), QRect(cx, cy + 1, 1, cy));
     stretch(QRect(d.left(), d.top() + cy, cx, h), QRect(0, cy, cx, 1));
     stretch(QRect(right, d.top() + cy, cx, h), QRect(cx + 1, cy, cx, 1));
-    if (middle.alpha() > 0)
-        fillRect(painter, QRectF(d.left() + cx, d.top() + cy, w, h), middle);
+    const QRect inside(d.left() + cx, d.top() + cy, w, h);
+    if (middle.alpha() > 0 && inside.intersects(shown))
+        fillRect(painter, QRectF(inside & shown), middle);
     painter.restore();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/widgets/image.h"
 
-#include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 #include "engine/sprites.h"
 
@@ -133,28 +132,31 @@ bool Image::paintRing(QPainter& painter, const QRectF& r, const QColor& color)
     // clock's fill moves every frame, its picture by a pixel every few.
     const int steps = ringSteps(pixels);
     const int step = std::clamp(int(std::lround(m_fillAmount * steps)), 1, steps);
-    const RingLook look{pixels,         r.size(), step, color.rgba64(), m_sprite,
+    const RingLook look{pixels,         r.size(), color.rgba64(), m_sprite,
                         m_sprite.isEmpty() ? 0 : Sprites::generation(m_sprite),
                         m_cornerRadius, m_border.rgba64(), m_borderWidth};
-    if (m_ring.isNull() || !(look == m_ringLook)) {
-        m_ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        if (m_ring.isNull())
+    const QTransform toPixels = QTransform::fromTranslate(-r.left(), -r.top()) *
+                                QTransform::fromScale(pixels.width() / r.width(), pixels.height() / r.height());
+    const bool newLook = m_ringWhole.isNull() || !(look == m_ringLook);
+    if (newLook) {
+        // The whole picture once per look.
+        m_ringWhole = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (m_ringWhole.isNull())
             return false;
-        m_ring.fill(Qt::transparent);
-        QPainter p(&m_ring);
+        m_ringWhole.fill(Qt::transparent);
+        QPainter p(&m_ringWhole);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.scale(pixels.width() / r.width(), pixels.height() / r.height());
-        p.translate(-r.left(), -r.top());
-        p.setClipPath(ringPie(r, double(step) / steps));
-        drawInBands(p, m_ring.rect(), kShapeRows, [&] {
-            p.setOpacity(1);
-            paintContent(p, r, color);
-        });
+        p.setTransform(toPixels);
+        paintContent(p, r, color);
         p.end();
         m_ringLook = look;
     }
-    PaintCache::blit(painter, *blit, m_ring);
+    if (newLook)
+        m_ring.reset(m_ringWhole, QPointF(toPixels.m11(), toPixels.m22()));
+    // Only the pixels about the moving edge change from one step to the next.
+    const QImage& shown = m_ring.show(double(step) / steps);
+    PaintCache::blit(painter, *blit, shown);
     return true;
 }
 
