@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include "core/net/operator_settings.h"
+
 namespace app {
 
 QString usage()
@@ -7,6 +9,8 @@ QString usage()
     return QStringLiteral(
         "usage: portal-client [options]\n"
         "  --server HOST        game server host (or a ws:// or wss:// address)\n"
+        "  --game-data ADDRESS  where this run fetches the version file and the content bundles\n"
+        "                       (an http(s) folder address ending in /; plain http on this machine only)\n"
         "  --scene NAME         first scene (default Main)\n"
         "  --screenshot FILE    save the screen as PNG, then quit\n"
         "  --frames N           ... after N frames\n"
@@ -34,6 +38,11 @@ bool parseOptions(const QStringList& args, AppOptions* o, QString* error)
         bool ok = true;
         if (a == "--server") {
             ok = value(&o->server);
+        } else if (a == "--game-data") {
+            ok = value(&o->gameData);
+            if (ok)
+                *error = net::OperatorSettings::whyRefusedGameData(o->gameData);
+            ok = ok && error->isEmpty();
         } else if (a == "--scene") {
             ok = value(&o->scene);
         } else if (a == "--screenshot") {

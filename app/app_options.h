@@ -8,6 +8,7 @@ namespace app {
 // What the command line asks of one run of the client.
 struct AppOptions {
     QString server;           // game server host or address; empty: the configured default
+    QString gameData;         // game-data address for this run (version file, bundles); empty: the setting
     QString scene = "Main";   // first scene
     QString screenshot;       // save the screen here, then quit
     int frames = 0;           // ... after this many frames

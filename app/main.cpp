@@ -1,6 +1,7 @@
 #include "app/app_options.h"
 #include "games/cards/tlmn/tlmn_choice.h"
 #include "app/scenes.h"
+#include "core/net/operator_settings.h"
 #include "core/net/server_connection.h"
 #include "core/ui/drag_threshold_util.h"
 #include "engine/engine.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv)
     // The command line beats the config file's "server/host".
     if (!options.server.isEmpty())
         net::ServerConnection::setGameServerHost(options.server);
+    if (!options.gameData.isEmpty())
+        net::OperatorSettings::useGameDataAddressForRun(options.gameData);
     const QString server = net::ServerConnection::gameServerAddress().toString();
     app::registerScenes(engine, server);
     if (!engine.scenes().load(options.scene)) {

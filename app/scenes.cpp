@@ -7,6 +7,7 @@
 #include "entry/shell.h"
 #include "entry/shell_style.h"
 #include "games/boards/chess/chess_game.h"
+#include "games/boards/common/board_scenes.h"
 #include "games/boards/xiangqi/xiangqi_game.h"
 #include "games/cards/chan/chan_game.h"
 #include "games/cards/maubinh/maubinh_game.h"
@@ -92,8 +93,10 @@ void registerScenes(engine::Engine& engine, const QString& serverAddress)
     engine.scenes().registerScene("TableList", [](engine::Node& root) { lobby::tablelist::buildTableListScene(root); });
     // Each table game's table scene, as its catalog row builds it.
     games::registerTableScenes(engine.scenes());
-    // The games the lobby enters by a scene not built yet (the slot machines, the chess rooms,
-    // the content games) open as a placeholder with a way back.
+    // The chess games' wait room and tables.
+    games::boards::registerBoardScenes(engine.scenes());
+    // The games the lobby enters by a scene not built yet (the slot machines, the content games)
+    // open as a placeholder with a way back.
     lobby::PlaceholderGame::registerScenes(engine.scenes());
     // A try-out screen of the reusable behaviours: --scene BehavioursDemo.
     engine.scenes().registerScene("BehavioursDemo", [](engine::Node& root) { buildBehavioursDemo(root); });

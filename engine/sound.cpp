@@ -62,7 +62,9 @@ void Sound::warnOnce(const QString& name, const QString& problem)
     if (m_warned.contains(name) || m_warned.size() > kMaxWarnedNames)
         return;
     m_warned.insert(name);
-    if (m_warned.size() > kMaxWarnedNames)
+    if (problem == QLatin1String(kNoSoundOutput))
+        qCInfo(lcEngine) << "engine: sound:" << kNoSoundOutput;
+    else if (m_warned.size() > kMaxWarnedNames)
         qCWarning(lcEngine) << "engine: sound: too many failing clips, no more are logged";
     else
         qCWarning(lcEngine) << "engine: sound" << name.left(64) << qPrintable(problem);

@@ -42,6 +42,9 @@ struct CreateTableFacts {
 // What a table game tells the table list, the shell and the chat.
 struct TableGameFacts {
     QString scene;                // the table scene loaded once the server seats the player
+    // The screen marker its controller leaves for the table list on the way back, when it is not
+    // the scene's name; with "K" after it the server put the player out of the table.
+    QString marker;
     std::function<void(engine::Node& root)> buildScene; // that scene; the placeholder table until built
     int seats = 0;                // seats at one table
     QStringList controllers;      // the controllers that serve it, in the order they are called
@@ -77,6 +80,7 @@ struct GameRow {
     std::optional<services::PotKey> potEvent;  // the app state's pot event it listens to
     std::optional<JackpotFacts> jackpot;       // its pots in the lobby's jackpot list
     std::optional<ContentFacts> content;       // a game whose bundle the lobby downloads
+    std::optional<BoardGameFacts> board;       // a game of the chess wait room
 };
 
 // The one catalog of games, in registration order (which is the lobby's tile order).

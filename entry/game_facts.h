@@ -44,6 +44,16 @@ struct JackpotFacts {
     std::array<int, 4> potSlots{-1, -1, -1, -1};
 };
 
+// A board game: its tile enters the wait room it shares with the other board games (the row's
+// entry scene) instead of the table list, and the wait room hands over to its table scene.
+struct BoardGameFacts {
+    QString tableScene; // "TableChessTuongScene"
+    // That scene; none: the shared stand-in table, until the game's board is built.
+    std::function<void(engine::Node& root)> buildTableScene;
+    // The create panel offers the added-time and handicap choices for its tables.
+    bool offersHandicap = false;
+};
+
 // A game whose content bundle the lobby downloads; its tile enters the game's scene.
 struct ContentFacts {
     QString key;              // what its tile passes ("chest"); it also names the bundle file

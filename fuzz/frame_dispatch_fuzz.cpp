@@ -54,9 +54,10 @@ struct Fuzzer {
     {
         const fuzzworld::ReplyVariants& replies = world->replies();
         std::fprintf(stderr,
-                     "reader world: %lld inputs in the last world, %lld worlds rebuilt, %lld screens rebuilt; %lld of "
-                     "%lld asks answerable\n",
-                     world->inputs(), rebuilds, world->screensRebuilt(), replies.answerable(), replies.asks());
+                     "reader world: %lld inputs in the last world, %lld worlds rebuilt, %lld screens rebuilt, %lld "
+                     "tables opened; %lld of %lld asks answerable\n",
+                     world->inputs(), rebuilds, world->screensRebuilt(), world->tablesOpened(), replies.answerable(),
+                     replies.asks());
         for (const QString& line : replies.unanswerable())
             std::fprintf(stderr, "reader world: %s\n", qPrintable(line));
         world.reset();

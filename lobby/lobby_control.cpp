@@ -107,6 +107,9 @@ void LobbyControl::afterConnect()
 void LobbyControl::setUpSocialLogin()
 {
     platform::SocialLogin& social = platform::services().socialLogin();
+    // No social network on this device: nothing to set up, nor to fail at.
+    if (!social.available())
+        return;
     if (social.isInitialized()) {
         social.activateApp();
         return;

@@ -8,7 +8,8 @@ namespace platform {
 
 void DesktopPushService::begin(const QString& applicationId, OpenedHandler)
 {
-    qCInfo(lcPlatform).noquote() << "Push service: none on the desktop; application" << applicationId << "not registered";
+    qCInfo(lcPlatform).noquote() << "Push service: none on the desktop, application" << applicationId
+                                 << "gets no notifications";
 }
 
 void DesktopPushService::endSetUp()

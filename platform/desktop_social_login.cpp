@@ -10,9 +10,16 @@ const QString DesktopSocialLogin::kUnavailableText = QStringLiteral(
     "Bản dành cho máy tính chưa hỗ trợ đăng nhập bằng mạng xã hội.\n"
     "Bạn hãy đăng nhập bằng tài khoản hoặc chọn \"Chơi ngay\".");
 
+bool DesktopSocialLogin::available() const
+{
+    if (!m_told)
+        qCInfo(lcPlatform) << "social login: not available on the desktop";
+    m_told = true;
+    return false;
+}
+
 void DesktopSocialLogin::initialize(std::function<void(bool ok)> done, std::function<void(bool covering)>)
 {
-    qCInfo(lcPlatform) << "social login: not available on the desktop";
     if (done)
         done(false);
 }

@@ -24,6 +24,9 @@ public:
 
     virtual ~SocialLogin() = default;
 
+    // False where the device has no social network to sign in with at all (the desktop): there
+    // is nothing to set up, and every sign-in ends as unavailable.
+    virtual bool available() const { return true; }
     virtual bool isInitialized() const = 0;
     // `done` hears whether the set-up worked; `covering` hears when the sign-in covers the
     // program (true) and when it shows it again (false).

@@ -12,6 +12,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTAL
 cmake --build "$build" --target portal-client portal-demo-server
 
 port=${PORTAL_DEMO_PORT:-8765}
+# The demo's web side (the country lookup, the version file, the bundles, its pages) on the next port.
+web_port=$((port + 1))
 reading=()
 args=("$@")
 for ((i = 0; i + 1 < ${#args[@]}; i++)); do
@@ -20,8 +22,9 @@ for ((i = 0; i + 1 < ${#args[@]}; i++)); do
   fi
 done
 # shellcheck disable=SC2086 # the server's options are split into words on purpose
-"$build/tools/demo_server/portal-demo-server" --port "$port" "${reading[@]}" ${PORTAL_DEMO_SERVER_ARGS:-} &
+"$build/tools/demo_server/portal-demo-server" --port "$port" --web-port "$web_port" "${reading[@]}" ${PORTAL_DEMO_SERVER_ARGS:-} &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 sleep 0.3
-"$build/app/portal-client" --server "ws://127.0.0.1:$port/ws/gameServer" "$@"
+"$build/app/portal-client" --server "ws://127.0.0.1:$port/ws/gameServer" \
+  --game-data "http://127.0.0.1:$web_port/gamedata/" "$@"

@@ -40,8 +40,10 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 PORTAL_FUZZ_SEEDS="$work/seeds" "$fuzzer" 2>"$work/logs/seeds.log" || { cat "$work/logs/seeds.log"; exit 1; }
 
-options=(-max_total_time="$seconds" -detect_leaks=0 -print_final_stats=1 -dict="$root/fuzz/frames.dict"
-         -artifact_prefix="$work/artifacts/")
+# Each input picks one table, and opening another costs a scene build: twenty mutations of one
+# input in a row (libFuzzer's default is five) keep the same table open four times as long.
+options=(-max_total_time="$seconds" -mutate_depth=20 -detect_leaks=0 -print_final_stats=1
+         -dict="$root/fuzz/frames.dict" -artifact_prefix="$work/artifacts/")
 status=0
 if [ "$workers" -gt 1 ]; then
   (cd "$work/logs" && "$fuzzer" "${options[@]}" -workers="$workers" -jobs="$workers" \
@@ -63,20 +65,43 @@ fi
 # Coverage: the corpus replayed once, every function with its edges reached (the edges count
 # the sanitizers' own checks too, which a clean run never takes). The protocol is the receive
 # side of core/net; the readers are the functions of the screens (and of core/net) that take an
-# InPacket.
+# InPacket (their lambdas' destructors left out).
 "$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" 2>"$work/logs/coverage.log" >/dev/null || true
 awk '
   /COVERED_FUNC:/ {
     match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
     if ($0 ~ /core\/net\/(in_packet|frame_dispatcher|command_key|handler_tables|error_reply|packet_header)\.cpp/) {
       pc += e[1]; pt += e[2] }
-    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::/ && $0 ~ /(lobby|entry|core\/net)\//) {
+    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::|::~/ && $0 ~ /(lobby|entry|games|core\/net)\//) {
       rc += e[1]; rt += e[2]; rf++; if ($0 !~ /UNCOVERED_FUNC/) rr++ }
   }
   END {
     printf "run-fuzz: protocol code: %d of %d edges (%.0f%%)\n", pc, pt, pt ? 100 * pc / pt : 0
     printf "run-fuzz: readers of server frames: %d of %d edges (%.0f%%), %d of %d functions reached\n",
            rc, rt, rt ? 100 * rc / rt : 0, rr, rf
+  }' "$work/logs/coverage.log"
+# By source folder: each table game's (games/cards/<game>), the tables' shared frame
+# (games/table, games/cards/common) beside the shell (entry), the lobby and the protocol: every
+# instrumented function of the folder, and its readers (the functions that take an InPacket).
+awk -v root="$root/" '
+  /COVERED_FUNC:/ {
+    n = split($0, f, " "); path = f[n]; sub(/:[0-9]+$/, "", path)
+    if (index(path, root) == 1) path = substr(path, length(root) + 1)
+    if (path ~ /^games\/cards\/[^\/]+\//) { split(path, p, "/"); folder = p[1] "/" p[2] "/" p[3] }
+    else if (path ~ /^(games\/table|core\/net|core\/protocol)\//) { split(path, p, "/"); folder = p[1] "/" p[2] }
+    else if (path ~ /^(entry|lobby)\//) { split(path, p, "/"); folder = p[1] }
+    else next
+    match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/")
+    reached = $0 !~ /UNCOVERED_FUNC/
+    folders[folder] = 1; fn[folder]++; fr[folder] += reached; ec[folder] += e[1]; et[folder] += e[2]
+    if ($0 ~ /InPacket&/ && $0 !~ /function<void \(net::InPacket&\)>|net::InPacket::|::~/) {
+      rn[folder]++; rr[folder] += reached; rc[folder] += e[1]; rt[folder] += e[2] }
+  }
+  END {
+    for (folder in folders)
+      printf "run-fuzz: %-22s %4d of %4d functions, %5d of %5d edges (%3.0f%%); readers: %3d of %3d functions, %4d of %4d edges\n",
+             folder ":", fr[folder], fn[folder], ec[folder], et[folder], et[folder] ? 100 * ec[folder] / et[folder] : 0,
+             rr[folder], rn[folder], rc[folder], rt[folder] | "sort"
   }' "$work/logs/coverage.log"
 if [ "${PORTAL_FUZZ_LINES:-0}" = 1 ]; then
   lines="$build/lines"

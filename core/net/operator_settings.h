@@ -20,9 +20,15 @@ public:
     static constexpr const char* kDefaultVerifyKeyword = "VERIFY";
 
     // Where the version files and content bundles are fetched from, by appending their file
-    // names; the value ends in "/gamedata/".
+    // names; the value ends in "/gamedata/". The address for this run, when one was given,
+    // comes before the stored one.
     static QString gameDataAddress();
     static void setGameDataAddress(const QString& address);
+    // For this run only (the command line), never stored; empty forgets it. Refused, with the
+    // reason, unless it is an http or https address whose path ends in "/" and plain http goes
+    // to this machine only. Main thread only.
+    static QString whyRefusedGameData(const QString& address);
+    static bool useGameDataAddressForRun(const QString& address, QString* why = nullptr);
 
     // The text-message number and keyword of the phone verification offer.
     static QString verifyShortNumber();

@@ -1,4 +1,5 @@
 // The game server address of ServerConnection: a host setting turned into the wss address.
+#include "core/net/loopback.h"
 #include "core/net/net_log.h"
 #include "core/protocol/protocol_error.h"
 #include "core/net/server_connection.h"
@@ -29,7 +30,8 @@ HostSetting& hostSetting()
     return s;
 }
 
-// This machine only: no network between the client and the server.
+} // namespace
+
 bool isLoopbackHost(const QString& host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -37,8 +39,6 @@ bool isLoopbackHost(const QString& host)
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
-
-} // namespace
 
 QString ServerConnection::configFilePath()
 {

@@ -3,6 +3,7 @@
 #include "core/services/app_state.h"
 #include "core/services/money_format.h"
 #include "core/services/money_manager.h"
+#include "core/ui/one_line_text.h"
 #include "engine/widgets/text.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void BalanceTexts::bind(engine::Text* text, Options options)
     if (!text)
         return;
     std::erase_if(m_texts, [text](const Bound& b) { return b.text.get() == text || b.text.expired(); });
-    m_texts.push_back({text, options});
+    m_texts.push_back({text, options, text->fontSize()});
     write(m_texts.back());
     if (listening())
         subscribeWhatIsBound();
@@ -71,17 +72,26 @@ void BalanceTexts::write(const Bound& bound) const
     const services::AppState& state = services::AppState::instance();
     switch (bound.options.balance) {
     case Balance::Chip:
-        text->setText(formatBalance(state.chipBalance, bound.options.format));
+        put(bound, *text, state.chipBalance);
         break;
     case Balance::Man:
-        text->setText(formatBalance(state.manBalance, bound.options.format));
+        put(bound, *text, state.manBalance);
         break;
     case Balance::ShownChip:
         // Without the money service there is no shown value: the text keeps what it shows.
         if (const services::MoneyManager* money = services::MoneyManager::instance())
-            text->setText(formatBalance(money->shownCoin(), bound.options.format));
+            put(bound, *text, money->shownCoin());
         break;
     }
+}
+
+void BalanceTexts::put(const Bound& bound, engine::Text& text, qint64 value)
+{
+    const QString shown = formatBalance(value, bound.options.format);
+    if (bound.options.smallestFontSize > 0)
+        setShrunkToWidth(text, shown, bound.fontSize, bound.options.smallestFontSize);
+    else
+        text.setText(shown);
 }
 
 bool BalanceTexts::shows(Balance balance) const

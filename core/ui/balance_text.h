@@ -38,6 +38,9 @@ public:
     struct Options {
         Balance balance = Balance::Chip;
         BalanceFormat format = BalanceFormat::Grouped;
+        // Above 0: the text stays on one line of its width, its font shrinking from the size it
+        // had when bound down to this one for a long balance (setShrunkToWidth).
+        int smallestFontSize = 0;
     };
 
     BalanceTexts() = default;
@@ -65,8 +68,10 @@ private:
     struct Bound {
         engine::Weak<engine::Text> text;
         Options options;
+        int fontSize = 0; // the text's own size, when it was bound
     };
     void write(const Bound& bound) const;
+    static void put(const Bound& bound, engine::Text& text, qint64 value);
     bool shows(Balance balance) const;
     void subscribeWhatIsBound();
 

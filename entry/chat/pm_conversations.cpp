@@ -1,6 +1,7 @@
 #include "entry/chat/pm_conversations.h"
 
 #include "core/ui/avatar_loader.h"
+#include "core/ui/one_line_text.h"
 #include "core/protocol/in_packet.h"
 #include "core/services/shell_dialogs.h"
 #include "core/services/text_utils.h"
@@ -121,7 +122,8 @@ void PmConversations::onPmConversations(protocol::InPacket& reply)
         }
         if (auto* name = nth<engine::Text>(row, 0)) {
             name->setRichText(false);
-            name->setText(c.partnerName);
+            // One line: a long name is cut before it runs onto the state below it.
+            ui::setCutToWidth(*name, c.partnerName);
         }
         // A conversation started here has no state or picture from the server yet.
         const bool known = c.partnerId != kNewConversation;

@@ -42,7 +42,7 @@ void buildRowTemplate(engine::Layout& content, ChatFields& fields)
         .pivot(0, 0.5)
         .pos(88, 16)
         .size(172, 36)
-        .plainText(QString(), 24, style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
+        .plainText(QString(), 22, style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
     row.add(QStringLiteral("State"))
         .anchor(0, 0.5)
         .pivot(0, 0.5)

@@ -5,25 +5,38 @@
 
 namespace entry {
 
-std::optional<QStringList> readZonePlayers(protocol::InPacket& reply)
+std::optional<std::vector<ZonePlayer>> readZonePlayerRecords(protocol::InPacket& reply)
 {
     const int count = reply.ReadShort();
     if (count < 0) {
         qCWarning(lcShell).noquote() << QStringLiteral("LIST_ZONE_PLAYER: bad count ") + QString::number(count);
         return std::nullopt;
     }
-    QStringList names;
+    std::vector<ZonePlayer> players;
     for (int i = 0; i < count; ++i) {
+        ZonePlayer player;
         reply.ReadLong();
-        names.append(reply.ReadAsciiString());
+        player.name = reply.ReadAsciiString();
         reply.ReadByte();
-        reply.ReadLong();
+        player.chips = reply.ReadLong();
         reply.ReadLong();
         reply.ReadLong();
         reply.ReadShort();
-        reply.ReadAsciiString();
-        reply.ReadShort();
+        player.avatarText = reply.ReadAsciiString();
+        player.avatarNumber = reply.ReadShort();
+        players.push_back(std::move(player));
     }
+    return players;
+}
+
+std::optional<QStringList> readZonePlayers(protocol::InPacket& reply)
+{
+    const std::optional<std::vector<ZonePlayer>> players = readZonePlayerRecords(reply);
+    if (!players)
+        return std::nullopt;
+    QStringList names;
+    for (const ZonePlayer& player : *players)
+        names.append(player.name);
     return names;
 }
 

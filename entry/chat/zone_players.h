@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace protocol {
 class InPacket;
@@ -9,9 +12,18 @@ class InPacket;
 
 namespace entry {
 
-// The one reader of a "LIST_ZONE_PLAYER" reply: the players' names, read whole (a reply cut
-// short throws ProtocolError). Each record carries more than the name; only the name is used.
-// A negative count gives nothing.
+// One player of a "LIST_ZONE_PLAYER" reply, as far as any screen shows it.
+struct ZonePlayer {
+    QString name;
+    std::int64_t chips = 0;
+    QString avatarText;
+    int avatarNumber = 0;
+};
+
+// The one reader of a "LIST_ZONE_PLAYER" reply, read whole (a reply cut short throws
+// ProtocolError). A negative count gives nothing.
+std::optional<std::vector<ZonePlayer>> readZonePlayerRecords(protocol::InPacket& reply);
+// The same reply's names alone.
 std::optional<QStringList> readZonePlayers(protocol::InPacket& reply);
 
 } // namespace entry

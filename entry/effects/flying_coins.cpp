@@ -6,16 +6,18 @@
 namespace entry {
 
 namespace {
-// Past this many taken random names, a counter that cannot collide takes over.
-constexpr int kRandomTries = 1000;
+// Past this many taken random names, a counter takes over: with the random ones nearly all
+// taken (a burst of lines), a thousand draws for each coin would freeze the screen.
+constexpr int kRandomTries = 16;
 } // namespace
 
 QString FlyingCoins::add(const QString& prefix, int index, engine::Node* coin, platform::RandomSource& random)
 {
     QString name = prefix + QString::number(index);
     for (int tries = 0; contains(name); ++tries) {
+        // The counter goes on from where it stopped, so no coin scans the names it gave before.
         const qint64 suffix = tries < kRandomTries ? qint64(index) + random.integer(500, 1000)
-                                                   : qint64(index) + 1000 + tries;
+                                                   : qint64(index) + 1000 + m_spare++;
         name = prefix + QString::number(suffix);
     }
     m_coins[name] = engine::Weak<engine::Node>(coin);

@@ -30,10 +30,15 @@ public:
     QStringList names() const;
     int size() const { return int(m_coins.size()); }
     bool empty() const { return m_coins.empty(); }
-    void clear() { m_coins.clear(); }
+    void clear()
+    {
+        m_coins.clear();
+        m_spare = 0;
+    }
 
 private:
     std::map<QString, engine::Weak<engine::Node>> m_coins;
+    qint64 m_spare = 0; // the next number of the counter past the random names
 };
 
 } // namespace entry

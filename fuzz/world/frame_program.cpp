@@ -8,6 +8,7 @@ FrameProgram FrameProgram::parse(const QByteArray& input)
     if (input.isEmpty())
         return program;
     program.tableListShown = quint8(input[0]) & 1;
+    program.table = quint8(input[0]) >> 1;
     qsizetype at = 1;
     while (at + 2 <= input.size() && int(program.steps.size()) < kMaxSteps) {
         const auto control = quint8(input[at]);
@@ -24,9 +25,9 @@ FrameProgram FrameProgram::parse(const QByteArray& input)
     return program;
 }
 
-QByteArray FrameProgram::single(const FrameStep& step)
+QByteArray FrameProgram::single(const FrameStep& step, int table)
 {
-    QByteArray out(1, char(0));
+    QByteArray out(1, char((table & 0x7f) << 1));
     out.append(char((step.reply ? 1 : 0) | ((step.variant & 0x7f) << 1)));
     out.append(char(kRestLength));
     return out + step.frame;

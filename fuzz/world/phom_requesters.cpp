@@ -1,10 +1,8 @@
-// The Phỏm table, seated at slot 0 in a running match: its full state, and a sample of each
-// table command the server pushes to it.
-#include "engine/node.h"
-#include "fuzz/world/reader_areas.h"
-#include "fuzz/world/reader_world.h"
+// The Phỏm table, seated at slot 0 in a running match: its full state, a draw, and a sample of
+// each table command the server pushes to it.
+#include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
-#include "games/cards/phom/phom_scene.h"
+#include "games/cards/phom/phom_controller.h"
 #include "tests/support/wire_fields.h"
 
 namespace fuzzworld {
@@ -14,7 +12,6 @@ namespace {
 using namespace testsupport::wire;
 
 using tables::cardList;
-using tables::seat;
 
 // Each slot's lines: the own hand listed, the other's counted, melds and discards listed.
 QByteArray board()
@@ -28,17 +25,19 @@ QByteArray board()
 
 QByteArray tableData()
 {
-    const QByteArray states = byte(4) + byte(2) + ascii("take") + byte(2) + byte(1) + byte(0) + ascii("take")
-                              + str(QStringLiteral("Bốc")) + byte(0) + byte(0)
-                              + byte(3) + ascii("eat") + byte(2) + byte(0)
-                              + byte(4) + ascii("remove") + byte(1) + byte(0)
-                              + byte(5) + ascii("drop") + byte(2) + byte(0) + byte(0);
-    return states + byte(0) + byte(1) + byte(2) + seat(0, "fuzzer", false) + seat(1, "an", true) + byte(0)
-           + int16(20) + int16(3) + byte(2) + byte(0) + board();
+    return tables::stateList({tables::state(2, "take", 2, {"take"}), tables::state(3, "eat", 2),
+                              tables::state(4, "remove", 1), tables::state(5, "drop", 2)})
+           + tables::seatedMatch(0, 2) + board();
 }
 
 const Requester kRequesters[] = {
     {"GET_TABLE_DATA_EX", nullptr, tableData},
+    {"TAKE",
+     [](ReaderWorld&) {
+         if (auto* table = games::cards::phom::PhomController::instance())
+             table->stateBtnActions(QStringLiteral("take"));
+     },
+     [] { return QByteArray(); }},
 };
 
 const Push kPushes[] = {
@@ -54,22 +53,14 @@ const Push kPushes[] = {
     {"SET_CARDS", [] { return byte(0) + byte(0) + byte(-1) + cardList({5, 6, 7}); }},
     {"SET_PLAYER_ATTR", [] { return byte(0) + ascii("full_band") + ascii("") + byte(0); }},
     {"GAMEOVER", [] { return byte(2) + byte(0) + byte(1) + int64(300) + byte(1) + byte(5) + int64(-300) + str(QString()); }},
-    {"SET_TURN", [] { return byte(0) + int16(15) + int16(5); }},
     {"ENTER_STATE", [] { return byte(4); }},
-    {"SLOT_IN_TABLE_CHANGED", tables::seatChange},
 };
-
-void build(engine::Node& holder)
-{
-    tables::enterTable("0");
-    games::cards::phom::buildPhomScene(holder);
-}
 
 } // namespace
 
-const ReaderArea& phomArea()
+const TableArea& phomArea()
 {
-    static const ReaderArea area{"phom", tables::leavesForTableList, build, kRequesters, kPushes};
+    static const TableArea area{"Phom", "PhomController", nullptr, kRequesters, kPushes};
     return area;
 }
 

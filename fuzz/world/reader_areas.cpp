@@ -10,12 +10,7 @@ std::span<const ReaderArea> readerAreas()
         shellArea(),
         lobbyArea(),
         tableListArea(),
-        xidachArea(),
-        phomArea(),
-        // A table game joins with one line here once it is built: an area whose build makes
-        // its table scene (the controller registers its lasting handlers as it starts), whose
-        // requesters make the table send its requests, and whose pushes give a sample of
-        // each frame the server pushes to the table.
+        // The table games are areas of their own, one open at a time: table_areas.h.
     };
     return areas;
 }

@@ -52,7 +52,5 @@ std::span<const ReaderArea> readerAreas();
 const ReaderArea& shellArea();
 const ReaderArea& lobbyArea();
 const ReaderArea& tableListArea();
-const ReaderArea& xidachArea();
-const ReaderArea& phomArea();
 
 } // namespace fuzzworld

@@ -7,14 +7,20 @@
 #include "core/net/loom.h"
 #include "core/net/server_connection.h"
 #include "core/protocol/command_key.h"
+#include "core/protocol/command_list.h"
 #include "core/protocol/command_table.h"
 #include "core/protocol/in_packet.h"
 #include "core/services/app_state.h"
+#include "core/services/sound_manager.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/preferences.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "fuzz/world/reader_areas.h"
+#include "fuzz/world/table_areas.h"
+#include "fuzz/world/table_samples.h"
+#include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
 #include "platform/doubles/fixed_data_folder.h"
@@ -37,11 +43,13 @@ namespace {
 
 // Nothing listens there, and the socket is never opened anyway.
 const QString kNowhere = QStringLiteral("ws://127.0.0.1:9/ws/gameServer");
+// The holder of the open table, beside the areas' holders.
+const QString kTableHolder = QStringLiteral("table");
 constexpr double kFrameSeconds = 0.1;
 // The frame after each input: long enough for the screens' short guards and animations (the
 // table list's 2 s join guard among them) to end before the next input.
 constexpr double kInputFrameSeconds = 2.5;
-constexpr int kInputsPerFrame = 16;
+constexpr int kInputsPerFrame = 32;
 
 void installPlatform(const QString& folder)
 {
@@ -82,6 +90,38 @@ bool callWith(const net::HandlerRef& entry, const char* command, const QByteArra
     return true;
 }
 
+// Takes the requests a table sent as it started, in the frame it starts, before the connection's
+// queue runs again: there the socket thread's word that the frame never left would fail them.
+class OpeningCatcher : public engine::Component {
+public:
+    OpeningCatcher(net::HandlerTables* tables, std::vector<std::pair<QString, net::HandlerRef>>* sent)
+        : m_tables(tables), m_sent(sent)
+    {
+    }
+
+protected:
+    void update(double) override
+    {
+        if (!m_sent)
+            return;
+        for (const protocol::CommandEntry& command : protocol::CommandList()) {
+            const QString key = protocol::CommandKeyOfCode(command.code);
+            while (m_tables->WaitingOneShots(key) > 0) {
+                bool held = false;
+                // A request of a screen gone since (a table built and dropped) is no table's.
+                if (net::HandlerRef entry = m_tables->TakeOneShot(key, &held);
+                    entry && entry->handler && !entry->ownerGone())
+                    m_sent->emplace_back(key, std::move(entry));
+            }
+        }
+        m_sent = nullptr;
+    }
+
+private:
+    net::HandlerTables* m_tables;
+    std::vector<std::pair<QString, net::HandlerRef>>* m_sent;
+};
+
 } // namespace
 
 ReaderWorld::ReaderWorld()
@@ -93,6 +133,7 @@ ReaderWorld::~ReaderWorld()
 {
     // Kept handlers capture the screens: they go first, while the screens still exist.
     m_replies.clear();
+    closeTable();
     // A world is rebuilt when its connection was replaced: that one's tables are gone.
     if (net::ServerConnection::Current() == m_connection)
         settle();
@@ -136,6 +177,9 @@ void ReaderWorld::build()
     });
     m_engine.scenes().load(QStringLiteral("Main"));
     step(2 * kFrameSeconds);
+    // No sound plays: no reader depends on it, and the audio backend's loader thread can hold
+    // up the process's exit.
+    services::SoundManager::instance().setIsEnableMusic(false);
     // From here on the scenes are names only: every screen lives on a node of its own that
     // survives loads, loading "Main" again builds no second shell, and a frame that sends the
     // client to a table or a game shows as the scene it loaded.
@@ -155,12 +199,26 @@ void ReaderWorld::build()
         for (const Requester& r : area.requesters) {
             if (!r.ask)
                 continue;
-            m_replies.addRequester(r);
+            m_replies.addRequester(r, area.leavesFor ? &area : nullptr);
             r.ask(*this);
             if (tables().WaitingOneShots(keyOf(r.command)) == 0)
                 m_silent << QString::fromLatin1(area.name) + u'/' + QString::fromLatin1(r.command);
             m_replies.keepWaiting(tables());
         }
+    }
+    // Each table opens once while the world is made: the singletons a table reaches (its
+    // registry among them) are made now too, so they outlive the world and its last table.
+    for (int i = 0; i < int(tableAreas().size()); ++i)
+        openTable(i);
+    closeTable();
+    for (const TableArea& area : tableAreas()) {
+        TableKeys& keys = m_tableKeys.emplace_back();
+        for (const std::span<const Requester> list : {area.requesters, tables::sharedRequesters()})
+            for (const Requester& r : list)
+                ++keys.replies[keyOf(r.command)];
+        for (const std::span<const Push> list : {area.pushes, tables::sharedPushes()})
+            for (const Push& p : list)
+                keys.pushes.insert(keyOf(p.command));
     }
     watchScreens();
 }
@@ -174,20 +232,23 @@ void ReaderWorld::buildArea(const ReaderArea& area)
 
 void ReaderWorld::rebuildAreasLeavingFor(const QString& scene)
 {
-    for (const ReaderArea& area : readerAreas()) {
-        if (!area.leavesFor || !area.leavesFor(scene))
-            continue;
-        if (engine::Node* holder = m_engine.root().findChild(QString::fromLatin1(area.name)))
-            holder->destroy();
-        m_engine.flushDestroyed();
-        // The old screen's kept handlers are dead; the new one's requests at start replace them.
-        m_replies.dropDead();
-        buildArea(area);
-        m_engine.step(kFrameSeconds);
-        m_replies.keepWaiting(tables());
-        watchScreens();
-        ++m_screensRebuilt;
-    }
+    for (const ReaderArea& area : readerAreas())
+        if (area.leavesFor && area.leavesFor(scene))
+            rebuildArea(area);
+}
+
+void ReaderWorld::rebuildArea(const ReaderArea& area)
+{
+    if (engine::Node* holder = m_engine.root().findChild(QString::fromLatin1(area.name)))
+        holder->destroy();
+    m_engine.flushDestroyed();
+    // The old screen's kept handlers are dead; the new one's requests at start replace them.
+    m_replies.dropDead();
+    buildArea(area);
+    m_engine.step(kFrameSeconds);
+    m_replies.keepWaiting(tables());
+    watchScreens();
+    ++m_screensRebuilt;
 }
 
 // The shell's and every screen's controllers, each on a node at most one below its holder:
@@ -204,9 +265,94 @@ void ReaderWorld::watchScreens()
     };
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         watch(*shell->node());
+    // The open table goes as the client leaves it; the world opens it anew.
     for (const auto& child : m_engine.root().children())
-        if (child->keepOnLoad())
+        if (child->keepOnLoad() && child->name() != kTableHolder)
             watch(*child);
+}
+
+bool ReaderWorld::openTable(int index)
+{
+    closeTable();
+    const std::span<const TableArea> areas = tableAreas();
+    if (index < 0 || index >= int(areas.size()))
+        return false;
+    const TableArea& area = areas[std::size_t(index)];
+    const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(QString::fromLatin1(area.scene));
+    if (!row || !row->table || !row->table->buildScene)
+        return false;
+    if (area.prepare)
+        area.prepare();
+    tables::enterTable(row->gameKey);
+    // The table starts in an engine of its own, then moves into the world: the whole world's
+    // frame would cost an opening more than the table's build.
+    engine::Node* holder = m_opening.root().createChild(kTableHolder);
+    holder->setKeepOnLoad(true);
+    std::vector<std::pair<QString, net::HandlerRef>> sent;
+    holder->addComponent<OpeningCatcher>(&tables(), &sent);
+    row->table->buildScene(*holder);
+    // A frame of no time: the controller starts, registers its handlers and asks for its state.
+    m_opening.step(0);
+    holder->setParent(&m_engine.root());
+    m_replies.openTable(area.requesters, tables::sharedRequesters(), std::move(sent));
+    m_table = index;
+    ++m_tablesOpened;
+    return true;
+}
+
+void ReaderWorld::closeTable()
+{
+    m_replies.closeTable();
+    m_table = -1;
+    if (engine::Node* holder = m_engine.root().findChild(kTableHolder)) {
+        holder->destroy();
+        // Gone before another table registers its handlers: the old one's removal would take
+        // the newcomer's of the same commands.
+        m_engine.flushDestroyed();
+    }
+}
+
+void ReaderWorld::answerTableOpeners(const QSet<QString>& replied)
+{
+    for (const auto& [entry, requester] : m_replies.tableOpeners())
+        if (!replied.contains(keyOf(requester->command)))
+            callWith(entry, requester->command, requester->sample());
+}
+
+void ReaderWorld::prepareTable(const FrameProgram& program)
+{
+    if (m_tableKeys.empty())
+        return;
+    const int index = program.table % int(m_tableKeys.size());
+    const TableKeys& keys = m_tableKeys[std::size_t(index)];
+    // The table is needed for a frame it listens to, or a reply that picks one of its ways of
+    // asking (they come after the lasting screens', as ReplyVariants counts them).
+    bool needed = false;
+    QSet<QString> replied;
+    for (const FrameStep& s : program.steps) {
+        if (s.frame.size() < 2)
+            continue;
+        const QString key = protocol::CommandKey(s.frame);
+        if (keys.pushes.contains(key))
+            needed = true;
+        if (!s.reply)
+            continue;
+        replied.insert(key);
+        if (const int open = keys.replies.value(key); open > 0) {
+            const int lasting = m_replies.lastingCount(key);
+            needed = needed || std::size_t(s.variant) % std::size_t(lasting + open) >= std::size_t(lasting);
+        }
+    }
+    if (!needed || m_table == index)
+        return;
+    if (openTable(index))
+        answerTableOpeners(replied);
+}
+
+bool ReaderWorld::tableLeft() const
+{
+    const games::table::TableController* live = games::table::TableController::live();
+    return !live || live->leaveFlow().leaving();
 }
 
 bool ReaderWorld::intact() const
@@ -228,7 +374,8 @@ void ReaderWorld::settle()
         if (waiting.empty())
             return;
         for (net::HandlerRef& entry : waiting)
-            net::FailReply(std::move(entry));
+            if (!m_replies.kept(entry))
+                net::FailReply(std::move(entry));
         net::Loom::RunQueuedNow();
     }
 }
@@ -247,6 +394,7 @@ void ReaderWorld::run(const FrameProgram& program)
 {
     ++m_inputs;
     show(program.tableListShown ? QStringLiteral("TableList") : QStringLiteral("Lobby"));
+    prepareTable(program);
     bool handled = false;
     for (const FrameStep& s : program.steps) {
         if (s.reply && m_replies.arm(s.frame, s.variant, tables()))
@@ -269,11 +417,21 @@ void ReaderWorld::run(const FrameProgram& program)
     if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
         m_inputsSinceFrame = 0;
         m_engine.step(kInputFrameSeconds);
+        // What the open table started as it opened (its routines, delays) runs on there.
+        m_opening.step(kInputFrameSeconds);
     }
     settle();
     // A frame sent the client on to another scene: in the client the screen it left is gone.
-    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown)
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown) {
         rebuildAreasLeavingFor(loaded);
+        closeTable();
+    }
+    if (m_table >= 0 && tableLeft())
+        closeTable();
+    // A screen that no longer sends what it is asked to is stuck where no reply came: the
+    // client would have heard one, so the world builds it anew.
+    if (const ReaderArea* stuck = m_replies.takeStuckArea())
+        rebuildArea(*stuck);
     // The watchdog would end the connection after its silence limit of fuzzing time.
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->stopSilenceCount();
@@ -297,6 +455,7 @@ void ReaderWorld::step(double seconds, double frame)
     for (double left = seconds; left > 1e-9; left -= frame) {
         QCoreApplication::processEvents();
         m_engine.step(std::min(left, frame));
+        m_opening.step(std::min(left, frame));
     }
 }
 
@@ -310,13 +469,24 @@ QByteArray ReaderWorld::frameOf(const char* command, const QByteArray& fields, b
     return frame + fields;
 }
 
-std::vector<QByteArray> ReaderWorld::seeds() const
+std::vector<QByteArray> ReaderWorld::seeds()
 {
     std::vector<QByteArray> out = m_replies.seeds();
     for (const ReaderArea& area : readerAreas())
         for (const Push& p : area.pushes)
             if (p.sample)
                 out.push_back(FrameProgram::single({false, 0, frameOf(p.command, p.sample(), false)}));
+    const std::span<const TableArea> areas = tableAreas();
+    for (int i = 0; i < int(areas.size()); ++i) {
+        if (!openTable(i))
+            continue;
+        const std::vector<QByteArray> replies = m_replies.tableSeeds(i);
+        out.insert(out.end(), replies.begin(), replies.end());
+        for (const std::span<const Push> list : {areas[std::size_t(i)].pushes, tables::sharedPushes()})
+            for (const Push& p : list)
+                out.push_back(FrameProgram::single({false, 0, frameOf(p.command, p.sample(), false)}, i));
+    }
+    closeTable();
     return out;
 }
 

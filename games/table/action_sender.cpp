@@ -8,7 +8,7 @@
 
 namespace games::table {
 
-bool ActionSender::send(const QString& command, const Write& write, const std::vector<engine::Node*>& hide,
+bool ActionSender::send(const QString& command, Track track, const Write& write, const std::vector<engine::Node*>& hide,
                         net::PacketHandler onAccepted, std::function<void()> onRefused)
 {
     net::ServerConnection* connection = net::ServerConnection::Current();
@@ -46,14 +46,17 @@ bool ActionSender::send(const QString& command, const Write& write, const std::v
             if (onAccepted)
                 onAccepted(reply);
         },
-        {.owner = m_owner, .onError = [done, hidden, onRefused = std::move(onRefused)](const QString&) {
-             done();
-             for (const engine::Weak<engine::Node>& button : hidden)
-                 if (engine::Node* node = button.get())
-                     node->setActive(true);
-             if (onRefused)
-                 onRefused();
-         }});
+        {.owner = m_owner,
+         .onError =
+             [done, hidden, onRefused = std::move(onRefused)](const QString&) {
+                 done();
+                 for (const engine::Weak<engine::Node>& button : hidden)
+                     if (engine::Node* node = button.get())
+                         node->setActive(true);
+                 if (onRefused)
+                     onRefused();
+             },
+         .track = track == Tracked});
     return true;
 }
 

@@ -20,18 +20,21 @@ namespace games::table {
 
 // The player's actions at a table: each goes out with a one-shot reply handler, at most one
 // per command waits for its reply, and the buttons that sent it are hidden until the server
-// refuses it (then shown again, the error already shown by the connection).
+// refuses it (then shown again, the error already shown by the connection). Each table says of
+// each action whether the silence watchdog waits for its reply (`Tracked`) or the action leaves
+// the watchdog and the last tracked key as they are (`Untracked`).
 //
-//   m_actions.send(QStringLiteral("PASS_TURN"), {}, {passButton, fireButton});
-//   m_actions.send(QStringLiteral("FIRE_CARD"), writeCards, buttons, [this](auto&) { ... });
+//   m_actions.send(QStringLiteral("PASS_TURN"), ActionSender::Tracked, {}, {passButton, fireButton});
+//   m_actions.send(QStringLiteral("TAKE"), ActionSender::Untracked, {}, buttons, [this](auto&) { ... });
 class ActionSender {
 public:
     using Write = std::function<void(protocol::OutPacket&)>;
+    enum Track { Tracked, Untracked };
 
     explicit ActionSender(const engine::Object* owner) : m_owner(owner) {}
 
     // False, sending nothing, while the command waits for a reply or without a connection.
-    bool send(const QString& command, const Write& write, const std::vector<engine::Node*>& hide,
+    bool send(const QString& command, Track track, const Write& write, const std::vector<engine::Node*>& hide,
               net::PacketHandler onAccepted = {}, std::function<void()> onRefused = {});
     bool waiting(const QString& command) const { return m_waiting->contains(command); }
 

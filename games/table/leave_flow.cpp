@@ -15,27 +15,42 @@
 #include "games/table/games_log.h"
 #include "games/table/processing_request.h"
 
+#include <utility>
+
 namespace games::table {
+
+bool LeaveFlow::mustStay() const
+{
+    return !m_matchOver && m_hooks.mustStay && m_hooks.mustStay();
+}
 
 void LeaveFlow::press()
 {
     if (m_leaving || m_requesting)
         return;
-    if (!m_hooks.mustStay || !m_hooks.mustStay()) {
+    if (!mustStay()) {
         m_registered = true;
         leave();
         return;
     }
     m_registered = !m_registered;
+    m_announced = m_registered;
     if (m_hooks.registered)
         m_hooks.registered(m_registered);
+}
+
+void LeaveFlow::matchEnded()
+{
+    m_matchOver = true;
+    if (m_registered)
+        leave();
 }
 
 bool LeaveFlow::leave()
 {
     if (m_leaving || m_requesting)
         return false;
-    if (m_hooks.mustStay && m_hooks.mustStay() && !m_registered)
+    if (mustStay() && !m_registered)
         return false;
     if (entry::CoinEffects* coins = entry::CoinEffects::instance())
         coins->delCoins();
@@ -48,9 +63,6 @@ void LeaveFlow::request()
     net::ServerConnection* connection = net::ServerConnection::Current();
     if (!connection)
         return;
-    services::AppState& state = services::AppState::instance();
-    state.clientMode = 0;
-    state.requestedClientMode = 0;
     if (entry::LoadingControl* shell = entry::LoadingControl::instance())
         shell->showLoadingCover();
     protocol::OutPacket frame(QStringLiteral("ENTER_PARENT_PLACE"));
@@ -64,8 +76,10 @@ void LeaveFlow::request()
     }, {.owner = m_owner, .onError = [this](const QString&) {
         // The error is shown; the table goes on following the server.
         m_requesting = false;
-        // Nor does the refused leave wait for the match end.
+        // Nor does the refused leave wait for the match end: the player is told it is off.
         m_registered = false;
+        if (std::exchange(m_announced, false) && m_hooks.registered)
+            m_hooks.registered(false);
         qCInfo(lcGames) << "table: leaving" << m_screenName << "refused";
         if (entry::LoadingControl* shell = entry::LoadingControl::instance())
             shell->hideLoadingCover();
@@ -84,6 +98,10 @@ void LeaveFlow::kicked(const QString& message)
 void LeaveFlow::goToTableList(const QString& marker)
 {
     m_leaving = true;
+    // The player watches no more only once the table let go: a refused leave keeps the modes.
+    services::AppState& state = services::AppState::instance();
+    state.clientMode = 0;
+    state.requestedClientMode = 0;
     if (m_hooks.onAccepted)
         m_hooks.onAccepted();
     if (entry::ChatBox* chat = entry::ChatBox::instance())

@@ -1,9 +1,13 @@
 #include "games/table/match_result.h"
 
+#include "core/services/app_state.h"
 #include "core/services/money_format.h"
 #include "engine/node.h"
 #include "entry/effects/coin_effects.h"
 #include "games/table/seat_board.h"
+
+#include <set>
+#include <utility>
 
 namespace games::table {
 
@@ -28,6 +32,11 @@ QString MatchResult::moneyText(std::int64_t money)
     return QStringLiteral("-") + Utils::FormatThousands(QString::number(magnitude));
 }
 
+bool MatchResult::openedFromTableList()
+{
+    return services::AppState::instance().currentScreen.contains(u"TableList");
+}
+
 int MatchResult::flyCoins(const SeatBoard& board, const std::vector<QPointF>& seatPoints,
                           engine::Node* container) const
 {
@@ -40,18 +49,18 @@ int MatchResult::flyCoins(const SeatBoard& board, const std::vector<QPointF>& se
             return std::nullopt;
         return seatPoints[std::size_t(*seat)];
     };
-    int flights = 0;
+    // A slot the frame names again flies no second line: one per pair of seats at most.
+    std::set<std::pair<int, int>> flown;
     for (int loser : losers) {
         const auto from = pointOf(loser);
         for (int winner : winners) {
             const auto to = pointOf(winner);
-            if (!from || !to)
+            if (!from || !to || !flown.insert({*board.seatOf(loser), *board.seatOf(winner)}).second)
                 continue;
             coins->flyCoins(QStringLiteral("line"), kCoins, *from, *to, 0, 0, container);
-            ++flights;
         }
     }
-    return flights;
+    return int(flown.size());
 }
 
 } // namespace games::table

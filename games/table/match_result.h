@@ -25,8 +25,12 @@ struct MatchResult {
     // "+1,234", "+0" or "-1,234", any signed 64-bit amount included.
     static QString moneyText(std::int64_t money);
 
+    // The table was opened from the table list (the screen left is it): only there do coins fly.
+    static bool openedFromTableList();
+
     // Coins ("line", kCoins) from each loser's seat point to each winner's, under `container`;
-    // none without a winner or for a slot without a seat. Returns the flights started.
+    // none without a winner or for a slot without a seat, one line per pair of seats however
+    // often the frame names a slot. Returns the flights started.
     int flyCoins(const SeatBoard& board, const std::vector<QPointF>& seatPoints, engine::Node* container) const;
 
     static constexpr int kCoins = 10;

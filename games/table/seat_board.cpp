@@ -18,6 +18,24 @@ void SeatBoard::setMap(const SeatMap& map)
     drawAll();
 }
 
+void SeatBoard::keepOwnerAt(int seat)
+{
+    m_ownerSeat = seat >= 0 && seat < m_map.seats() ? seat : -1;
+    if (followOwner())
+        drawAll();
+}
+
+bool SeatBoard::followOwner()
+{
+    if (m_ownerSeat < 0)
+        return false;
+    const SeatMap next = m_map.withFixedBanker(m_ownerSlot, m_ownerSeat);
+    if (next == m_map)
+        return false;
+    m_map = next;
+    return true;
+}
+
 void SeatBoard::applySnapshot(int mySlot, const std::vector<SeatRecord>& seats)
 {
     m_players.clear();
@@ -39,6 +57,7 @@ void SeatBoard::applySnapshot(int mySlot, const std::vector<SeatRecord>& seats)
     // One owner mark at most: the last entry that says so.
     for (auto& [slot, player] : m_players)
         player.isOwner = slot == m_ownerSlot;
+    followOwner();
     drawAll();
 }
 
@@ -53,8 +72,9 @@ SeatBoard::Change SeatBoard::applyChange(const SeatRecord& change, const QString
         m_players.erase(change.slotId);
         if (m_ownerSlot == change.slotId)
             m_ownerSlot = -1;
-        if (wasMine) {
+        if (wasMine)
             m_map = m_map.withMySlot(-1);
+        if (followOwner() || wasMine) {
             drawAll();
         } else if (const auto seat = m_map.seatOf(change.slotId)) {
             drawSeat(*seat);
@@ -89,6 +109,8 @@ void SeatBoard::applyOwner(int slot)
     m_ownerSlot = m_map.isSlot(slot) ? slot : -1;
     for (auto& [s, player] : m_players)
         player.isOwner = s == m_ownerSlot;
+    if (followOwner())
+        drawAll();
     for (const SeatView& view : m_views)
         view.showOwner(false);
     if (const SeatRecord* owner = playerInSlot(m_ownerSlot))

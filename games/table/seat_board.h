@@ -32,6 +32,9 @@ public:
     int ownerSlot() const { return m_ownerSlot; }
     bool ownsTable() const { return m_map.seated() && m_ownerSlot == m_map.mySlot(); }
     void setMap(const SeatMap& map); // the banker or turned-board hooks; every seat drawn again
+    // The owner always shows at `seat`, unless the owner is the player (SeatMap::withFixedBanker);
+    // the seats follow every change of owner.
+    void keepOwnerAt(int seat);
 
     // The snapshot's players replace all others; entries outside the table are logged and
     // skipped, and a slot named twice keeps its first entry.
@@ -58,6 +61,8 @@ public:
 private:
     void drawAll();
     void drawSeat(int seat);
+    // The map after the owner moved; true when a seat changed.
+    bool followOwner();
 
     SeatMap m_map;
     std::vector<SeatView> m_views;
@@ -65,6 +70,7 @@ private:
     engine::Component* m_loader;
     std::map<int, SeatRecord> m_players; // by slot
     int m_ownerSlot = -1;
+    int m_ownerSeat = -1;
 };
 
 } // namespace games::table

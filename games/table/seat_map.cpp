@@ -15,6 +15,14 @@ SeatMap SeatMap::withBanker(int bankerSlot, int seat) const
     const bool hooked = isSlot(bankerSlot) && seat >= 0 && seat < m_seats;
     map.m_bankerSlot = hooked ? bankerSlot : -1;
     map.m_bankerSeat = hooked ? seat : -1;
+    map.m_bankerYields = false;
+    return map;
+}
+
+SeatMap SeatMap::withFixedBanker(int bankerSlot, int seat) const
+{
+    SeatMap map = withBanker(bankerSlot, seat);
+    map.m_bankerYields = true;
     return map;
 }
 
@@ -34,7 +42,7 @@ std::optional<int> SeatMap::seatOf(int slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
-    if (m_bankerSlot >= 0) {
+    if (m_bankerSlot >= 0 && !(m_bankerYields && seated() && m_bankerSlot == m_mySlot)) {
         if (slot == m_bankerSlot)
             return m_bankerSeat;
         // The slot that would sit at the banker's seat takes the banker's own place.

@@ -24,6 +24,8 @@ public:
     SeatMap withMySlot(int slot) const;
     // The banker's slot always shows at `seat`; -1 for either drops the hook.
     SeatMap withBanker(int bankerSlot, int seat) const;
+    // The same, except that a banker who is the player keeps the own seat: the hook then rests.
+    SeatMap withFixedBanker(int bankerSlot, int seat) const;
     // Every seat moves on by `steps` (negative: back).
     SeatMap turned(int steps) const;
 
@@ -43,6 +45,7 @@ private:
     int m_mySlot = -1;
     int m_bankerSlot = -1;
     int m_bankerSeat = -1;
+    bool m_bankerYields = false;
     int m_turn = 0;
 };
 

@@ -35,7 +35,8 @@ void SeatTaps::tap(int seat) const
     if (!connection)
         return;
     const SeatRecord shown = *player;
-    const QString mode = m_board.ownsTable() ? QString::fromLatin1(entry::PlayerInfoPopup::kModeKick) : QString();
+    const QString mode =
+        m_offersKick && m_board.ownsTable() ? QString::fromLatin1(entry::PlayerInfoPopup::kModeKick) : QString();
     protocol::OutPacket request(QStringLiteral("PLAYER_PROFILE"));
     request.WriteHeader();
     request.WriteLong(shown.userId);

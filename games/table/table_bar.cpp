@@ -12,6 +12,13 @@ namespace games::table {
 
 namespace {
 const QColor kNoticePanel{0, 0, 0, 150};
+const QColor kTitleGold{240, 200, 80};
+// Under the leave button, from near the screen's left edge (the screen's centre is the origin).
+constexpr double kTitleLeft = -837;
+constexpr double kTitleMiddleY = 364;
+constexpr double kTitleWidth = 600;
+constexpr double kTitleHeight = 40;
+constexpr int kTitleFont = 28;
 } // namespace
 
 TableBar addTableBar(engine::Layout& screen, const QString& leavePicture)
@@ -35,6 +42,15 @@ TableBar addTableBar(engine::Layout& screen, const QString& leavePicture)
     bar.helpButton = entry::style::addButton(screen, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
                                              entry::style::kPanel, 170)->node();
     return bar;
+}
+
+engine::Text* addTableTitle(engine::Layout& screen, const QString& gameName)
+{
+    engine::Layout title = screen.add("Title");
+    title.pos(kTitleLeft + kTitleWidth / 2, kTitleMiddleY)
+        .size(kTitleWidth, kTitleHeight)
+        .plainText(gameName, kTitleFont, kTitleGold, Qt::AlignLeft | Qt::AlignVCenter);
+    return title.node()->getComponent<engine::Text>();
 }
 
 HelpPanel addHelpPanel(engine::Layout& screen, const QString& text)

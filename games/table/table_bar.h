@@ -1,9 +1,11 @@
 #pragma once
 
 // What every table scene has round its felt: the leave notice over the table, the leave button
-// top left with its icon, the help, settings and chat buttons top right, and the help panel.
+// top left with its icon, the title under it, the help, settings and chat buttons top right, and
+// the help panel.
 //
 //   const table::TableBar bar = table::addTableBar(s, art.leaveIcon);
+//   w.title = table::addTableTitle(s, QStringLiteral("PHỎM"));
 //   const table::HelpPanel help = table::addHelpPanel(s, QString::fromUtf8(kHelpText));
 //   table::bindTableBar(bar, help.close, weak, &MyController::openSetting, &MyController::showHelp);
 #include "games/table/scene_clicks.h"
@@ -31,6 +33,11 @@ struct TableBar {
 
 // Adds the bar to the screen. An empty `leavePicture` leaves the leave button without an icon.
 TableBar addTableBar(engine::Layout& screen, const QString& leavePicture);
+
+// "Title": the game's name (and, once the frame titles the table, its bet) under the leave
+// button, read from the left. The top bar between the leave button and the right-hand buttons
+// is the shell's VIP button's and the top seat's, whatever the bet's length.
+engine::Text* addTableTitle(engine::Layout& screen, const QString& gameName);
 
 // "HelpPanel": a titled panel of one text, taking the touches over the table while it is open,
 // with its close button "HelpClose".

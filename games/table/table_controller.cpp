@@ -34,7 +34,7 @@ TableController::TableController(Setup setup, Widgets widgets)
       m_handlers(this),
       m_actions(this),
       m_board(m_setup.seats, m_widgets.seats, m_widgets.emptyAvatar, this),
-      m_taps(this, m_board, [this](int seat) { return avatarOf(seat); }),
+      m_taps(this, m_board, [this](int seat) { return avatarOf(seat); }, m_setup.kickFromProfile),
       m_chat(this, m_board),
       m_countdown(this, m_widgets.countdown),
       m_match(this),
@@ -135,15 +135,23 @@ void TableController::beginMatch()
 {
     m_match.cancelAll();
     m_playing = true;
+    m_leave.matchStarted();
     for (int seat = 0; seat < m_board.seats(); ++seat)
         if (const SeatView* view = m_board.view(seat))
             view->clearResult();
+}
+
+void TableController::endMatch()
+{
+    m_leave.matchEnded();
 }
 
 void TableController::applyTableState(StateList states, const TableBlock& block)
 {
     m_states = std::move(states);
     m_playing = block.playing;
+    // The full state tells anew whether a match holds the player.
+    m_leave.matchStarted();
     m_board.applySnapshot(block.mySlot, block.seats);
     m_clock.stop();
     if (block.turn.slotId >= 0)
@@ -184,11 +192,14 @@ void TableController::onSlotInTableChanged(protocol::InPacket& frame)
     if (!change)
         return;
     const int mySlotBefore = m_board.mySlot();
+    const bool replaced = m_board.players().count(change->slotId) > 0;
     const SeatBoard::Change what = m_board.applyChange(*change, services::AppState::instance().myName);
     if (what == SeatBoard::Change::None)
         return;
-    services::SoundManager::instance().PlayUISound(what == SeatBoard::Change::Sat ? QStringLiteral("join_table")
-                                                                                   : QStringLiteral("door_close"));
+    if (what == SeatBoard::Change::Left)
+        services::SoundManager::instance().PlayUISound(QStringLiteral("door_close"));
+    else if (!replaced || !m_setup.joinSoundForNewSeatOnly)
+        services::SoundManager::instance().PlayUISound(QStringLiteral("join_table"));
     if (m_board.mySlot() != mySlotBefore)
         seatsRotated();
     seatChanged(*change, what);

@@ -28,7 +28,7 @@ namespace games::table {
 //
 // Shared handlers: "SLOT_IN_TABLE_CHANGED", "SET_TURN", "ENTER_STATE", "KICK_PLAYER",
 // "OWNER_CHANGED". The game reads its own full state, "START_MATCH" and "GAMEOVER" with the
-// frame's readers and calls beginMatch() and the seat board.
+// frame's readers and calls beginMatch(), endMatch() and the seat board.
 class TableController : public entry::TableInterface {
 public:
     struct Setup {
@@ -43,6 +43,10 @@ public:
         bool shortCountdownTurn = false;
         // A kick's message waits for the table list, which shows it once it has loaded.
         bool kickMessageOnTableList = false;
+        // A change for a slot already taken replaces its player without the "join_table" sound.
+        bool joinSoundForNewSeatOnly = false;
+        // Another seat's profile offers the owner the kick ("kick" mode); else it opens plain.
+        bool kickFromProfile = false;
     };
     // The widgets the frame drives, from the game's scene.
     struct Widgets {
@@ -119,8 +123,11 @@ protected:
     StartCountdown& startCountdown() { return m_countdown; }
     LeaveFlow& leave() { return m_leave; }
     void setPlaying(bool on) { m_playing = on; }
-    // A new match: what the last one still had to do is cancelled, a match runs.
+    // A new match ("START_MATCH"): what the last one still had to do is cancelled, a match runs.
     void beginMatch();
+    // The match's "GAMEOVER", once the game has drawn it: a registered leave goes out now, and
+    // until the next match the leave button leaves at once.
+    void endMatch();
     // The state list and the snapshot of a full state, read already: states, seats, turn.
     void applyTableState(StateList states, const TableBlock& block);
     // Enters a state by id; an id the table does not hold is logged and skipped.

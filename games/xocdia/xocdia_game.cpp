@@ -2,7 +2,8 @@
 
 #include "core/protocol/out_packet.h"
 #include "entry/game_catalog.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/xocdia/xocdia_controller.h"
+#include "games/xocdia/xocdia_scene.h"
 
 namespace games::xocdia {
 
@@ -24,9 +25,10 @@ void registerGame()
 {
     entry::TableGameFacts table;
     table.scene = QStringLiteral("XocDia");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.marker = QString::fromLatin1(XocDiaControler::kMarker);
+    table.buildScene = [](engine::Node& root) { buildXocDiaScene(root); };
     table.seats = 7;
-    table.controllers = {QStringLiteral("XocDiaControler")};
+    table.controllers = {QString::fromLatin1(XocDiaControler::kName)};
     table.leaveControllers = table.controllers;
     table.quickPhrases = {QStringLiteral("Chẵn nè!"),        QStringLiteral("Xin lỗi đời quá đen"),
                           QStringLiteral("Mua nhanh nào"),   QStringLiteral("Hôm nay hên quá"),

@@ -2,7 +2,7 @@
 
 namespace games::xocdia {
 
-// Xóc đĩa's row of the catalog; its table is the placeholder table until it is built.
+// Xóc đĩa's row of the catalog and its table.
 void registerGame();
 
 } // namespace games::xocdia

@@ -26,12 +26,14 @@ void buildLobbyPotPanel(LobbyLayout& l)
         row.add("Title").pos(0, 13).size(190, 26).plainText(g.title, 18, entry::style::kBody);
         engine::Layout value = row.add("Value");
         value.pos(0, -14).size(190, 28).plainText(QStringLiteral("0"), 22, look::kBalance);
-        // The jackpot-event mark and its light, shown when "XPOT.INFO" names the game.
+        // The jackpot-event mark and its light, shown when "XPOT.INFO" names the game: in the
+        // row's top right corner, clear of the longest title and of a ten-digit pot however
+        // the light turns.
         engine::Layout light = row.add("EventLight");
-        light.pos(80, 14).size(28, 28).rect(look::kBalance, 4).active(false);
+        light.pos(86, 18).size(22, 22).rect(look::kBalance, 4).active(false);
         engine::Layout event = row.add("Event");
-        event.pos(80, 14).size(20, 20).rect(look::kRegister, 10).active(false);
-        event.add("Mark").stretch().text(QStringLiteral("<b>J</b>"), 12, Qt::white);
+        event.pos(86, 18).size(16, 16).rect(look::kRegister, 8).active(false);
+        event.add("Mark").stretch().text(QStringLiteral("<b>J</b>"), 10, Qt::white);
         l.lobbyGojEventLightList[i] = light;
         l.lobbyGojEventList[i] = event;
         const int slot = g.potSlots[kLevel];

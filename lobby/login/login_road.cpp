@@ -97,12 +97,14 @@ engine::Routine LoginRoad::LoginRoutine(QString kind, QString user, QString pass
     net::ServerConnection* c = connection();
     if (!c || !c->GetSocket().IsOpen())
         co_return; // the socket's own failure step has shown the disconnect panel
+    ++m_loginsWaiting;
     c->request(
         frame,
         [this, kind, user, password, remember](protocol::InPacket& reply) {
+            --m_loginsWaiting;
             LoginResultHandler(reply, kind, user, password, remember);
         },
-        {.owner = &m_lobby});
+        {.owner = &m_lobby, .onError = [this](const QString&) { --m_loginsWaiting; }});
 }
 
 void LoginRoad::enterLoggedIn()
@@ -274,15 +276,23 @@ void LoginRoad::CaptchaResultHandler(protocol::InPacket& reply, const std::funct
 
 void LoginRoad::QuickLoginRoutine()
 {
+    // A login on its way or done meanwhile (another press, the form) would log the player in a
+    // second time, long after they saw the first.
+    if (m_loginsWaiting > 0 || services::AppState::instance().isLoggedIn) {
+        qCDebug(lcLobby) << "lobby: quick login skipped, the player is logged in or on the way";
+        return;
+    }
     net::ServerConnection* c = connection();
     if (!c)
         return;
+    ++m_loginsWaiting;
     c->request(frames::loginNow(m_lobby.countryCode), [this](protocol::InPacket& reply) { onQuickLogin(reply); },
-               {.owner = &m_lobby});
+               {.owner = &m_lobby, .onError = [this](const QString&) { --m_loginsWaiting; }});
 }
 
 void LoginRoad::onQuickLogin(protocol::InPacket& reply)
 {
+    --m_loginsWaiting;
     const LoginReply result = LoginReply::readQuickLogin(reply);
     Utils::Log(QStringLiteral("BBBBBB"), QStringLiteral("white"));
     showSpinner(false);

@@ -56,6 +56,10 @@ private:
     void enterLoggedIn();
 
     LobbyControl& m_lobby;
+    // Login requests waiting for their replies. Each press of "Chơi ngay" ends in a quick login
+    // after a country lookup that may take long; a login on its way or done meanwhile is the
+    // one the player asked for.
+    int m_loginsWaiting = 0;
 };
 
 } // namespace lobby

@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "lobby/lobby_log.h"
+#include "lobby/tablelist/table_games.h"
 #include "lobby/tablelist/table_list.h"
 
 #include <QDebug>
@@ -16,13 +17,6 @@
 namespace lobby::tablelist {
 
 namespace {
-
-// The values a table game leaves in currentScreen when the server put the player out of
-// the table: the player is back in the game's place and has to enter zone "0" again.
-bool putOutOfTable(const QString& screen)
-{
-    return screen == u"TLMNK" || screen == u"MauBinhK" || screen == u"XocDiaK" || screen == u"PhomK";
-}
 
 // "ENTER_CHILD_PLACE": the child's name, an empty string, the byte 0. False when the name
 // cannot go on the wire.
@@ -50,7 +44,8 @@ void BetLevels::getBetAmtList()
         return;
     if (screen == u"Lobby")
         sendEnterChild(state.currentGameKey, &BetLevels::enterFirstChild);
-    else if (putOutOfTable(screen))
+    else if (isPutOutMarker(screen))
+        // Put out of a table, the player is back in the game's place: zone "0" again.
         sendEnterChild(QStringLiteral("0"), &BetLevels::requestBetList);
     else
         sendBetList();

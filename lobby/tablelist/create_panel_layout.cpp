@@ -26,12 +26,17 @@ void noHits(engine::Layout& l)
         graphic->setRaycastTarget(false);
 }
 
+// The sliders' track runs 10 below their row's middle.
+constexpr double kTrackY = -10;
+
+// Level with the track and low enough that the value bubble riding on the handle at either
+// end of the track passes above it.
 engine::Button* stepButton(engine::Layout& row, const QString& name, const QString& mark, double x)
 {
     engine::Layout b = row.add(name);
-    b.pos(x, 0).size(64, 64).rect(kStep, 32);
+    b.pos(x, kTrackY).size(56, 56).rect(kStep, 28);
     auto* button = b.component<engine::Button>();
-    b.add("Mark").stretch().text(mark, 36, Qt::white);
+    b.add("Mark").stretch().text(mark, 32, Qt::white);
     return button;
 }
 
@@ -39,7 +44,7 @@ engine::Button* stepButton(engine::Layout& row, const QString& name, const QStri
 engine::Slider* addSlider(engine::Layout& row, const QString& name, engine::Node*& bubble, engine::Text*& bubbleText)
 {
     engine::Layout s = row.add(name);
-    s.pos(0, -10).size(520, 40);
+    s.pos(0, kTrackY).size(520, 40);
     auto* slider = s.component<engine::Slider>();
     s.inside([&](engine::Layout& in) {
         engine::Layout track = in.add("Track");

@@ -13,6 +13,7 @@ namespace lobby::tablelist {
 
 namespace {
 constexpr int kNameLength = 9;
+constexpr int kSmallestBalanceSize = 16;
 } // namespace
 
 void ScreenHeader::showHeader()
@@ -24,8 +25,11 @@ void ScreenHeader::showHeader()
     if (layout.userNameText)
         layout.userNameText->setText(
             Utils::CutText(state.myDisplayName.isEmpty() ? state.myName : state.myDisplayName, kNameLength));
-    m_balances.bind(layout.manText, {.balance = ui::Balance::Man, .format = ui::BalanceFormat::GroupedOrZero});
-    m_balances.bind(layout.chipText, {.balance = ui::Balance::Chip, .format = ui::BalanceFormat::GroupedOrZero});
+    // A long balance shrinks on its line rather than wrapping onto the other.
+    m_balances.bind(layout.manText, {.balance = ui::Balance::Man, .format = ui::BalanceFormat::GroupedOrZero,
+                                     .smallestFontSize = kSmallestBalanceSize});
+    m_balances.bind(layout.chipText, {.balance = ui::Balance::Chip, .format = ui::BalanceFormat::GroupedOrZero,
+                                      .smallestFontSize = kSmallestBalanceSize});
     if (engine::Image* avatar = layout.avatar_img) {
         // A picture of our own is drawn as it is; a stand-in one is cut round.
         avatar->setCornerRadius(state.myAvatarLoaded ? 0 : avatar->node()->size().width() / 2);

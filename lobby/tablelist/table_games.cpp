@@ -48,4 +48,19 @@ QStringList tableSceneNames()
     return names;
 }
 
+bool isPutOutMarker(const QString& screen)
+{
+    if (!screen.endsWith(QLatin1Char('K')))
+        return false;
+    const QString marker = screen.chopped(1);
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
+        if (!row.table)
+            continue;
+        const QString& own = row.table->marker.isEmpty() ? row.table->scene : row.table->marker;
+        if (!own.isEmpty() && own == marker)
+            return true;
+    }
+    return false;
+}
+
 } // namespace lobby::tablelist

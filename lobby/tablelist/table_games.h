@@ -26,5 +26,8 @@ int tableCapacity(const QString& gameKey);
 QString tableSceneOf(const QString& gameKey);
 // The table scenes of every table game, in the catalog's order.
 QStringList tableSceneNames();
+// Whether a screen marker is the one a table game leaves when the server put the player out
+// of its table: its marker (or scene name) followed by "K".
+bool isPutOutMarker(const QString& screen);
 
 } // namespace lobby::tablelist

@@ -5,6 +5,7 @@
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
 #include "core/services/sound_manager.h"
+#include "core/ui/one_line_text.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/single_live.h"
@@ -39,7 +40,8 @@ void onCurrentPath(protocol::InPacket& reply)
     for (int i = 0; i < count; ++i) {
         const QString name = reply.ReadAsciiString();
         const QString value = reply.ReadString();
-        qCInfo(lcLobby).noquote() << i << "========" << kind << "|" << name << "|" << value;
+        // A trace for a developer: a player's run never shows it.
+        qCDebug(lcLobby).noquote() << i << "========" << kind << "|" << name << "|" << value;
         kind = reply.ReadAsciiString();
     }
     reply.ReadInt();
@@ -132,10 +134,11 @@ void TableList::loadData()
         invites->hasSendInvite = false;
     getBetAmtList();
     if (entry::ChatBox* chat = entry::ChatBox::instance()) {
+        // One line a label: a long one is cut rather than running into the next.
         chat->setLobbyPreview(this, [this](const QStringList& lines) {
             for (size_t i = 0; i < m_layout.chat3TextList.size(); ++i)
                 if (engine::Text* text = m_layout.chat3TextList[i])
-                    text->setText(i < size_t(lines.size()) ? lines[qsizetype(i)] : QString());
+                    ui::setCutToWidth(*text, i < size_t(lines.size()) ? lines[qsizetype(i)] : QString());
         });
         chat->loadChatData(entry::LoadingControl::CHANNEL_GENERAL, true);
     }

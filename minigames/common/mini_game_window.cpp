@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "entry/game_facts.h"
 #include "entry/shell_style.h"
+#include "minigames/common/window_moves.h"
 
 namespace minigames {
 
@@ -26,6 +27,7 @@ engine::Node* buildMiniGameWindow(engine::Node& layer, const entry::WindowFacts&
         if (handle)
             handle->setActive(false);
     });
+    makeWindowMovable(layer, *panel.node());
     return panel;
 }
 

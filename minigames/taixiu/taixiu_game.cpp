@@ -1,6 +1,7 @@
 #include "minigames/taixiu/taixiu_game.h"
 
 #include "entry/game_catalog.h"
+#include "minigames/taixiu/taixiu_window.h"
 
 namespace minigames::taixiu {
 
@@ -18,6 +19,9 @@ void registerGame()
     window.place = QPointF(-60, 0);
     window.opening = entry::WindowFacts::Opening::Pop;
     window.popScale = 0.8;
+    window.build = [](engine::Node& layer, const entry::WindowFacts& facts) {
+        return buildTaiXiuWindow(layer, facts.name, facts.title, facts.place);
+    };
     row.window = std::move(window);
 
     entry::GameCatalog::instance().add(std::move(row));

@@ -6,6 +6,7 @@
 #include "entry/shell.h"
 #include "minigames/common/mini_game_window.h"
 #include "minigames/common/minigames_log.h"
+#include "minigames/windows/launcher.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +40,8 @@ void buildWindows(engine::Node& layer, entry::LoadingControl& shell)
 void registerShellWindows()
 {
     entry::ShellWindows::add(QStringLiteral("minigames.windows"), entry::ShellWindows::Layer::MiniGames, &buildWindows);
+    entry::ShellWindows::add(QStringLiteral("minigames.launcher"), entry::ShellWindows::Layer::MiniGames,
+                             [](engine::Node& layer, entry::LoadingControl&) { buildLauncher(layer); });
 }
 
 } // namespace minigames

@@ -3,6 +3,7 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_style.h"
 
 namespace payment {
@@ -41,6 +42,9 @@ SettingLayout buildSettingLayout(engine::Node& parent)
     SettingLayout out;
     Layout panel(&parent, QStringLiteral("SettingPanel"));
     panel.stretch().rect(style::kDim).active(false).keep(out.panel);
+    // The shell's floating buttons would shine through the dimming and take presses meant for
+    // nothing: they step aside while the panel is up.
+    panel.component<entry::FloatingCover>();
     Layout body = panel.add(QStringLiteral("Body"));
     body.size(kBodyWidth, kBodyHeight).rect(style::kPanel, 24).keep(out.body);
     body.add(QStringLiteral("Title")).pos(0, kBodyHeight / 2 - 50).size(kBodyWidth - 60, 60)
@@ -49,12 +53,15 @@ SettingLayout buildSettingLayout(engine::Node& parent)
     out.backgroundMusic = addSwitch(body, QStringLiteral("BackgroundMusic"), QStringLiteral("Tắt nhạc nền"), 80);
     out.invite = addSwitch(body, QStringLiteral("Invite"), QStringLiteral("Từ chối lời mời chơi"), -10);
     out.effects = addSwitch(body, QStringLiteral("Effects"), QStringLiteral("Hiệu ứng"), -100);
-    out.feedback = style::addButton(body, QStringLiteral("BtnFeedback"), QStringLiteral("Góp ý"), -240, -240,
-                                    style::kOkButton);
+    // Three buttons with the body's margin on either side of the row.
+    constexpr double kButtonStep = 230;
+    constexpr double kButtonWidth = 200;
+    out.feedback = style::addButton(body, QStringLiteral("BtnFeedback"), QStringLiteral("Góp ý"), -kButtonStep, -240,
+                                    style::kOkButton, kButtonWidth);
     out.logout = style::addButton(body, QStringLiteral("BtnLogout"), QStringLiteral("Đăng xuất"), 0, -240,
-                                  style::kCancelButton);
-    out.close = style::addButton(body, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 240, -240,
-                                 QColor(90, 100, 130));
+                                  style::kCancelButton, kButtonWidth);
+    out.close = style::addButton(body, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), kButtonStep, -240,
+                                 QColor(90, 100, 130), kButtonWidth);
     return out;
 }
 

@@ -57,6 +57,36 @@ TEST(DemoServer, ParsesOptions)
     }
 }
 
+// The web side listens on the port after the game's unless told; with any free game port,
+// on any free port too.
+TEST(DemoServer, WebPortFollowsTheGamePortUnlessGiven)
+{
+    struct Row {
+        QStringList args;
+        bool valid;
+        quint16 webPort;
+    };
+    const Row rows[] = {
+        {{}, true, 8766},
+        {{"--port", "9000"}, true, 9001},
+        {{"--port", "0"}, true, 0},
+        {{"--port", "65535"}, true, 0},
+        {{"--port", "9000", "--web-port", "7000"}, true, 7000},
+        {{"--web-port", "0"}, true, 0},
+        {{"--web-port"}, false, 0},
+        {{"--web-port", "65536"}, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        QString error;
+        const auto options = demo::parseDemoOptions(row.args, &error);
+        ASSERT_EQ(options.has_value(), row.valid);
+        if (options) {
+            EXPECT_EQ(demo::webPortOf(*options), row.webPort);
+        }
+    }
+}
+
 TEST(DemoServer, DefaultRulesAnswerAnyRequestWithEmptySuccess)
 {
     ScriptedServer server;
@@ -103,6 +133,8 @@ TEST(DemoServer, ExecutableServesAndQuitsOnTerminate)
         10000);
     ASSERT_TRUE(listening.hasMatch()) << output.toStdString() << process.readAllStandardError().toStdString();
     EXPECT_TRUE(listening.captured(1).endsWith("/ws/gameServer"));
+    EXPECT_TRUE(QRegularExpression("serving files on http://127\\.0\\.0\\.1:\\d+/\n").match(output).hasMatch())
+        << output.toStdString();
 
     WsTestClient client;
     client.open(QUrl(listening.captured(1)));

@@ -209,6 +209,20 @@ QStringList layoutFaults(engine::Engine& engine, const LayoutRules& rules)
     return lines;
 }
 
+QStringList textsOutOfTheirParents(engine::Engine& engine, const LayoutRules& rules)
+{
+    const std::vector<LayoutPart> parts = layoutParts(engine, rules);
+    QStringList faults;
+    for (const LayoutPart& text : parts) {
+        if (!text.node->getComponent<engine::Text>())
+            continue;
+        for (const LayoutPart& parent : parts)
+            if (parent.node == text.node->parent() && !parent.rect.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(text.rect))
+                faults << text.path;
+    }
+    return faults;
+}
+
 QStringList checkLayout(engine::Engine& engine, const LayoutRules& rules, const char* name)
 {
     const std::vector<LayoutPart> parts = layoutParts(engine, rules);
@@ -242,6 +256,8 @@ LayoutRules tableRules()
         {QStringLiteral("*/Seat*/Ring"), QStringLiteral("*/Seat*/Avatar")},
         {QStringLiteral("*/Seat*/Owner*"), QStringLiteral("*/Seat*/Avatar")},
         {QStringLiteral("*/Seat*/Owner*"), QStringLiteral("*/Seat*/Ring")},
+        // The ring's round edge meets the name panel under the avatar.
+        {QStringLiteral("*/Seat*/Ring"), QStringLiteral("*/Seat*/Panel")},
         // A chat bubble and an emoticon are shown for a moment over whatever is there.
         {QStringLiteral("*/Seat*/Bubble*"), QStringLiteral("*")},
         {QStringLiteral("*/Seat*/Emoticon"), QStringLiteral("*")},
@@ -256,7 +272,26 @@ LayoutRules tableRules()
 
 LayoutRules screenRules()
 {
-    return {};
+    LayoutRules rules;
+    // A screen's header bar is the ground of its pieces and of the shell's floating buttons.
+    rules.backdrops = {QStringLiteral("*/TopBar")};
+    // A slider's track, fill and handle lie on one another.
+    rules.intended = {
+        {QStringLiteral("*/Track"), QStringLiteral("*/Fill"), true},
+        {QStringLiteral("*/Track"), QStringLiteral("*/Handle"), true},
+        {QStringLiteral("*/Fill"), QStringLiteral("*/Handle"), true},
+    };
+    // The shell's dialogs open over whatever screen is shown, each over the ones before it.
+    for (const char* dialog : {"CheckVerPanel", "CheckVerPanel2", "ConfirmDialog", "QuestionDialog", "ErrorPanel",
+                               "ErrorPanel2"})
+        rules.overlays << QStringLiteral("LoadingControl/Dialogs/") + QString::fromLatin1(dialog);
+    // The chat box opens over the screen, its emoticon picker over its lines; a tab's lit face
+    // is the ground of its label, a partner's online dot sits on the avatar's edge.
+    rules.overlays << QStringLiteral("LoadingControl/Areas/Chat/ChatBox")
+                   << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/EmoticonPicker");
+    rules.backdrops << QStringLiteral("LoadingControl/Areas/Chat/ChatBox/Tab*/On");
+    rules.intended.push_back({QStringLiteral("*/Conversations/*/Avatar"), QStringLiteral("*/Conversations/*/Dot"), true});
+    return rules;
 }
 
 LayoutRules operator+(LayoutRules base, const LayoutRules& extra)

@@ -55,6 +55,10 @@ QStringList layoutFaults(engine::Engine& engine, const LayoutRules& rules);
 // parts outlined.
 QStringList checkLayout(engine::Engine& engine, const LayoutRules& rules, const char* name);
 
+// The texts whose letters run out of the part they lie on (a text in a pill, a row, a button):
+// the check itself lets a part cover its own parent. One path each.
+QStringList textsOutOfTheirParents(engine::Engine& engine, const LayoutRules& rules);
+
 // What every table shares: the seat pieces that lie on one another by design.
 LayoutRules tableRules();
 // What every screen shares: the shell's own corner pieces.

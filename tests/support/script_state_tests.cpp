@@ -68,6 +68,22 @@ TEST_F(ScriptStateTest, LastingRulesAnswerBetweenExpectations)
     EXPECT_EQ(m_state.failures().size(), 1);
 }
 
+TEST_F(ScriptStateTest, ARuleLaidOverAnotherHandsOnWhatItDoesNotTake)
+{
+    EXPECT_FALSE(m_state.rule(7));
+    m_state.setRule(7, marking("first"));
+    const Handler before = m_state.rule(7);
+    ASSERT_TRUE(before);
+    m_state.setRule(7, [this, before](const ReceivedFrame& frame, Session& session) {
+        m_ran.append(QStringLiteral("over"));
+        before(frame, session);
+    });
+    EXPECT_EQ(deliver(7), QStringLiteral("first"));
+    EXPECT_EQ(m_ran, QStringList({"over", "first"}));
+    m_state.removeRule(7);
+    EXPECT_FALSE(m_state.rule(7));
+}
+
 TEST_F(ScriptStateTest, FallbackAnswersOnlyWhileNothingIsExpected)
 {
     m_state.setFallback(marking("fallback"));

@@ -12,9 +12,11 @@
 #include "platform/services.h"
 #include "tests/support/engine_steps.h"
 #include "tests/support/test_data.h"
+#include "tools/scripted_server/handler.h"
 
 #include <QCoreApplication>
 #include <QSslCertificate>
+#include <memory>
 #include <stdexcept>
 
 namespace testsupport {
@@ -29,6 +31,9 @@ void resetAppState()
     state.currentGameKey.clear();
     state.verifiedPhone.clear();
     state.activationRequested = false;
+    // A table entered in one world would otherwise ask the next world's server for its mode.
+    state.requestedClientMode = 0;
+    state.clientMode = 0;
 }
 } // namespace
 
@@ -150,6 +155,25 @@ std::optional<QByteArray> ShellTestWorld::waitFor(const char* command, int timeo
 {
     const std::optional<ReceivedFrame> frame = nextFrame(command, timeoutMs);
     return frame ? std::optional<QByteArray>(frame->body()) : std::nullopt;
+}
+
+bool ShellTestWorld::roundTrip()
+{
+    net::ServerConnection* connection = net::ServerConnection::Current();
+    if (!connection || !m_server)
+        return false;
+    // A command the client never sends itself, answered here and nowhere else.
+    const char* marker = "GET_REMAIN_DURATION";
+    m_server->on(codeOf(marker), replySuccess());
+    protocol::OutPacket request{QString::fromLatin1(marker)};
+    request.WriteHeader();
+    auto answered = std::make_shared<bool>(false);
+    engine::Node* owner = m_engine.root().createChild(QStringLiteral("RoundTrip"));
+    connection->request(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
+                        {.owner = owner, .track = false});
+    const bool done = waitUntil([answered] { return *answered; });
+    owner->destroy();
+    return done;
 }
 
 QStringList ShellTestWorld::receivedCommands(const QStringList& only)

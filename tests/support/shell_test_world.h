@@ -65,6 +65,11 @@ public:
     std::optional<ReceivedFrame> nextFrame(const char* command, int timeoutMs = 5000);
     // The same frame's fields, after the code.
     std::optional<QByteArray> waitFor(const char* command, int timeoutMs = 5000);
+    // A request and its reply, both ways behind everything sent before, waited for with the
+    // clock held: once it returns true the server has every frame the client sent earlier and
+    // the client has handled every frame the server sent earlier. A reply that itself sends a
+    // request is not waited for further.
+    [[nodiscard]] bool roundTrip();
     // The names of the commands the server received so far, in order; with `only`, just those.
     QStringList receivedCommands(const QStringList& only = {});
 

@@ -1,4 +1,5 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -19,8 +20,6 @@ constexpr quint16 kPmList = 701;
 constexpr quint16 kPmSubs = 744;
 constexpr int kTableChannel = 4;
 constexpr int kConversations = 2;
-// Who the demo says the player is; the login rules name the player the same way.
-const QByteArray kDemoName = "demo";
 
 struct Line {
     const char* name;
@@ -67,7 +66,8 @@ QByteArray conversations()
     return f.bytes;
 }
 
-QByteArray messages(qint64 partnerId, int offset)
+// The player's own lines carry `me`, the name the login gave.
+QByteArray messages(const QByteArray& me, qint64 partnerId, int offset)
 {
     Fields f;
     const Partner* partner = nullptr;
@@ -77,14 +77,15 @@ QByteArray messages(qint64 partnerId, int offset)
     if (!partner || offset > 0)
         return f.byte(0).bytes;
     f.byte(2);
-    f.int64(0).shortText(kDemoName).string(QStringLiteral("Tối nay chơi Phỏm không?"));
+    f.int64(0).shortText(me).string(QStringLiteral("Tối nay chơi Phỏm không?"));
     f.int64(0).shortText(partner->name).string(QStringLiteral("Chào bạn, mình là ") + QString::fromLatin1(partner->name));
     return f.bytes;
 }
 } // namespace
 
-void addChatRules(testsupport::ScriptedServer& server)
+void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
+    const auto me = [world](const testsupport::Session& session) { return world->visitor(session.clientId()).account.name; };
     server.on(kChatSubs, testsupport::replySuccess());
     server.on(kChatLoad, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
@@ -94,22 +95,22 @@ void addChatRules(testsupport::ScriptedServer& server)
             kChatLoad, channel == kTableChannel ? page(kTableLines, offset) : page(kGeneralLines, offset)));
     });
     // A general line comes back to everyone, the sender too.
-    server.on(kChatSend, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    server.on(kChatSend, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
         const QString text = in.string();
-        session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(kDemoName).string(text).bytes));
+        session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(me(session)).string(text).bytes));
     });
     // What the player says at a table comes back as the table's broadcast.
-    server.on(kBroadcast, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    server.on(kBroadcast, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
         const QString text = in.string();
         const QByteArray code = in.shortText();
         const int kind = in.byte();
         session.send(testsupport::frameWithCode(
-            kBroadcast, Fields().shortText(kDemoName).string(text).shortText(code).byte(kind).bytes));
+            kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes));
     });
     server.on(kPmSubs, testsupport::replySuccess());
-    server.on(kPmList, [](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    server.on(kPmList, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
         if (in.byte() == kConversations) {
             session.send(testsupport::successReply(kPmList, conversations()));
@@ -117,7 +118,7 @@ void addChatRules(testsupport::ScriptedServer& server)
         }
         const qint64 partner = in.int64();
         const int offset = in.byte();
-        session.send(testsupport::successReply(kPmList, messages(partner, offset)));
+        session.send(testsupport::successReply(kPmList, messages(me(session), partner, offset)));
     });
 }
 

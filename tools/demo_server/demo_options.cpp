@@ -21,6 +21,13 @@ std::optional<uint> numberAfter(const QStringList& args, qsizetype& i, uint low,
 }
 } // namespace
 
+quint16 webPortOf(const DemoOptions& options)
+{
+    if (options.webPort)
+        return *options.webPort;
+    return options.port == 0 || options.port == 65535 ? 0 : quint16(options.port + 1);
+}
+
 std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* error)
 {
     DemoOptions options;
@@ -40,6 +47,11 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
                 return std::nullopt;
             }
             options.port = static_cast<quint16>(port);
+        } else if (arg == QLatin1String("--web-port")) {
+            const auto port = numberAfter(args, i, 0, 65535, error);
+            if (!port)
+                return std::nullopt;
+            options.webPort = quint16(*port);
         } else if (arg == QLatin1String("--tls")) {
             if (i + 2 >= args.size()) {
                 *error = QStringLiteral("--tls needs a certificate file and a key file");
@@ -102,9 +114,12 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
 QString demoUsage()
 {
     return QStringLiteral(
-        "usage: portal-demo-server [--port N] [--tls CERT KEY] [--seed N] [--pace normal|fast|instant]\n"
-        "                          [--matches N] [--bots N] [--dealer player|bot] [--tlmn-reading classic|board]\n"
+        "usage: portal-demo-server [--port N] [--web-port N] [--tls CERT KEY] [--seed N]\n"
+        "                          [--pace normal|fast|instant] [--matches N] [--bots N] [--dealer player|bot]\n"
+        "                          [--tlmn-reading classic|board]\n"
         "  --port N         listen on 127.0.0.1:N (default 8765; 0 picks a free port)\n"
+        "  --web-port N     serve the country lookup, the version file, the bundles and the pages the\n"
+        "                   demo hands out on http://127.0.0.1:N (default: the port after --port)\n"
         "  --tls CERT KEY   speak wss with this PEM certificate chain and key\n"
         "  --seed N         the first Tiến lên room's shuffles (default 1; each later room the next)\n"
         "  --pace P         normal (count-down, turn clocks, bots think), fast, or instant (no waiting)\n"

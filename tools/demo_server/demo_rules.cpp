@@ -1,6 +1,7 @@
 #include "tools/demo_server/demo_rules.h"
 
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/taixiu_clock.h"
 
 #include "tools/scripted_server/scripted_server.h"
 
@@ -12,26 +13,33 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
     static constexpr AddRules areas[] = {
         addDefaultRules,
         addLobbyRoadRules,
-        addNoticeRules,
-        addChatRules,
     };
     for (const AddRules add : areas)
         add(server);
     using AddWorldRules = void (*)(testsupport::ScriptedServer&, const std::shared_ptr<DemoWorld>&);
     static constexpr AddWorldRules worldAreas[] = {
         addLoginRules,
+        addNoticeRules,
+        addChatRules,
         addTableListRules,
         addTableRules,
         addTlmnTableRules,
         addMaubinhTableRules,
         addXiDachTableRules,
+        addXocDiaTableRules,
         addXiToPokerTableRules,
         addPhomTableRules,
+        addChanTableRules,
+        addChessZoneRules,
     };
     for (const AddWorldRules add : worldAreas)
         add(server, world);
+    std::shared_ptr<TaiXiuClock> taixiu = addTaiXiuRules(server, world);
     // Runs on the server thread, the rooms' own, also when the server stops.
-    server.setLeaveObserver([world](quint64 clientId) { world->forget(clientId); });
+    server.setLeaveObserver([world, taixiu](quint64 clientId) {
+        world->forget(clientId);
+        taixiu->leave(clientId);
+    });
 }
 
 void addAllRules(testsupport::ScriptedServer& server)

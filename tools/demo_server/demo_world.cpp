@@ -40,7 +40,20 @@ qint64 Ledger::total() const
                            [](qint64 sum, const auto& entry) { return sum + entry.second; });
 }
 
-DemoWorld::DemoWorld(TableSettings settings) : m_settings(settings) {}
+DemoWorld::DemoWorld(TableSettings settings) : m_settings(settings)
+{
+    m_accounts.emplace(kDemoPlayerName, Account{});
+}
+
+const Account& DemoWorld::logIn(quint64 clientId, const QByteArray& name)
+{
+    auto it = m_accounts.find(name);
+    if (it == m_accounts.end())
+        it = m_accounts.emplace(name, Account{name, ++m_lastUserId}).first;
+    m_ledger.open(name, kDemoOpeningChips);
+    visitor(clientId).account = it->second;
+    return it->second;
+}
 
 DemoWorld::~DemoWorld() = default;
 
@@ -84,6 +97,13 @@ void DemoWorld::forget(quint64 clientId)
 {
     m_rooms.erase(clientId);
     m_visitors.erase(clientId);
+    for (const auto& forgetter : m_forgetters)
+        forgetter(clientId);
+}
+
+void DemoWorld::addForgetter(std::function<void(quint64 clientId)> forget)
+{
+    m_forgetters.push_back(std::move(forget));
 }
 
 } // namespace demo

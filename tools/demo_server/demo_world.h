@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace testsupport {
 class ScriptedServer;
@@ -61,10 +64,27 @@ private:
     std::map<QByteArray, qint64> m_balances;
 };
 
+// The demo's own player: what "Chơi ngay" and a social login log in as, and who a connection
+// that never logged in plays as.
+inline constexpr const char* kDemoPlayerName = "demo";
+inline constexpr qint64 kDemoPlayerId = 1001;
+// The opening balance of a demo player (what the profile shows) and the second balance, which
+// no table moves.
+inline constexpr qint64 kDemoOpeningChips = 1250000;
+inline constexpr qint64 kDemoManBalance = 5000;
+
+// A player the demo knows. Every reply about the logged-in player (the login, the profile, the
+// seat at a table, the chat) names it the same way; its chips are the ledger's under its name.
+struct Account {
+    QByteArray name = kDemoPlayerName;
+    qint64 userId = kDemoPlayerId;
+    QByteArray avatar = "1";
+    qint64 manBalance = kDemoManBalance;
+};
+
 // A connection as the rules know it. Server thread only.
 struct Visitor {
-    QByteArray name = "demo";
-    qint64 userId = 1001;
+    Account account;
     // The places entered below the lobby: the game, then the zone.
     QByteArrayList path;
     // The bet level of the table last entered or created.
@@ -82,11 +102,19 @@ public:
     DemoWorld& operator=(const DemoWorld&) = delete;
 
     const TableSettings& settings() const { return m_settings; }
+    // Where the demo's web side listens (demo_web.h), set before the server starts; until then
+    // the rules hand out loopback addresses where nothing answers.
+    void setWebRoot(const QUrl& root) { m_webRoot = root; }
+    // The address of `path` there, as the rules hand it out.
+    QString webAddress(const char* path) const { return m_webRoot.toString() + QLatin1String(path); }
     Ledger& ledger() { return m_ledger; }
     const Ledger& ledger() const { return m_ledger; }
 
     // Server thread only, from here on.
     Visitor& visitor(quint64 clientId) { return m_visitors[clientId]; }
+    // The connection logs in as `name`: the account of that name, made (with the next id and
+    // the opening balance) on its first login.
+    const Account& logIn(quint64 clientId, const QByteArray& name);
     // How a game's rooms are made; each game's rules add theirs under its game key.
     using RoomMaker = std::function<std::unique_ptr<TableRoom>(const RoomSetup&)>;
     void addRoomKind(const QByteArray& gameKey, RoomMaker make);
@@ -98,15 +126,21 @@ public:
     // none); null for a game without rooms.
     TableRoom* openRoom(testsupport::ScriptedServer& server, quint64 clientId);
     void closeRoom(quint64 clientId);
-    // A connection gone: its room and what was known of it.
+    // A connection gone: its room and what was known of it, also by the areas that keep their
+    // own (server thread, like everything here).
     void forget(quint64 clientId);
+    void addForgetter(std::function<void(quint64 clientId)> forget);
 
 private:
     TableSettings m_settings;
+    QUrl m_webRoot{QStringLiteral("http://127.0.0.1:9")};
     Ledger m_ledger;
     std::map<quint64, Visitor> m_visitors;
+    std::map<QByteArray, Account> m_accounts;
+    qint64 m_lastUserId = kDemoPlayerId;
     std::map<QByteArray, RoomMaker> m_roomKinds;
     std::map<quint64, std::unique_ptr<TableRoom>> m_rooms;
+    std::vector<std::function<void(quint64)>> m_forgetters;
     // Each room's shuffles start from the next seed, so a run's rooms repeat from run to run.
     quint32 m_roomsOpened = 0;
 };
@@ -114,7 +148,5 @@ private:
 // The chips a bet level of a game's tables stakes.
 qint64 betOfLevel(const QByteArray& game, int level);
 
-// The opening balance of a demo player (what the profile shows).
-inline constexpr qint64 kDemoOpeningChips = 1250000;
 
 } // namespace demo

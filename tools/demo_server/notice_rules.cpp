@@ -1,4 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/web_pages.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -25,20 +27,21 @@ struct DemoEvent {
 
 constexpr DemoEvent kEvents[] = {
     {1, "Nạp thẻ nhân đôi cuối tuần", "Nạp thẻ thứ bảy và chủ nhật nhận thêm 100% giá trị.",
-     "https://example.com/su-kien/nap-the",
+     kTopUpEventPath,
      "Từ 0h thứ bảy đến 24h chủ nhật, mỗi lần nạp thẻ được cộng thêm 100% Gold.\nÁp dụng cho mọi nhà mạng."},
     {2, "Đua top Tiến lên", "Mười người thắng nhiều nhất tuần nhận quà.", "",
      "Bảng xếp hạng chốt lúc 22h chủ nhật. Quà được gửi vào hộp thư trong ngày thứ hai."},
-    {3, "Giờ vàng Tài xỉu", "Từ 20h đến 21h mỗi ngày, hoàn 5% tiền cược.", "https://example.com/su-kien/gio-vang",
+    {3, "Giờ vàng Tài xỉu", "Từ 20h đến 21h mỗi ngày, hoàn 5% tiền cược.", kGoldenHourEventPath,
      "Trong giờ vàng, mọi ván Tài xỉu thua được hoàn 5% tiền cược vào cuối ngày."},
 };
 
-Fields eventList()
+// The links are the demo's own pages.
+Fields eventList(const DemoWorld& world)
 {
     Fields w;
     w.byte(int(std::size(kEvents)));
     for (const DemoEvent& e : kEvents)
-        w.int32(e.id).string(e.title).string(e.summary).string(e.link);
+        w.int32(e.id).string(e.title).string(e.summary).string(*e.link ? world.webAddress(e.link) : QString());
     return w;
 }
 
@@ -64,10 +67,10 @@ Fields zonePlayers()
 }
 } // namespace
 
-void addNoticeRules(testsupport::ScriptedServer& server)
+void addNoticeRules(testsupport::ScriptedServer& server, const std::shared_ptr<DemoWorld>& world)
 {
-    server.on(kEventList, [](const testsupport::ReceivedFrame&, testsupport::Session& session) {
-        session.send(testsupport::successReply(kEventList, eventList().bytes));
+    server.on(kEventList, [world](const testsupport::ReceivedFrame&, testsupport::Session& session) {
+        session.send(testsupport::successReply(kEventList, eventList(*world).bytes));
         // A jackpot somewhere, so the banner shows while the panel is looked at.
         session.send(testsupport::frameWithCode(kNotifyAll, Fields()
                                                                 .byte(0)

@@ -88,6 +88,20 @@ QByteArray snapshotFields(const TableSnapshot& s)
     return f.bytes;
 }
 
+QByteArray boardFields(const Board& board)
+{
+    Fields f;
+    writeBoard(f, board);
+    return f.bytes;
+}
+
+std::optional<Board> readBoardFields(const QByteArray& fields)
+{
+    StrictReader in{fields};
+    Board board = readBoard(in);
+    return readWhole(in, std::move(board));
+}
+
 QByteArray snapshotHeadFields(const TableSnapshot& s)
 {
     Fields f;

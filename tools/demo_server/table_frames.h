@@ -95,6 +95,9 @@ std::optional<TableSnapshot> readSnapshot(const QByteArray& fields);
 // reading it back leaves the game's board bytes in `rest`.
 QByteArray snapshotHeadFields(const TableSnapshot& snapshot);
 std::optional<TableSnapshot> readSnapshotHead(const QByteArray& fields, QByteArray* rest);
+// The board alone, for a game that sends it whether or not a match runs.
+QByteArray boardFields(const Board& board);
+std::optional<Board> readBoardFields(const QByteArray& fields);
 
 // "SLOT_IN_TABLE_CHANGED": the seat's fields in the seat change's own order; an empty nick frees
 // the slot.

@@ -36,9 +36,12 @@ TableRoom::TableRoom(const RoomSetup& setup, int maxBots)
         RoomSeat seat;
         seat.slot = slot;
         if (slot == m_mySlot) {
-            seat.name = setup.visitor.name;
-            seat.userId = setup.visitor.userId;
-            seat.avatar = "1";
+            // The player sits as the account the login gave, as the profile names it.
+            const Account& account = setup.visitor.account;
+            seat.name = account.name;
+            seat.userId = account.userId;
+            seat.avatar = account.avatar;
+            seat.manBalance = account.manBalance;
             seat.bot = false;
             m_ledger.open(seat.name, kDemoOpeningChips);
         } else {
@@ -141,6 +144,7 @@ frames::SeatEntry TableRoom::seatEntry(const RoomSeat& seat) const
     e.nick = seat.name;
     e.avatar = seat.avatar;
     e.balance = balanceOf(seat);
+    e.manBalance = seat.manBalance;
     e.isOwner = seat.slot == m_ownerSlot;
     return e;
 }
@@ -164,7 +168,7 @@ void TableRoom::addChips(int slot, qint64 delta)
 void TableRoom::sendBalances() const
 {
     for (const RoomSeat& seat : m_seats)
-        send(frames::balanceChangedFrame({seat.slot == m_mySlot ? -1 : seat.slot, balanceOf(seat), 0}));
+        send(frames::balanceChangedFrame({seat.slot == m_mySlot ? -1 : seat.slot, balanceOf(seat), seat.manBalance}));
 }
 
 } // namespace demo

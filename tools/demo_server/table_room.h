@@ -29,6 +29,7 @@ struct RoomSeat {
     QByteArray name;
     qint64 userId = 0;
     QByteArray avatar;
+    qint64 manBalance = 0; // the second balance, which no table moves
     bool bot = true;
 };
 

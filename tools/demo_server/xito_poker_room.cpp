@@ -196,6 +196,12 @@ void XiToPokerRoom::raise(const QByteArray& body)
 
 void XiToPokerRoom::open()
 {
+    // Xì tố's last turn (the call takes everything): the player goes all in and the hands open.
+    if (m_variant == Variant::XiTo && playing() && m_match->turn() == mySlot()
+        && m_match->turnKind(mySlot()) == TurnKind::Last) {
+        playerAct("OPEN", Act::Call, 0);
+        return;
+    }
     reply(frames::codeOf("OPEN"), std::string("Chưa đến lúc mở bài."));
 }
 

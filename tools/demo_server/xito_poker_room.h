@@ -42,6 +42,7 @@ public:
     void check();
     void call();
     void raise(const QByteArray& body);
+    // Xì tố's all in at the last turn; refused anywhere else.
     void open();
 
 private:

@@ -17,6 +17,13 @@ void ScriptState::setRule(quint16 code, Handler handler)
     m_rules[code] = std::move(handler);
 }
 
+Handler ScriptState::rule(quint16 code) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_rules.find(code);
+    return it == m_rules.end() ? Handler() : it->second;
+}
+
 void ScriptState::removeRule(quint16 code)
 {
     std::lock_guard lock(m_mutex);

@@ -23,6 +23,7 @@ class ScriptState
 public:
     void setRule(quint16 code, Handler handler);
     void removeRule(quint16 code);
+    Handler rule(quint16 code) const;
     void setFallback(Handler handler);
     void setObserver(FrameObserver observer);
     FrameObserver observer() const;

@@ -109,6 +109,11 @@ void ScriptedServer::on(quint16 code, Handler handler)
     m_state.setRule(code, std::move(handler));
 }
 
+Handler ScriptedServer::rule(quint16 code) const
+{
+    return m_state.rule(code);
+}
+
 void ScriptedServer::removeRule(quint16 code)
 {
     m_state.removeRule(code);

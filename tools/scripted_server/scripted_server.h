@@ -59,6 +59,9 @@ public:
     // Lasting rules: answer every frame of this code until replaced or removed.
     void on(quint16 code, Handler handler);
     void removeRule(quint16 code);
+    // The lasting rule of the code, empty when none: a rule installed over it may hand on the
+    // frames it does not take.
+    Handler rule(quint16 code) const;
     // Answers frames no rule covers, while no expectation is pending.
     void onUnmatched(Handler handler);
     // Sees every well-formed frame first.

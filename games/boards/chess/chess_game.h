@@ -2,7 +2,7 @@
 
 namespace games::boards::chess {
 
-// Cờ vua's row of the catalog; it waits in the chess room, a placeholder until it is built.
+// Cờ vua's row of the catalog: it waits in the chess wait room and plays at the chess table.
 void registerGame();
 
 } // namespace games::boards::chess

@@ -7,7 +7,7 @@ namespace games::boards::xiangqi {
 namespace {
 
 void addRow(const char* zoneKey, const char* gameKey, const QString& title, const QString& tileTitle,
-            const QString& mark)
+            const QString& mark, bool offersHandicap)
 {
     entry::GameRow row;
     row.zoneKey = QString::fromLatin1(zoneKey);
@@ -16,6 +16,11 @@ void addRow(const char* zoneKey, const char* gameKey, const QString& title, cons
     row.entryScene = QStringLiteral("WaitChessScene");
     row.entryWait = {0.5, true};
     row.tile = entry::LobbyTile{tileTitle, mark};
+    entry::BoardGameFacts board;
+    // Both play on the xiangqi table, a stand-in until its board is built.
+    board.tableScene = QStringLiteral("TableChessTuongScene");
+    board.offersHandicap = offersHandicap;
+    row.board = std::move(board);
     entry::GameCatalog::instance().add(std::move(row));
 }
 
@@ -23,9 +28,9 @@ void addRow(const char* zoneKey, const char* gameKey, const QString& title, cons
 
 void registerGame()
 {
-    addRow("cotuong", "xiangqi", QStringLiteral("Cờ Tướng"), QStringLiteral("Cờ tướng"), QStringLiteral("CT"));
-    // Cờ úp: the same board with the pieces face down.
-    addRow("coup", "mystery_xiangqi", QStringLiteral("Cờ Úp"), QStringLiteral("Cờ úp"), QStringLiteral("CU"));
+    addRow("cotuong", "xiangqi", QStringLiteral("Cờ Tướng"), QStringLiteral("Cờ tướng"), QStringLiteral("CT"), true);
+    // Cờ úp: the same board with the pieces face down, and no handicap to offer.
+    addRow("coup", "mystery_xiangqi", QStringLiteral("Cờ Úp"), QStringLiteral("Cờ úp"), QStringLiteral("CU"), false);
 }
 
 } // namespace games::boards::xiangqi

@@ -2,7 +2,8 @@
 
 namespace games::boards::xiangqi {
 
-// The rows of Cờ tướng and of Cờ úp, its variant on the same board; both wait in the chess room, a placeholder until it is built.
+// The rows of Cờ tướng and of Cờ úp, its variant on the same board; both wait in the chess wait
+// room and play at the xiangqi table, a stand-in until its board is built.
 void registerGame();
 
 } // namespace games::boards::xiangqi

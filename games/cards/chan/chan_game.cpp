@@ -2,7 +2,8 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
-#include "games/table/placeholder_table_scene.h"
+#include "games/cards/chan/chan_controller.h"
+#include "games/cards/chan/chan_scene.h"
 
 namespace games::cards::chan {
 
@@ -11,7 +12,8 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("Chan");
-    table.buildScene = placeholderTableScene(table.scene);
+    table.marker = QString::fromLatin1(ChanController::kMarker);
+    table.buildScene = [](engine::Node& root) { buildChanScene(root); };
     table.seats = 4;
     table.controllers = {QStringLiteral("ChanController")};
     table.leaveControllers = table.controllers;

@@ -2,7 +2,7 @@
 
 namespace games::cards::chan {
 
-// Chắn's row of the catalog; its table is the placeholder table until it is built.
+// Chắn's row of the catalog and its table.
 void registerGame();
 
 } // namespace games::cards::chan

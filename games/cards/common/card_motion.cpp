@@ -41,9 +41,10 @@ void turnTo(engine::Node* card, const QString& picture, double toEdge, double ba
         });
 }
 
-void turnToFace(engine::Node* card, int id, double toEdge, double back, std::function<void()> done)
+void turnToFace(engine::Node* card, int id, double toEdge, double back, std::function<void()> done,
+                const CardDeck& deck)
 {
-    turnTo(card, facePicture(id), toEdge, back, std::move(done));
+    turnTo(card, deck.faceOf(id), toEdge, back, std::move(done));
 }
 
 void deal(engine::Node* card, QPointF to, int id, double delay, int order, std::function<void()> done)

@@ -5,13 +5,13 @@
 
 namespace games::cards {
 
-engine::Node* makeCardNode(engine::Node* parent, int id, CardSide side)
+engine::Node* makeCardNode(engine::Node* parent, int id, CardSide side, const CardDeck& deck)
 {
     if (!parent)
         return nullptr;
     engine::Node* card = parent->createChild(QStringLiteral("Card"));
-    card->setSize(kCardSize);
-    card->addComponent<engine::Image>(side == CardSide::Face ? facePicture(id) : backPicture());
+    card->setSize(deck.size);
+    card->addComponent<engine::Image>(side == CardSide::Face ? deck.faceOf(id) : deck.back);
     engine::Node* border = card->createChild(QString::fromLatin1(kBorderName));
     border->stretchToParent();
     auto* ring = border->addComponent<engine::Image>();
@@ -34,16 +34,16 @@ engine::Node* cardBorder(const engine::Node* card)
     return card ? card->findChild(QString::fromLatin1(kBorderName)) : nullptr;
 }
 
-void showFace(engine::Node* card, int id)
+void showFace(engine::Node* card, int id, const CardDeck& deck)
 {
     if (engine::Image* image = cardImage(card))
-        image->setSprite(facePicture(id));
+        image->setSprite(deck.faceOf(id));
 }
 
-void showBack(engine::Node* card)
+void showBack(engine::Node* card, const CardDeck& deck)
 {
     if (engine::Image* image = cardImage(card))
-        image->setSprite(backPicture());
+        image->setSprite(deck.back);
 }
 
 QString cardPicture(const engine::Node* card)

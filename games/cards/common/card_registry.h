@@ -10,7 +10,8 @@
 #include "games/cards/common/card_node.h"
 #include "engine/object.h"
 
-#include <vector>
+#include <cstddef>
+#include <unordered_map>
 
 namespace engine {
 class Node;
@@ -24,7 +25,7 @@ public:
     CardRegistry(const CardRegistry&) = delete;
     CardRegistry& operator=(const CardRegistry&) = delete;
 
-    engine::Node* make(engine::Node* parent, int id, CardSide side);
+    engine::Node* make(engine::Node* parent, int id, CardSide side, const CardDeck& deck = frenchDeck());
     // Takes a card made otherwise (a copy of a template) into this match; null is ignored.
     void adopt(engine::Node* card);
     // Destroys one card now (hidden at once, gone at the end of the frame).
@@ -38,7 +39,11 @@ public:
 private:
     void prune();
 
-    std::vector<engine::Weak<engine::Node>> m_cards;
+    // By address, so that a match of many cards adds and finds each at once; an entry whose card
+    // is gone (its address maybe taken by a new node) counts as no card.
+    std::unordered_map<const engine::Node*, engine::Weak<engine::Node>> m_cards;
+    // Cards gone elsewhere are swept out once the registry has doubled since the last sweep.
+    std::size_t m_sweepAt = 0;
 };
 
 } // namespace games::cards

@@ -133,9 +133,8 @@ bool HandRow::insert(int id, int index, QPointF from, std::function<void()> done
     auto* ctrl = card->addComponent<HandCardCtrl>(this);
     m_cards.insert(m_cards.begin() + at, Entry{id, card, ctrl});
     for (size_t i = size_t(at) + 1; i < m_cards.size(); ++i) {
-        const HandCardCtrl* c = m_cards[i].ctrl.get();
-        motion::slideTo(m_cards[i].node.get(), slot(int(i)) + QPointF(0, c && c->raised() ? kRaisedHeight : 0),
-                        speeds::kCloseUp);
+        lowerInPlace(m_cards[i]);
+        motion::slideTo(m_cards[i].node.get(), slot(int(i)), speeds::kCloseUp);
     }
     ++m_dealing;
     const int generation = m_generation;
@@ -213,7 +212,7 @@ void HandRow::lowerAll()
             ctrl->setRaised(false);
 }
 
-std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids)
+std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids, std::vector<int>* places)
 {
     // Cards leave a hand at rest: a drag is let go and a swap lands first.
     if (m_dragging)
@@ -233,11 +232,30 @@ std::vector<engine::Node*> HandRow::take(const std::vector<int>& ids)
             ctrl->destroy();
         }
         out.push_back(e.node.get());
+        if (places)
+            places->push_back(int(
+                std::count_if(m_cards.begin(), m_cards.begin() + index, [](const Entry& c) { return bool(c.node); })));
     }
     return out;
 }
 
 void HandRow::closeUp(double seconds, std::function<void()> done)
+{
+    closeUpLowering(seconds, kMaxHandCards, std::move(done));
+}
+
+void HandRow::lowerInPlace(const Entry& entry) const
+{
+    HandCardCtrl* ctrl = entry.ctrl.get();
+    engine::Node* node = entry.node.get();
+    if (!ctrl || !node || !ctrl->raised())
+        return;
+    const QPointF at = node->position();
+    ctrl->setRaised(false);
+    node->setPosition(at);
+}
+
+void HandRow::closeUpLowering(double seconds, int from, std::function<void()> done)
 {
     std::erase_if(m_cards, [](const Entry& e) { return !e.node; });
     if (m_cards.empty()) {
@@ -260,6 +278,8 @@ void HandRow::closeUp(double seconds, std::function<void()> done)
         becameIdle();
     };
     for (size_t i = 0; i < m_cards.size(); ++i) {
+        if (int(i) >= from)
+            lowerInPlace(m_cards[i]);
         const HandCardCtrl* ctrl = m_cards[i].ctrl.get();
         const QPointF to = slot(int(i)) + QPointF(0, ctrl && ctrl->raised() ? kRaisedHeight : 0);
         motion::slideTo(m_cards[i].node.get(), to, seconds, arrived);

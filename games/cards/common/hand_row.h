@@ -52,7 +52,7 @@ public:
     void clear();
     // One drawn card: face down from `from` (in the row) to place `index` (the end when beyond
     // the hand) in kDrawSlide, turning face up on the way; the cards from that place on slide
-    // one place to the right. The hand is busy until the card lies flat; then `done` runs.
+    // one place to the right, lowered. The hand is busy until the card lies flat; then `done` runs.
     // False, nothing drawn, for an id that is no card or already held, or a full hand.
     bool insert(int id, int index, QPointF from, std::function<void()> done = {});
     static constexpr double kDrawSlide = 0.5;
@@ -69,10 +69,13 @@ public:
 
     // Takes the cards of `ids` out of the row (missing ones are skipped) for a play or a
     // showing: they stop taking touches and stay in the registry; the caller flies them.
-    std::vector<engine::Node*> take(const std::vector<int>& ids);
+    // `places`, when given, gets the place each card taken held as it left.
+    std::vector<engine::Node*> take(const std::vector<int>& ids, std::vector<int>* places = nullptr);
     // Slides the remaining cards to their places (raised ones at their height); the hand is
     // busy until they arrive.
     void closeUp(double seconds, std::function<void()> done = {});
+    // The same, the cards from place `from` on lowered as they slide (0: every card).
+    void closeUpLowering(double seconds, int from, std::function<void()> done = {});
 
     // No drag, swap, deal or close-up running.
     bool idle() const;
@@ -105,6 +108,8 @@ private:
     void reset();
     void build(const std::vector<int>& ids, bool faceUp);
     int indexOfNode(const engine::Node* node) const;
+    // Clears the card's raised mark where it stands, for a slide to take it down.
+    void lowerInPlace(const Entry& entry) const;
     void becameIdle();
 
     engine::Weak<engine::Node> m_row;

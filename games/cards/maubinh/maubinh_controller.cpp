@@ -64,9 +64,21 @@ int keyOf(int seat, int band)
 
 } // namespace
 
+namespace {
+table::TableController::Setup setupOf()
+{
+    table::TableController::Setup setup{QString::fromLatin1(MauBinhController::kGameKey),
+                                        QString::fromLatin1(MauBinhController::kName),
+                                        QString::fromLatin1(MauBinhController::kScene), QStringLiteral("MẬU BINH"), kSeats};
+    setup.joinSoundForNewSeatOnly = true;
+    // The owner may put a player out from the seat's profile.
+    setup.kickFromProfile = true;
+    return setup;
+}
+} // namespace
+
 MauBinhController::MauBinhController(const MaubinhWidgets& widgets)
-    : TableController({QString::fromLatin1(kGameKey), QString::fromLatin1(kName), QString::fromLatin1(kScene),
-                       QStringLiteral("MẬU BINH"), kSeats},
+    : TableController(setupOf(),
                       table::frameWidgets(widgets.seats, widgets.addPlayerIcon, widgets.title, widgets.countdown)),
       m_w(widgets), m_clock(table::SeatClocks::ringsOf(widgets.seats)), m_deal(match()), m_compare(match()),
       m_result(match()), m_reset(match())
@@ -149,8 +161,8 @@ void MauBinhController::onTableData(protocol::InPacket& reply)
     if (isPlaying())
         for (const auto& [slot, player] : board().players())
             m_inMatch.insert(slot);
-    loadBoard(state->board, false, m_clockLength > 0 ? m_clockLength - gone : -1);
-    if (m_dealt && m_clockLength > 0)
+    // A watcher sees the other seats' clock too.
+    if (loadBoard(state->board, false, m_clockLength > 0 ? m_clockLength - gone : -1) && m_clockLength > 0)
         startClock(m_clockLength, gone);
 }
 
@@ -198,8 +210,7 @@ void MauBinhController::onStartMatch(protocol::InPacket& frame)
     reset();
     for (const auto& [slot, player] : board().players())
         m_inMatch.insert(slot);
-    loadBoard(*layout, true, -1);
-    if (m_dealt && m_clockLength > 0)
+    if (loadBoard(*layout, true, -1) && m_clockLength > 0)
         startClock(m_clockLength, 0);
 }
 
@@ -258,7 +269,7 @@ void MauBinhController::hideResults()
     setShown(m_w.doneImage, false);
 }
 
-void MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double clockLeft)
+bool MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double clockLeft)
 {
     rules::Bands own;
     bool listed = false;
@@ -277,13 +288,14 @@ void MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double cl
         }
     }
     if (!isPlaying() && !listed)
-        return;
+        return false;
     // A snapshot this late in the clock deals nothing: there is no time left to arrange.
     if (!fresh && clockLeft >= 0 && clockLeft < kSnapshotMinimum)
-        return;
+        return false;
     m_bands = own;
     m_dealt = listed;
     dealHands(fresh);
+    return true;
 }
 
 void MauBinhController::dealHands(bool fresh)
@@ -500,6 +512,9 @@ void MauBinhController::swapPrepareCard()
 
 void MauBinhController::sortDone(bool open)
 {
+    // A watcher, or a player who came in mid-match, has no arrangement to close or open.
+    if (!threeBandsDealt())
+        return;
     setShown(m_w.doneImage, !open);
     for (engine::Node* box : m_w.bandNameBoxes)
         setShown(box, open);
@@ -551,7 +566,7 @@ void MauBinhController::subMidCard()
     m_autoSubmitted = true;
     const rules::Bands bands = m_bands;
     actions().send(
-        QStringLiteral("SUBMIT"),
+        QStringLiteral("SUBMIT"), table::ActionSender::Untracked,
         [bands](protocol::OutPacket& request) {
             request.WriteByte(kBands);
             for (const auto& band : bands)
@@ -943,6 +958,7 @@ void MauBinhController::onGameOver(protocol::InPacket& frame)
         hideResults();
         setShown(m_w.bannerPanel, false);
     });
+    endMatch();
 }
 
 void MauBinhController::showResults(const table::GameOver& over)
@@ -950,8 +966,11 @@ void MauBinhController::showResults(const table::GameOver& over)
     m_result.restart();
     m_result.wait(1);
     m_result.then([this, over] {
-        for (engine::Text* points : m_w.points)
-            setShown(points, false);
+        // The points go with their panels: an empty panel would stay between the results.
+        for (int seat = 0; seat < kSeats; ++seat) {
+            setShown(m_w.points[std::size_t(seat)], false);
+            setShown(m_w.pointsPanels[std::size_t(seat)], false);
+        }
         // Each entry's grade is its ranking, 1 to 4.
         for (const table::GameOverEntry& r : over.entries) {
             const auto seat = board().seatOf(r.slotId);
@@ -978,17 +997,13 @@ void MauBinhController::showResults(const table::GameOver& over)
                 services::SoundManager::instance().PlayEffectSound(r.money >= 1 ? QStringLiteral("win")
                                                                                  : QStringLiteral("lost"));
         }
-        if (!leave().registered() && !leave().leaving()) {
+        if (table::MatchResult::openedFromTableList() && !leave().registered() && !leave().leaving()) {
             std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
             table::MatchResult::of(over).flyCoins(board(), points, nullptr);
         }
     });
     m_result.wait(0.5);
-    m_result.then([this] {
-        table::playUiSound("bet");
-        if (leave().registered())
-            backToTableList();
-    });
+    m_result.then([] { table::playUiSound("bet"); });
 }
 
 // --- the panels, leaving ---

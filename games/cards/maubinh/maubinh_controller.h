@@ -110,7 +110,8 @@ private:
     void onSetPlayerAttr(protocol::InPacket& frame);
 
     // `clockLeft`: the seconds left of the arranging clock when a snapshot shows one, else -1.
-    void loadBoard(const BandBoard& board, bool fresh, double clockLeft);
+    // True when the hands were dealt (the own among them or not).
+    bool loadBoard(const BandBoard& board, bool fresh, double clockLeft);
     void dealHands(bool fresh);
     void dealOwn(bool fresh);
     void dealSeat(int seat, bool fresh);

@@ -28,22 +28,36 @@ const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
 const QColor kCover{0, 0, 0, 130};
 
-// Seat centres on the reference screen, and where each seat's three bands sit from it.
-const std::array<QPointF, MaubinhWidgets::kSeats> kSeatAt{QPointF(-700, -330), QPointF(720, 60), QPointF(-260, 370),
-                                                          QPointF(-720, 60)};
-const std::array<QPointF, MaubinhWidgets::kSeats> kBandsAt{QPointF(0, 0), QPointF(-220, 0), QPointF(260, -60),
-                                                           QPointF(220, 0)};
+// Where a seat and its pieces sit: its centre on the reference screen, the rest from that
+// centre. Each piece has its own place clear of the others and of the neighbouring seats:
+// the side seats' bands face the table with the points above them and the hand's name under
+// them; the top seat keeps below the top bar, its bands and labels to the right of it, its
+// status and result to the left.
+struct SeatPlace {
+    QPointF at;
+    QPointF bands;  // unused for seat 0: its bands are the own board
+    QPointF label;
+    QPointF points;
+    QPointF status; // unused for seat 0
+    QPointF result;
+};
+const std::array<SeatPlace, MaubinhWidgets::kSeats> kPlaces{{
+    {QPointF(-700, -330), {}, QPointF(1037, 140), QPointF(1020, 80), {}, QPointF(222, 0)},
+    {QPointF(720, 60), QPointF(-230, 0), QPointF(-285, -115), QPointF(-230, 115), QPointF(0, 112), QPointF(0, -195)},
+    {QPointF(-153, 305), QPointF(240, 0), QPointF(480, 30), QPointF(480, -30), QPointF(-205, 0), QPointF(-205, 0)},
+    {QPointF(-720, 60), QPointF(230, 0), QPointF(285, -115), QPointF(230, 115), QPointF(0, 112), QPointF(0, -195)},
+}};
 // Within a seat's bands (the own board's units for seat 0): band 0 lowest, band 2 on top.
 constexpr std::array<double, 2> kRowGap{85, 58};
 constexpr std::array<double, 2> kCardStep{40, 22};
-// The hand label, the points and the result of a seat, from its centre.
-const std::array<QPointF, MaubinhWidgets::kSeats> kLabelAt{QPointF(1020, 140), QPointF(-220, -130), QPointF(520, 0),
-                                                           QPointF(220, -130)};
-const std::array<QPointF, MaubinhWidgets::kSeats> kPointsAt{QPointF(1020, 80), QPointF(-220, 130), QPointF(520, -60),
-                                                            QPointF(220, 130)};
-const std::array<QPointF, MaubinhWidgets::kSeats> kResultAt{QPointF(0, 150), QPointF(0, -150), QPointF(0, -150),
-                                                            QPointF(0, -150)};
-const QPointF kBoardAt(0, -170);
+// Low on the screen, so the middle of the table keeps room for the count-down, the band being
+// compared and an instant win's banner.
+const QPointF kBoardAt(0, -235);
+// Every seat's name panel just clear of its ring.
+constexpr double kPanelY = -110;
+// Wide enough for the longest name of an instant win on one line.
+constexpr double kLabelWidth = 340;
+constexpr double kPointsWidth = 190;
 
 const char kBackgroundPrefix[] = "maubinh_table_bg_";
 const char kAddPlayerPicture[] = "maubinh_add_player";
@@ -139,29 +153,27 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, MaubinhWidgets& w)
 {
     table::SeatView view;
     view.balanceLead = QStringLiteral(" ");
-    const QPointF at = kSeatAt[std::size_t(seat)];
-    const table::SeatLook look;
+    const SeatPlace& place = kPlaces[std::size_t(seat)];
+    const QPointF at = place.at;
+    table::SeatLook look;
+    look.panelAt.setY(kPanelY);
     engine::Layout s = table::addSeatNode(screen, seat, at, look);
     if (seat != 0) {
         engine::Layout bands = s.add("Bands");
-        const QPointF b = kBandsAt[std::size_t(seat)];
-        bands.pos(b.x(), b.y()).size(10, 10);
+        bands.pos(place.bands.x(), place.bands.y()).size(10, 10);
         buildBands(bands, seat, w);
     }
     engine::Button* tap = table::addSeatFace(s, look, view);
     table::addSeatChat(s, look, view);
-    const QPointF resultAt = kResultAt[std::size_t(seat)];
-    view.grade = textOf(s.add("Result").pos(resultAt.x(), resultAt.y()).size(260, 90)
+    view.grade = textOf(s.add("Result").pos(place.result.x(), place.result.y()).size(240, 90)
                             .plainText(QString(), 32, kGold).active(false).node());
     view.grade->setBold(true);
     const std::size_t i = std::size_t(seat);
-    w.handLabels[i] = labelIn(s, QStringLiteral("HandLabel"), kLabelAt[i], 240, 26, w.handLabelPanels[i], kGold);
-    w.points[i] = labelIn(s, QStringLiteral("Points"), kPointsAt[i], 200, 28, w.pointsPanels[i]);
+    w.handLabels[i] = labelIn(s, QStringLiteral("HandLabel"), place.label, kLabelWidth, 24, w.handLabelPanels[i], kGold);
+    w.points[i] = labelIn(s, QStringLiteral("Points"), place.points, kPointsWidth, 28, w.pointsPanels[i]);
     w.points[i]->node()->setActive(false);
-    // Above the side seats, beside the top one (the screen's edge is close above it).
-    const QPointF statusAt = seat == 2 ? QPointF(0, -150) : QPointF(0, 112);
     if (seat != 0)
-        w.statuses[i] = textOf(s.add("Status").pos(statusAt.x(), statusAt.y()).size(240, 40)
+        w.statuses[i] = textOf(s.add("Status").pos(place.status.x(), place.status.y()).size(240, 40)
                                    .plainText(QString(), 26, kGold).active(false).node());
     w.coinPoints[i] = table::coinPointOf(at);
     w.seats.push_back(view);
@@ -182,11 +194,11 @@ void buildOwnBoard(engine::Layout& screen, MaubinhWidgets& w)
                                            .size(width, kCardSize.height() * kOwnCardScale + 6).rect(kCover, 6)
                                            .active(false).node();
         engine::Layout box = board.add(QStringLiteral("NameBox%1").arg(b));
-        box.pos(170, y).size(130, 30).rect(kPanel, 8).active(false);
+        box.pos(178, y).size(130, 30).rect(kPanel, 8).active(false);
         w.bandNameBoxes[std::size_t(b)] = box.node();
         w.bandNames[std::size_t(b)] = textOf(box.add("Name").stretch().plainText(QString(), 17, kGold).node());
     }
-    w.doneImage = board.add("Done").pos(-200, 0).size(200, 56).rect(QColor(30, 120, 60, 210), 14).active(false).node();
+    w.doneImage = board.add("Done").pos(-230, 0).size(200, 56).rect(QColor(30, 120, 60, 210), 14).active(false).node();
     engine::Layout(w.doneImage, QStringLiteral("Text")).stretch().plainText(QStringLiteral("XẾP XONG"), 26, Qt::white);
     engine::Layout blocker = board.add("Blocker");
     blocker.size(420, 260).rect(QColor(0, 0, 0, 0)).active(false);
@@ -209,7 +221,7 @@ void buildBaiDep(engine::Layout& screen, MaubinhWidgets& w)
     rules.active(false);
     w.baiDepRules = rules.node();
     engine::Layout panel = screen.add("BaiDep");
-    panel.pos(790, -330).size(110, 110).rect(QColor(150, 40, 40, 230), 55);
+    panel.pos(790, -315).size(110, 110).rect(QColor(150, 40, 40, 230), 55);
     panel.add("Caption").size(100, 40).plainText(QStringLiteral("Bài đẹp"), 22, kGold);
     entry::style::addButton(panel, QStringLiteral("Rule"), QStringLiteral("Thể lệ"), 0, 95, entry::style::kPanel, 120);
     entry::style::addButton(panel, QStringLiteral("Send"), QStringLiteral("Gửi"), 0, -95, entry::style::kOkButton, 120);
@@ -244,7 +256,7 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("MẬU BINH"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("MẬU BINH"));
         for (int seat = 0; seat < MaubinhWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
         buildOwnBoard(s, w);
@@ -254,14 +266,17 @@ MauBinhController* buildMaubinhScene(engine::Node& root)
             {QStringLiteral("Arrange2"), QStringLiteral("Thu bài"), QPointF(560, -380), entry::style::kOkButton, 200},
             {QStringLiteral("Arrange3"), QStringLiteral("Gửi bài"), QPointF(560, -380), entry::style::kPanel, 200},
         }});
-        w.summary = textOf(s.add("Summary").pos(0, 80).size(600, 70).plainText(QString(), 44, kGold).active(false).node());
+        w.summary = textOf(s.add("Summary").pos(0, 40).size(600, 70).plainText(QString(), 44, kGold).active(false).node());
         w.summary->setBold(true);
-        w.countdown = table::addCountdownText(s, 170);
+        w.countdown = table::addCountdownText(s, 40);
         engine::Layout banner = s.add("Banner");
-        banner.pos(0, 240).size(700, 90).rect(QColor(120, 20, 20, 220), 20).active(false);
+        banner.pos(0, 120).size(540, 80).rect(QColor(120, 20, 20, 220), 20).active(false);
         w.bannerPanel = banner.node();
         w.banner = textOf(banner.add("Text").stretch().plainText(QString(), 46, kGold).node());
         bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
+        // Under the leave button it answers, clear of the top seat.
+        bar.leaveNotice->setPosition(QPointF(-638, 236)); // under the title and the top seat's status
+        bar.leaveNotice->setSize(QSizeF(400, 56));
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;

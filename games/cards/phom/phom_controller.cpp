@@ -242,6 +242,7 @@ void PhomController::turnSet(const table::SetTurn& turn)
 void PhomController::stateEntered(const table::TableState& state)
 {
     m_stateName = state.name;
+    ++m_statesEntered;
     qCInfo(games::lcGames) << "phom: ENTER STATE =" << state.name;
     showButtons(board().map().seated() ? state.name : QString());
 }
@@ -254,11 +255,6 @@ void PhomController::showButtons(const QString& stateName)
     for (const int b : buttonsOf(stateName))
         if (engine::Node* button = m_w.buttons[std::size_t(b)])
             button->setActive(true);
-}
-
-std::vector<engine::Node*> PhomController::stateButtons() const
-{
-    return {m_w.buttons.begin(), m_w.buttons.end()};
 }
 
 void PhomController::stateBtnActions(const QString& action)
@@ -283,8 +279,9 @@ void PhomController::stateBtnActions(const QString& action)
     const bool single = state && state->mode == 1;
     const bool withCards = request->cards;
     const bool clearsAutoDiscard = action == u"remove" || action == u"drop";
+    // A player's move leaves the silence watchdog alone.
     actions().send(
-        QString::fromLatin1(request->command),
+        QString::fromLatin1(request->command), table::ActionSender::Untracked,
         [selected, single, withCards](protocol::OutPacket& out) {
             if (!withCards)
                 return;
@@ -293,12 +290,14 @@ void PhomController::stateBtnActions(const QString& action)
             else
                 out.WriteByteList(QList<int>(selected.begin(), selected.end()));
         },
-        stateButtons(),
+        // The buttons stay: only the next state changes them.
+        {},
         [this, clearsAutoDiscard](protocol::InPacket&) {
             // What answers the player's own discard or lay-down request is drawn at once.
             if (clearsAutoDiscard)
                 m_autoDiscard = false;
-        });
+        },
+        [this] { ++m_actionsRefused; });
 }
 
 void PhomController::onStartMatch(protocol::InPacket& frame)
@@ -309,15 +308,6 @@ void PhomController::onStartMatch(protocol::InPacket& frame)
     });
     if (!layout)
         return;
-    if (m_leavePending) {
-        // The leave registered in the last match goes out now, before this one is drawn.
-        m_leavePending = false;
-        match().cancelAll();
-        setPlaying(false);
-        leave().setRegistered(true);
-        backToTableList();
-        return;
-    }
     table::playUiSound("card_start");
     beginMatch();
     m_fullBand = false;
@@ -476,7 +466,8 @@ void PhomController::ownLayDown(const std::vector<int>& ids)
         std::erase(m_eaten, id);
         line.flyIn(id, from, false);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The hand closes up with every card left at rest.
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::ownDiscard(const std::vector<int>& ids)
@@ -485,14 +476,16 @@ void PhomController::ownDiscard(const std::vector<int>& ids)
     if (ids.empty())
         return;
     const int id = ids.front();
-    const std::vector<engine::Node*> taken = m_hand->take({id});
-    if (taken.empty() || !taken.front())
+    std::vector<int> places;
+    const std::vector<engine::Node*> taken = m_hand->take({id}, &places);
+    if (taken.empty() || !taken.front() || places.empty())
         return;
     if (m_discards[0]->adopt(taken.front(), id)) {
         m_lastDiscardSeat = 0;
         m_lastDiscard = id;
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    // The cards behind it slide down into the gap; those before it keep their height.
+    m_hand->closeUpLowering(speeds::kCloseUp, places.front());
 }
 
 void PhomController::ownEat(const Move& move)
@@ -552,7 +545,7 @@ void PhomController::ownSend(const std::vector<int>& ids, int seat)
         if (!taken.empty() && taken.front())
             m_melds[std::size_t(seat)]->adopt(taken.front(), id);
     }
-    m_hand->closeUp(speeds::kCloseUp);
+    m_hand->closeUpLowering(speeds::kCloseUp, 0);
 }
 
 void PhomController::otherMove(MoveKind kind, const Move& move)
@@ -667,10 +660,11 @@ void PhomController::onShowPlayerCard(protocol::InPacket& frame)
             m_w.fonts[1].applyTo(money);
             money->setText(handPointsText(ids));
             money->node()->setActive(true);
-            // It moves out as the hand is laid open (towards the middle at the top seat); the
-            // clear puts it back.
-            const double rise = *seat == 2 ? -kPointsRise : kPointsRise;
-            engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, rise), 1.0);
+            // Another seat's rises out of the way of the hand it lays open; the own hand stays in
+            // its row, so the own text stays by the own seat. The clear puts it back.
+            if (!ownSeat(*seat))
+                engine::tween::moveLocal(money->node(), m_resultHomes[std::size_t(*seat)] + QPointF(0, kPointsRise),
+                                         1.0);
         }
     if (ownSeat(*seat)) {
         // A drag in progress ends; the own hand stays where it is.
@@ -724,40 +718,24 @@ void PhomController::onGameOver(protocol::InPacket& frame)
         m_results[std::size_t(*seat)] = table::MatchResult::moneyText(entry.money);
         (entry.money < 0 ? coins.losers : coins.winners).push_back(entry.slotId);
     }
-    if (leave().registered()) {
-        match().after(kRegisteredLeaveShow, [this] { showResults(); });
-        m_leavePending = true;
-        match().after(kRegisteredLeaveSeconds, [this] {
-            m_resultShown = true;
-            setPlaying(false);
-            // Unless the player took the leave back meanwhile.
-            if (!m_leavePending)
-                return;
-            m_leavePending = false;
-            leave().setRegistered(true);
-            backToTableList();
-        });
-    } else {
-        match().after(kCoinDelay, [this, coins] {
-            // Coins fly only at a table opened from the table list, and not for a player leaving.
-            const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
-            if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
-                if (!coins.winners.empty())
-                    table::playUiSound("bet");
-                std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-                coins.flyCoins(board(), points, nullptr);
-            }
-            showResults();
-        });
-        match().after(kCoinDelay + kPlayingEnds, [this] {
-            m_resultShown = true;
-            setPlaying(false);
-            if (leave().registered())
-                backToTableList();
-        });
-    }
+    match().after(kCoinDelay, [this, coins] {
+        // Coins fly only at a table opened from the table list, and not for a player leaving.
+        const bool fromList = services::AppState::instance().currentScreen.contains(u"TableList");
+        if (fromList && !leave().registered() && !leave().requesting() && !leave().leaving()) {
+            if (!coins.winners.empty())
+                table::playUiSound("bet");
+            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+            coins.flyCoins(board(), points, nullptr);
+        }
+        showResults();
+    });
+    match().after(kCoinDelay + kPlayingEnds, [this] {
+        m_resultShown = true;
+        setPlaying(false);
+    });
     // The table clears once the hand is at rest, a while after the result.
     m_hand->runWhenIdle([this] { match().after(kClearSeconds, [this] { clearTable(); }); });
+    endMatch();
 }
 
 void PhomController::showResults()
@@ -774,8 +752,11 @@ void PhomController::showResults()
             m_w.fonts[lost ? 0 : 1].applyTo(money);
             money->setText(result);
             money->node()->setActive(true);
-            if (m_fullBand && lost)
-                engine::tween::moveLocal(money->node(), money->node()->localPosition() + QPointF(0, 100), 1.0);
+            // After a full hand another seat's loss lifts as far as the shown hand's points
+            // rose, no further (a text risen already stays); the own stays by the own seat.
+            const QPointF lifted = m_resultHomes[std::size_t(seat)] + QPointF(0, kPointsRise);
+            if (m_fullBand && lost && !ownSeat(seat) && money->node()->localPosition().y() < lifted.y())
+                engine::tween::moveLocal(money->node(), lifted, 1.0);
         }
     }
 }
@@ -853,8 +834,6 @@ void PhomController::seatsRotated()
 
 void PhomController::leaveRegistered(bool on)
 {
-    if (!on)
-        m_leavePending = false;
     m_leaveNotice.show({.notice = m_w.leaveNotice, .text = m_w.leaveNoticeText, .icon = m_w.leaveIcon}, on);
 }
 

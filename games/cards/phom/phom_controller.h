@@ -34,8 +34,6 @@ public:
     static constexpr double kCoinDelay = 2.5;
     static constexpr double kPlayingEnds = 1;
     static constexpr double kClearSeconds = 5;
-    static constexpr double kRegisteredLeaveShow = 1;
-    static constexpr double kRegisteredLeaveSeconds = 4;
     static constexpr int kDealtBacks = 9;
     static constexpr double kBackFlySeconds = 0.25;
     // The own draw starts once less than this is left of a "take" turn.
@@ -67,6 +65,9 @@ public:
     bool fullBand() const { return m_fullBand; }
     bool resultShown() const { return m_resultShown; }
     int autoDraws() const { return m_autoDraws; }
+    // States entered and the player's requests the server refused, so far.
+    int statesEntered() const { return m_statesEntered; }
+    int actionsRefused() const { return m_actionsRefused; }
     // The own eaten cards still shown on the own meld line.
     const std::vector<int>& eatenShown() const { return m_eaten; }
 
@@ -126,7 +127,6 @@ private:
     void resetLines();
     QPointF stockWorld() const;
     QPointF originWorld(int seat) const;
-    std::vector<engine::Node*> stateButtons() const;
     void showButtons(const QString& stateName);
     bool seatOk(int seat) const { return seat >= 0 && seat < PhomWidgets::kSeats; }
     bool ownSeat(int seat) const { return board().map().isOwnSeat(seat); }
@@ -150,9 +150,9 @@ private:
     bool m_autoDiscard = true;
     bool m_fullBand = false;
     bool m_resultShown = false;
-    // A registered leave waits for the result to be shown; the next match sends it first.
-    bool m_leavePending = false;
     int m_autoDraws = 0;
+    int m_statesEntered = 0;
+    int m_actionsRefused = 0;
     table::LeaveNotice m_leaveNotice{this};
 };
 

@@ -25,19 +25,24 @@ const QColor kGold{240, 200, 80};
 // Seat centres on the reference screen.
 const std::array<QPointF, PhomWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPointF(740, 60), QPointF(0, 370),
                                                        QPointF(-740, 60)};
-// From the seat: its face-down hand, its melds, its discards and the hand it lays open.
-const std::array<QPointF, PhomWidgets::kSeats> kOriginAt{QPointF(0, 0), QPointF(-150, 0), QPointF(150, 0),
-                                                         QPointF(150, 0)};
-const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(340, 180), QPointF(-250, 0), QPointF(-420, -180),
-                                                        QPointF(250, 0)};
-const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(1140, 180), QPointF(-40, 180), QPointF(220, -180),
-                                                           QPointF(40, 180)};
-const std::array<QPointF, PhomWidgets::kSeats> kShownAt{QPointF(0, 0), QPointF(-150, 0), QPointF(-160, 0),
-                                                        QPointF(150, 0)};
-// Where a seat's placing sits (its money under it).
-const std::array<QPointF, PhomWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-380, 24), QPointF(0, -190),
-                                                         QPointF(380, 24)};
+// From the seat: its face-down hand, its melds, its discards and the hand it lays open. Each
+// seat's lines lie in front of it: the own melds and discards in a row above the own hand, the
+// top seat's in a row under its name, a side seat's melds in a column between its face-down
+// hand and the middle and its discards in a row towards the middle. No line meets another.
+const std::array<QPointF, PhomWidgets::kSeats> kOriginAt{QPointF(0, 0), QPointF(-120, 0), QPointF(-150, 0),
+                                                         QPointF(120, 0)};
+const std::array<QPointF, PhomWidgets::kSeats> kMeldsAt{QPointF(590, 190), QPointF(-200, -20), QPointF(-460, -205),
+                                                        QPointF(200, -20)};
+const std::array<QPointF, PhomWidgets::kSeats> kDiscardsAt{QPointF(458, 190), QPointF(-280, -40), QPointF(110, -205),
+                                                           QPointF(280, -40)};
+const std::array<QPointF, PhomWidgets::kSeats> kShownAt{QPointF(180, -40), QPointF(-120, 80), QPointF(-150, 0),
+                                                        QPointF(120, 80)};
+// Where a seat's placing sits (its money under it): above the avatar, and right of the top
+// seat's; the hand points rise from there into free space.
+const std::array<QPointF, PhomWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(10, 146), QPointF(280, -50),
+                                                         QPointF(-10, 146)};
 constexpr double kResultLine = 46;
+constexpr double kCountdownY = 20;
 
 using table::textOf;
 
@@ -94,7 +99,7 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, PhomWidgets& w)
     }
     table::addSeatChat(slot, look, view);
     const QPointF resultAt = kResultAt[s];
-    const double resultWidth = seat % 2 == 0 ? 260 : 200;
+    const double resultWidth = seat == 0 ? 260 : 200;
     table::addSeatResult(slot, table::SeatResultLook::stacked(resultAt, resultWidth, kResultLine), view);
     w.coinPoints[s] = table::coinPointOf(at);
     w.seats.push_back(view);
@@ -125,8 +130,7 @@ PhomController* buildPhomScene(engine::Node& root)
                            .image(w.backgrounds.front())
                            .node()
                            ->getComponent<engine::Image>();
-        w.title =
-            textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("PHỎM"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("PHỎM"));
         w.stock = s.add("Stock").pos(0, 30).size(80, 110).image(backPicture()).active(false).node();
         for (int seat = 0; seat < PhomWidgets::kSeats; ++seat)
             buildLines(s, seat, w);
@@ -144,11 +148,14 @@ PhomController* buildPhomScene(engine::Node& root)
             {QStringLiteral("Drop2"), QStringLiteral("Hạ chọn"), QPointF(690, -290), entry::style::kPanel, 180},
             {QStringLiteral("Send"), QStringLiteral("Gửi"), QPointF(590, -380), entry::style::kPanel, 180},
         }});
-        w.countdown = table::addCountdownText(s, 170);
+        // In the middle, between the side seats' discards.
+        w.countdown = table::addCountdownText(s, kCountdownY);
         w.middleText =
             textOf(s.add("MiddleText").pos(0, 60).size(400, 160).plainText(QString(), 60, kGold).active(false).node());
         w.middleText->setBold(true);
         bar = table::addTableBar(s, art.leaveIcon);
+        // Over the middle of the felt for its moment, not over the top seat's face.
+        bar.leaveNotice->setPosition(0, kCountdownY);
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;

@@ -26,6 +26,7 @@
 #include "games/table/table_panels.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace games::cards::tlmn {
 
@@ -38,6 +39,8 @@ table::TableController::Setup boardSetup()
                                         QStringLiteral("TLMN"), QStringLiteral("TLMN"), TlmnWidgets::kSeats};
     setup.shortCountdownTurn = true;
     setup.kickMessageOnTableList = true;
+    // The owner may put a player out from the seat's profile.
+    setup.kickFromProfile = true;
     return setup;
 }
 
@@ -169,11 +172,12 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
 {
     if (!isPlaying())
         return;
+    std::array<std::optional<int>, TlmnWidgets::kSeats> dealt{};
     for (const BoardLayout::Slot& block : layout.blocks) {
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())
-                    m_middle.lay(line.cards);
+                    m_middle.lay(handCardsOf(line.cards));
             continue;
         }
         const auto seat = board().seatOf(block.slotId);
@@ -196,12 +200,19 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
                     setMyCard(line.cards);
             } else if (!own && line.count >= 0) {
                 if (deal)
-                    dealToSeat(*seat, line.count);
+                    dealt[std::size_t(*seat)] = line.count;
                 else
                     showSeatBack(*seat, line.count);
             }
         }
     }
+    if (!deal)
+        return;
+    // Every other taken seat is dealt a hand: as many as its line says, 13 without one. (Seat 0
+    // is the own hand, or a watcher's view of slot 0, shown at once.)
+    for (int seat = 1; seat < TlmnWidgets::kSeats; ++seat)
+        if (board().playerAtSeat(seat))
+            dealToSeat(seat, dealt[std::size_t(seat)].value_or(kHandObjects));
 }
 
 void BoardManager::hideHand()
@@ -267,6 +278,10 @@ void BoardManager::dealToSeat(int seat, int count)
     const int shown = std::clamp(count, 0, kHandObjects);
     engine::Node* deck = m_w.table.deck;
     engine::Node* back = m_w.table.backs[std::size_t(seat)];
+    // The count holds from the start, so that a play during the deal counts off the hand.
+    m_counts[std::size_t(seat)] = shown;
+    if (engine::Text* text = m_w.table.counts[std::size_t(seat)])
+        text->setText(QString::number(shown));
     if (shown == 0 || !deck || !deck->parent() || !back)
         return;
     for (int i = 0; i < kHandObjects; ++i)
@@ -284,13 +299,35 @@ void BoardManager::dealToSeat(int seat, int count)
                     m_cards.destroy(c);
             });
         });
-    match().after(kSeatDealGap * kHandObjects, [this, seat, shown] { showSeatBack(seat, shown); });
+    // The face-down hand shows once the backs have landed, with what is left of it by then.
+    const int look = m_backDeals[std::size_t(seat)];
+    m_backsLanding[std::size_t(seat)] = true;
+    match().after(kSeatDealGap * kHandObjects, [this, seat, look] {
+        if (look == m_backDeals[std::size_t(seat)])
+            showSeatBack(seat, m_counts[std::size_t(seat)]);
+    });
+}
+
+void BoardManager::countOff(int seat, int played)
+{
+    const int count = m_counts[std::size_t(seat)];
+    if (count < 0)
+        return;
+    if (!m_backsLanding[std::size_t(seat)]) {
+        showSeatBack(seat, count - played);
+        return;
+    }
+    m_counts[std::size_t(seat)] = std::max(0, count - played);
+    if (engine::Text* text = m_w.table.counts[std::size_t(seat)])
+        text->setText(QString::number(m_counts[std::size_t(seat)]));
 }
 
 void BoardManager::showSeatBack(int seat, int count)
 {
     if (seat < 0 || seat >= TlmnWidgets::kSeats)
         return;
+    ++m_backDeals[std::size_t(seat)];
+    m_backsLanding[std::size_t(seat)] = false;
     const int shown = std::clamp(count, 0, kHandObjects);
     m_counts[std::size_t(seat)] = shown;
     if (engine::Text* text = m_w.table.counts[std::size_t(seat)])
@@ -303,6 +340,8 @@ void BoardManager::hideSeatBack(int seat)
 {
     if (seat < 0 || seat >= TlmnWidgets::kSeats)
         return;
+    ++m_backDeals[std::size_t(seat)];
+    m_backsLanding[std::size_t(seat)] = false;
     m_counts[std::size_t(seat)] = -1;
     if (engine::Node* back = m_w.table.backs[std::size_t(seat)])
         back->setActive(false);
@@ -406,6 +445,8 @@ void BoardManager::clearTable()
 
 void BoardManager::turnSet(const table::SetTurn& turn)
 {
+    // Every turn hides the ring before, whether or not it starts one of its own.
+    clock().stop();
     const bool mine = board().map().seated() && turn.slotId == board().mySlot();
     showPlayButtons(mine);
     if (mine)
@@ -415,9 +456,8 @@ void BoardManager::turnSet(const table::SetTurn& turn)
 
 void BoardManager::countdownSet(int seconds)
 {
-    // A registered leave is carried out at the next count-down.
-    if (leave().registered() && backToTableList())
-        return;
+    // The count-down hides the turn ring like every turn does.
+    clock().stop();
     TableController::countdownSet(seconds);
 }
 
@@ -430,20 +470,20 @@ void BoardManager::FireCard()
             raised.push_back(m_ids[std::size_t(i)]);
     }
     actions().send(
-        QStringLiteral("FIRE_CARD"),
+        QStringLiteral("FIRE_CARD"), table::ActionSender::Tracked,
         [raised](protocol::OutPacket& request) { request.WriteByteList(QList<int>(raised.begin(), raised.end())); },
         playButtons(), [](protocol::InPacket&) { log(QStringLiteral("CARD FIRED!")); });
 }
 
 void BoardManager::PassTurn()
 {
-    actions().send(QStringLiteral("PASS_TURN"), {}, playButtons(),
+    actions().send(QStringLiteral("PASS_TURN"), table::ActionSender::Tracked, {}, playButtons(),
                    [](protocol::InPacket&) { log(QStringLiteral("PASS TURN!")); });
 }
 
 void BoardManager::sortCard()
 {
-    actions().send(QStringLiteral("SORT_CARD"), {}, {}, [this](protocol::InPacket&) {
+    actions().send(QStringLiteral("SORT_CARD"), table::ActionSender::Tracked, {}, {}, [this](protocol::InPacket&) {
         log(QStringLiteral("CARD SORTED!"));
         m_sortPending = true;
     });
@@ -590,8 +630,7 @@ void BoardManager::onMove(protocol::InPacket& frame)
         }
         return;
     }
-    if (const int count = m_counts[std::size_t(*seat)]; count >= 0)
-        showSeatBack(*seat, count - int(played.size()));
+    countOff(*seat, int(played.size()));
     clock().stop();
 }
 
@@ -648,7 +687,7 @@ void BoardManager::onShowPlayerCard(protocol::InPacket& frame)
     engine::Node* place = m_w.table.opens[std::size_t(*seat)];
     if (!place)
         return;
-    const std::vector<int> ids = cardIdsOnly(shown->cards);
+    const std::vector<int> ids = handCardsOf(shown->cards);
     const QPointF step = *seat % 2 == 0 ? QPointF(-60, 0) : QPointF(0, 60);
     const int c = int(ids.size());
     const int h = -(c / 2);
@@ -701,11 +740,7 @@ void BoardManager::onGameOver(protocol::InPacket& frame)
         std::vector<QPointF> points(m_w.table.coinPoints.begin(), m_w.table.coinPoints.end());
         result.flyCoins(board(), points, nullptr);
     }
-    // When no count-down comes to carry out a registered leave, the match's end does.
-    match().after(kRegisteredLeaveSeconds, [this] {
-        if (leave().registered())
-            backToTableList();
-    });
+    endMatch();
 }
 
 // --- around the table ---

@@ -49,8 +49,6 @@ public:
     static constexpr double kSeatDealGap = 0.125;
     static constexpr double kSeatDealFly = 0.25;
     static constexpr double kShowSeconds = 0.5;
-    // A registered leave waits for the next count-down, or this long after the match's end.
-    static constexpr double kRegisteredLeaveSeconds = 10;
 
     explicit BoardManager(const BoardWidgets& widgets);
     ~BoardManager() override;
@@ -125,6 +123,8 @@ private:
     void hideHand();
     void dealToSeat(int seat, int count);
     void showSeatBack(int seat, int count);
+    // A play of `played` cards off a seat's face-down hand, while it is dealt too.
+    void countOff(int seat, int played);
     void hideSeatBack(int seat);
     void showPlayButtons(bool on);
     std::vector<engine::Node*> playButtons() const;
@@ -138,6 +138,9 @@ private:
     std::array<engine::Node*, kHandObjects> m_objects{};
     std::array<bool, kHandObjects> m_played{};
     std::array<int, TlmnWidgets::kSeats> m_counts{-1, -1, -1, -1};
+    // Bumped by every new look of a seat's face-down hand: the end of an older deal shows nothing.
+    std::array<int, TlmnWidgets::kSeats> m_backDeals{};
+    std::array<bool, TlmnWidgets::kSeats> m_backsLanding{}; // dealt backs still flying there
     std::array<QString, TlmnWidgets::kSeats> m_specialTexts;
     QStringList m_invitable;
     bool m_dealing = false;

@@ -17,7 +17,7 @@ constexpr double kRowX = -620;
 constexpr double kRowY = -262;
 constexpr double kResultHeight = 96;
 constexpr double kResultLift = 24;
-const QPointF kTopResultAt(330, -30);
+const QPointF kTopResultAt(250, -30);
 } // namespace
 
 BoardManager* buildBoardScene(engine::Node& root)
@@ -55,8 +55,9 @@ BoardManager* buildBoardScene(engine::Node& root)
         unselect->setActive(false);
     w.sortButton = entry::style::addButton(screen, QStringLiteral("SortButton"), QStringLiteral("Xếp bài"), 700, -150,
                                            entry::style::kPanel, 170)->node();
+    // Under the chat button, clear of the top seat's stack and the right seat's laid-open cards.
     engine::Node* inviteButton = entry::style::addButton(screen, QStringLiteral("InviteButton"), QStringLiteral("Mời chơi"),
-                                                         220, 430, entry::style::kPanel, 170)->node();
+                                                         760, 350, entry::style::kPanel, 150)->node();
     engine::Layout invite = entry::style::addTitledPanel(screen, QStringLiteral("InvitePanel"), 700, 560,
                                                          QStringLiteral("MỜI CHƠI"));
     invite.component<ui::BtnHoldEvent>();

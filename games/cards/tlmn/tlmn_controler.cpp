@@ -134,7 +134,7 @@ void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
         if (block.slotId == BoardLayout::kMiddleSlot) {
             for (const BoardLayout::Line& line : block.lines)
                 if (line.isList())
-                    m_middle.lay(line.cards);
+                    m_middle.lay(handCardsOf(line.cards));
             continue;
         }
         const auto seat = board().seatOf(block.slotId);
@@ -329,7 +329,7 @@ void TLMNControler::showSeatCards(const std::vector<int>& ids, int seat)
     engine::Node* place = m_w.opens[std::size_t(seat)];
     if (!place)
         return;
-    const std::vector<int> kept = cardIdsOnly(ids);
+    const std::vector<int> kept = handCardsOf(ids);
     const int n = int(kept.size());
     for (int k = 0; k < n; ++k) {
         engine::Node* card = m_cards.make(place, kept[std::size_t(k)], CardSide::Face);
@@ -373,24 +373,21 @@ void TLMNControler::onGameOver(protocol::InPacket& frame)
         }
         showResultText(view->money.get(), table::MatchResult::moneyText(entry.money), win);
     }
-    if (leave().registered()) {
-        // Inside the match's scope: a new match that comes sooner keeps the player seated.
-        match().after(kRegisteredLeaveSeconds, [this] {
-            leave().setRegistered(true);
-            backToTableList();
-        });
-    } else {
+    // A player on the way out sees no coins.
+    if (!leave().registered()) {
         table::MatchResult result = table::MatchResult::of(*over);
         if (!result.winners.empty())
             table::playUiSound("bet");
         // Every loser's coins go to the first winner.
         if (result.winners.size() > 1)
             result.winners = std::vector<int>{result.winners.front()};
+        // Over the hand and its cover, under the buttons and whatever panel opens.
         std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-        result.flyCoins(board(), points, nullptr);
-        match().after(kCoinSeconds, [this] { setPlaying(false); });
+        result.flyCoins(board(), points, m_w.coins);
     }
+    match().after(kCoinSeconds, [this] { setPlaying(false); });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 void TLMNControler::showResultText(engine::Text* text, const QString& value, bool win) const
@@ -411,7 +408,7 @@ void TLMNControler::onShowPlayerCard(protocol::InPacket& frame)
     if (!seat)
         return;
     if (board().map().isOwnSeat(*seat)) {
-        const std::vector<int> ids = shown->cards;
+        const std::vector<int> ids = handCardsOf(shown->cards);
         m_hand->runWhenIdle([this, ids] { showMyCards(ids); });
         return;
     }
@@ -472,7 +469,7 @@ void TLMNControler::stateBtnsAction(const QString& action)
         const table::TableState* state = currentState();
         const bool single = state && state->mode == 1;
         actions().send(
-            QStringLiteral("FIRE_CARD"),
+            QStringLiteral("FIRE_CARD"), table::ActionSender::Tracked,
             [raised, single](protocol::OutPacket& request) {
                 if (single)
                     request.WriteByte(raised.front());
@@ -481,7 +478,7 @@ void TLMNControler::stateBtnsAction(const QString& action)
             },
             playButtons(), [this](protocol::InPacket&) { m_autoDiscard = false; });
     } else if (action == u"pass") {
-        actions().send(QStringLiteral("PASS_TURN"), {}, playButtons());
+        actions().send(QStringLiteral("PASS_TURN"), table::ActionSender::Tracked, {}, playButtons());
     } else if (action == u"unselect") {
         // Lowered cards lose their raised mark too, so a later "fire" never plays them.
         m_hand->lowerAll();

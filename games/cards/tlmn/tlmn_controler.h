@@ -27,7 +27,6 @@ public:
     static constexpr double kBannerSeconds = 3;
     static constexpr double kCoinSeconds = 1;
     static constexpr double kClearSeconds = 5;
-    static constexpr double kRegisteredLeaveSeconds = 2;
     // Another seat's deal: kDealtBacks card backs fly from the deck, kDealGap apart, each in
     // kBackFlySeconds; its face-down hand shows when the last has landed.
     static constexpr int kDealtBacks = 9;

@@ -1,15 +1,37 @@
 #include "games/cards/tlmn/tlmn_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/card.h"
+#include "games/cards/common/hand_row.h"
+#include "games/table/games_log.h"
 
 #include <QHash>
 
+#include <bitset>
+
 namespace games::cards::tlmn {
+
+std::vector<int> handCardsOf(const std::vector<int>& ids)
+{
+    std::vector<int> kept;
+    std::bitset<kCardCount> seen;
+    for (int id : ids) {
+        if (int(kept.size()) == kMaxHandCards)
+            break;
+        if (!isCardId(id) || seen.test(std::size_t(id)))
+            continue;
+        seen.set(std::size_t(id));
+        kept.push_back(id);
+    }
+    if (kept.size() != ids.size())
+        qCWarning(games::lcGames) << "tlmn: a list of" << ids.size() << "cards drawn as" << kept.size();
+    return kept;
+}
 
 Move Move::read(protocol::InPacket& frame)
 {
     Move move;
-    move.cards = readCardList(frame);
+    move.cards = handCardsOf(readCardList(frame));
     move.slotId = frame.ReadByte();
     for (int i = 0; i < 4; ++i)
         frame.ReadByte();

@@ -25,7 +25,13 @@ struct BoardLayout : BoardLines {
     static BoardLayout read(protocol::InPacket& frame, bool playing) { return {BoardLines::read(frame, playing)}; }
 };
 
-// "MOVE": the cards a slot played (four trailing bytes read and dropped).
+// The cards of one play or one laid-open hand as a table draws them: real card ids, each
+// once, at most the 13 of a hand; the rest is logged and left out, so that no frame makes more
+// cards than a hand holds.
+std::vector<int> handCardsOf(const std::vector<int>& ids);
+
+// "MOVE": the cards a slot played, as handCardsOf keeps them (four trailing bytes read and
+// dropped).
 struct Move {
     std::vector<int> cards;
     int slotId = -1;

@@ -16,6 +16,7 @@
 #include "games/table/scene_parts.h"
 #include "games/table/seat_widgets.h"
 #include "games/table/table_art.h"
+#include "games/table/table_bar.h"
 
 namespace games::cards::tlmn {
 
@@ -29,13 +30,21 @@ const std::array<QPointF, TlmnWidgets::kSeats> kSeatAt{QPointF(-720, -310), QPoi
                                                        QPointF(-740, 60)};
 const std::array<QPointF, TlmnWidgets::kSeats> kBackAt{QPointF(160, 40), QPointF(-160, 0), QPointF(160, 0),
                                                        QPointF(160, 0)};
-const std::array<QPointF, TlmnWidgets::kSeats> kOpenAt{QPointF(720, 180), QPointF(-330, 0), QPointF(0, -190),
-                                                       QPointF(330, 0)};
-// Where a seat's grade sits (its money under it), clear of the avatar and the panel: above the
-// bottom seat, below the top one, towards the middle beside the side seats.
-const std::array<QPointF, TlmnWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-190, 24), QPointF(0, -190),
+// The own cards are laid open where the hand was; the top seat's under its panel, clear of the
+// middle's plays; the side seats' in a column between the bar's buttons and the hand.
+const std::array<QPointF, TlmnWidgets::kSeats> kOpenAt{QPointF(720, -40), QPointF(-330, 10), QPointF(0, -200),
+                                                       QPointF(330, 10)};
+// A hand of 13 laid open runs 13 steps: drawn smaller than the middle's cards across the top
+// and up the sides, so that it fits there.
+const std::array<double, TlmnWidgets::kSeats> kOpenScale{1, 0.75, 0.9, 0.75};
+// Where a seat's grade sits (its money under it), clear of the avatar, the panel and the
+// laid-open cards: above the bottom seat, beside the top one, towards the middle beside the
+// side seats.
+const std::array<QPointF, TlmnWidgets::kSeats> kResultAt{QPointF(0, 156), QPointF(-190, 24), QPointF(250, 24),
                                                          QPointF(190, 24)};
 constexpr double kResultLine = 46;
+// The ring reaches 13 beyond the avatar: the panel keeps clear of it.
+constexpr double kPanelY = -110;
 
 using table::textOf;
 
@@ -52,7 +61,8 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     table::SeatView view;
     view.balanceLead = QStringLiteral(" ");
     const QPointF at = kSeatAt[std::size_t(seat)];
-    const table::SeatLook look;
+    table::SeatLook look;
+    look.panelAt.setY(kPanelY);
     engine::Layout s = table::addSeatNode(screen, seat, at, look);
     engine::Button* tap = table::addSeatFace(s, look, view);
     table::addSeatChat(s, look, view);
@@ -68,7 +78,9 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, TlmnWidgets& w)
     w.counts[std::size_t(seat)] = textOf(badge.add("Count").stretch().plainText(QStringLiteral("13"), 26).node());
     w.backs[std::size_t(seat)] = back.node();
     const QPointF openAt = kOpenAt[std::size_t(seat)];
-    w.opens[std::size_t(seat)] = s.add("Open").pos(openAt.x(), openAt.y()).size(10, 10).node();
+    engine::Node* open = s.add("Open").pos(openAt.x(), openAt.y()).size(10, 10).node();
+    open->setScale(kOpenScale[std::size_t(seat)]);
+    w.opens[std::size_t(seat)] = open;
     w.coinPoints[std::size_t(seat)] = table::coinPointOf(at);
     w.seats.push_back(view);
     return tap;
@@ -91,12 +103,14 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1300, 640).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QStringLiteral("TLMN"), 28, kGold).node());
+        w.title = table::addTableTitle(s, QStringLiteral("TLMN"));
+        // Low enough that the plays pushed up stay under the top seat's laid-open cards, high
+        // enough that the last play stays over the play buttons.
         engine::Layout middle = s.add("Middle");
-        middle.pos(0, 40).size(10, 10);
+        middle.pos(0, -42).size(10, 10);
         w.middle = middle.node();
         // The flash lights the felt under the cards.
-        w.flash = middle.add("Flash").size(240, 200).rect(QColor(255, 255, 220, 160), 20).active(false).node();
+        w.flash = middle.add("Flash").size(240, 126).rect(QColor(255, 255, 220, 160), 20).active(false).node();
         // The deck the other seats' cards fly from; only its copies are seen.
         w.deck = middle.add("Deck").size(80, 110).image(backPicture()).active(false).node();
         w.olderPlays = middle.add("Older").node();
@@ -106,15 +120,21 @@ TlmnLayout layoutTlmnTable(engine::Node& root)
         const OwnHandArea hand = addOwnHandArea(s);
         w.hand = hand.row;
         w.handCover = hand.cover;
+        // The match's coins fly just over the hand and its cover, under the buttons and panels.
+        w.coins = s.add("Coins").stretch().active(false).node();
         w.deckInHand = QPointF(540, 390);
         w.playButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
             {QStringLiteral("Fire"), QStringLiteral("Đánh"), QPointF(240, -150), entry::style::kOkButton},
             {QStringLiteral("Pass"), QStringLiteral("Bỏ lượt"), QPointF(0, -150), entry::style::kPanel},
             {QStringLiteral("Unselect"), QStringLiteral("Bỏ chọn"), QPointF(-240, -150), entry::style::kPanel},
         }});
-        w.countdown = table::addCountdownText(s, 170);
-        w.banner = textOf(s.add("Banner").pos(0, 240).size(900, 80).plainText(QString(), 46, kGold).active(false).node());
+        // Where the play buttons stand during a match: no match runs while it counts down.
+        w.countdown = table::addCountdownText(s, -150);
+        w.banner = textOf(s.add("Banner").pos(0, 170).size(900, 80).plainText(QString(), 46, kGold).active(false).node());
         const table::TableBar bar = table::addTableBar(s, art.leaveIcon);
+        // Under the leave button, clear of the top seat and the left seat's laid-open cards.
+        bar.leaveNotice->setPosition(-650, 290); // under the title
+        bar.leaveNotice->setSize(380, 70);
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;

@@ -49,6 +49,7 @@ struct TlmnWidgets {
     QString addPlayerIcon;               // the avatar of an empty seat
     engine::Node* hand = nullptr;        // the row of the own hand, cards 90 apart from x = 0
     engine::Node* handCover = nullptr;   // over the hand: takes its touches while cards move
+    engine::Node* coins = nullptr;       // the screen-wide layer over the cover the match's coins fly in
     engine::Node* deck = nullptr;        // the deck's card back the other seats' deals fly from
     engine::Node* help = nullptr;        // the help panel
     QPointF deckInHand;                  // where dealt cards start, in the hand row

@@ -57,6 +57,38 @@ std::vector<PointTexts::Box> boxesOf(const XiDachWidgets& w)
     return out;
 }
 
+// The fonts are the points boxes' sizes; a result text keeps the size its seat gave it.
+void applyKeepingSize(const table::TextLook& look, engine::Text* text)
+{
+    const int size = text->fontSize();
+    look.applyTo(text);
+    text->setFontSize(size);
+}
+
+// The largest scale up to `wanted` at which the node's box, grown about its pivot from its
+// size at scale 1, stays on the screen; 1 when even that does not fit.
+double scaleOnScreen(engine::Node* node, double wanted)
+{
+    const QPointF keep = node->scale();
+    node->setScale(1);
+    const QPointF pivot = node->worldPosition();
+    const QRectF r = node->rect();
+    double most = wanted;
+    const auto limit = [&most](double from, double to, double lo, double hi) {
+        if (to > from)
+            most = std::min(most, (hi - from) / (to - from));
+        else if (to < from)
+            most = std::min(most, (from - lo) / (from - to));
+    };
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const QPointF w = node->localToWorld(corner);
+        limit(pivot.x(), w.x(), 0, engine::Engine::kReferenceWidth);
+        limit(pivot.y(), w.y(), 0, engine::Engine::kReferenceHeight);
+    }
+    node->setScale(keep);
+    return std::max(1.0, most);
+}
+
 void prune(std::vector<engine::Weak<engine::Node>>& cards)
 {
     std::erase_if(cards, [](const engine::Weak<engine::Node>& c) { return !c.get() || c.get()->isDestroying(); });
@@ -275,6 +307,8 @@ void XiDachController::placeSeatCards(int seat, const std::vector<int>& ids, Mod
     }
     prune(cards);
     const int already = int(cards.size());
+    if (already + int(ids.size()) > kMaxRowCards)
+        qCWarning(games::lcGames) << "xidach: cards beyond a hand's" << kMaxRowCards << "at seat" << seat << "skipped";
     const bool leftwards = seat <= 2;
     for (int i = 0; i < int(ids.size()) && already + i < kMaxRowCards; ++i) {
         const int k = already + i;
@@ -300,6 +334,8 @@ void XiDachController::placeMyCards(const std::vector<int>& ids, Mode mode, bool
     }
     prune(m_myCards);
     const int already = int(m_myCards.size());
+    if (already + int(ids.size()) > kMaxRowCards)
+        qCWarning(games::lcGames) << "xidach: own cards beyond a hand's" << kMaxRowCards << "skipped";
     for (int i = 0; i < int(ids.size()) && already + i < kMaxRowCards; ++i) {
         const int id = ids[std::size_t(i)];
         engine::Node* card = makeCard(row, id, 1, myCardTarget(already + i), false, animate, i, mode == Mode::Deal);
@@ -416,11 +452,12 @@ void XiDachController::showDone(int seat)
     engine::Text* grade = view ? view->grade.get() : nullptr;
     if (!grade)
         return;
-    m_w.fonts[1].applyTo(grade);
+    applyKeepingSize(m_w.fonts[1], grade);
     grade->setText(QStringLiteral("XONG"));
     engine::Node* node = grade->node();
     engine::tween::kill(node);
-    node->setScale(kDoneScale);
+    // Huge as it drops in, but whole on the screen: a seat by the edge starts it smaller.
+    node->setScale(scaleOnScreen(node, kDoneScale));
     node->setActive(true);
     engine::tween::scale(node, 1.0, kDoneSeconds).ease(engine::Ease::OutBounce);
 }
@@ -496,7 +533,7 @@ void XiDachController::showResult(int seat, const table::GameOverEntry& entry)
     if (engine::Text* grade = view->grade.get()) {
         const bool win = entry.grade == kGradeWin;
         const bool draw = entry.grade == kGradeDraw;
-        m_w.fonts[win ? 1 : draw ? 3 : 0].applyTo(grade);
+        applyKeepingSize(m_w.fonts[win ? 1 : draw ? 3 : 0], grade);
         grade->setText(win ? QStringLiteral("Thắng") : draw ? QStringLiteral("Hòa") : QStringLiteral("Thua"));
         engine::Node* node = grade->node();
         engine::tween::kill(node);
@@ -509,10 +546,7 @@ void XiDachController::showResult(int seat, const table::GameOverEntry& entry)
         });
     }
     if (engine::Text* money = view->money.get()) {
-        const int font = entry.money >= 0 ? 1 : 0;
-        const int size = money->fontSize();
-        m_w.fonts[std::size_t(font)].applyTo(money);
-        money->setFontSize(size);
+        applyKeepingSize(m_w.fonts[entry.money >= 0 ? 1 : 0], money);
         money->setText(table::MatchResult::moneyText(entry.money));
         engine::Node* node = money->node();
         engine::tween::kill(node);
@@ -544,25 +578,22 @@ void XiDachController::onGameOver(protocol::InPacket& frame)
                                                                                     : QStringLiteral("lost"));
         showResult(*seat, entry);
     }
-    if (leave().registered()) {
-        // The player's match is over: the leave goes out now, before any next match can start.
-        setPlaying(false);
-        backToTableList();
-    } else {
-        if (services::AppState::instance().currentScreen.contains(QLatin1String("TableList"))) {
-            const table::MatchResult result = table::MatchResult::of(over->over);
-            if (!result.winners.empty())
-                table::playUiSound("bet");
-            std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
-            result.flyCoins(board(), points, m_w.effects);
-        }
-        match().after(kMatchEndSeconds, [this] {
-            setPlaying(false);
-            m_myIds.clear();
-            m_hasBet = false;
-        });
+    // A player on the way out sees no coins.
+    const bool fromList = services::AppState::instance().currentScreen.contains(QLatin1String("TableList"));
+    if (!leave().registered() && fromList) {
+        // The match's end is heard whoever won; the coins fly only where someone did.
+        const table::MatchResult result = table::MatchResult::of(over->over);
+        table::playUiSound("bet");
+        std::vector<QPointF> points(m_w.coinPoints.begin(), m_w.coinPoints.end());
+        result.flyCoins(board(), points, m_w.effects);
     }
+    match().after(kMatchEndSeconds, [this] {
+        setPlaying(false);
+        m_myIds.clear();
+        m_hasBet = false;
+    });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 // --- seats, turns, states ---
@@ -662,7 +693,8 @@ void XiDachController::stateBtnAct(const QString& action)
         if (m_myDone || m_myIds.empty())
             return;
         const QString command = action == u"hit" ? QStringLiteral("HIT") : QStringLiteral("STAY");
-        actions().send(command, {}, playButtons(), [this](protocol::InPacket&) { updatePlayButtons(); });
+        actions().send(command, table::ActionSender::Untracked, {}, playButtons(),
+                       [this](protocol::InPacket&) { updatePlayButtons(); });
     } else if (action == u"bet") {
         if (!mayBet())
             return;
@@ -672,8 +704,9 @@ void XiDachController::stateBtnAct(const QString& action)
         m_lastBetSteps = steps;
         m_betPanel.close();
         actions().send(
-            QStringLiteral("BET"), [steps](protocol::OutPacket& request) { request.WriteShort(steps); },
-            {m_w.stateButtons[2]}, [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
+            QStringLiteral("BET"), table::ActionSender::Untracked,
+            [steps](protocol::OutPacket& request) { request.WriteShort(steps); }, {m_w.stateButtons[2]},
+            [this](protocol::InPacket&) { m_hasBet = true; }, [this] { showBetOffer(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "games/cards/common/card_registry.h"
 #include "games/cards/common/point_texts.h"
 #include "games/cards/xidach/xidach_frames.h"
+#include "games/cards/xidach/xidach_rules.h"
 #include "games/cards/xidach/xidach_scene.h"
 #include "games/table/bet_panel.h"
 #include "games/table/chip_stacks.h"
@@ -36,8 +37,9 @@ public:
     static constexpr double kSeatStep = 40;
     static constexpr double kSeatStart = 4 * kSeatStep;
     static constexpr double kSeatScale = 0.55;
-    // A row never holds more than this, whatever the server sends.
-    static constexpr int kMaxRowCards = 10;
+    // A row never holds more than a hand may, whatever the server sends: its room on the
+    // table is for that many.
+    static constexpr int kMaxRowCards = rules::kMaxCards;
 
     explicit XiDachController(const XiDachWidgets& widgets);
     ~XiDachController() override;

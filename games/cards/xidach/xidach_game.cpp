@@ -2,6 +2,7 @@
 
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
+#include "games/cards/xidach/xidach_controller.h"
 #include "games/cards/xidach/xidach_scene.h"
 
 namespace games::cards::xidach {
@@ -11,6 +12,7 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("XiDach");
+    table.marker = QString::fromLatin1(XiDachController::kMarker);
     table.buildScene = [](engine::Node& root) { buildXiDachScene(root); };
     table.seats = 6;
     table.controllers = {QStringLiteral("XiDachController")};

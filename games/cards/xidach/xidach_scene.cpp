@@ -27,16 +27,49 @@ const QColor kFelt{18, 40, 58};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
 
-// Seat centres on the reference screen: the bottom, up the right, the top, down the left.
-const std::array<QPointF, XiDachWidgets::kSeats> kSeatAt{QPointF(-600, -330), QPointF(730, -150), QPointF(600, 230),
-                                                         QPointF(0, 350),     QPointF(-600, 230), QPointF(-730, -150)};
-// From the seat: its card row (seats 0, 1, 2 grow leftwards from it), its bet stack and points.
-const std::array<QPointF, XiDachWidgets::kSeats> kRowAt{QPointF(450, 130), QPointF(-300, 10), QPointF(-300, -20),
-                                                        QPointF(140, -40), QPointF(140, -20), QPointF(140, 10)};
-const std::array<QPointF, XiDachWidgets::kSeats> kStackAt{QPointF(620, 190), QPointF(-240, 120), QPointF(-200, -150),
-                                                          QPointF(-180, -150), QPointF(200, -150), QPointF(240, 120)};
-const std::array<QPointF, XiDachWidgets::kSeats> kPointAt{QPointF(330, 190), QPointF(-230, -70), QPointF(-230, -100),
-                                                          QPointF(230, -100), QPointF(230, -100), QPointF(230, -70)};
+// Where a seat's pieces go, from its avatar's centre. Every seat but the own one keeps its
+// avatar, name and balance in one column and beside it, on the table's side, a column of its
+// result line (the grade, then the money), its cards and its points; its bet stack lies further
+// in. The own seat has its result above the avatar and its points and stack above its hand.
+struct SeatPlan {
+    QPointF at;
+    QPointF row; // the first card's place; seats 0, 1 and 2 grow leftwards from kSeatStart past it
+    QPointF stack;
+    QPointF points;
+    QPointF grade;
+    QPointF money;
+};
+
+constexpr QSizeF kGradeSize{120, 40};
+constexpr QSizeF kMoneySize{195, 40};
+constexpr QSizeF kPointSize{290, 42};
+constexpr QSizeF kStackSize{200, 44};
+
+// A side seat: its column towards the table on the right (`inward` 1) or on the left (-1),
+// 110 to 430 off the avatar's centre; five cards fill its first 221, the result line all of it.
+SeatPlan sidePlan(QPointF at, int inward, QPointF stack)
+{
+    const bool right = inward > 0;
+    return {at,
+            QPointF(right ? 140 : -301, -13),
+            stack,
+            QPointF(255 * inward, -82),
+            QPointF(right ? 170 : -370, 52),
+            QPointF(right ? 332.5 : -207.5, 52)};
+}
+
+// The bottom, up the right, the top, down the left.
+const std::array<SeatPlan, XiDachWidgets::kSeats> kSeatPlans{
+    SeatPlan{QPointF(-580, -290), QPointF(140, -61), QPointF(510, 54), QPointF(255, 54), QPointF(-100, 95),
+             QPointF(62.5, 95)},
+    sidePlan(QPointF(720, -20), -1, QPointF(-540, -10)),
+    sidePlan(QPointF(720, 270), -1, QPointF(-320, -162)),
+    sidePlan(QPointF(-170, 340), 1, QPointF(0, -162)),
+    sidePlan(QPointF(-720, 270), 1, QPointF(320, -162)),
+    sidePlan(QPointF(-720, -20), 1, QPointF(540, -10)),
+};
+// The own hand's first card, its points box just above it.
+constexpr QPointF kMyRowAt{-418, -351};
 
 using table::textOf;
 
@@ -46,7 +79,7 @@ const table::SeatLook kSeatLook = [] {
     look.seatSide = 150;
     look.ringSide = 140;
     look.avatarSide = 116;
-    look.panelAt = QPointF(0, -98);
+    look.panelAt = QPointF(0, -100);
     look.panelSize = QSizeF(200, 60);
     look.lineOffset = 13;
     look.lineSize = QSizeF(190, 28);
@@ -116,34 +149,32 @@ engine::Button* buildSeat(engine::Layout& screen, int seat, XiDachWidgets& w)
 {
     table::SeatView view;
     view.balanceLead = QStringLiteral(" ");
-    const QPointF at = kSeatAt[std::size_t(seat)];
-    engine::Layout s = table::addSeatNode(screen, seat, at, kSeatLook);
+    const SeatPlan& plan = kSeatPlans[std::size_t(seat)];
+    engine::Layout s = table::addSeatNode(screen, seat, plan.at, kSeatLook);
     engine::Button* tap = table::addSeatFace(s, kSeatLook, view);
     table::addSeatChat(s, kSeatLook, view);
-    // The result and the money on the avatar, clear of the cards.
     table::SeatResultLook result;
-    result.gradeAt = QPointF(0, 20);
-    result.gradeSize = QSizeF(220, 46);
-    result.gradeFont = 32;
-    result.moneyAt = QPointF(0, -26);
-    result.moneySize = QSizeF(220, 40);
-    result.moneyFont = 28;
+    result.gradeAt = plan.grade;
+    result.gradeSize = kGradeSize;
+    result.gradeFont = 28;
+    result.moneyAt = plan.money;
+    result.moneySize = kMoneySize;
+    result.moneyFont = 24;
     table::addSeatResult(s, result, view);
+    // The money reads on from its grade; the grade stays centred, as it pulses about its middle.
+    view.money.get()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const QPointF rowAt = kRowAt[std::size_t(seat)];
-    w.rows[std::size_t(seat)] = s.add("Row").pos(rowAt.x(), rowAt.y()).size(10, 10).node();
-    const QPointF stackAt = kStackAt[std::size_t(seat)];
+    w.rows[std::size_t(seat)] = s.add("Row").pos(plan.row.x(), plan.row.y()).size(10, 10).node();
     engine::Layout stack = s.add("Stack");
-    stack.pos(stackAt.x(), stackAt.y()).size(150, 44).rect(kPanel, 22).active(false);
-    stack.add("Chip").pos(-52, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
-    w.stackTexts[std::size_t(seat)] = textOf(stack.add("Amount").pos(18, 0).size(100, 36).plainText(QStringLiteral("0"), 22, kGold).node());
+    stack.pos(plan.stack.x(), plan.stack.y()).size(kStackSize.width(), kStackSize.height()).rect(kPanel, 22).active(false);
+    stack.add("Chip").pos(-77, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
+    w.stackTexts[std::size_t(seat)] = textOf(stack.add("Amount").pos(20, 0).size(150, 36).plainText(QStringLiteral("0"), 22, kGold).node());
     w.stacks[std::size_t(seat)] = stack.node();
-    const QPointF pointAt = kPointAt[std::size_t(seat)];
     engine::Layout box = s.add("Points");
-    box.pos(pointAt.x(), pointAt.y()).size(250, 42).rect(QColor(0, 0, 0, 170), 12).active(false);
+    box.pos(plan.points.x(), plan.points.y()).size(kPointSize.width(), kPointSize.height()).rect(QColor(0, 0, 0, 170), 12).active(false);
     w.pointTexts[std::size_t(seat)] = textOf(box.add("Text").stretch(4).plainText(QString(), 24).node());
     w.pointBoxes[std::size_t(seat)] = box.node();
-    w.coinPoints[std::size_t(seat)] = table::coinPointOf(at);
+    w.coinPoints[std::size_t(seat)] = table::coinPointOf(plan.at);
     w.seats.push_back(view);
     return tap;
 }
@@ -183,9 +214,10 @@ XiDachController* buildXiDachScene(engine::Node& root)
     XiDachWidgets w;
     w.backgrounds = tableBackgroundPictures();
     w.emptySeat = QString::fromLatin1(kEmptySeatPicture);
-    w.fonts = {table::TextLook{26, true, QColor(220, 90, 90)}, table::TextLook{28, true, kGold},
-               table::TextLook{28, true, QColor(120, 220, 255)}, table::TextLook{26, false, QColor(210, 215, 230)},
-               table::TextLook{32, true, QColor(255, 150, 40)}};
+    // Sized for the points boxes; the result texts keep their own sizes.
+    w.fonts = {table::TextLook{24, true, QColor(220, 90, 90)}, table::TextLook{24, true, kGold},
+               table::TextLook{24, true, QColor(120, 220, 255)}, table::TextLook{24, false, QColor(210, 215, 230)},
+               table::TextLook{28, true, QColor(255, 150, 40)}};
     std::array<engine::Button*, XiDachWidgets::kSeats> seatTaps{};
     table::TableBar bar;
     table::HelpPanel help;
@@ -194,11 +226,11 @@ XiDachController* buildXiDachScene(engine::Node& root)
     w.screen = screen.node();
     screen.inside([&](engine::Layout& s) {
         w.background = s.add("Table").pos(0, 20).size(1320, 660).image(w.backgrounds.front()).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-300, 440).size(620, 50).plainText(QStringLiteral("XÌ DÁCH"), 28, kGold).node());
-        w.deck = s.add("Deck").pos(0, 120).size(70, 96).image(backPicture()).node();
+        w.title = table::addTableTitle(s, QStringLiteral("XÌ DÁCH"));
+        w.deck = s.add("Deck").pos(0, 132).size(70, 96).image(backPicture()).node();
         for (int seat = 0; seat < XiDachWidgets::kSeats; ++seat)
             seatTaps[std::size_t(seat)] = buildSeat(s, seat, w);
-        w.myRow = s.add("MyHand").pos(-400, -345).size(10, 10).node();
+        w.myRow = s.add("MyHand").pos(kMyRowAt.x(), kMyRowAt.y()).size(10, 10).node();
         w.effects = s.add("Effects").stretch().active(false).node();
         w.chip = s.add("Chip").size(40, 40).image(QString::fromLatin1(kChipPicture)).active(false).node();
         w.stateButtons = table::addActionButtons(s, std::array<table::ActionButton, 3>{{
@@ -211,6 +243,8 @@ XiDachController* buildXiDachScene(engine::Node& root)
         w.banner = textOf(s.add("Banner").pos(0, -40).size(700, 90).plainText(QString(), 52, kGold).active(false).node());
         bar = table::addTableBar(s, QString());
         w.leaveNotice = bar.leaveNotice;
+        // In the middle of the table, clear of the top seat.
+        w.leaveNotice->setPosition(QPointF(0, 40));
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;
         // Only the arrow turns round while a leave is registered: the caption stays readable.

@@ -3,6 +3,7 @@
 #include "entry/game_catalog.h"
 #include "entry/table_rules.h"
 #include "games/cards/xito_poker/xito_poker_scene.h"
+#include "games/cards/xito_poker/xito_poker_twins.h"
 
 namespace games::cards::xito {
 
@@ -11,6 +12,8 @@ void registerGame()
     namespace rules = entry::table_rules;
     entry::TableGameFacts table;
     table.scene = QStringLiteral("XiTo");
+    // The marker its controller leaves for the table list.
+    table.marker = QString::fromLatin1(xito_poker::factsOf(xito_poker::Twin::XiTo).scene);
     table.buildScene = [](engine::Node& root) { xito_poker::buildXiToScene(root); };
     table.seats = 5;
     table.controllers = {QStringLiteral("XiToController")};

@@ -69,7 +69,8 @@ table::TableController::Widgets frameWidgets(const XiToPokerWidgets& w)
 
 table::TableController::Setup setupOf(const TwinFacts& f)
 {
-    return {QString::fromLatin1(f.gameKey), QString::fromLatin1(f.controller), QString::fromLatin1(f.scene),
+    // Both tables leave the same marker: the table list reads one for either.
+    return {QString::fromLatin1(f.gameKey), QString::fromLatin1(f.controller), QString::fromLatin1(kTableListMarker),
             QString::fromUtf8(f.title), f.seats};
 }
 
@@ -492,10 +493,7 @@ void XiToPokerController::onMove(protocol::InPacket& frame)
         return;
     }
     if (m_facts.gatherClearsLabels)
-        for (int s = 0; s < m_facts.seats; ++s)
-            if (const table::SeatView* view = board().view(s))
-                if (engine::Text* label = view->grade.get(); label && label->text() != kFoldLabel)
-                    label->node()->setActive(false);
+        hideSeatLabels(true);
     gatherBets();
     dealTo(*seat, move->cards, true);
 }
@@ -545,16 +543,31 @@ void XiToPokerController::onDivideChip(protocol::InPacket& frame)
     const auto divide = readWhole("DIVIDE_CHIP", frame, &Divide::read);
     if (!divide)
         return;
-    std::vector<std::pair<int, std::int64_t>> shares;
+    // The pot goes to the last winner listed; without one it stays where it is.
+    std::optional<int> winner;
+    bool loserListed = false;
     for (const Divide::Share& share : divide->shares) {
-        const auto seat = board().seatOfPlayer(share.slotId);
-        if (seat && share.earned > 0)
-            shares.emplace_back(*seat, share.earned);
+        if (share.earned <= 0) {
+            loserListed = true;
+            continue;
+        }
+        if (const auto seat = board().seatOfPlayer(share.slotId))
+            winner = *seat;
     }
+    // Xì tố's gathering clears the labels, a fold's too once any loser's stake is gathered.
+    if (m_facts.gatherClearsLabels && !divide->shares.empty())
+        hideSeatLabels(!loserListed);
     gatherBets();
-    // Each winner takes its own share once the bets have landed; no winner: the pot stays.
-    for (const auto& [seat, share] : shares)
-        m_chips->move(potStack(), seat, share, kPayOutDelay);
+    if (winner && divide->pot > 0)
+        m_chips->move(potStack(), *winner, divide->pot, kPayOutDelay);
+}
+
+void XiToPokerController::hideSeatLabels(bool keepFolds)
+{
+    for (int s = 0; s < m_facts.seats; ++s)
+        if (const table::SeatView* view = board().view(s))
+            if (engine::Text* label = view->grade.get(); label && !(keepFolds && label->text() == kFoldLabel))
+                label->node()->setActive(false);
 }
 
 void XiToPokerController::playResultSound(bool win)
@@ -598,7 +611,7 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
         }
         if (engine::Text* money = view->money.get()) {
             const int moneyLook = entry.money < 0 ? kLossLook : entry.money > 0 ? kWinLook : (m_facts.drawGrade ? kDrawLook : kWinLook);
-            m_w.resultLooks[std::size_t(moneyLook)].applyTo(money);
+            m_w.moneyLooks[std::size_t(moneyLook)].applyTo(money);
             money->setText(table::MatchResult::moneyText(entry.money));
             engine::Node* node = money->node();
             const QPointF at = node->position();
@@ -607,27 +620,23 @@ void XiToPokerController::onGameOver(protocol::InPacket& frame)
             engine::tween::moveLocal(node, at, 1.0);
         }
     }
-    if (leave().registered()) {
-        // The registered leave goes out now, before any new match can start.
-        backToTableList();
-        return;
+    // Coins from every loser to every winner (none without a winner, money of 1 or more), and
+    // their sound, only at a table the player came to from the table list and not on the way out.
+    if (!leave().registered() && table::MatchResult::openedFromTableList()) {
+        table::playUiSound("bet");
+        std::vector<QPointF> points;
+        for (const PokerSeat& extra : m_w.extras)
+            points.push_back(extra.point);
+        table::MatchResult::of(*over).flyCoins(board(), points, nullptr);
     }
-    // Coins from every loser to every winner; none without a winner (money of 1 or more).
-    const table::MatchResult result = table::MatchResult::of(*over);
-    table::playUiSound("bet");
-    std::vector<QPointF> points;
-    for (const PokerSeat& extra : m_w.extras)
-        points.push_back(extra.point);
-    result.flyCoins(board(), points, nullptr);
     match().after(kFlagsDelay, [this] {
         m_matchEnded = true;
         m_myCardsDealt = false;
         m_myCardIds.clear();
         setPlaying(false);
-        if (leave().registered())
-            backToTableList();
     });
     match().after(kClearSeconds, [this] { clearTable(); });
+    endMatch();
 }
 
 void XiToPokerController::clearTable()
@@ -732,7 +741,7 @@ void XiToPokerController::stateBtnAct(const QString& action)
         write = [amount](protocol::OutPacket& request) { request.WriteInt(amount); };
     }
     std::vector<engine::Node*> hide = actionButtons();
-    actions().send(QString::fromLatin1(command), write, hide);
+    actions().send(QString::fromLatin1(command), table::ActionSender::Untracked, write, hide);
 }
 
 void XiToPokerController::showToPanel(bool show)
@@ -747,7 +756,8 @@ void XiToPokerController::showToPanel(bool show)
         qCWarning(games::lcGames) << "poker table: no bet to raise by yet";
         return;
     }
-    const RaiseLimits limits = raiseLimits(m_facts, *rate, m_available, m_maxBet, state.tableMaxBet, m_lastRaise);
+    const std::int64_t stack = m_facts.raiseWithinBalance ? state.chipBalance : m_available;
+    const RaiseLimits limits = raiseLimits(m_facts, *rate, stack, m_maxBet, state.tableMaxBet, m_lastRaise);
     // The slider counts whole steps; so many never fit a raise's 32-bit field anyway.
     const int most = int(std::min<std::int64_t>(limits.maxSteps, std::numeric_limits<std::int32_t>::max()));
     if (!m_raise.open(*rate, most, int(std::min<std::int64_t>(limits.startSteps, most)))) {

@@ -111,6 +111,8 @@ private:
     void showTurnButtons(const QString& stateName);
     void hideButtons();
     void gatherBets();
+    // Every seat's label hidden; a fold's kept when asked.
+    void hideSeatLabels(bool keepFolds);
     void nameOwnHand();
     void clearTable();
     void playResultSound(bool win);

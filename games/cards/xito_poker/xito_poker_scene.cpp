@@ -27,10 +27,6 @@ namespace {
 const QColor kFelt{14, 58, 40};
 const QColor kGold{240, 200, 80};
 const QColor kPanel{0, 0, 0, 150};
-constexpr double kPi = 3.14159265358979323846;
-// The seats sit on an ellipse round the table, seat 0 at the bottom, the others anticlockwise.
-constexpr double kSeatRadiusX = 700;
-constexpr double kSeatRadiusY = 320;
 // Another seat's cards: small, towards the middle of the table.
 constexpr double kSeatCardScale = 0.5;
 constexpr double kSeatCardStep = 36;
@@ -46,7 +42,8 @@ table::SeatLook seatLook()
     look.ringSide = 132;
     look.avatarSide = 110;
     look.avatarPicture = QString::fromLatin1(kAddPlayerPicture);
-    look.panelAt = QPointF(0, -90);
+    // Below the turn clock's ring.
+    look.panelAt = QPointF(0, -98);
     look.panelSize = QSizeF(190, 58);
     look.lineOffset = 13;
     look.lineSize = QSizeF(180, 28);
@@ -59,12 +56,6 @@ table::SeatLook seatLook()
     look.bubbleFont = 20;
     look.emoticonSide = 100;
     return look;
-}
-
-QPointF seatPoint(int seat, int seats)
-{
-    const double angle = -kPi / 2 + 2 * kPi * seat / seats;
-    return QPointF(kSeatRadiusX * std::cos(angle), kSeatRadiusY * std::sin(angle));
 }
 
 void paintChip(QPainter& p, const QRectF& r)
@@ -136,6 +127,7 @@ QString captionOf(Button button)
     case Button::Check:
         return QStringLiteral("Xem");
     case Button::AllIn:
+    case Button::Open:
         return QStringLiteral("Tất tay");
     }
     return {};
@@ -153,65 +145,99 @@ const char kPokerHelp[] =
     "Đến lượt: Xem, Theo, Tố, Tất tay hoặc Úp. Bộ 5 lá mạnh nhất từ 2 lá riêng và 5 lá chung "
     "thắng; bằng nhau thì chia hũ.";
 
-engine::Button* buildSeat(engine::Layout& screen, int seat, int seats, XiToPokerWidgets& w)
+// Where one seat's pieces sit, from the seat's avatar (y up).
+struct SeatSpot {
+    QPointF at;       // the avatar on the screen, from its middle
+    QPointF cards;    // the first card of the row
+    double cardStep;  // to the next card; leftwards, each goes under the last
+    QPointF hand;     // the hand's name under the cards
+    QPointF bet;      // the bet, towards the middle of the table
+    QPointF label{0, 92}; // the result label, over the avatar unless the title is there
+};
+
+// The same seat on the other side of the table.
+SeatSpot mirrored(const SeatSpot& s)
+{
+    const auto flip = [](QPointF p) { return QPointF(-p.x(), p.y()); };
+    return {flip(s.at), flip(s.cards), -s.cardStep, flip(s.hand), flip(s.bet), flip(s.label)};
+}
+
+// Xì tố's five seats: the own seat at the bottom with its row of five above it, two seats at the
+// sides and two at the top, each row of five towards the middle with its hand's name under it.
+std::vector<SeatSpot> xiToSpots()
+{
+    const SeatSpot own{{0, -340}, {-2 * kOwnCardStep, 140}, kOwnCardStep, {340, 140}, {190, 20}};
+    const SeatSpot side{{700, -60}, {-125, 0}, -kSeatCardStep, {-197, -62}, {-240, 100}};
+    const SeatSpot top{{430, 250}, {-125, 0}, -kSeatCardStep, {-197, -62}, {-210, -140}};
+    return {own, side, top, mirrored(top), mirrored(side)};
+}
+
+// Poker's nine seats round the board: the own seat's two cards above it, the others' two beside
+// them towards the middle, the bets in the ring between the seats and the board.
+std::vector<SeatSpot> pokerSpots()
+{
+    const SeatSpot own{{0, -330}, {-kOwnCardStep / 2, 130}, kOwnCardStep, {}, {190, 10}};
+    const SeatSpot low{{560, -215}, {-100, 0}, -kSeatCardStep, {}, {-160, 115}};
+    const SeatSpot side{{735, -10}, {-100, 0}, -kSeatCardStep, {}, {-255, -30}};
+    // Beside the avatar, outwards: over it, the left one's label would meet the title.
+    const SeatSpot high{{560, 245}, {-100, 0}, -kSeatCardStep, {}, {-160, -127}, {140, 40}};
+    const SeatSpot top{{300, 275}, {-100, 0}, -kSeatCardStep, {}, {-180, -80}};
+    return {own, low, side, high, top, mirrored(top), mirrored(high), mirrored(side), mirrored(low)};
+}
+
+// The middle of each table, y from the screen's middle.
+struct MiddleLook {
+    double pot;
+    double raisePanel;
+    double countdown; // clear of what the result leaves on the table
+    double muck;
+};
+constexpr MiddleLook kXiToMiddle{80, -60, -60, 190};
+// Poker's count-down takes the pot's place, which the result has emptied.
+constexpr MiddleLook kPokerMiddle{130, -80, 130, 300};
+constexpr double kCommunityY = 35;
+constexpr double kBestHandY = -80;
+const QPointF kPokerOwnHand(-220, -205);
+
+engine::Button* buildSeat(engine::Layout& screen, int seat, const SeatSpot& spot, XiToPokerWidgets& w)
 {
     const TwinFacts& facts = factsOf(w.twin);
     table::SeatView view;
     view.balanceLead = facts.balanceLead;
     PokerSeat extra;
-    const QPointF at = seatPoint(seat, seats);
-    const QPointF inward = QPointF(-at.x(), -at.y()) / std::hypot(at.x(), at.y());
     const table::SeatLook look = seatLook();
-    engine::Layout s = table::addSeatNode(screen, seat, at, look);
+    engine::Layout s = table::addSeatNode(screen, seat, spot.at, look);
     engine::Button* tap = table::addSeatFace(s, look, view);
+    // The dealer's and the blinds' marks sit on the avatar's lower corner, clear of the panel.
     engine::Layout marker = s.add("Marker");
-    marker.pos(-52, 44).size(40, 40).image(markerPicture(0)).active(false);
+    marker.pos(-50, -40).size(40, 40).image(markerPicture(0)).active(false);
     extra.marker = marker.node()->getComponent<engine::Image>();
-    // Cards: the own seat's large, above the avatar and centred; the others' small, beside the
-    // avatar on the side towards the middle, growing outwards.
-    const double side = at.x() > 1 ? -1 : 1;
     engine::Layout cards = s.add("Cards");
-    if (seat == 0) {
-        cards.pos(-kOwnCardStep * (facts.holeCards == 2 && facts.communityCards ? 0.5 : 2), 140).size(10, 10);
-        extra.cardStep = kOwnCardStep;
-    } else {
-        cards.pos(side * 100, 0).size(10, 10);
-        extra.cardStep = side * kSeatCardStep;
-        extra.cardsGrowUnder = side < 0;
-    }
+    cards.pos(spot.cards.x(), spot.cards.y()).size(10, 10);
+    extra.cardStep = spot.cardStep;
+    extra.cardsGrowUnder = seat != 0 && spot.cardStep < 0;
     extra.cards = cards.node();
     engine::Layout hand = s.add("HandName");
-    if (seat == 0)
-        hand.pos(-330, 140);
-    else
-        hand.pos(side * 172, -62);
-    hand.size(200, 36).rect(QColor(0, 0, 0, 170), 10).active(false);
+    hand.pos(spot.hand.x(), spot.hand.y()).size(200, 36).rect(QColor(0, 0, 0, 170), 10).active(false);
     extra.handText = textOf(hand.add("Text").stretch().plainText(QString(), 20, kGold).node());
     extra.handPanel = hand.node();
     engine::Layout bet = s.add("Bet");
-    // A bet sits towards the middle, clear of the seat's cards: above them beside the side seats.
-    if (seat == 0)
-        bet.pos(190, 20);
-    else if (std::abs(inward.y()) < 0.5)
-        bet.pos(inward.x() * 230, 80);
-    else
-        bet.pos(inward.x() * 230, inward.y() * 230);
-    bet.size(150, 40).active(false);
-    bet.add("Chip").pos(-55, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
-    extra.betText = textOf(bet.add("Amount").pos(18, 0).size(110, 34).plainText(QStringLiteral("0"), 22, Qt::white).node());
+    bet.pos(spot.bet.x(), spot.bet.y()).size(190, 40).active(false);
+    bet.add("Chip").pos(-60, 0).size(36, 36).image(QString::fromLatin1(kChipPicture));
+    extra.betText = textOf(bet.add("Amount").pos(20, 0).size(140, 34).plainText(QStringLiteral("0"), 20, Qt::white).node());
     extra.bet = bet.node();
     table::addSeatChat(s, look, view);
     // The label over the avatar, the money under the name (the own seat's both on its left).
     table::SeatResultLook result;
     result.gradeName = QStringLiteral("Label");
-    result.gradeAt = seat == 0 ? QPointF(-200, 30) : QPointF(0, 78);
+    result.gradeAt = seat == 0 ? QPointF(-200, 30) : spot.label;
     result.gradeSize = QSizeF(200, 40);
     result.gradeFont = 28;
-    result.moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -138);
-    result.moneySize = QSizeF(200, 36);
+    result.moneyAt = seat == 0 ? QPointF(-200, -12) : QPointF(0, -148);
+    result.moneySize = QSizeF(220, 36);
     result.moneyFont = 24;
     table::addSeatResult(s, result, view);
-    extra.point = table::coinPointOf(at);
+    extra.point = table::coinPointOf(spot.at);
     w.seats.push_back(view);
     w.extras.push_back(extra);
     return tap;
@@ -231,6 +257,10 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
                      TextLook{28, true, QColor(150, 220, 255)}, TextLook{28, true, QColor(140, 230, 140)}};
     w.resultLooks = {TextLook{28, false, QColor(200, 210, 230)}, TextLook{34, true, kGold},
                      TextLook{30, true, QColor(150, 220, 255)}};
+    // The money in the result's colours, small enough for ten-digit amounts under a seat.
+    w.moneyLooks = {TextLook{24, false, QColor(200, 210, 230)}, TextLook{26, true, kGold},
+                    TextLook{24, true, QColor(150, 220, 255)}};
+    const MiddleLook& middle = twin == Twin::XiTo ? kXiToMiddle : kPokerMiddle;
     if (twin == Twin::XiTo)
         w.backgrounds = xiToBackgrounds();
     std::vector<engine::Button*> seatTaps;
@@ -246,31 +276,32 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
     screen.inside([&](engine::Layout& s) {
         const QString table = twin == Twin::XiTo ? w.backgrounds.front() : QStringLiteral("poker_table");
         w.background = s.add("Table").pos(0, 0).size(1500, 700).image(table).node()->getComponent<engine::Image>();
-        w.title = textOf(s.add("Title").pos(-380, 440).size(560, 50).plainText(QString::fromLatin1(facts.title), 28, kGold).node());
+        w.title = table::addTableTitle(s, QString::fromLatin1(facts.title));
         w.deck = s.add("Deck").pos(0, 250).size(kCardSize.width() * kSeatCardScale, kCardSize.height() * kSeatCardScale)
                      .image(backPicture()).active(false).node();
-        w.muck = s.add("Muck").pos(0, 300).size(10, 10).node();
+        w.muck = s.add("Muck").pos(0, middle.muck).size(10, 10).node();
         engine::Layout pot = s.add("Pot");
-        pot.pos(0, 170).size(220, 48).rect(kPanel, 20).active(false);
-        pot.add("Chip").pos(-80, 0).size(40, 40).image(QString::fromLatin1(kChipPicture));
-        w.potText = textOf(pot.add("Amount").pos(20, 0).size(160, 40).plainText(QStringLiteral("0"), 26, kGold).node());
+        pot.pos(0, middle.pot).size(260, 48).rect(kPanel, 20).active(false);
+        pot.add("Chip").pos(-100, 0).size(40, 40).image(QString::fromLatin1(kChipPicture));
+        w.potText = textOf(pot.add("Amount").pos(25, 0).size(200, 40).plainText(QStringLiteral("0"), 26, kGold).node());
         w.pot = pot.node();
         w.chip = s.add("ChipTemplate").size(36, 36).image(QString::fromLatin1(kChipPicture)).active(false).node();
         if (facts.communityCards)
-            w.community = s.add("Community").pos(0, 55).size(10, 10).node();
+            w.community = s.add("Community").pos(0, kCommunityY).size(10, 10).node();
         engine::Layout best = s.add("BestHand");
-        best.pos(0, -110).size(360, 44).rect(QColor(0, 0, 0, 170), 12).active(false);
+        best.pos(0, kBestHandY).size(360, 44).rect(QColor(0, 0, 0, 170), 12).active(false);
         w.bestText = textOf(best.add("Text").stretch().plainText(QString(), 26, kGold).node());
         w.bestPanel = best.node();
+        const std::vector<SeatSpot> spots = twin == Twin::XiTo ? xiToSpots() : pokerSpots();
         for (int seat = 0; seat < facts.seats; ++seat)
-            seatTaps.push_back(buildSeat(s, seat, facts.seats, w));
+            seatTaps.push_back(buildSeat(s, seat, spots[std::size_t(seat)], w));
         // Xì tố names the own hand on the seat's own panel; Poker has one of its own.
         if (twin == Twin::XiTo) {
             w.ownHandPanel = w.extras[0].handPanel;
             w.ownHandText = w.extras[0].handText;
         } else {
             engine::Layout own = s.add("OwnHand");
-            own.pos(-260, -330).size(220, 40).rect(QColor(0, 0, 0, 170), 10).active(false);
+            own.pos(kPokerOwnHand.x(), kPokerOwnHand.y()).size(220, 40).rect(QColor(0, 0, 0, 170), 10).active(false);
             w.ownHandText = textOf(own.add("Text").stretch().plainText(QString(), 22, kGold).node());
             w.ownHandPanel = own.node();
         }
@@ -280,25 +311,30 @@ XiToPokerController* buildScene(engine::Node& root, Twin twin)
                 s, {QStringLiteral("Action%1").arg(i), captionOf(b), QPointF(220 + 140 * i, -420),
                     b == Button::Fold ? entry::style::kCancelButton : entry::style::kOkButton, 130});
         }
+        // The amount above one row: minus, the slider, plus, send and close.
         engine::Layout raise = s.add("RaisePanel");
-        raise.pos(0, -75).size(540, 120).rect(QColor(10, 20, 40, 230), 18).active(false);
+        raise.pos(0, middle.raisePanel).size(620, 120).rect(QColor(10, 20, 40, 230), 18).active(false);
         raise.component<ui::BtnHoldEvent>();
         raise.inside([&](engine::Layout& p) {
-            w.raiseAmount = textOf(p.add("Amount").pos(-60, 32).size(300, 40).plainText(QStringLiteral("0"), 30, kGold).node());
+            w.raiseAmount = textOf(p.add("Amount").pos(-40, 32).size(300, 40).plainText(QStringLiteral("0"), 28, kGold).node());
             engine::Layout track = p.add("Slider");
-            track.pos(-60, -22).size(280, 30);
+            track.pos(-85, -22).size(260, 30);
             w.slider = track.component<engine::Slider>();
             w.slider->setWholeNumbers(true);
-            minus = entry::style::addButton(p, QStringLiteral("Minus"), QStringLiteral("-"), -230, -22, entry::style::kPanel, 60);
-            plus = entry::style::addButton(p, QStringLiteral("Plus"), QStringLiteral("+"), 110, -22, entry::style::kPanel, 60);
-            raiseSend = entry::style::addButton(p, QStringLiteral("Send"), QStringLiteral("Tố"), 205, -22, entry::style::kOkButton, 100);
-            raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 240, 35, entry::style::kCancelButton, 44);
+            minus = entry::style::addButton(p, QStringLiteral("Minus"), QStringLiteral("-"), -250, -22, entry::style::kPanel, 60);
+            plus = entry::style::addButton(p, QStringLiteral("Plus"), QStringLiteral("+"), 85, -22, entry::style::kPanel, 60);
+            raiseSend = entry::style::addButton(p, QStringLiteral("Send"), QStringLiteral("Tố"), 185, -22, entry::style::kOkButton, 100);
+            raiseClose = entry::style::addButton(p, QStringLiteral("Close"), QStringLiteral("X"), 270, -22, entry::style::kCancelButton, 50);
         });
         w.raisePanel = raise.node();
         w.flights = s.add("Flights").node();
         w.raiseSend = raiseSend->node();
-        w.countdown = table::addCountdownText(s, 200);
+        w.countdown = table::addCountdownText(s, middle.countdown);
         bar = table::addTableBar(s, QString::fromLatin1(kLeavePicture));
+        // The leave notice in the top row, between the title and the buttons: every seat stays
+        // in sight while it shows.
+        bar.leaveNotice->setPosition(70, 440);
+        bar.leaveNotice->setSize(440, 60);
         w.leaveNotice = bar.leaveNotice;
         w.leaveNoticeText = bar.leaveNoticeText;
         w.leaveButton = bar.leaveButton;

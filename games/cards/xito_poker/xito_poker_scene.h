@@ -72,6 +72,8 @@ struct XiToPokerWidgets {
     // The seat labels: "ÚP", "TỐ", "Xem", "THEO"; then the results: a loss, a win, a draw.
     std::array<table::TextLook, 4> actionLooks{};
     std::array<table::TextLook, 3> resultLooks{};
+    // The result's money: a loss, a win, a draw.
+    std::array<table::TextLook, 3> moneyLooks{};
 };
 
 // The scenes "XiTo" and "Poker": the table, its widgets and its controller on the screen node.

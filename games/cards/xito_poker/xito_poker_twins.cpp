@@ -14,7 +14,8 @@ const TwinFacts kXiTo{
     "XiToController",
     "XiTo",
     "XÌ TỐ",
-    {Button::RaisePanel, Button::Call, Button::Fold, Button::Check, Button::AllIn},
+    // The last round opens the hands or folds.
+    {Button::RaisePanel, Button::Call, Button::Fold, Button::Check, Button::Open},
     {std::vector<int>{0, 3}, std::vector<int>{0, 1, 2}, std::vector<int>{4, 2}, std::vector<int>{1, 2}},
     QString(),
     2,
@@ -26,6 +27,7 @@ const TwinFacts kXiTo{
     true,
     false,
     "MOVE",
+    false,
     false,
 };
 
@@ -49,6 +51,7 @@ const TwinFacts kPoker{
     false,
     true,
     "DEAL",
+    true,
     true,
 };
 
@@ -79,6 +82,8 @@ QString actionOf(Button button)
         return QStringLiteral("fold");
     case Button::Check:
         return QStringLiteral("check");
+    case Button::Open:
+        return QStringLiteral("open");
     case Button::RaisePanel:
         break;
     }

@@ -13,8 +13,9 @@
 
 namespace games::cards::xito_poker {
 
-// The five action buttons of a turn, by what each does.
-enum class Button { RaisePanel, Call, Fold, Check, AllIn };
+// The five action buttons of a turn, by what each does. Poker's all-in is a call that takes
+// everything; Xì tố's, in its last round, opens the hands ("OPEN").
+enum class Button { RaisePanel, Call, Fold, Check, AllIn, Open };
 inline constexpr int kButtons = 5;
 
 struct TwinFacts {
@@ -39,7 +40,11 @@ struct TwinFacts {
     bool foldedCardsHide;     // Poker: folded cards shrink away
     const char* cardCommand;  // what brings the next cards: "MOVE" or "DEAL"
     bool clockHidesNearEnd;   // Poker: the turn clock goes with less than a second left
+    bool raiseWithinBalance;  // Poker: a raise keeps within the own chip balance, not the board's
 };
+
+// What both tables leave for the table list when the player leaves.
+inline constexpr char kTableListMarker[] = "Xito";
 
 const TwinFacts& factsOf(Twin twin);
 
@@ -47,7 +52,7 @@ const TwinFacts& factsOf(Twin twin);
 inline constexpr std::array<const char*, 4> kTurnKinds{"checkTurn", "callTurn", "lastTurn", "limitedTurn"};
 // The places a state shows; none for a state that is no turn of the player's.
 std::vector<int> buttonsFor(const TwinFacts& facts, const QString& stateName);
-// The action a button sends: "fold", "call", "check"; empty for the raise panel's opener.
+// The action a button sends: "fold", "call", "check", "open"; empty for the raise panel's opener.
 QString actionOf(Button button);
 
 // The raise panel: chips per slider step and the slider's range.
@@ -58,9 +63,10 @@ struct RaiseLimits {
 };
 
 // The slider's range for the player. `available` is the most the player may stake in this
-// match in all, `highest` the highest stake at the table; what is left above it after calling
-// is the most a raise may add. Poker also keeps within the table's maximum bet (its attribute
-// times the rate, else ten rates) and opens on the last raise sent.
+// match in all (Xì tố: the board's amount; Poker: the own chip balance), `highest` the highest
+// stake at the table; what is left above it after calling is the most a raise may add. Poker
+// also keeps within the table's maximum bet (its attribute times the rate, else ten rates) and
+// opens on the last raise sent.
 RaiseLimits raiseLimits(const TwinFacts& facts, std::int64_t rate, std::int64_t available, std::int64_t highest,
                         std::int32_t tableMaxBet, std::int64_t lastRaise);
 

@@ -137,6 +137,32 @@ TEST_F(BalanceTextsTest, BindingATextAgainReplacesItsBalanceAndFormat)
     EXPECT_EQ(chip->text(), "08") << "it no longer shows the chips";
 }
 
+// A text bound to stay on one line shrinks for a long balance and takes its size again for a
+// short one; one bound plainly keeps wrapping as before.
+TEST_F(BalanceTextsTest, ALongBalanceShrinksOnItsLineWhenAsked)
+{
+    for (engine::Text* text : {chip, man}) {
+        text->node()->setSize(200, 40);
+        text->setFontSize(28);
+    }
+    state().chipBalance = 999999999999;
+    state().manBalance = 999999999999;
+    BalanceTexts texts;
+    texts.bind(chip, {.balance = Balance::Chip, .smallestFontSize = 16});
+    texts.bind(man, {.balance = Balance::Man});
+    EXPECT_EQ(chip->text(), "999,999,999,999");
+    EXPECT_FALSE(chip->wrap());
+    EXPECT_LT(chip->fontSize(), 28);
+    EXPECT_LE(chip->preferredSize(0).width(), 200);
+    EXPECT_TRUE(man->wrap());
+    EXPECT_EQ(man->fontSize(), 28);
+
+    texts.listen(screen.get());
+    state().raiseBalanceChanged(QStringLiteral("chip"), 5000);
+    EXPECT_EQ(chip->text(), "5,000");
+    EXPECT_EQ(chip->fontSize(), 28) << "a short balance is drawn at the text's own size";
+}
+
 // The shown chips follow the money service's count, a step a frame, and never add a listener
 // to balanceChanged of their own.
 TEST_F(BalanceTextsTest, ShownChipsFollowTheMoneyServiceCount)

@@ -61,7 +61,7 @@ void openAtTable(NoticeWorld& world, const char* gameKey, bool first = true)
     if (first) {
         ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
     }
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
 }
 
 engine::Node* quickRow(int index)
@@ -177,7 +177,7 @@ TEST(ChatBroadcastTest, ReceivedBroadcastsReachTheLiveTable)
 
         const QString text = row.kind == kEmoticon ? QString::fromLatin1(row.code) : QStringLiteral("Đánh nhanh đê");
         pushBroadcast(world, QStringLiteral("lan"), text, QString::fromLatin1(row.code), row.kind);
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         const RecordingTable::Bubble expected{QStringLiteral("lan"), text,
                                               row.kind == kEmoticon ? QString::fromLatin1(row.code) : QString(),
                                               row.picture};
@@ -224,7 +224,7 @@ TEST(ChatBroadcastTest, ABroadcastWithNoTableOpenIsDropped)
         AppState::instance().currentGameKey = QStringLiteral("maubinh");
         pushBroadcast(world, QStringLiteral("lan"), QStringLiteral("hello"), QString(), kQuick);
         pushBroadcast(world, QStringLiteral("lan"), QStringLiteral("1"), QStringLiteral("1"), kEmoticon);
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_TRUE(journal.isEmpty()) << journal.join(u',').toStdString();
         EXPECT_TRUE(shownLines(chatBox().lines().container()).isEmpty()) << "the box is closed";
     }
@@ -241,11 +241,11 @@ TEST(ChatBroadcastTest, AfterCloseChatNoBroadcastArrives)
                                   scene->addComponent<RecordingTable>(QStringLiteral("Phom"), &journal));
     AppState::instance().currentGameKey = QStringLiteral("0");
     pushBroadcast(world, QStringLiteral("lan"), QStringLiteral("một"), QString(), kQuick);
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(journal, QStringList{"Phom showChatPanels"});
     chatBox().CloseChat();
     pushBroadcast(world, QStringLiteral("lan"), QStringLiteral("hai"), QString(), kQuick);
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(journal.size(), 1);
 }
 

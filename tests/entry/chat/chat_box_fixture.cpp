@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace entry::test {
@@ -108,25 +107,9 @@ std::optional<testsupport::ReceivedFrame> lastFrame(NoticeWorld& world, const ch
     return std::nullopt;
 }
 
-bool roundTrip(NoticeWorld& world)
-{
-    // A command no chat step uses, answered here and nowhere else.
-    const char* marker = "GET_REMAIN_DURATION";
-    world.server().on(noticeCode(marker), testsupport::replySuccess());
-    protocol::OutPacket request{QString::fromLatin1(marker)};
-    request.WriteHeader();
-    auto answered = std::make_shared<bool>(false);
-    engine::Node* owner = world.engine().root().createChild(QStringLiteral("RoundTrip"));
-    net::ServerConnection::Current()->request(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
-                                              {.owner = owner, .track = false});
-    const bool done = world.stepUntil([answered] { return *answered; });
-    owner->destroy();
-    return done;
-}
-
 int settledCount(NoticeWorld& world, const char* command)
 {
-    EXPECT_TRUE(roundTrip(world));
+    EXPECT_TRUE(world.settle());
     return world.framesOf(command);
 }
 

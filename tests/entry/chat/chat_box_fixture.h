@@ -41,11 +41,7 @@ QColor lineColour(const engine::Node* container, const QString& text);
 // The last frame of the command the server received, if any.
 std::optional<testsupport::ReceivedFrame> lastFrame(NoticeWorld& world, const char* command);
 
-// A request and its reply, both ways behind everything sent before: once it returns true,
-// the server has every frame the client sent earlier and the client has handled every frame
-// the server pushed earlier.
-bool roundTrip(NoticeWorld& world);
-// How many frames of the command arrived, after a round trip.
+// How many frames of the command arrived, once the world has settled.
 int settledCount(NoticeWorld& world, const char* command);
 
 } // namespace entry::test

@@ -8,6 +8,7 @@
 #include "tests/entry/chat/chat_box_fixture.h"
 #include "tools/scripted_server/frames.h"
 
+#include "tests/support/layout_check.h"
 #include "tests/support/screen_check.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,12 @@ const QList<ChatLine> kLines = {
     {QStringLiteral("minh"), QStringLiteral("gg")},
 };
 
-QByteArray conversationPage()
+using Partners = QList<std::pair<QString, bool>>; // name, online
+const Partners kPartners = {{QStringLiteral("lan"), true}, {QStringLiteral("minh_99"), false}, {QStringLiteral("admin"), true}};
+
+QByteArray conversationPage(const Partners& partners = kPartners)
 {
-    return noticeFields([](protocol::OutPacket& p) {
-        const QList<std::pair<QString, bool>> partners = {
-            {QStringLiteral("lan"), true}, {QStringLiteral("minh_99"), false}, {QStringLiteral("admin"), true}};
+    return noticeFields([&partners](protocol::OutPacket& p) {
         p.WriteByte(int(partners.size()));
         qint64 id = 10;
         for (const auto& [name, online] : partners) {
@@ -50,14 +52,15 @@ QByteArray conversationPage()
     });
 }
 
-QByteArray messagePage()
+const QList<ChatLine> kMessages = {
+    {QStringLiteral("lan"), QStringLiteral("Bạn ơi vào bàn 12 chơi Phỏm với mình nhé")},
+    {QStringLiteral("me"), QStringLiteral("Ok, đợi mình 5 phút")},
+    {QStringLiteral("lan"), QStringLiteral("Xem luật ở http://portal.example/luat nha")},
+};
+
+QByteArray messagePage(const QList<ChatLine>& lines = kMessages)
 {
-    return noticeFields([](protocol::OutPacket& p) {
-        const QList<ChatLine> lines = {
-            {QStringLiteral("lan"), QStringLiteral("Bạn ơi vào bàn 12 chơi Phỏm với mình nhé")},
-            {QStringLiteral("me"), QStringLiteral("Ok, đợi mình 5 phút")},
-            {QStringLiteral("lan"), QStringLiteral("Xem luật ở http://portal.example/luat nha")},
-        };
+    return noticeFields([&lines](protocol::OutPacket& p) {
         p.WriteByte(int(lines.size()));
         for (const ChatLine& l : lines) {
             p.WriteLong(0);
@@ -67,12 +70,13 @@ QByteArray messagePage()
     });
 }
 
-void answerEverything(NoticeWorld& world)
+void answerEverything(NoticeWorld& world, const QList<ChatLine>& lines = kLines, const Partners& partners = kPartners,
+                      const QList<ChatLine>& pms = kMessages)
 {
-    answerChat(world.server(), chatPage(kLines));
+    answerChat(world.server(), chatPage(lines));
     world.server().on(noticeCode("PM.SUBS"), testsupport::replySuccess());
-    const QByteArray rows = conversationPage();
-    const QByteArray messages = messagePage();
+    const QByteArray rows = conversationPage(partners);
+    const QByteArray messages = messagePage(pms);
     world.server().on(noticeCode("PM.LIST"), [rows, messages](const testsupport::ReceivedFrame& f, testsupport::Session& s) {
         s.send(testsupport::successReply(f.code, f.body().startsWith('\x02') ? rows : messages));
     });
@@ -143,6 +147,68 @@ TEST(ChatBoxScreens, EachTabShowsItsLinesInside)
             ++checked;
         }
         EXPECT_GT(checked, s.pmPanel ? 3 : 6);
+    }
+}
+
+// Lines longer than the list is wide, from a player of a long name, and the player's own.
+const QList<ChatLine> kLongLines = {
+    {QStringLiteral("nguoichoi_ten_rat_dai_2024"),
+     QStringLiteral("Mình vừa nổ hũ Siêu anh hùng 1,999,999,999 Gold, vui quá trời luôn, cảm ơn cả nhà đã động viên "
+                    "suốt mấy hôm nay, mai mình khao cả server một bữa thật to nhé, ai vào bàn 500K thì nhắn mình")},
+    {QStringLiteral("me"), QStringLiteral("Chúc mừng nha!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!")},
+    {QStringLiteral("admin"), QString(300, u'W')},
+    {QStringLiteral("minh"), QStringLiteral("gg")},
+};
+
+const Partners kLongPartners = {{QStringLiteral("nguoichoi_ten_rat_dai_2024"), true},
+                                {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW"), false},
+                                {QStringLiteral("me"), true}};
+
+TEST(ChatBoxScreens, EveryTabThroughTheLayoutCheck)
+{
+    struct State {
+        const char* name;
+        QList<ChatLine> lines;
+        std::function<void(NoticeWorld&, ChatBox&)> open;
+    };
+    const State states[] = {
+        {"chat_general", kLines, [](NoticeWorld& world, ChatBox& box) {
+             box.showChatBox(LoadingControl::CHANNEL_GENERAL);
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
+         }},
+        {"chat_general_long", kLongLines, [](NoticeWorld& world, ChatBox& box) {
+             box.showChatBox(LoadingControl::CHANNEL_GENERAL);
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
+             box.chatMSGRecv(LoadingControl::CHANNEL_GENERAL, QStringLiteral("nguoichoi_ten_rat_dai_2024"),
+                             QString(200, u'x'));
+         }},
+        {"chat_private", kLongLines, [](NoticeWorld& world, ChatBox& box) {
+             box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
+             EXPECT_TRUE(world.stepUntil([&box] { return box.privateMessages().messageContainer()->childCount() > 3; }));
+         }},
+        {"chat_table", kLongLines, [](NoticeWorld& world, ChatBox& box) {
+             box.showChatBox(LoadingControl::CHANNEL_TABLE);
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
+         }},
+        {"chat_table_emoticons", kLines, [](NoticeWorld& world, ChatBox& box) {
+             box.showChatBox(LoadingControl::CHANNEL_TABLE);
+             EXPECT_TRUE(world.stepUntil([] { return chatBox().lines().childCount() > 4; }));
+             box.layout().emoticonButton->invoke();
+         }},
+        {"chat_pm_panel", kLines, [](NoticeWorld&, ChatBox& box) {
+             box.showPmPanel(QStringLiteral("nguoichoi_ten_rat_dai_2024"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
+         }},
+    };
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        NoticeWorld world;
+        ASSERT_TRUE(world.connected());
+        services::AppState::instance().myName = QStringLiteral("me");
+        services::AppState::instance().currentGameKey = QStringLiteral("1");
+        answerEverything(world, s.lines, kLongPartners, s.lines);
+        s.open(world, chatBox());
+        world.step(0.5);
+        EXPECT_LAYOUT_CLEAN(world.engine(), testsupport::screenRules(), s.name);
     }
 }
 

@@ -71,7 +71,7 @@ TEST(ChatBoxTest, GeneralChannelSubscribesLoadsAndAddsLiveLines)
     const auto load = world.nextFrame("CHAT.LOAD");
     ASSERT_TRUE(load);
     EXPECT_EQ(readLoad(*load), (Load{kGeneral, 0, 80, 0}));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
 
     EXPECT_TRUE(box.fields().chatBox->activeSelf());
     EXPECT_TRUE(box.lobbyPreviewOn());
@@ -114,11 +114,11 @@ TEST(ChatBoxTest, LiveLinesOnlyWhileTheBoxShowsTheirChannel)
         listenForChatMessages(world);
         chatBox().showChatBox(row.openOn);
         ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         if (row.close)
             chatBox().closeChatPanel();
         pushChatMessage(world, QStringLiteral("lan"), QStringLiteral("alo"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(shownLines(lineContainer()), row.added ? QStringList{"lan: alo"} : QStringList{});
     }
 }
@@ -131,7 +131,7 @@ TEST(ChatBoxTest, ReopeningTheShownChannelSubscribesNothingAnotherReplacesTheLin
     ChatBox& box = chatBox();
     box.showChatBox(kTable);
     ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(box.currentChannel(), kTable);
     EXPECT_FALSE(box.lobbyPreviewOn());
     EXPECT_EQ(shownLines(lineContainer()), QStringList{"an: chung"});
@@ -144,7 +144,7 @@ TEST(ChatBoxTest, ReopeningTheShownChannelSubscribesNothingAnotherReplacesTheLin
     answerChat(world.server(), chatPage({{QStringLiteral("bo"), QStringLiteral("mới")}}));
     box.showChatBox(kGeneral);
     ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("CHAT.SUBS"), 2);
     EXPECT_EQ(readSubscribed(*lastFrame(world, "CHAT.SUBS")), kGeneral);
     EXPECT_EQ(readLoad(*lastFrame(world, "CHAT.LOAD")), (Load{kGeneral, 0, 80, 0}));
@@ -176,11 +176,11 @@ TEST(ChatBoxTest, SendingOnEachChannel)
         world.server().onUnmatched(testsupport::replySuccess(chatPage({})));
         ChatBox& box = chatBox();
         box.showChatBox(row.channel);
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         engine::InputField* input = box.fields().chatPanelIpfList[0];
         input->setText(QString::fromUtf8(row.typed));
         box.layout().sendButtons[size_t(box.currentChatTab())]->invoke();
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         const int sends = world.framesOf("CHAT.SEND") + world.framesOf("BROADCAST") + world.framesOf("PM.CREATE");
         if (!row.command) {
             EXPECT_EQ(sends, 0);
@@ -218,7 +218,7 @@ TEST(ChatBoxTest, PagingAtTheTopOfTheLines)
         ChatBox& box = chatBox();
         box.showChatBox(kGeneral);
         ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         ASSERT_EQ(box.lines().childCount(), row.lines + 1);
         box.fields().chatScrollView[0]->scrollToTop();
         world.step(0.1);
@@ -240,7 +240,7 @@ TEST(ChatBoxTest, ADragThatEndsBelowTheTopLoadsNothing)
     answerChat(world.server(), chatPage(numberedLines(40)));
     chatBox().showChatBox(kGeneral);
     ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     // The new lines scrolled the list to its bottom: the content stands well above 5.
     ASSERT_GT(chatBox().fields().chatScrollView[0]->content()->position().y(), 5);
     ui::callChatScrollHook(0);
@@ -257,7 +257,7 @@ TEST(ChatBoxTest, AtTheLiveLineLimitTheOldestLineGoes)
     ChatBox& box = chatBox();
     box.showChatBox(kGeneral);
     ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     ASSERT_EQ(box.lines().childCount(), box.lines().maxChatLines);
     // The oldest line (the server's last record) is at the top.
     ASSERT_EQ(shownLines(lineContainer()).first(), QStringLiteral("p98: line 98"));
@@ -284,7 +284,7 @@ TEST(ChatBoxTest, NamesAndTextsWithMarkupAreShownLiterally)
     ChatBox& box = chatBox();
     box.showChatBox(kGeneral);
     ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     pushChatMessage(world, name, text);
     ASSERT_TRUE(world.stepUntil([] { return shownLines(lineContainer()).size() == 2; }));
     EXPECT_EQ(shownLines(lineContainer()), (QStringList{line, line}));
@@ -306,7 +306,7 @@ TEST(ChatBoxTest, ChangingTabHidesTheQuickMessageAndEmoticonPickers)
         AppState::instance().currentGameKey = QStringLiteral("1");
         ChatBox& box = chatBox();
         box.showChatBox(kTable);
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         box.layout().emoticonButton->invoke();
         ChatFields& f = box.fields();
         ASSERT_TRUE(f.chatEmoPanel[0]->activeSelf());
@@ -319,7 +319,7 @@ TEST(ChatBoxTest, ChangingTabHidesTheQuickMessageAndEmoticonPickers)
         EXPECT_TRUE(f.chatBotPanelList[tab]->activeSelf());
         EXPECT_FALSE(f.chatBotPanelList[2]->activeSelf());
 
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         ASSERT_TRUE(world.engine().input().clickNode(f.chatTogList[2]->node()));
         EXPECT_TRUE(f.chatEmoPanel[21]->activeSelf());
         EXPECT_TRUE(f.chatEmoPanel[22]->activeSelf());
@@ -338,7 +338,7 @@ TEST(ChatBoxTest, LobbyShortcutAndTheBroadcastHandler)
     box.OpenChat();
     EXPECT_FALSE(shortcut->activeSelf());
     box.showChatBox(kGeneral);
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     box.layout().closeButton->invoke();
     EXPECT_FALSE(box.fields().chatBox->activeSelf());
     EXPECT_TRUE(shortcut->activeSelf()) << "closing the lobby's chat brings the shortcut back";
@@ -346,7 +346,7 @@ TEST(ChatBoxTest, LobbyShortcutAndTheBroadcastHandler)
     // Opened from a table, closing leaves the shortcut alone, also after the lobby's button.
     box.OpenChat();
     box.showChatBox(kTable);
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     box.layout().closeButton->invoke();
     EXPECT_FALSE(shortcut->activeSelf());
 }
@@ -380,16 +380,16 @@ TEST(ChatBoxTest, NeighbourHooksWhileTheirOwnersLive)
         box.showChatBox(row.openOn);
         EXPECT_EQ(chats, QStringList{"chatBox"});
         ASSERT_TRUE(world.nextFrame("CHAT.LOAD"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         if (row.listAsked) {
             box.loadChatData(kGeneral, true);
             ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("CHAT.LOAD") == 2; }));
-            ASSERT_TRUE(roundTrip(world));
+            ASSERT_TRUE(world.settle());
         }
         // A loaded general page reaches the preview at once, then each live line.
         EXPECT_EQ(previews, row.heard ? QList<QStringList>{{"an: cũ"}} : QList<QStringList>{});
         pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("mới"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         const QList<QStringList> heard{{"an: cũ"}, {"an: cũ", "bo: mới"}};
         EXPECT_EQ(previews, row.heard ? heard : QList<QStringList>{});
 
@@ -398,7 +398,7 @@ TEST(ChatBoxTest, NeighbourHooksWhileTheirOwnersLive)
         box.closeChatPanel();
         box.showChatBox(row.openOn);
         pushChatMessage(world, QStringLiteral("bo"), QStringLiteral("nữa"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(previews.size(), row.heard ? 2 : 0) << "a gone list hears nothing";
         EXPECT_EQ(chats.size(), 1);
     }
@@ -424,7 +424,7 @@ TEST(ChatBoxTest, APageOfAChannelNoLongerShownIsDropped)
     ASSERT_EQ(box.currentChannel(), kPrivate);
 
     server.push(testsupport::successReply(noticeCode("CHAT.LOAD"), chatPage({{QStringLiteral("an"), QStringLiteral("trễ")}})));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_TRUE(shownLines(lineContainer()).isEmpty());
     EXPECT_TRUE(box.lines().chatHistory().isEmpty());
     EXPECT_EQ(previews, 0);

@@ -49,8 +49,8 @@ public:
     void stepTo(double time) { step(time - now()); }
     // How many frames of this command the server has received so far.
     int framesOf(const char* command);
-    // Lets what is on the wire arrive and be handled.
-    void settle() { step(0.2); }
+    // Lets what is on the wire arrive and be handled: a round trip behind it.
+    [[nodiscard]] bool settle() { return roundTrip(); }
     // The error dialog's text while it is open, else empty; closeError() closes it.
     QString errorShown();
     void closeError();

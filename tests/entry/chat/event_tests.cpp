@@ -223,7 +223,7 @@ TEST_F(ChatEventTest, ABodyShowsOnlyUnderTheEventItAnswers)
             if (bodies.isEmpty() || bodies.last() != panel().layout().bodyText->text())
                 bodies << panel().layout().bodyText->text();
         }
-        world.settle();
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(panel().layout().bodyText->text(), c.shown);
         EXPECT_FALSE(bodies.contains(QStringLiteral("Nội dung sự kiện 7"))) << bodies.join(u'|').toStdString();
         EXPECT_TRUE(highlighted(rows()[1]));
@@ -237,7 +237,7 @@ TEST_F(ChatEventTest, EmptyListLeavesTheOldTextAndLinkButton)
     ASSERT_TRUE(world.stepUntil([&] { return bodyShows(QStringLiteral("Nội dung sự kiện 3")); }));
 
     open({});
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_TRUE(panel().layout().panel->activeSelf());
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(panel().eventLinks().empty());
@@ -287,7 +287,7 @@ TEST_F(ChatEventTest, RepeatedIdKeepsTheLaterLinkAndBadListChangesNothing)
     EXPECT_EQ(panel().eventLinks().at(5).link, QStringLiteral("https://second.example"));
     // The first row was highlighted while its own link was the one known.
     EXPECT_EQ(panel().eventUrl(), QStringLiteral("https://first.example"));
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(rows().size(), 2u);
 
     // A list cut short: the links stay as they were and no text is asked for.
@@ -297,7 +297,7 @@ TEST_F(ChatEventTest, RepeatedIdKeepsTheLaterLinkAndBadListChangesNothing)
                                                         .left(7)));
     panel().OpenNoti(true);
     ASSERT_TRUE(world.nextFrame("EVENT.LIST"));
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(panel().eventLinks().size(), 1u);
     EXPECT_EQ(world.framesOf("EVENT.DETAIL"), 1);
 }

@@ -90,7 +90,7 @@ TEST(ChatInviteTest, BatchInvitesTheFirstPlayersOfTheZoneWithinItsBudget)
         for (int i = 0; i < c.invited; ++i)
             expected.append(playerName(i));
         EXPECT_TRUE(world.stepUntil([&] { return invitedNames(world).size() >= expected.size(); }));
-        world.settle();
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(invitedNames(world), expected);
         EXPECT_TRUE(world.server().failures().isEmpty());
     }
@@ -116,7 +116,7 @@ TEST(ChatInviteTest, ABatchsRepliesAreNeverReadAsInvitations)
                                                           [&](protocol::InPacket&) { ++pushed; }, QString());
     invites().sendInvite();
     ASSERT_TRUE(world.stepUntil([&] { return world.errorShown() == QStringLiteral("Gửi lời mời thành công"); }));
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(invitedNames(world), (QStringList{playerName(0), playerName(1), playerName(2)}));
     EXPECT_EQ(pushed, 0);
     EXPECT_EQ(world.server().pendingExpectations(), 0);
@@ -132,8 +132,11 @@ TEST(ChatInviteTest, AtMostOneBatchEveryTenSeconds)
 
     const double start = world.now();
     invites().sendInvite();
-    ASSERT_TRUE(world.nextFrame("LIST_ZONE_PLAYER"));
-    ASSERT_TRUE(world.stepUntil([&] { return world.errorShown() == QStringLiteral("Gửi lời mời thành công"); }));
+    // The batch's replies are waited for with the clock held, so that its ten seconds are the
+    // test's steps alone however long the network takes.
+    ASSERT_TRUE(world.waitUntil([&] { return world.errorShown() == QStringLiteral("Gửi lời mời thành công"); }));
+    ASSERT_TRUE(world.settle());
+    ASSERT_EQ(world.now(), start);
     world.closeError();
 
     // At 4 s, and just before 10 s: only the waiting message, nothing sent.
@@ -144,6 +147,7 @@ TEST(ChatInviteTest, AtMostOneBatchEveryTenSeconds)
         EXPECT_EQ(world.errorShown(), kWait);
         world.closeError();
     }
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("LIST_ZONE_PLAYER"), 1);
     EXPECT_EQ(world.framesOf("INVITE"), 1);
 
@@ -151,7 +155,7 @@ TEST(ChatInviteTest, AtMostOneBatchEveryTenSeconds)
     world.stepTo(start + 10.2);
     EXPECT_FALSE(invites().hasSendInvite);
     invites().sendInvite();
-    ASSERT_TRUE(world.nextFrame("LIST_ZONE_PLAYER"));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("LIST_ZONE_PLAYER"), 2);
 }
 
@@ -172,6 +176,7 @@ TEST(ChatInviteTest, CoolDownClearedEarlyRestartsWithTheNextBatch)
     EXPECT_TRUE(invites().hasSendInvite);
     world.stepTo(second + 10.2);
     EXPECT_FALSE(invites().hasSendInvite);
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("LIST_ZONE_PLAYER"), 2);
 }
 
@@ -193,7 +198,7 @@ TEST(ChatInviteTest, BadZoneListInvitesNobody)
         world.server().on(noticeCode("LIST_ZONE_PLAYER"), testsupport::replySuccess(c.reply));
         invites().sendInvite();
         ASSERT_TRUE(world.nextFrame("LIST_ZONE_PLAYER"));
-        world.settle();
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(world.framesOf("INVITE"), 0);
         EXPECT_EQ(world.errorShown(), QString());
     }

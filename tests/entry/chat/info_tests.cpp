@@ -130,7 +130,7 @@ TEST(ChatInfoTest, OutsideKickModeTheKickButtonIsHiddenAndKeepsNoEarlierAction)
     EXPECT_FALSE(button(L::Kick)->node()->activeSelf());
     EXPECT_EQ(button(L::Kick)->onClickCount(), 0);
     button(L::Kick)->invoke();
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("KICK_PLAYER"), 0);
 
     // In kick mode it puts out the player of this opening, then closes the pop-up.
@@ -147,7 +147,7 @@ TEST(ChatInfoTest, OutsideKickModeTheKickButtonIsHiddenAndKeepsNoEarlierAction)
     world.step(0.05);
     popup().showPlayerInfo(QStringLiteral("fourth"), 1, 1, 4, false, QString(), QStringLiteral("kick"));
     button(L::Kick)->invoke();
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("KICK_PLAYER"), 1);
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join(u'\n').toStdString();
 }

@@ -160,7 +160,7 @@ TEST(ChatPmTest, PrivateTabListsConversationsAndShowsTheFirstPartnersMessages)
     const auto first = world.nextFrame("PM.LIST");
     ASSERT_TRUE(first);
     EXPECT_EQ(readMessagesAsked(*first), (MessagesAsked{7, 0, 15}));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(settledCount(world, "PM.LIST"), 2) << "the first row is selected once";
 
     // The repeated partner is skipped; the rows keep consecutive indexes.
@@ -189,7 +189,7 @@ TEST(ChatPmTest, PrivateTabListsConversationsAndShowsTheFirstPartnersMessages)
     const auto second = world.nextFrame("PM.LIST");
     ASSERT_TRUE(second);
     EXPECT_EQ(readMessagesAsked(*second), (MessagesAsked{9, 0, 15}));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(shownLines(messageLines()), QStringList{"<i>minh</i>: ok"}) << "the sender is drawn as written";
     EXPECT_FALSE(firstToggle->isOn());
     EXPECT_TRUE(firstToggle->interactable());
@@ -236,7 +236,7 @@ TEST(ChatPmTest, PagingAtTheTopOfTheMessages)
         }
         ASSERT_TRUE(world.stepUntil([&] { return world.framesOf("PM.LIST") == 3; }));
         EXPECT_EQ(readMessagesAsked(*lastFrame(world, "PM.LIST")), (MessagesAsked{42, r.offset, 15}));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(messageLines()->childCount(), 2 * r.shown + 1) << "the older page goes above";
     }
 }
@@ -307,7 +307,7 @@ TEST(ChatPmTest, SendingOnThePrivateTabGoesToTheShownPartner)
         if (r.row > 0) {
             ASSERT_TRUE(world.engine().input().clickNode(row(r.row)));
             ASSERT_TRUE(world.stepUntil([] { return messageLines()->childCount() == 1; }));
-            ASSERT_TRUE(roundTrip(world));
+            ASSERT_TRUE(world.settle());
         }
         input->setText(QString::fromUtf8(r.typed));
         send->invoke();
@@ -318,7 +318,7 @@ TEST(ChatPmTest, SendingOnThePrivateTabGoesToTheShownPartner)
         EXPECT_EQ(in.ReadString(), QString::fromUtf8(r.typed));
         EXPECT_EQ(in.Remaining(), 0);
         EXPECT_TRUE(input->text().isEmpty());
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(shownLines(messageLines()), r.shown) << "the newest at the bottom, without its tags";
         EXPECT_EQ(lineColour(messageLines(), r.shown.last()), box.fields().colorList[2]);
     }
@@ -348,7 +348,7 @@ TEST(ChatPmTest, TwoMessagesSentQuicklyBothShow)
         box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
     }
     ASSERT_TRUE(world.stepUntil([] { return messageLines()->childCount() >= 4; }));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(shownLines(messageLines()), (QStringList{"lan: alo", "me: một", "me: hai"}));
 }
 
@@ -360,7 +360,7 @@ TEST(ChatPmTest, SendingWithNoConversationShownTellsThePlayer)
     ChatBox& box = chatBox();
     box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
     ASSERT_TRUE(world.nextFrame("PM.LIST"));
-    ASSERT_TRUE(roundTrip(world));
+    ASSERT_TRUE(world.settle());
     box.fields().chatPanelIpfList[0]->setText(QStringLiteral("có ai không"));
     box.layout().sendButtons[ChatBox::PrivateTab]->invoke();
     world.step(0.3);
@@ -424,7 +424,7 @@ TEST(ChatPmTest, TheFeedbackBoxOpensAConversationWithAdmin)
         box.showPmPanel(QStringLiteral("admin"), QStringLiteral("PHẢN HỒI, GÓP Ý"));
         box.layout().pmPanelOpenChat->invoke();
         ASSERT_TRUE(world.stepUntil([&] { return !box.privateMessages().currentPmPartnerName().isEmpty(); }));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         PmConversations& privateTab = box.privateMessages();
         EXPECT_EQ(privateTab.currentPmPartnerName(), QStringLiteral("admin"));
         const int adminRow = listed ? 1 : 0;
@@ -442,7 +442,7 @@ TEST(ChatPmTest, TheFeedbackBoxOpensAConversationWithAdmin)
         protocol::InPacket in = fieldsOf(*frame);
         EXPECT_EQ(in.ReadAsciiString(), QStringLiteral("admin"));
         EXPECT_EQ(in.ReadString(), QStringLiteral("góp ý"));
-        ASSERT_TRUE(roundTrip(world));
+        ASSERT_TRUE(world.settle());
         EXPECT_EQ(shownLines(messageLines()).value(shownLines(messageLines()).size() - 1), QStringLiteral("me: góp ý"));
         EXPECT_TRUE(world.errorShown().isEmpty()) << world.errorShown().toStdString();
 
@@ -450,7 +450,7 @@ TEST(ChatPmTest, TheFeedbackBoxOpensAConversationWithAdmin)
         box.showChatBox(LoadingControl::CHANNEL_GENERAL);
         box.showChatBox(LoadingControl::CHANNEL_PRIVATE);
         ASSERT_TRUE(world.stepUntil([&] { return privateTab.currentPmPartnerName() == u"lan"; }));
-        ASSERT_TRUE(roundTrip(world)); // lan's page is answered while the server script lives
+        ASSERT_TRUE(world.settle()); // lan's page is answered while the server script lives
     }
 }
 

@@ -195,7 +195,7 @@ TEST(ChatReportTest, RefusedRequestLeavesTheFormOpen)
     world.closeError();
     form().openReportPanel(6, QStringLiteral("tên_có_dấu"), false, false);
     sendButton()->invoke();
-    world.settle();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.framesOf("PM.CREATE"), 1);
     EXPECT_TRUE(form().layout().reportPanel->activeSelf());
 }

@@ -2,6 +2,8 @@
 #include "engine/tween.h"
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_effects.h"
+#include "entry/effects/flying_coins.h"
+#include "platform/random_source.h"
 #include "tests/entry/extras/extras_world.h"
 #include "tests/qt_print.h"
 
@@ -55,6 +57,33 @@ protected:
     engine::Node* layer = nullptr;
     engine::Node* container = nullptr;
 };
+
+// Draws the lowest number every time, so every random name after the first is taken.
+struct StuckRandom : platform::RandomSource {
+    int integer(int min, int) override
+    {
+        ++draws;
+        return min;
+    }
+    double real(double min, double) override { return min; }
+    int draws = 0;
+};
+
+// Coins by the thousand under one name (a burst of lines from the server) each find a free
+// name in a few draws, not a thousand, and every name stays unique.
+TEST(FlyingCoinNames, ANameIsFoundInAFewDrawsWhenTheRandomOnesAreTaken)
+{
+    FlyingCoins coins;
+    StuckRandom random;
+    EXPECT_EQ(coins.add(QStringLiteral("line"), 0, nullptr, random), QStringLiteral("line0"));
+    EXPECT_EQ(coins.add(QStringLiteral("line"), 0, nullptr, random), QStringLiteral("line500"));
+    random.draws = 0;
+    constexpr int kMore = 200;
+    for (int i = 0; i < kMore; ++i)
+        coins.add(QStringLiteral("line"), 0, nullptr, random);
+    EXPECT_EQ(coins.size(), kMore + 2);
+    EXPECT_LE(random.draws, kMore * 32);
+}
 
 TEST_F(CoinTest, EveryFlightEndsAndTheCleanUpEmptiesTheRegistry)
 {

@@ -5,8 +5,12 @@
 #include "entry/effects/coin_effects.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/openers/window_openers.h"
+#include "engine/widgets/toggle.h"
+#include "entry/chat/chat_box.h"
+#include "payment/settings/setting_control.h"
 #include "tests/entry/extras/extras_world.h"
 
+#include "tests/support/layout_check.h"
 #include "tests/support/screen_check.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +77,40 @@ TEST(ExtrasScreens, PanelsAndWindowsShowTheirTextsInside)
             const QSizeF needed = text->preferredSize(text->node()->rect().width());
             EXPECT_LE(needed.height(), text->node()->rect().height());
         }
+    }
+}
+
+// The settings panel over the screen, with its switches on and off. The shell's floating
+// buttons, up as a logged-in player has them, step aside under its dimming and come back
+// when it closes.
+TEST(ExtrasScreens, TheSettingsPanelThroughTheLayoutCheck)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        ExtrasWorld world;
+        engine::Node* vip = world.shell().loadingGojList[SettingsEntry::VipButton];
+        engine::Node* shortcut = world.shell().loadingGojList[ChatBox::kShortcutSlot];
+        vip->setActive(true);
+        shortcut->setActive(true);
+        SettingsEntry::instance()->openSettingPanel();
+        engine::Node* panel = world.shell().loadingGojList[payment::SettingControl::kSlot];
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        auto* settings = panel->getComponent<payment::SettingControl>();
+        const payment::SettingLayout& l = settings->layout();
+        for (engine::Toggle* toggle : {l.sound, l.backgroundMusic, l.invite, l.effects})
+            toggle->setIsOn(on);
+        world.step(0.6);
+        testsupport::LayoutRules rules = testsupport::screenRules();
+        rules.overlays << panel->path();
+        EXPECT_LAYOUT_CLEAN(world.engine(), rules, on ? "settings_on" : "settings_off");
+        EXPECT_FALSE(vip->activeSelf());
+        EXPECT_FALSE(shortcut->activeSelf());
+
+        settings->Close();
+        world.step(0.6);
+        ASSERT_FALSE(panel->activeInHierarchy());
+        EXPECT_TRUE(vip->activeSelf());
+        EXPECT_TRUE(shortcut->activeSelf());
     }
 }
 

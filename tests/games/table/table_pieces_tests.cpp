@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "entry/effects/coin_effects.h"
 #include "games/table/bet_title.h"
 #include "games/table/match_result.h"
 #include "games/table/match_scope.h"
@@ -202,6 +203,28 @@ TEST(MatchResult, MoneyTextsAndSides)
     const MatchResult none = MatchResult::of(GameOver{{{0, 1, 0}, {1, 4, -10}}});
     World w;
     EXPECT_EQ(none.flyCoins(*w.board, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, nullptr), 0);
+}
+
+// A "GAMEOVER" that names a slot again and again flies one line of coins per pair of seats, not
+// one per entry: a server's frame of 255 entries would otherwise start thousands of lines.
+TEST(MatchResult, ASlotNamedAgainFliesNoMoreCoins)
+{
+    World w;
+    w.engine.root().createChild(QStringLiteral("Coins"))->addComponent<entry::CoinEffects>();
+    ASSERT_NE(entry::CoinEffects::instance(), nullptr);
+    SeatRecord first;
+    first.slotId = 0;
+    first.nick = QStringLiteral("an");
+    SeatRecord second = first;
+    second.slotId = 1;
+    second.nick = QStringLiteral("binh");
+    w.board->applySnapshot(0, {first, second});
+    const std::vector<QPointF> points{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    const MatchResult once = MatchResult::of(GameOver{{{0, 1, 500}, {1, 2, -500}}});
+    EXPECT_EQ(once.flyCoins(*w.board, points, nullptr), 1);
+    const MatchResult repeated =
+        MatchResult::of(GameOver{{{0, 1, 500}, {1, 2, -500}, {1, 2, -500}, {0, 1, 500}, {1, 2, -1}, {0, 1, 9}}});
+    EXPECT_EQ(repeated.flyCoins(*w.board, points, nullptr), 1);
 }
 
 TEST(BetTitle, TheLevelOfABetAndItsBounds)

@@ -6,10 +6,18 @@
 #include "engine/widgets/button.h"
 #include "entry/forms/lobby_link.h"
 #include "lobby/login/login_settings.h"
+#include "entry/game_catalog.h"
+#include "entry/openers/shell_windows.h"
+#include "entry/shell.h"
+#include "minigames/windows/mini_game_windows.h"
 #include "tests/lobby/login/login_world.h"
+#include "tests/support/http_responder.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
 
 namespace lobby::test {
 namespace {
@@ -129,6 +137,105 @@ TEST(LobbyLogin, AQuickLoginSurvivesTheLoginFormsLookupInFlight)
     ASSERT_TRUE(world.waitFor("LOGIN_NOW").has_value());
     EXPECT_TRUE(world.stepUntil([] { return services::AppState::instance().isLoggedIn; }));
 }
+
+// Country lookups answered only when the test says: the server keeps each "IP_LOOKUP.URL" until
+// release(), which points every one at a lookup that answers at once.
+class HeldLookups {
+public:
+    explicit HeldLookups(LoginWorld& world) : m_world(world)
+    {
+        m_country.route(QStringLiteral("/country"), {200, "VN", {}, -1, false});
+        world.server().on(code("IP_LOOKUP.URL"), [this](const testsupport::ReceivedFrame& frame, testsupport::Session&) {
+            std::lock_guard lock(m_mutex);
+            m_clients.push_back(frame.clientId);
+        });
+    }
+    int held()
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_clients.size());
+    }
+    // Answers every lookup held; the number answered.
+    int release()
+    {
+        std::vector<quint64> clients;
+        {
+            std::lock_guard lock(m_mutex);
+            clients.swap(m_clients);
+        }
+        const QByteArray reply = testsupport::successReply(code("IP_LOOKUP.URL"), str(m_country.url("/country").toString()));
+        for (quint64 client : clients)
+            m_world.server().sendTo(client, reply);
+        return int(clients.size());
+    }
+    int fetched() const { return m_country.requestCount(); }
+
+private:
+    LoginWorld& m_world;
+    testsupport::HttpResponder m_country;
+    std::mutex m_mutex;
+    std::vector<quint64> m_clients;
+};
+
+engine::Node* taiXiuWindow()
+{
+    const entry::GameRow* game = entry::windowGame(QStringLiteral("taixiu"));
+    return game && game->window ? entry::LoadingControl::instance()->loadingGojList[game->window->slot] : nullptr;
+}
+
+struct SecondLoginCase {
+    const char* name;
+    // What the player does while the quick login still waits for its country lookup.
+    std::function<void(LoginWorld&)> meanwhile;
+    const char* loggedInBy;
+};
+
+class LobbyLoginOnce : public ::testing::TestWithParam<SecondLoginCase> {};
+
+// "Chơi ngay" waits for the country before it logs in. Whatever the player does meanwhile, they
+// are logged in once, and the Tài xỉu window opens once, at that login, not again when a later
+// lookup ends.
+TEST_P(LobbyLoginOnce, ALoginWhileTheQuickLoginWaitsIsTheOnlyOne)
+{
+    const SecondLoginCase& c = GetParam();
+    // The shell builds the mini-game windows, as the client's does.
+    minigames::registerShellWindows();
+    const std::shared_ptr<void> unregister(nullptr, [](void*) { entry::ShellWindows::remove(QStringLiteral("minigames.windows")); });
+    LoginWorld world;
+    world.server().on(code("LOGIN_NOW.CAPTCHA"), replySuccess(int32(0) + str(QString())));
+    world.server().on(code("LOGIN_NOW"), replySuccess(kQuickReply));
+    world.server().on(code("LOGIN_EX"), replySuccess(kLoginReply));
+    HeldLookups lookups(world);
+    ASSERT_TRUE(world.startLobby());
+    ASSERT_TRUE(world.settleStartup());
+    ASSERT_TRUE(world.stepUntil([&] { return lookups.held() == 1; })) << "the lookup after the socket opened";
+
+    world.lobby().PlayNow();
+    // Its own lookup, then the captcha's answer asks again before the quick login.
+    ASSERT_TRUE(world.stepUntil([&] { return lookups.held() == 3; }));
+    c.meanwhile(world);
+    int released = lookups.release();
+    engine::Node* window = taiXiuWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(world.waitFor(c.loggedInBy).has_value());
+    ASSERT_TRUE(world.stepUntil([&] { return services::AppState::instance().isLoggedIn && window->activeSelf(); }));
+    // The player closes the window; every lookup asked so far then answers.
+    window->setActive(false);
+    released += lookups.release();
+    ASSERT_TRUE(world.stepUntil([&] { return lookups.fetched() == released; }));
+    world.step(1.0);
+
+    EXPECT_EQ(world.count("LOGIN_NOW") + world.count("LOGIN_EX"), 1);
+    EXPECT_FALSE(window->activeSelf()) << "the window opened again after the login";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, LobbyLoginOnce,
+    ::testing::Values(
+        SecondLoginCase{"PlayNowAgain", [](LoginWorld& w) { w.lobby().PlayNow(); }, "LOGIN_NOW"},
+        SecondLoginCase{"LoginForm",
+                        [](LoginWorld&) { entry::LobbyLink::calls()->DoLogin("Minh", "pw1", false); }, "LOGIN_EX"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LobbyLogin, ErrorReplyEndsTheChain)
 {

@@ -11,7 +11,10 @@
 #include "entry/screen_orientation.h"
 #include "entry/shell.h"
 #include "lobby/checks/version_dialogs.h"
+#include "platform/desktop_social_login.h"
+#include "platform/services.h"
 #include "tests/lobby/login/login_world.h"
+#include "tests/support/log_catcher.h"
 #include "tests/support/screen_check.h"
 #include "tools/scripted_server/frames.h"
 
@@ -54,6 +57,23 @@ TEST(LobbyStartup, ColdStartConnectsThenChecksMaintenanceAfterOneSecondThenVersi
                                   code("APP.MAINTAIN"), code("APP.NEW_VERSION")};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+// The desktop has no social network: every lobby of the run leaves it alone, and the run is
+// told so once, as information, not as a failed set-up.
+TEST(LobbyStartup, TheDesktopsMissingSocialLoginIsToldOnce)
+{
+    // Outlives the world: the socket thread logs until the world is gone.
+    testsupport::LogCatcher log;
+    LoginWorld world;
+    platform::services().setSocialLogin(std::make_unique<platform::DesktopSocialLogin>());
+    ASSERT_TRUE(world.startLobby());
+    ASSERT_TRUE(world.settleStartup());
+    // A game returning to the lobby makes a new one, which checks maintenance again.
+    world.engine().scenes().load(QStringLiteral("Lobby"));
+    ASSERT_TRUE(world.stepUntil([&] { return world.count("APP.MAINTAIN") == 2; }));
+    EXPECT_EQ(log.count(QStringLiteral("social login: not available on the desktop")), 1) << log.text();
+    EXPECT_EQ(log.count(QStringLiteral("Failed to Initialize")), 0) << log.text();
 }
 
 TEST(LobbyStartup, ChecksWaitForASlowSocket)

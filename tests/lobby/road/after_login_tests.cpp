@@ -66,9 +66,10 @@ protected:
     // for the end of the chain.
     bool start(const Answers& a = {})
     {
+        // The answers are in place before the connection opens: the lobby the shell loaded at
+        // its start already sends its checks then, and a request left unanswered would take
+        // the reply meant for the next one of its command.
         testsupport::ScriptedServer& s = world.server();
-        if (!world.connect())
-            return false;
         s.on(code("APP.MAINTAIN"), replySuccess(str("0") + str("0") + str(QString())));
         s.on(code("APP.NEW_VERSION"), replySuccess(str("0") + str("0") + str(QString()) + str(QString())));
         s.on(code("PLAYER_PROFILE"), replySuccess(a.profile));
@@ -82,6 +83,8 @@ protected:
         s.on(code("MINIGAME.GET_POT_ALL"), replySuccess(a.pots));
         // One event: the badge text marks the end of the chain (replies come in order).
         s.on(code("EVENT.LIST"), replySuccess(byte(1)));
+        if (!world.connect())
+            return false;
         AppState& state = AppState::instance();
         state.isLoggedIn = true;
         state.myUserId = kUserId;
@@ -176,7 +179,7 @@ TEST_F(AfterLogin, EveryRequestNamesTheBuildsVersion)
     ASSERT_FALSE(kVersion.isEmpty());
     ASSERT_TRUE(start());
     const std::optional<QByteArray> check = world.waitFor("APP.NEW_VERSION");
-    ASSERT_TRUE(check.has_value());
+    ASSERT_TRUE(check.has_value()) << world.received({}).join(u' ').toStdString();
     EXPECT_TRUE(check->startsWith(str("android") + str("ZUDUZUD2"))) << check->toHex(' ').toStdString();
     EXPECT_TRUE(check->endsWith(str(kVersion))) << check->toHex(' ').toStdString();
 }

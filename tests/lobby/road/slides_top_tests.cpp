@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,18 +51,6 @@ public:
 quint16 potAllCode()
 {
     return quint16(protocol::CommandTable::GetInstance().CodeOf(QStringLiteral("MINIGAME.GET_POT_ALL")));
-}
-
-// Answers every pots request with `fields`; the flag is set on the server thread once it has.
-std::shared_ptr<std::atomic<bool>> answerPotsWith(SlidesWorld& world, const QByteArray& fields)
-{
-    auto answered = std::make_shared<std::atomic<bool>>(false);
-    world.road().server().on(potAllCode(), [answered, fields](const testsupport::ReceivedFrame& frame,
-                                                              testsupport::Session& session) {
-        testsupport::replySuccess(fields)(frame, session);
-        *answered = true;
-    });
-    return answered;
 }
 
 TEST(LobbySlidesTop, PlaceholderTab500HasThreeRowsGrowingBy50)
@@ -124,6 +111,8 @@ TEST(LobbySlidesTop, ChosenTabIsMarkedAndNotInteractive)
     }
 }
 
+// The waits for the server's rows below hold the clock: the tabs advance every 10 s of it, and
+// a slow reply must not meet another tab.
 TEST(LobbySlidesTop, ServerRowsRankedWithTheMissingLevelShowingThree)
 {
     SlidesWorld world;
@@ -138,7 +127,7 @@ TEST(LobbySlidesTop, ServerRowsRankedWithTheMissingLevelShowingThree)
     services::AppState::instance().isLoggedIn = true;
 
     world.slide().OpenTopSlide();
-    ASSERT_TRUE(world.road().stepUntil([&] { return world.rows().size() == 7; }));
+    ASSERT_TRUE(world.road().waitUntil([&] { return world.rows().size() == 7; }));
     const QStringList rows = world.rows();
     EXPECT_EQ(rows.front(), QStringLiteral("MASK 5,000,000"));
     for (int i = 1; i < rows.size(); ++i)
@@ -155,7 +144,7 @@ TEST(LobbySlidesTop, PotOfOneShowsNoRow)
                                                                                {"season", {{100, 2}}}})));
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(0);
-    ASSERT_TRUE(world.road().stepUntil([&] { return !world.rows().isEmpty(); }));
+    ASSERT_TRUE(world.road().waitUntil([&] { return !world.rows().isEmpty(); }));
     EXPECT_EQ(world.rows(), QStringList{QStringLiteral("Season 2")});
 }
 
@@ -165,11 +154,12 @@ TEST(LobbySlidesTop, ShortReplyBuildsNoRow)
     ASSERT_TRUE(world.road().connect());
     QByteArray reply = potList({{"season", {{100, 4000}}}, {"mask", {{100, 9000}}}});
     reply.chop(3);
-    const auto answered = answerPotsWith(world, reply);
+    world.road().server().on(potAllCode(), testsupport::replySuccess(reply));
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(0);
-    ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
-    world.road().step(0.3);
+    // Behind the request: once it is back, the reply has been read.
+    ASSERT_TRUE(world.road().roundTrip());
+    EXPECT_EQ(world.road().received({QStringLiteral("MINIGAME.GET_POT_ALL")}).size(), 1);
     EXPECT_TRUE(world.rows().isEmpty());
 }
 
@@ -186,8 +176,8 @@ TEST(LobbySlidesTop, AReplyForATabNoLongerShownIsDropped)
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(0);
     world.slide().ChangeTopSlide(3);
-    ASSERT_TRUE(world.road().stepUntil([&] { return !world.rows().isEmpty(); }));
-    world.road().step(0.3);
+    ASSERT_TRUE(world.road().waitUntil([&] { return !world.rows().isEmpty(); }));
+    ASSERT_TRUE(world.road().roundTrip());
     const QStringList rows = world.rows();
     EXPECT_EQ(rows.size(), 7) << rows.join(u'|').toStdString();
     for (const QString& row : rows)
@@ -202,16 +192,12 @@ TEST(LobbySlidesTop, ANegativeGameCountBuildsNoRowAndIsLogged)
     ASSERT_TRUE(world.road().connect());
     protocol::OutPacket fields(QStringLiteral("PONG"));
     fields.WriteByte(-1);
-    const auto answered = answerPotsWith(world, fields.ToBytes());
+    world.road().server().on(potAllCode(), testsupport::replySuccess(fields.ToBytes()));
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(3);
-    ASSERT_TRUE(world.road().stepUntil([answered] { return answered->load(); }));
-    // The reply's reading is the event to wait for: the frames alone may all pass before the
-    // reply crosses the socket.
-    EXPECT_TRUE(world.road().stepUntil([&log] { return log.contains(QStringLiteral("negative game count")); }))
-        << log.text();
-    world.road().step(0.3);
+    ASSERT_TRUE(world.road().roundTrip());
     EXPECT_TRUE(world.rows().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("negative game count"))) << log.text();
     EXPECT_FALSE(log.contains(QStringLiteral("reader failed"))) << log.text();
 }
 
@@ -225,7 +211,7 @@ TEST(LobbySlidesTop, SeasonRowLoadsTheFishScene)
     world.road().server().on(potAllCode(), testsupport::replySuccess(potList({{"season", {{10000, 4000}}}})));
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(3);
-    ASSERT_TRUE(world.road().stepUntil([&] { return world.rows().size() == 1; }));
+    ASSERT_TRUE(world.road().waitUntil([&] { return world.rows().size() == 1; }));
     for (const auto& child : world.parts().rows->children())
         if (child.get() != world.parts().rowTemplate && child->activeSelf())
             child->getComponent<engine::Button>()->invoke();
@@ -259,7 +245,7 @@ TEST(LobbySlidesTop, WindowGameRowsOpenTheirGamesWindow)
     world.road().server().on(potAllCode(), testsupport::replySuccess(potList(games)));
     services::AppState::instance().isLoggedIn = true;
     world.slide().ChangeTopSlide(3);
-    ASSERT_TRUE(world.road().stepUntil([&] { return world.rows().size() == qsizetype(std::size(cases)); }));
+    ASSERT_TRUE(world.road().waitUntil([&] { return world.rows().size() == qsizetype(std::size(cases)); }));
     const auto rowOf = [&](const char* title) -> engine::Button* {
         for (const auto& child : world.parts().rows->children()) {
             auto* text = child->findChild(u"Title") ? child->findChild(u"Title")->getComponent<engine::Text>() : nullptr;

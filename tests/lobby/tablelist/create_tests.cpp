@@ -175,7 +175,7 @@ TEST_F(CreatePanel, WithoutLevelsThePanelStaysClosed)
     world.logIn(QStringLiteral("1"), QStringLiteral("TLMN"));
     world.loadScene(QStringLiteral("TableList"));
     ASSERT_TRUE(world.nextFrame("LIST_BET_AMT").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     TableList* list = TableList::instance();
     list->layout().createPanelButton->invoke();
     world.step(0.6);
@@ -294,7 +294,9 @@ TEST_F(CreatePanel, AnEmptyTableNumberOrARefusalKeepsThePlayerHere)
     AppState::instance().currentTableId = QStringLiteral("old");
     list->createTalbe();
     ASSERT_TRUE(world.nextFrame("CREATE_RULE").has_value());
-    world.step(0.3);
+    // Until the creation's reply has been read: the join it began is over.
+    ASSERT_TRUE(world.roundTrip());
+    EXPECT_FALSE(list->joinWaiting());
     EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));
     EXPECT_EQ(AppState::instance().currentTableId, QStringLiteral("old"));
     EXPECT_TRUE(AppState::instance().balanceChanged.isSubscribed(list));
@@ -305,7 +307,8 @@ TEST_F(CreatePanel, AnEmptyTableNumberOrARefusalKeepsThePlayerHere)
     world.server().clearReceivedFrames();
     list->createTalbe();
     ASSERT_TRUE(world.nextFrame("ENTER_SIBLING_PLACE").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
+    EXPECT_FALSE(list->joinWaiting());
     EXPECT_TRUE(world.sent({"CREATE_RULE"}).isEmpty());
     EXPECT_TRUE(list->createPanelShown());
     EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));

@@ -284,6 +284,7 @@ TEST_F(JoinTest, AnEmptyCreatedTableNumberLeavesTheListUsable)
                       })));
     list->enterTable(12);
     ASSERT_TRUE(waitFor("CREATE_RULE"));
+    ASSERT_TRUE(world.roundTrip());
     world.step(2.1);
     EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));
     EXPECT_EQ(TableList::instance(), list);
@@ -426,7 +427,9 @@ TEST_P(RefusedJoin, LeavesTheTableListUsable)
     list->enterTable(1);
     list->enterTable(1); // the guard holds a second press of the same moment
     ASSERT_TRUE(waitFor(GetParam()));
-    world.step(0.5);
+    // The refusal is read before anything is looked at: it ends the join.
+    ASSERT_TRUE(world.roundTrip());
+    EXPECT_FALSE(list->joinWaiting());
     EXPECT_EQ(world.shownScene(), QStringLiteral("TableList"));
     const bool atEntry = QString::fromLatin1(GetParam()) == u"ENTER_PLACE";
     EXPECT_EQ(sent("ENTER_PLACE").size(), atEntry ? 1 : 0);

@@ -6,8 +6,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "entry/chat/chat_box.h"
+#include "entry/game_catalog.h"
 #include "entry/shell.h"
 #include "entry/shell_layout.h"
+#include "games/cards/xito_poker/xito_poker_twins.h"
 #include "lobby/lasting_handlers.h"
 #include "lobby/tablelist/table_list.h"
 #include "tests/lobby/tablelist/tablelist_world.h"
@@ -83,6 +85,56 @@ TEST_F(TableListScreen, ThePlaceRoadDependsOnTheScreenLeft)
     }
 }
 
+struct PutOutCase {
+    QString screen;
+    const char* game;
+    bool entersZone;
+};
+
+TEST_F(TableListScreen, PutOutOfAnXiDachXiToOrPokerTableTheRoadEntersTheZoneAgain)
+{
+    using games::cards::xito_poker::factsOf;
+    using games::cards::xito_poker::Twin;
+    const PutOutCase cases[] = {
+        {QStringLiteral("XitoK"), "blackjack", true},
+        {QString::fromLatin1(factsOf(Twin::XiTo).scene) + u'K', "xito", true},
+        {QString::fromLatin1(factsOf(Twin::Poker).scene) + u'K', "poker", true},
+        // Back from the table in the ordinary way, or a name no table leaves: only the levels.
+        {QStringLiteral("Xito"), "blackjack", false},
+        {QStringLiteral("XiDachK"), "blackjack", false},
+        {QStringLiteral("K"), "blackjack", false},
+    };
+    world.answerPlaces(kLevels);
+    for (const PutOutCase& c : cases) {
+        SCOPED_TRACE(c.screen.toStdString());
+        world.server().clearReceivedFrames();
+        ASSERT_NE(world.openTableList(QString::fromLatin1(c.game), c.screen, kLevels.size()), nullptr);
+        const QList<QByteArray> road =
+            c.entersZone ? QList<QByteArray>{enterChild("0"), betList()} : QList<QByteArray>{betList()};
+        EXPECT_EQ(placeRoad(), road);
+        world.loadScene(QStringLiteral("Lobby"));
+    }
+}
+
+// Every table game's put-out marker, as its catalog row names it, takes the same road.
+TEST_F(TableListScreen, EveryTableGamesPutOutMarkerEntersTheZoneAgain)
+{
+    world.answerPlaces(kLevels);
+    int games = 0;
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
+        if (!row.table || row.table->scene.isEmpty())
+            continue;
+        ++games;
+        const QString marker = (row.table->marker.isEmpty() ? row.table->scene : row.table->marker) + u'K';
+        SCOPED_TRACE(marker.toStdString());
+        world.server().clearReceivedFrames();
+        ASSERT_NE(world.openTableList(row.gameKey, marker, kLevels.size()), nullptr);
+        EXPECT_EQ(placeRoad(), (QList<QByteArray>{enterChild("0"), betList()}));
+        world.loadScene(QStringLiteral("Lobby"));
+    }
+    EXPECT_GE(games, 7);
+}
+
 TEST_F(TableListScreen, ComingFromAMoneyScreenAsksForNothing)
 {
     world.answerPlaces(kLevels);
@@ -90,7 +142,7 @@ TEST_F(TableListScreen, ComingFromAMoneyScreenAsksForNothing)
     world.loadScene(QStringLiteral("TableList"));
     // The path request goes first; the levels would come after it.
     ASSERT_TRUE(world.nextFrame("GET_CURRENT_PATH").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     EXPECT_TRUE(placeRoad().isEmpty());
     EXPECT_TRUE(TableList::instance()->betAmounts().empty());
 }
@@ -111,7 +163,7 @@ TEST_F(TableListScreen, ARefusedPlaceEndsTheRoadAndKeepsTheButtons)
     world.logIn(QStringLiteral("1"), QStringLiteral("Lobby"));
     world.loadScene(QStringLiteral("TableList"));
     ASSERT_TRUE(world.nextFrame("ENTER_CHILD_PLACE").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     EXPECT_EQ(placeRoad(), (QList<QByteArray>{enterChild("1")}));
     const TableListLayout& l = TableList::instance()->layout();
     EXPECT_EQ(l.betAmtTextList[0]->text(), QStringLiteral("-"));
@@ -196,7 +248,7 @@ TEST_F(TableListScreen, AnEmptyOrNegativeCountChangesNothing)
         world.logIn(QStringLiteral("1"), QStringLiteral("TLMN"));
         world.loadScene(QStringLiteral("TableList"));
         ASSERT_TRUE(world.nextFrame("LIST_BET_AMT").has_value());
-        world.step(0.3);
+        ASSERT_TRUE(world.roundTrip());
         const TableList* list = TableList::instance();
         EXPECT_TRUE(list->betAmounts().empty());
         EXPECT_EQ(list->layout().betAmtTextList[0]->text(), QStringLiteral("-"));
@@ -245,7 +297,7 @@ TEST_F(TableListScreen, WithoutAPlayerNameTheScreenStaysBare)
     AppState::instance().myName = QStringLiteral("x");
     world.loadScene(QStringLiteral("TableList"));
     ASSERT_TRUE(world.nextFrame("GET_CURRENT_PATH").has_value());
-    world.step(0.3);
+    ASSERT_TRUE(world.roundTrip());
     const TableList* list = TableList::instance();
     EXPECT_TRUE(list->layout().gameNameFull->text().isEmpty());
     EXPECT_TRUE(world.sent({"LIST_BET_AMT"}).isEmpty());

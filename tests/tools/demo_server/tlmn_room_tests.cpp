@@ -192,6 +192,8 @@ TEST_P(TlmnRoomMatch, AWholeMatchAtInstantPaceSettlesInTheLedger)
             const auto change = frames::readBalanceChanged(body);
             ASSERT_TRUE(change.has_value());
             balances[change->slot] = change->chips;
+            // The player's second balance is the account's, as the profile gave it.
+            EXPECT_EQ(change->man, change->slot == -1 ? kDemoManBalance : 0);
         }
     }
     ASSERT_TRUE(results.has_value());
@@ -295,7 +297,7 @@ TEST(TlmnRoom, AnotherGamesTableGetsAnEmptyReply)
     ASSERT_TRUE(f.server.start());
     Player player(f.server.url());
     ASSERT_TRUE(player.connected());
-    player.send("ENTER_CHILD_PLACE", Fields().shortText("chan").string("").byte(0).bytes);
+    player.send("ENTER_CHILD_PLACE", Fields().shortText("no_such_game").string("").byte(0).bytes);
     EXPECT_EQ(player.nextReply().status, 0);
     player.send("GET_TABLE_DATA_EX", emptyShortText());
     const Reply data = player.nextReply();

@@ -1,6 +1,6 @@
 // The poker rooms of the demo server over a real socket: the snapshot's states, a refused act,
-// the reply to an act coming before the table's news of it, and a whole hand at instant pace
-// whose pot, shares and results add up and settle in the ledger.
+// the reply to an act coming before the table's news of it, a whole hand at instant pace whose
+// pot, shares and results add up and settle in the ledger, and Xì tố's all in by "OPEN".
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/table_frames.h"
@@ -133,6 +133,63 @@ TEST_P(XiToPokerRoomHand, RepliesComeBeforeTheNewsAndTheHandSettlesInTheLedger)
     EXPECT_EQ(nets, 0);
     EXPECT_EQ(world->ledger().balanceOf("demo").value_or(0), kDemoOpeningChips + mine);
     EXPECT_EQ(world->ledger().total(), kDemoOpeningChips + c.bots * 5000000);
+}
+
+// Xì tố's last turn (the call takes everything) is answered with "OPEN": the player goes all in.
+// Anywhere else, and at Poker, "OPEN" is refused and changes nothing.
+TEST(XiToPokerRoom, XiTosOpenGoesAllInAtTheLastTurnAndIsRefusedBefore)
+{
+    // A seed whose hand has a bet the player cannot cover.
+    auto world = std::make_shared<DemoWorld>(TableSettings{5, Pace::Instant, 1, 4});
+    const qint64 bet = betOfLevel("xito", 0);
+    // One chip left after the ante: any bet of the others takes everything to call.
+    world->ledger().open("demo", bet + 1);
+    testsupport::ScriptedServer server;
+    addAllRules(server, world);
+    ASSERT_TRUE(server.start());
+    Client me(server.url());
+    ASSERT_TRUE(me.connected());
+    me.send("ENTER_CHILD_PLACE", Fields().shortText("xito").string("").byte(0).bytes);
+    ASSERT_EQ(codeIn(me.next()), frames::codeOf("ENTER_CHILD_PLACE"));
+    me.send("GET_TABLE_DATA_EX", Fields().shortText("").bytes);
+    const QByteArray data = me.next();
+    QByteArray board;
+    const auto head = frames::readSnapshotHead(data.mid(3), &board);
+    ASSERT_TRUE(head.has_value());
+    const int mySlot = head->mySlot;
+    bool refused = false;
+    bool opened = false;
+    for (int frames = 0; frames < 2000 && !opened; ++frames) {
+        const QByteArray frame = me.next();
+        ASSERT_FALSE(frame.isEmpty()) << "the room went quiet";
+        ASSERT_NE(codeIn(frame), frames::codeOf("GAMEOVER")) << "no last turn came";
+        if (codeIn(frame) != frames::codeOf("ENTER_STATE"))
+            continue;
+        const auto state = frames::readEnterState(frame.mid(2));
+        ASSERT_TRUE(state.has_value());
+        if (*state < kPokerCheckTurn || *state > kPokerLastTurn)
+            continue;
+        me.send("OPEN");
+        const Reply reply = replyOf(me.next());
+        ASSERT_EQ(reply.code, frames::codeOf("OPEN"));
+        if (*state != kPokerLastTurn) {
+            EXPECT_EQ(reply.status, 1) << "not at a " << *state;
+            refused = true;
+            me.send(*state == kPokerCheckTurn ? "CHECK" : "CALL");
+            continue;
+        }
+        EXPECT_EQ(reply.status, 0);
+        const QByteArray news = me.next();
+        ASSERT_EQ(codeIn(news), frames::codeOf("RAISE"));
+        const auto call = dx::readRaise(news.mid(2));
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->slot, mySlot);
+        EXPECT_EQ(call->type, "call");
+        EXPECT_EQ(call->stake, bet + 1) << "everything the player had";
+        opened = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, XiToPokerRoomHand,

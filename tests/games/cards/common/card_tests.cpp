@@ -12,6 +12,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace games::cards {
 namespace {
 
@@ -167,6 +169,39 @@ TEST(CardRegistry, ClearDestroysEveryCardEvenWhenSomeAreGone)
     EXPECT_EQ(engine.root().childCount(), 0);
     registry.clear();
     EXPECT_EQ(registry.count(), 0);
+}
+
+TEST(CardRegistry, ManyCardsComeAndGoOneByOneAndAllTogether)
+{
+    engine::Engine engine;
+    CardRegistry registry;
+    std::vector<engine::Node*> cards;
+    for (int i = 0; i < 3000; ++i)
+        cards.push_back(registry.make(&engine.root(), i % 52, CardSide::Face));
+    EXPECT_EQ(registry.count(), 3000);
+    // Every other one goes: by the registry, or on its own.
+    for (std::size_t i = 0; i < cards.size(); i += 2) {
+        if (i % 4 == 0)
+            registry.destroy(cards[i]);
+        else
+            cards[i]->destroy();
+    }
+    engine.step(1.0 / 60);
+    EXPECT_EQ(registry.count(), 1500);
+    EXPECT_TRUE(registry.owns(cards[1]));
+    EXPECT_TRUE(registry.owns(cards.back()));
+    // New cards after many have gone, some of them where an old one lay in memory.
+    engine::Node* outsider = makeCardNode(&engine.root(), 5, CardSide::Back);
+    EXPECT_FALSE(registry.owns(outsider));
+    for (int i = 0; i < 2000; ++i)
+        registry.make(&engine.root(), i % 52, CardSide::Back);
+    registry.adopt(outsider);
+    EXPECT_TRUE(registry.owns(outsider));
+    EXPECT_EQ(registry.count(), 3501);
+    registry.clear();
+    engine.step(1.0 / 60);
+    EXPECT_EQ(engine.root().childCount(), 0);
+    EXPECT_FALSE(registry.owns(cards[1]));
 }
 
 } // namespace

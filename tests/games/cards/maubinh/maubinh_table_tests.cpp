@@ -14,7 +14,10 @@
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/node_checks.h"
+#include "tests/support/wire_fields.h"
 #include "tools/demo_server/maubinh_match.h"
+#include "tools/scripted_server/frames.h"
+#include "tools/scripted_server/handler.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,45 @@ TEST(MaubinhTable, AFouledArrangementIsNeverSentAndASoundOneIs)
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(shown(table->widgets().buttons[std::size_t(i)])) << i;
     EXPECT_DOUBLE_EQ(table->widgets().ownBoard->scale().x(), MauBinhController::kClosedScale);
+}
+
+TEST(MaubinhTable, AfterARefusedSubmitThePlayerSubmitsAgain)
+{
+    const struct {
+        const char* what;
+        bool byTheClock;        // the first one the clock's own, else the player's
+        std::vector<int> again; // the buttons pressed after the refusal
+    } cases[] = {
+        {"sent again as it is", false, {3}},
+        {"reopened and sent", false, {1, 0}},
+        {"the clock's refused, then the player's", true, {3}},
+    };
+    for (const auto& c : cases) {
+        MaubinhWorld world;
+        MauBinhController* table = openDealt(world);
+        ASSERT_NE(table, nullptr) << c.what;
+        const MaubinhWidgets& w = table->widgets();
+        const quint16 submit = MaubinhWorld::codeOf("SUBMIT");
+        world.server().on(submit, testsupport::replyWith(testsupport::replyWithStatus(
+                                      submit, 1, testsupport::wire::str(QStringLiteral("Chưa nhận bài")))));
+        if (c.byTheClock) {
+            world.pushFrame(frames::setTurnFrame({kMySlot, 10, 0}));
+            world.run(5.5);
+        } else {
+            table->arrangeButton(0);
+        }
+        ASSERT_TRUE(world.waitSent("SUBMIT")) << c.what;
+        ASSERT_TRUE(world.stepUntil([&] { return errorShown(world).contains(QStringLiteral("Chưa nhận bài")); })) << c.what;
+        // Refused: the arrangement stays closed and can be sent again, or reopened and sent.
+        EXPECT_TRUE(shown(w.buttons[3])) << c.what;
+        EXPECT_TRUE(shown(w.buttons[1])) << c.what;
+        world.server().on(submit, testsupport::replyWith(testsupport::successReply(submit)));
+        for (int button : c.again)
+            table->arrangeButton(button);
+        ASSERT_TRUE(world.waitSent("SUBMIT", 2)) << c.what;
+        EXPECT_TRUE(world.stepUntil([&] { return !shown(w.buttons[1]) && !shown(w.buttons[3]); })) << c.what;
+        EXPECT_EQ(world.sentFields("SUBMIT").back(), frames::submitFrame(rules::bandsOf(kMine)).mid(2)) << c.what;
+    }
 }
 
 struct SnapshotCase {

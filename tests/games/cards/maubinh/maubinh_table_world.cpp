@@ -15,7 +15,7 @@ MaubinhWorld::MaubinhWorld() : TableTestWorld(testsupport::unknownStateBarrier()
     startShell();
 }
 
-MauBinhController* MaubinhWorld::open(const demo::frames::TableSnapshot& snapshot)
+MauBinhController* MaubinhWorld::open(const demo::frames::TableSnapshot& snapshot, std::optional<QString> screenLeft)
 {
     testsupport::TableVisit visit;
     visit.scene = QStringLiteral("MauBinh");
@@ -23,6 +23,7 @@ MauBinhController* MaubinhWorld::open(const demo::frames::TableSnapshot& snapsho
     visit.fullState = demo::frames::snapshotFields(snapshot);
     visit.accepted = {"SUBMIT"};
     visit.manBalance.reset();
+    visit.screenLeft = std::move(screenLeft);
     return openAt(visit) ? MauBinhController::instance() : nullptr;
 }
 
@@ -62,6 +63,17 @@ demo::frames::Board MaubinhWorld::board(int mySlot, const std::vector<Player>& p
 void MaubinhWorld::pushStartMatch(int mySlot, const std::vector<Player>& players, const std::vector<int>& mine)
 {
     pushFrame(demo::frames::startMatchFrame({{}, board(mySlot, players, mine)}));
+}
+
+bool MaubinhWorld::runUntil(const std::function<bool()>& done, double seconds)
+{
+    constexpr double kFrame = 1.0 / 30;
+    for (double gone = 0; gone <= seconds; gone += kFrame) {
+        if (done())
+            return true;
+        step(kFrame, kFrame);
+    }
+    return done();
 }
 
 bool MaubinhWorld::waitSent(const char* command, std::size_t count, int timeoutMs)

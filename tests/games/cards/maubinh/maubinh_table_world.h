@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QPointF>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -29,8 +31,10 @@ public:
     MaubinhWorld();
 
     // Connects, logs "me" in at "maubinh", answers the full state with `snapshot`, loads
-    // "MauBinh" and waits until the full state is drawn. Null when a step fails.
-    MauBinhController* open(const demo::frames::TableSnapshot& snapshot);
+    // "MauBinh" and waits until the full state is drawn. Null when a step fails. `screenLeft`:
+    // the screen the table was opened from, when given.
+    MauBinhController* open(const demo::frames::TableSnapshot& snapshot,
+                            std::optional<QString> screenLeft = std::nullopt);
 
     static demo::frames::TableSnapshot snapshot(int mySlot, const std::vector<Player>& players);
     // Every player's three bands: the own slot's cards listed, the others counted.
@@ -39,6 +43,9 @@ public:
     void pushStartMatch(int mySlot, const std::vector<Player>& players, const std::vector<int>& mine);
     // Steps `seconds` of frames (and the events between them).
     void run(double seconds) { step(seconds, 1.0 / 30); }
+    // Steps frames until `done` holds, at most `seconds` of the table's time; false when it
+    // never does.
+    bool runUntil(const std::function<bool()>& done, double seconds);
     // Waits, without stepping the table's time, until the server has `count` frames of the
     // command; false when they do not come.
     bool waitSent(const char* command, std::size_t count = 1, int timeoutMs = 3000);

@@ -36,7 +36,8 @@ struct Tally {
     int sends = 0;
 };
 
-// The player at its turn, by the buttons shown.
+// The player at its turn, by the buttons shown. The buttons stay while the server answers,
+// so after each press it waits for the next state, or for the refusal.
 class AutoPlayer {
 public:
     explicit AutoPlayer(PhomController& table) : m_table(table) {}
@@ -47,6 +48,21 @@ public:
         PhomController& t = m_table;
         if (!t.hand().idle())
             return false;
+        if (t.statesEntered() == m_pressedIn.first && t.actionsRefused() == m_pressedIn.second)
+            return false;
+        if (!press())
+            return false;
+        m_pressedIn = {t.statesEntered(), t.actionsRefused()};
+        return true;
+    }
+
+    Tally tally;
+    std::vector<int> sent;
+
+private:
+    bool press()
+    {
+        PhomController& t = m_table;
         if (shown(t, B::Eat)) {
             ++tally.eats;
             t.stateBtnActions(QStringLiteral("eat"));
@@ -88,10 +104,6 @@ public:
         return false;
     }
 
-    Tally tally;
-    std::vector<int> sent;
-
-private:
     void raiseOnly(const std::vector<int>& ids)
     {
         HandRow& hand = m_table.hand();
@@ -122,6 +134,8 @@ private:
     PhomController& m_table;
     bool m_laid = false;
     std::set<int> m_tried;
+    // The states entered and the refusals when it last pressed.
+    std::pair<int, int> m_pressedIn{-1, -1};
 };
 
 PhomController* openFromTheTableList(PhomWorld& world, const std::shared_ptr<demo::DemoWorld>& demoWorld)

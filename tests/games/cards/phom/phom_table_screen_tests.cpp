@@ -63,6 +63,51 @@ TEST(PhomScreen, MidMatchWithMeldsAndDiscards)
         }
 }
 
+TEST(PhomScreen, TheOwnDiscardLandsInFrontOfTheOwnHand)
+{
+    PhomWorld world;
+    PhomController* table = world.open(PhomWorld::fullState(
+        1, true, kFour, 1, 20, 0, PhomWorld::kRemove,
+        {{1, {{1, -1, cards("9D JS QC KD 7S 7C 2H 3H 4H")}}}, {2, {{1, 9}}}, {3, {{1, 9}}}, {0, {{1, 9}}}}));
+    ASSERT_NE(table, nullptr);
+    world.pushFields("MOVE", PhomWorld::move(cards("KD"), 1, 1, 1, 4));
+    world.step(0.5);
+    ASSERT_EQ(table->discards(0)->ids(), cards("KD"));
+    const HandRow& hand = table->hand();
+    const QRect first = testsupport::onScreen(hand.nodeAt(0));
+    const QRect last = testsupport::onScreen(hand.nodeAt(hand.count() - 1));
+    const QPoint card = testsupport::onScreen(table->discards(0)->nodeOf(cards("KD")[0])).center();
+    // Over the own hand's span, above it, and in the own (lower) half of the table.
+    EXPECT_GE(card.x(), first.left());
+    EXPECT_LE(card.x(), last.right());
+    EXPECT_LT(card.y(), first.top());
+    EXPECT_GT(card.y(), 480);
+}
+
+TEST(PhomScreen, ASideSeatsMeldColumnStaysClearOfItsDiscardRow)
+{
+    PhomWorld world;
+    // Eight melds and five discards on both side seats.
+    const std::vector<Line> lines{{1, 2},
+                                  {2, -1, cards("2C 3C 4C 5C 6C 9H 9S 9D")},
+                                  {4, -1, cards("JD TH 8S 6H KC")}};
+    PhomController* table = world.open(PhomWorld::fullState(
+        1, true, kFour, 1, 20, 0, PhomWorld::kWait,
+        {{1, {{1, -1, cards("7S 7C")}}}, {2, lines}, {0, lines}, {3, {{1, 9}}}}));
+    ASSERT_NE(table, nullptr);
+    for (const int seat : {1, 3}) {
+        const CardLine* melds = table->melds(seat);
+        const CardLine* discards = table->discards(seat);
+        ASSERT_EQ(melds->count(), 8) << seat;
+        ASSERT_EQ(discards->count(), 5) << seat;
+        for (const int m : melds->ids())
+            for (const int d : discards->ids())
+                EXPECT_FALSE(testsupport::onScreen(melds->nodeOf(m)).intersects(
+                    testsupport::onScreen(discards->nodeOf(d))))
+                    << seat << " " << m << " " << d;
+    }
+}
+
 TEST(PhomScreen, TheResultWithPlacings)
 {
     PhomWorld world;

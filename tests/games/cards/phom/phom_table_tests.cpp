@@ -11,8 +11,13 @@
 #include "games/cards/phom/phom_moves.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/wire_fields.h"
+#include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
 
 namespace games::cards::phom::test {
 namespace {
@@ -350,6 +355,82 @@ TEST(PhomTable, TheRequestsCarryTheRaisedCardsAndRefuseABadSelection)
     EXPECT_TRUE(world.sentFields("TAKE")[0].isEmpty()) << "the draw carries no card";
 }
 
+struct ActionCase {
+    const char* action;
+    int state;
+    std::vector<int> shown;
+};
+
+TEST(PhomTable, AnAcceptedActionLeavesTheButtonsToTheNextState)
+{
+    using B = PhomWidgets::Button;
+    const ActionCase cases[] = {
+        {"take", PhomWorld::kTake, {B::Take}},
+        {"eat", PhomWorld::kEat, {B::Eat, B::Take}},
+        {"remove", PhomWorld::kRemove, {B::Remove}},
+        {"drop", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+        {"drop2", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+        {"send", PhomWorld::kDrop, {B::Drop, B::Drop2, B::Send}},
+    };
+    const std::map<std::string, const char*> commands{{"take", "TAKE"},       {"eat", "EAT"},
+                                                      {"remove", "REMOVE"},   {"drop", "DROP_AVAILABLE_BAND"},
+                                                      {"drop2", "DROP_BAND"}, {"send", "SEND_CARD"}};
+    for (const ActionCase& c : cases) {
+        PhomWorld world;
+        PhomController* table = world.open(seatedMatch(c.state));
+        ASSERT_NE(table, nullptr) << c.action;
+        table->hand().tap(*table->hand().ctrlAt(6));
+        table->stateBtnActions(QString::fromLatin1(c.action));
+        const char* command = commands.at(c.action);
+        ASSERT_TRUE(world.sentWithoutTime(command)) << c.action;
+        // The server has answered by now: its answer is handled before this barrier.
+        world.settle();
+        for (const int b : c.shown)
+            EXPECT_TRUE(table->widgets().buttons[std::size_t(b)]->activeSelf()) << c.action << " " << b;
+        world.pushFields("ENTER_STATE", PhomWorld::enterState(PhomWorld::kWait));
+        for (engine::Node* button : table->widgets().buttons)
+            EXPECT_FALSE(button->activeSelf()) << c.action;
+    }
+}
+
+struct LowerCase {
+    const char* what;
+    std::vector<int> raised; // places raised before the move
+    QByteArray move;
+    int stepSeconds;
+    std::vector<int> stillRaised; // cards raised after it
+};
+
+TEST(PhomTable, ACardLeavingOrJoiningTheHandLowersTheCardsThatMove)
+{
+    // The hand: 7S 7C 2H 3H 4H 9D JS QC KD; the player is slot 1, slot 2 sits at seat 1.
+    const LowerCase cases[] = {
+        {"a lay-down lowers every card left", {0, 2, 5, 8}, PhomWorld::move(cards("2H 3H 4H"), 1, 1, 1, 2), 1, {}},
+        {"a send lowers every card left", {0, 6, 7}, PhomWorld::move(cards("JS"), 1, 1, 2, 2), 1, {}},
+        {"a discard lowers the cards behind it", {0, 1, 7}, PhomWorld::move(cards("9D"), 1, 1, 1, 4), 1,
+         cards("7S 7C")},
+        {"a draw slides the cards behind to rest", {1, 6}, PhomWorld::move(cards("8H"), -1, 3, 1, 1, 3), 1,
+         cards("7C")},
+    };
+    for (const LowerCase& c : cases) {
+        PhomWorld world;
+        PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
+        ASSERT_NE(table, nullptr) << c.what;
+        HandRow& hand = table->hand();
+        for (const int place : c.raised)
+            hand.tap(*hand.ctrlAt(place));
+        world.pushFields("MOVE", c.move);
+        world.step(c.stepSeconds);
+        ASSERT_TRUE(hand.idle()) << c.what;
+        EXPECT_EQ(hand.raisedCards(), c.stillRaised) << c.what;
+        for (int i = 0; i < hand.count(); ++i) {
+            const bool up = hand.ctrlAt(i)->raised();
+            EXPECT_EQ(hand.nodeAt(i)->position(), HandRow::slot(i) + QPointF(0, up ? kRaisedHeight : 0))
+                << c.what << " " << i;
+        }
+    }
+}
+
 TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear)
 {
     PhomWorld world;
@@ -388,7 +469,7 @@ TEST(PhomTable, TheResultShowsPlacingsAndMoneyAndANewMatchCancelsThePendingClear
     EXPECT_TRUE(table->widgets().stock->activeSelf());
 }
 
-TEST(PhomTable, ARegisteredLeaveGoesOutBeforeTheNextMatchNeverInsideIt)
+TEST(PhomTable, ARegisteredLeaveGoesOutAtTheMatchsEndBeforeTheNextMatch)
 {
     PhomWorld world;
     PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
@@ -397,25 +478,23 @@ TEST(PhomTable, ARegisteredLeaveGoesOutBeforeTheNextMatchNeverInsideIt)
     EXPECT_TRUE(table->regQuit());
     EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
     world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
-    world.step(1.5);
-    // The next match comes sooner than the leave would go.
-    world.pushFields("START_MATCH", PhomWorld::startMatch({{1, {{1, -1, kHand}}}, {2, {{1, 9}}}}));
-    if (PhomController* still = PhomController::instance()) {
-        EXPECT_FALSE(still->isPlaying()) << "the new match is not drawn for a player leaving";
-    }
-    EXPECT_TRUE(world.stepUntil([&] { return world.sentFields("ENTER_PARENT_PLACE").size() == 1; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u) << "at the end, before any next match";
+    // The next match right behind changes nothing: the player is on the way out.
+    world.server().push(testsupport::frameWithCode(PhomWorld::codeOf("START_MATCH"),
+                                                   PhomWorld::startMatch({{1, {{1, -1, kHand}}}, {2, {{1, 9}}}})));
+    EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
-TEST(PhomTable, ALeaveTakenBackDuringTheResultStaysAtTheTable)
+TEST(PhomTable, ALeaveTakenBackDuringTheMatchStaysAtTheTableThroughTheResult)
 {
     PhomWorld world;
     PhomController* table = world.open(seatedMatch(PhomWorld::kWait));
     ASSERT_NE(table, nullptr);
     table->showNoti();
-    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
-    world.step(1.5);
     table->showNoti();
     EXPECT_FALSE(table->regQuit());
+    world.pushFields("GAMEOVER", PhomWorld::gameOver({{1, 1, 9000}, {2, 2, -9000}}));
     world.step(4);
     world.settle();
     EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());

@@ -447,26 +447,18 @@ TEST(BoardTable, TheLeaveButtonRegistersDuringTheDealAndLeavesAtOnceOtherwise)
     EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
-TEST(BoardTable, ARegisteredLeaveGoesAtTheNextCountDownOrTenSecondsAfterTheEnd)
+TEST(BoardTable, ARegisteredLeaveGoesAtTheMatchsEndBeforeTheNextCountDown)
 {
-    for (const bool countdown : {true, false}) {
-        SCOPED_TRACE(countdown ? "a count-down comes" : "no count-down comes");
-        BoardWorld world;
-        BoardManager* table = world.openBoard(seatedMatch());
-        ASSERT_NE(table, nullptr);
-        table->showNoti();
-        ASSERT_TRUE(table->regQuit());
-        world.pushFields("GAMEOVER", boardGameOver({{2, 0, 100}, {0, 0, -100}}));
-        world.step(2);
-        EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
-        if (countdown)
-            world.pushFields("SET_TURN", wire::byte(-2) + wire::int16(10));
-        else
-            world.step(8.2);
-        ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
-        EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
-        EXPECT_FALSE(table == BoardManager::instance() && table->countdown().running());
-    }
+    BoardWorld world;
+    BoardManager* table = world.openBoard(seatedMatch());
+    ASSERT_NE(table, nullptr);
+    table->showNoti();
+    ASSERT_TRUE(table->regQuit());
+    world.pushFields("GAMEOVER", boardGameOver({{2, 0, 100}, {0, 0, -100}}));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u) << "at the end, not waiting for a count-down";
+    world.server().push(testsupport::frameWithCode(TlmnWorld::codeOf("SET_TURN"), wire::byte(-2) + wire::int16(10)));
+    ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
 TEST(BoardTable, ARefusedLeaveKeepsTheTableFollowingTheServer)

@@ -9,6 +9,8 @@
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "tests/support/wire_fields.h"
 
+#include <QLineF>
+
 #include <gtest/gtest.h>
 
 namespace games::cards::tlmn::test {
@@ -149,13 +151,13 @@ TEST(TlmnResult, GradesAndAmountsComeInTheWinAndLossFonts)
         EXPECT_FALSE(table->widgets().seats[std::size_t(seat)].grade->node()->activeSelf()) << seat;
 }
 
-TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLater)
+TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsOnTheWayOutFromTheMatchsEnd)
 {
     const struct {
         const char* name;
         bool registered;
         bool coins;
-        bool leftBy2s;
+        bool leaves;
     } cases[] = {{"registered", true, false, true}, {"staying", false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,23 +169,61 @@ TEST(TlmnResult, ARegisteredPlayerSeesNoCoinsAndIsBackAtTheTableListTwoSecondsLa
         ASSERT_EQ(table->regQuit(), c.registered);
         // Two winners: the losers' coins all go to the first.
         world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, 1000}, {3, -6000}}));
+        EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), c.leaves ? 1u : 0u) << "at the match's end";
         world.step(0.3);
         const entry::CoinEffects* coins = entry::CoinEffects::instance();
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->flyingCoins().size() > 0, c.coins);
-        world.step(1.5);
-        EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty()) << "not before 2 s";
-        world.step(0.4);
-        // The request is on its way by now; wait for the server to have it rather than assume so.
-        if (c.leftBy2s) {
-            EXPECT_TRUE(world.stepUntil([&] { return !world.sentFields("ENTER_PARENT_PLACE").empty(); }));
+        if (c.leaves) {
             EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
         } else {
+            world.step(1.9);
             world.settle();
             EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
             EXPECT_FALSE(table->isPlaying()) << "the match ended with the coin flight";
         }
     }
+}
+
+TEST(TlmnResult, TheCoinsFlyFromEachLoserToTheWinnerOverTheHandAndUnderTheButtonsAndPanels)
+{
+    TlmnWorld world;
+    TLMNControler* table = world.open(inMatch());
+    ASSERT_NE(table, nullptr);
+    // Slot 2 ("me", seat 0) wins; slots 0 and 3 (seats 2 and 1) lose.
+    world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, -2000}, {3, -3000}}));
+    world.step(0.2);
+    const entry::CoinEffects* effects = entry::CoinEffects::instance();
+    ASSERT_NE(effects, nullptr);
+    const QStringList names = effects->flyingCoins().names();
+    ASSERT_FALSE(names.isEmpty());
+    engine::Node* layer = table->widgets().coins;
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->activeInHierarchy());
+    const QPointF winner = table->widgets().coinPoints[0];
+    for (const QString& name : names) {
+        const engine::Node* coin = effects->flyingCoins().find(name);
+        if (!coin || coin->isDestroying())
+            continue;
+        EXPECT_EQ(coin->parent(), layer) << name.toStdString();
+        // Each flies from a loser's seat towards the winner's, not from or to anywhere else.
+        EXPECT_LT(QLineF(coin->position(), winner).length(),
+                  QLineF(table->widgets().coinPoints[1], winner).length() + 80) << name.toStdString();
+    }
+    // Drawn over the hand and its cover, under the play buttons, the bar and the help panel.
+    const engine::Node* screen = table->widgets().screen;
+    const auto place = [&](const engine::Node* node) {
+        EXPECT_EQ(node->parent(), screen) << node->name().toStdString();
+        return node->siblingIndex();
+    };
+    EXPECT_GT(place(layer), place(table->widgets().handCover));
+    EXPECT_GT(place(layer), place(table->widgets().hand));
+    EXPECT_LT(place(layer), place(table->widgets().playButtons[0]));
+    EXPECT_LT(place(layer), place(table->widgets().leaveButton));
+    EXPECT_LT(place(layer), place(table->widgets().help));
+    // The layer is gone with the last coins.
+    world.step(1);
+    EXPECT_FALSE(layer->activeSelf());
 }
 
 } // namespace

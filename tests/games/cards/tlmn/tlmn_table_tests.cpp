@@ -245,11 +245,12 @@ TEST(TlmnTable, ARegisteredLeaveNeverGoesOutInsideANewMatch)
     EXPECT_TRUE(table->regQuit());
     EXPECT_EQ(table->widgets().leaveNoticeText->text(), QStringLiteral("Bạn đã đăng ký rời bàn."));
     world.pushFields("GAMEOVER", TlmnWorld::gameOver({{2, 5000}, {0, -5000}}));
-    ASSERT_GT(table->matchScope().pending(), 0) << "the registered leave is still to come";
-    world.pushFields("START_MATCH", TlmnWorld::startMatch({{2, 1, -1, kHand}}));
-    world.step(3);
-    EXPECT_TRUE(world.sentFields("ENTER_PARENT_PLACE").empty());
-    EXPECT_EQ(world.shownScene(), QStringLiteral("TLMN"));
+    // Out with the match's end: the next match, however soon, finds the request on its way.
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
+    world.server().push(testsupport::frameWithCode(TlmnWorld::codeOf("START_MATCH"),
+                                                   TlmnWorld::startMatch({{2, 1, -1, kHand}})));
+    EXPECT_TRUE(world.stepUntil([&] { return world.shownScene() == u"TableList"; }));
+    EXPECT_EQ(world.sentFields("ENTER_PARENT_PLACE").size(), 1u);
 }
 
 struct FireCase {

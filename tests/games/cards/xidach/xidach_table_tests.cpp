@@ -5,6 +5,8 @@
 
 #include "core/protocol/out_packet.h"
 #include "core/services/app_state.h"
+#include "core/services/sound_manager.h"
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace games::cards::xidach::test {
@@ -278,6 +282,85 @@ TEST(XiDachTable, PointsAndTheDoneMark)
     EXPECT_EQ(t->stacks().amountAt(5), 0);
 }
 
+// Where a node's box lands on the reference screen, y down.
+QRectF screenBoxOf(const engine::Node* node)
+{
+    const QRectF r = node->rect();
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const QPointF w = node->localToWorld(corner);
+        const double y = engine::Engine::kReferenceHeight - w.y();
+        left = std::min(left, w.x());
+        right = std::max(right, w.x());
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+TEST(XiDachTable, TheHugeDoneMarkStaysOnTheScreenAtItsSeat)
+{
+    XiDachWorld world;
+    std::vector<Player> players;
+    for (int slot = 0; slot < XiDachController::kSeats; ++slot)
+        players.push_back({slot, slot == 0 ? kMe : "ban", 100000, slot == 3});
+    XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {-1, 20, 0}, kPrepare));
+    ASSERT_NE(t, nullptr);
+    const QRectF screen(QPointF(0, 0), engine::Engine::referenceSize());
+    for (int slot = 0; slot < XiDachController::kSeats; ++slot)
+        world.pushFrame(attr(slot, "done"));
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+        const engine::Node* grade = seatView(*t, seat).grade.get()->node();
+        ASSERT_TRUE(shown(grade)) << seat;
+        EXPECT_EQ(grade->parent(), seatView(*t, seat).avatar.get()->node()->parent()) << seat;
+        // Still large as it drops in, and whole on the screen.
+        EXPECT_GT(grade->scale().x(), 2.5) << seat;
+    }
+    std::array<int, XiDachController::kSeats> firstOff;
+    firstOff.fill(-1);
+    for (int frame = 0; frame < 70; ++frame) {
+        for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+            const QRectF box = screenBoxOf(seatView(*t, seat).grade.get()->node());
+            if (firstOff[std::size_t(seat)] < 0 && !screen.adjusted(-1, -1, 1, 1).contains(box))
+                firstOff[std::size_t(seat)] = frame;
+        }
+        world.step(1.0 / 60);
+    }
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat)
+        EXPECT_EQ(firstOff[std::size_t(seat)], -1) << "seat " << seat << " runs off the screen from this frame";
+    for (int seat = 0; seat < XiDachController::kSeats; ++seat) {
+        EXPECT_DOUBLE_EQ(seatView(*t, seat).grade.get()->node()->scale().x(), 1) << seat;
+        EXPECT_EQ(seatView(*t, seat).grade.get()->text(), QStringLiteral("XONG"));
+    }
+}
+
+TEST(XiDachTable, TheOwnPointsSitJustAboveTheOwnCards)
+{
+    XiDachWorld world;
+    const std::vector<Player> players{{0, "an", 100000, true}, {1, kMe}};
+    XiDachController* t = world.open(XiDachWorld::tableData(1, true, players, {-1, 20, 0}, kPrepare,
+                                                            {{{1, cards("2S 3D"), "point-3", "5", {}}}, {{1, 100}}}));
+    ASSERT_NE(t, nullptr);
+    for (const char* card : {"", "4C", "2H", "3H"}) {
+        SCOPED_TRACE(card);
+        if (*card) {
+            world.pushFrame(xd::takeCardFrame(1, cards(card).front()));
+            world.step(1);
+        }
+        ASSERT_TRUE(t->points().shown(0));
+        QRectF hand;
+        for (const auto& c : t->widgets().myRow->children())
+            hand = hand.isNull() ? screenBoxOf(c.get()) : hand.united(screenBoxOf(c.get()));
+        ASSERT_FALSE(hand.isNull());
+        const QRectF box = screenBoxOf(t->widgets().pointBoxes[0]);
+        // Over the first card, a little above the hand.
+        EXPECT_NEAR(box.left(), hand.left(), 20);
+        EXPECT_LE(box.bottom(), hand.top());
+        EXPECT_LE(hand.top() - box.bottom(), 24);
+        EXPECT_LT(box.right(), hand.left() + 400); // a box's width, not across the table
+    }
+}
+
 TEST(XiDachTable, TheClocksRunForThePlayersTogetherThenForTheDealerAlone)
 {
     XiDachWorld world;
@@ -399,6 +482,40 @@ TEST(XiDachTable, GameOverShowsEachResultAndTheTableClearsFiveSecondsLater)
     EXPECT_FALSE(shown(seatView(*t, 0).grade.get()->node()));
     EXPECT_FALSE(t->points().shown(0));
     EXPECT_EQ(t->stacks().amountAt(0), 0);
+}
+
+struct EndSoundCase {
+    const char* name;
+    std::vector<frames::SlotResult> results;
+    const char* screenLeft;
+    bool bet;
+};
+
+TEST(XiDachTable, TheMatchEndsWithTheBetSoundAtATableOpenedFromTheList)
+{
+    const EndSoundCase cases[] = {
+        {"a winner", {{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}, "TableList", true},
+        {"nobody won", {{0, xd::kGradeDraw, 0}, {1, xd::kGradeDraw, 0}}, "TableList", true},
+        {"a loss and a draw", {{0, xd::kGradeLoss, -500}, {1, xd::kGradeDraw, 0}}, "TableList", true},
+        {"opened from the lobby", {{0, xd::kGradeWin, 500}, {1, xd::kGradeLoss, -500}}, "Lobby", false},
+    };
+    for (const EndSoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        XiDachWorld world;
+        const std::vector<Player> players{{0, kMe}, {1, "an", 100000, true}};
+        XiDachController* t = world.open(XiDachWorld::tableData(0, true, players, {}, kPrepare,
+                                                                {{{0, cards("KS 9D"), {}, {}, {}}}, {{0, 500}}}));
+        ASSERT_NE(t, nullptr);
+        services::AppState::instance().currentScreen = QString::fromLatin1(c.screenLeft);
+        services::SoundManager::instance().PlayUISound(QString());
+        world.pushFrame(xd::gameOverFrame(c.results));
+        const QString last = services::SoundManager::instance().sourceClip(services::SoundSource::UI);
+        if (c.bet) {
+            EXPECT_EQ(last, QStringLiteral("bet"));
+        } else {
+            EXPECT_NE(last, QStringLiteral("bet"));
+        }
+    }
 }
 
 TEST(XiDachTable, ANewMatchCancelsTheClearOfTheLastOne)

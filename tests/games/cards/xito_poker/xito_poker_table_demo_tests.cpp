@@ -5,9 +5,11 @@
 #include "tests/games/cards/xito_poker/xito_poker_table_world.h"
 
 #include "engine/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/table/match_result.h"
+#include "games/table/seat_view.h"
 #include "tests/support/demo_match.h"
 #include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
@@ -27,22 +29,15 @@ struct DemoCase {
 
 class PokerDemo : public ::testing::TestWithParam<DemoCase> {};
 
-int placeOf(const TwinFacts& facts, Button button)
-{
-    for (int i = 0; i < kButtons; ++i)
-        if (facts.buttons[std::size_t(i)] == button)
-            return i;
-    return -1;
-}
-
 TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
 {
     const DemoCase c = GetParam();
     const TwinFacts& facts = factsOf(c.twin);
     PokerWorld world(c.twin);
     auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{c.seed, demo::Pace::Instant, 1, c.bots});
-    ASSERT_TRUE(testsupport::pressFirstBetButton(
-        world, demoWorld, {QString::fromLatin1(facts.gameKey), QString::fromUtf8(facts.title)}));
+    testsupport::DemoEntry entry{QString::fromLatin1(facts.gameKey), QString::fromUtf8(facts.title)};
+    entry.lobbyHandlers = true;
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, entry));
 
     XiToPokerController* table = testsupport::waitForTable<XiToPokerController>(
         world, QString::fromLatin1(facts.scene), &XiToPokerController::live,
@@ -50,10 +45,14 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->board().playerCount(), c.bots + 1);
 
-    const int raisePlace = placeOf(facts, Button::RaisePanel);
-    const int checkPlace = placeOf(facts, Button::Check);
-    const int callPlace = placeOf(facts, Button::Call);
-    const int allInPlace = placeOf(facts, Button::AllIn);
+    // The buttons pressed as the player presses them, the first that is shown of each kind.
+    const auto shownButton = [&](std::initializer_list<Button> kinds) -> engine::Button* {
+        for (Button kind : kinds)
+            for (int i = 0; i < kButtons; ++i)
+                if (facts.buttons[std::size_t(i)] == kind && shown(table->widgets().buttons[std::size_t(i)]))
+                    return table->widgets().buttons[std::size_t(i)]->getComponent<engine::Button>();
+        return nullptr;
+    };
     const engine::Text* ownMoney = table->widgets().seats[0].money.get();
     ASSERT_NE(ownMoney, nullptr);
     int turns = 0;
@@ -84,21 +83,17 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
         if (shown(ownMoney->node()))
             break;
         ++turns;
-        const auto& buttons = table->widgets().buttons;
-        if (!raised && shown(buttons[std::size_t(raisePlace)])) {
-            table->showToPanel(true);
+        if (engine::Button* panel = raised ? nullptr : shownButton({Button::RaisePanel})) {
+            panel->invoke();
             if (table->raisePanel().isOpen()) {
                 raised = true;
-                table->stateBtnAct(QStringLiteral("raise"));
+                table->widgets().raiseSend->getComponent<engine::Button>()->invoke();
                 continue;
             }
         }
-        if (shown(buttons[std::size_t(checkPlace)]))
-            table->stateBtnAct(QStringLiteral("check"));
-        else if (shown(buttons[std::size_t(callPlace)]) || shown(buttons[std::size_t(allInPlace)]))
-            table->stateBtnAct(QStringLiteral("call"));
-        else
-            table->stateBtnAct(QStringLiteral("fold"));
+        engine::Button* press = shownButton({Button::Check, Button::Call, Button::AllIn, Button::Open, Button::Fold});
+        ASSERT_NE(press, nullptr);
+        press->invoke();
         EXPECT_FALSE(myTurn()) << "hidden until the server answers";
     }
     watch();
@@ -106,6 +101,9 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     EXPECT_TRUE(raised);
     EXPECT_TRUE(sawFold) << "seed " << c.seed;
     EXPECT_TRUE(sawShowdown) << "seed " << c.seed;
+    // The server notes a request only once its handler has played on, and at instant pace that
+    // can run to the end of the hand: wait until it has every request sent before counting.
+    world.settle();
     EXPECT_EQ(world.sentFields("RAISE").size(), 1u);
 
     // The player's result as shown is what the server's ledger holds, and no chip was made.
@@ -113,6 +111,27 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
     EXPECT_NE(balance, demo::kDemoOpeningChips);
     EXPECT_EQ(ownMoney->text(), games::table::MatchResult::moneyText(balance - demo::kDemoOpeningChips));
     EXPECT_EQ(demoWorld->ledger().total(), demo::kDemoOpeningChips + c.bots * 5000000);
+    // Every seat's balance follows what it won or lost.
+    const auto balancesShown = [&] {
+        for (const auto& [slot, player] : table->board().players()) {
+            const auto seat = table->board().seatOf(slot);
+            const qint64 ledger = demoWorld->ledger().balanceOf(player.nick.toUtf8()).value_or(-1);
+            if (!seat || player.balance != ledger
+                || table->widgets().seats[std::size_t(*seat)].balance->text()
+                       != games::table::seatBalanceText(ledger, *seat == 0))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(world.stepUntil(balancesShown, 5000));
+    for (const auto& [slot, player] : table->board().players()) {
+        const auto seat = table->board().seatOf(slot);
+        ASSERT_TRUE(seat);
+        EXPECT_EQ(player.balance, demoWorld->ledger().balanceOf(player.nick.toUtf8()).value_or(-1)) << player.nick.toStdString();
+        EXPECT_EQ(table->widgets().seats[std::size_t(*seat)].balance->text().toStdString(),
+                  games::table::seatBalanceText(demoWorld->ledger().balanceOf(player.nick.toUtf8()).value_or(-1),
+                                                *seat == 0).toStdString()) << player.nick.toStdString();
+    }
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 

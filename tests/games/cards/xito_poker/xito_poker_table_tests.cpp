@@ -27,34 +27,6 @@ using testsupport::shown;
 namespace wire = testsupport::wire;
 namespace dx = demo::xitopoker;
 
-const table::SeatView& seatView(const XiToPokerController& t, int seat)
-{
-    return t.widgets().seats.at(std::size_t(seat));
-}
-
-QString labelOf(const XiToPokerController& t, int seat)
-{
-    const engine::Text* label = seatView(t, seat).grade.get();
-    return label && label->node()->activeSelf() ? label->text() : QString();
-}
-
-std::vector<int> visibleButtons(const XiToPokerController& t)
-{
-    std::vector<int> out;
-    for (int i = 0; i < kButtons; ++i)
-        if (shown(t.widgets().buttons[std::size_t(i)]))
-            out.push_back(i);
-    return out;
-}
-
-std::vector<SeatEntry> players(std::initializer_list<std::pair<int, const char*>> seats)
-{
-    std::vector<SeatEntry> out;
-    for (const auto& [slot, nick] : seats)
-        out.push_back(player(slot, nick));
-    return out;
-}
-
 TEST(PokerTable, AWatcherAtNineSeatsSeesEverySeatAndNoSlotPastThem)
 {
     PokerWorld world(Twin::Poker);
@@ -213,8 +185,7 @@ TEST(PokerTable, TheRaisePanelKeepsWithinTheOwnStackAndSendsItsAmount)
     table->sliderChaned2(QStringLiteral("cong"));
     EXPECT_EQ(table->widgets().raiseAmount->text(), QStringLiteral("3,000"));
     table->stateBtnAct(QStringLiteral("raise"));
-    world.settle();
-    ASSERT_EQ(world.sentFields("RAISE").size(), 1u);
+    ASSERT_TRUE(world.sentWithoutTime("RAISE")) << "the raise reaches the server";
     EXPECT_EQ(world.sentFields("RAISE")[0], wire::int32(3000));
     EXPECT_FALSE(table->raisePanel().isOpen());
 }
@@ -262,6 +233,7 @@ TEST(PokerTable, PokerOpensTheNextRaiseOnTheLastAndAnUnknownBetOpensNothing)
     XiToPokerController* table =
         world.open(world.fullState(0, true, players({{0, kMe}, {1, "an"}}), 0, kCheckTurn, board), QStringLiteral("100"));
     ASSERT_NE(table, nullptr);
+    services::AppState::instance().chipBalance = 600;
     table->showToPanel(true);
     ASSERT_TRUE(table->raisePanel().isOpen());
     EXPECT_EQ(table->raisePanel().maxSteps(), 6);
@@ -269,8 +241,9 @@ TEST(PokerTable, PokerOpensTheNextRaiseOnTheLastAndAnUnknownBetOpensNothing)
     table->sliderChaned2(QStringLiteral("cong"));
     table->sliderChaned2(QStringLiteral("cong"));
     table->stateBtnAct(QStringLiteral("raise"));
-    world.settle();
     EXPECT_EQ(table->lastRaise(), 300);
+    // The reply only once the request is there to answer.
+    ASSERT_TRUE(world.sentWithoutTime("RAISE"));
     world.push(testsupport::successReply(world.codeOf("RAISE")));
     table->showToPanel(true);
     EXPECT_EQ(table->raisePanel().steps(), 3);
@@ -391,7 +364,7 @@ TEST(PokerTable, PokerMarksTheBestHandAndGreysTheOthers)
     EXPECT_EQ(marked, 3);
 }
 
-TEST(PokerTable, ThePotDividesAmongTheWinnersInSixtyFourBits)
+TEST(PokerTable, ThePotIsCountedInSixtyFourBitsAndGoesWholeToTheLastWinnerListed)
 {
     PokerWorld world(Twin::Poker);
     dx::BoardBlock board;
@@ -405,12 +378,14 @@ TEST(PokerTable, ThePotDividesAmongTheWinnersInSixtyFourBits)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->chips().amountAt(table->potStack()), 9 * most);
     EXPECT_EQ(table->widgets().potText->text(), QStringLiteral("19,327,352,823"));
-    // Two winners take their own shares; the pot goes only where someone won.
+    // Two winners: the whole pot of the frame lands on the stack of the last one listed.
     world.push(dx::divideChipFrame({{{0, 100, 600}, {3, 100, 400}, {5, 100, 0}}, 1000}));
     world.step(2.0);
-    EXPECT_EQ(table->chips().amountAt(0), 600);
-    EXPECT_EQ(table->chips().amountAt(3), 400);
+    EXPECT_EQ(table->chips().amountAt(0), 0);
+    EXPECT_EQ(table->chips().amountAt(3), 1000);
+    EXPECT_EQ(table->widgets().extras[3].betText->text(), QStringLiteral("1,000"));
     EXPECT_EQ(table->chips().amountAt(5), 0);
+    EXPECT_FALSE(shown(table->widgets().pot)) << "the pot has gone to the winner";
 }
 
 TEST(PokerTable, NoWinnerLeavesThePotWhereItIs)

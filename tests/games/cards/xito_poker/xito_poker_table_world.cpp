@@ -1,9 +1,12 @@
 #include "tests/games/cards/xito_poker/xito_poker_table_world.h"
 
+#include "engine/node.h"
 #include "engine/scene_manager.h"
+#include "engine/widgets/text.h"
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/cards/xito_poker/xito_poker_scene.h"
 #include "tests/support/demo_seats.h"
+#include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
 #include "tools/scripted_server/frames.h"
 
@@ -33,6 +36,34 @@ SeatEntry player(int slot, const char* nick, qint64 balance, bool owner)
     return testsupport::seatedPlayer(slot, nick, balance, owner, 7);
 }
 
+std::vector<SeatEntry> players(std::initializer_list<std::pair<int, const char*>> seats)
+{
+    std::vector<SeatEntry> out;
+    for (const auto& [slot, nick] : seats)
+        out.push_back(player(slot, nick));
+    return out;
+}
+
+const table::SeatView& seatView(const XiToPokerController& table, int seat)
+{
+    return table.widgets().seats.at(std::size_t(seat));
+}
+
+QString labelOf(const XiToPokerController& table, int seat)
+{
+    const engine::Text* label = seatView(table, seat).grade.get();
+    return label && label->node()->activeSelf() ? label->text() : QString();
+}
+
+std::vector<int> visibleButtons(const XiToPokerController& table)
+{
+    std::vector<int> out;
+    for (int i = 0; i < kButtons; ++i)
+        if (testsupport::shown(table.widgets().buttons[std::size_t(i)]))
+            out.push_back(i);
+    return out;
+}
+
 PokerWorld::PokerWorld(Twin twin) : TableTestWorld(kickStatusBarrier()), m_twin(twin)
 {
     engine().scenes().registerScene(QStringLiteral("XiTo"), [](engine::Node& root) { buildXiToScene(root); });
@@ -45,7 +76,7 @@ demo::xitopoker::Variant PokerWorld::variant() const
     return m_twin == Twin::XiTo ? demo::xitopoker::Variant::XiTo : demo::xitopoker::Variant::Poker;
 }
 
-XiToPokerController* PokerWorld::open(const QByteArray& full, const QString& bet)
+XiToPokerController* PokerWorld::open(const QByteArray& full, const QString& bet, const QString& cameFrom)
 {
     const TwinFacts& facts = factsOf(m_twin);
     testsupport::TableVisit visit;
@@ -54,6 +85,7 @@ XiToPokerController* PokerWorld::open(const QByteArray& full, const QString& bet
     visit.bet = bet;
     visit.fullState = full;
     visit.tableMaxBet = 0;
+    visit.screenLeft = cameFrom;
     return openAt(visit) ? XiToPokerController::live() : nullptr;
 }
 

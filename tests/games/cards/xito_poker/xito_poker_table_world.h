@@ -10,10 +10,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace games::cards::xito_poker {
 class XiToPokerController;
+}
+namespace games::table {
+struct SeatView;
 }
 
 namespace games::cards::xito_poker::test {
@@ -30,6 +34,14 @@ inline constexpr int kWaitTurn = 6;
 
 // A seated player of slot `slot`.
 SeatEntry player(int slot, const char* nick, qint64 balance = 100000, bool owner = false);
+// Seated players by slot and nick.
+std::vector<SeatEntry> players(std::initializer_list<std::pair<int, const char*>> seats);
+
+const table::SeatView& seatView(const XiToPokerController& table, int seat);
+// The seat's label as shown; empty while hidden.
+QString labelOf(const XiToPokerController& table, int seat);
+// The places of the action buttons shown.
+std::vector<int> visibleButtons(const XiToPokerController& table);
 
 class PokerWorld : public testsupport::TableTestWorld {
 public:
@@ -38,10 +50,12 @@ public:
     Twin twin() const { return m_twin; }
     demo::xitopoker::Variant variant() const;
 
-    // Connects, logs "me" in at the twin's game with the table's bet `bet`, answers the full
-    // state with these fields and "ENTER_PARENT_PLACE" with success, loads the twin's scene and
-    // waits until the full state is drawn. Null when a step fails.
-    XiToPokerController* open(const QByteArray& fullState, const QString& bet = QStringLiteral("1000"));
+    // Connects, logs "me" in at the twin's game with the table's bet `bet`, coming from the
+    // screen `cameFrom`, answers the full state with these fields and "ENTER_PARENT_PLACE" with
+    // success, loads the twin's scene and waits until the full state is drawn. Null when a step
+    // fails.
+    XiToPokerController* open(const QByteArray& fullState, const QString& bet = QStringLiteral("1000"),
+                              const QString& cameFrom = QStringLiteral("TableList"));
 
     // The fields of a full-state reply, with the server's five states.
     QByteArray fullState(int mySlot, bool playing, const std::vector<SeatEntry>& players, int turnSlot, int stateId,

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "games/table/seat_view.h"
+#include "games/xocdia/xocdia_rules.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace engine {
+class Node;
+class Text;
+} // namespace engine
+
+namespace games::xocdia {
+
+class XocDiaControler;
+
+// What the Xóc đĩa table shows. Seven seats: 0 the player's own (bottom left), 1 above it,
+// 2, 3 and 4 along the top (3 the banker's, in the middle), 5 and 6 down the right. The bowl
+// stands in the middle over the six gates (the two large ones, then the four small), the
+// result history runs under them.
+struct XocDiaWidgets {
+    static constexpr int kSeats = 7;
+
+    std::vector<table::SeatView> seats;
+    std::array<QPointF, kSeats> chipOrigins{}; // where a seat's chips leave from, on the screen
+    std::array<engine::Node*, rules::kGates> gates{};
+    std::array<QRectF, rules::kGates> gateAreas{}; // each gate's area, on the screen from its middle, y up
+    std::array<engine::Text*, rules::kGates> gateTotals{}; // every bet on the gate
+    std::array<engine::Text*, rules::kGates> gateOwn{};    // the player's own
+    std::array<engine::Node*, rules::kGates> gateChips{}; // the chips lying on each gate, under its texts
+    std::array<QString, 4> chipPictures; // the chips of 1, 5, 10 and 20 times the bet
+
+    engine::Node* bowl = nullptr;
+    engine::Node* history = nullptr; // the strip; its pictures are made by the table
+    std::array<QString, rules::kMarker + 1> historyPictures; // results 0 to 4, then the marker
+    engine::Text* evenCount = nullptr;
+    engine::Text* oddCount = nullptr;
+
+    std::array<engine::Node*, 4> chipToggles{};
+    std::array<engine::Text*, 4> chipLabels{};
+    engine::Node* statusPanel = nullptr;
+    engine::Text* status = nullptr;
+    engine::Text* countdown = nullptr;
+    engine::Text* myBalance = nullptr; // the bottom bar's
+    engine::Text* title = nullptr;
+
+    engine::Node* screen = nullptr;
+    engine::Node* help = nullptr;
+    engine::Node* leaveNotice = nullptr;
+    engine::Text* leaveNoticeText = nullptr;
+    engine::Node* leaveIcon = nullptr;
+    QString emptySeat;
+};
+
+// The scene "XocDia": the table, its widgets and its controller on the screen node.
+XocDiaControler* buildXocDiaScene(engine::Node& root);
+
+} // namespace games::xocdia
