@@ -315,6 +315,8 @@ int main(int argc, char** argv)
         }
         engine.scenes().load(QStringLiteral("Lobby"));
         bench::runFor(1.0);
+        if (game.enter)
+            game.enter();
         if (!openTableList(game.gameKey, game.title)) {
             bench::printFigure(game.figure, QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
             continue;
