@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 
 using namespace engine;
 using enginetest::PaintRecorder;
@@ -172,6 +173,43 @@ TEST_F(PaintCallsTest, ARadialFillSetsNoClipPath)
     ASSERT_EQ(device.calls().size(), 1u);
     EXPECT_EQ(device.calls()[0].kind, Call::Kind::Image);
     EXPECT_FALSE(device.calls()[0].clipPath);
+}
+
+// A missing picture's stand-in (a translucent rounded box with its name), however tall, is
+// filled and stroked band by band, also while its picture is being made.
+TEST_F(PaintCallsTest, APlaceholderIsDrawnInBandsOfRows)
+{
+    struct Case {
+        const char* name;
+        QRectF rect;
+        double scale;
+    };
+    const Case cases[] = {
+        {"tall", QRectF(10, 10, 200, 400), 1},
+        {"scaled up", QRectF(5, 5, 120, 90), 3},
+        {"low", QRectF(10, 10, 200, 6), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintRecorder device(QSize(600, 600));
+        QPainter p(&device);
+        p.scale(c.scale, c.scale);
+        Sprites::drawPlaceholder(p, c.rect, QStringLiteral("missing/art"));
+        p.end();
+        // The box's own shapes, not its name's glyphs (a few rows, at the top).
+        int shapes = 0;
+        int tallest = 0;
+        for (const Call& call : device.calls()) {
+            const bool shape = call.kind == Call::Kind::Path || call.kind == Call::Kind::Polygon;
+            if (!shape || call.target.height() < c.rect.height() / 2)
+                continue;
+            ++shapes;
+            tallest = std::max(tallest, call.clipped ? call.clip.boundingRect().height() : 100000);
+        }
+        const int deviceRows = int(std::ceil(c.rect.height() * c.scale));
+        EXPECT_GE(shapes, std::max(1, deviceRows / kShapeRows));
+        EXPECT_LE(tallest, kShapeRows);
+    }
 }
 
 } // namespace
