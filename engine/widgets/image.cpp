@@ -1,5 +1,6 @@
 #include "engine/widgets/image.h"
 
+#include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 #include "engine/sprites.h"
 
@@ -188,10 +189,14 @@ void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& co
             p.setBrush(fill);
             p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
             const QRectF inner = r.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-            if (radius > 0)
-                p.drawRoundedRect(inner, radius, radius);
-            else
-                p.drawRect(inner);
+            // A few spans a row, in bands: a tall shape at once is blended on Qt's threads.
+            const QRect device = p.worldTransform().mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
+            drawInBands(p, device, kShapeRows, [&] {
+                if (radius > 0)
+                    p.drawRoundedRect(inner, radius, radius);
+                else
+                    p.drawRect(inner);
+            });
         });
         return;
     }

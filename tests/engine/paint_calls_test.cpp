@@ -212,4 +212,28 @@ TEST_F(PaintCallsTest, APlaceholderIsDrawnInBandsOfRows)
     }
 }
 
+// A rounded, bordered panel too large for the cache is drawn straight onto the screen; its fill
+// and border go band by band there too.
+TEST_F(PaintCallsTest, ARoundedPanelDrawnStraightIsDrawnInBandsOfRows)
+{
+    PaintCache::setBudget(0);
+    Image image;
+    image.setColor(QColor(30, 30, 60, 200));
+    image.setCornerRadius(24);
+    image.setBorder(QColor(240, 200, 80), 3);
+    PaintRecorder device(QSize(600, 600));
+    QPainter p(&device);
+    p.translate(300, 300);
+    p.rotate(10); // turned: never sliced, made whole
+    image.paint(p, PaintContext{QRectF(-100, -200, 200, 400), 1, Qt::white});
+    p.end();
+    PaintCache::setBudget(PaintCache::kDefaultBudget);
+    int shapes = 0;
+    for (const Call& call : device.calls())
+        shapes += call.kind == Call::Kind::Path || call.kind == Call::Kind::Polygon ? 1 : 0;
+    EXPECT_GE(shapes, 400 / kShapeRows);
+    EXPECT_LE(tallestClip(device.calls(), Call::Kind::Path), kShapeRows);
+    EXPECT_LE(tallestClip(device.calls(), Call::Kind::Polygon), kShapeRows);
+}
+
 } // namespace
