@@ -24,6 +24,8 @@ function(portal_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   portal_warnings(${name})
+  # The fuzz build gives every library of ours the sanitizers' flags (fuzz/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY PORTAL_LIBRARIES ${name})
 endfunction()
 
 # portal_test(name SOURCES... LIBS ... [WRAPPER cmd...] [CORE_ONLY])

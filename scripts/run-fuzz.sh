@@ -80,14 +80,15 @@ awk '
     printf "run-fuzz: readers of server frames: %d of %d edges (%.0f%%), %d of %d functions reached\n",
            rc, rt, rt ? 100 * rc / rt : 0, rr, rf
   }' "$work/logs/coverage.log"
-# By source folder: each table game's (games/cards/<game>), the tables' shared frame
+# By source folder: each table game's (games/cards/<game>, games/boards/<game>, games/xocdia), the tables' shared frame
 # (games/table, games/cards/common) beside the shell (entry), the lobby and the protocol: every
 # instrumented function of the folder, and its readers (the functions that take an InPacket).
 awk -v root="$root/" '
   /COVERED_FUNC:/ {
     n = split($0, f, " "); path = f[n]; sub(/:[0-9]+$/, "", path)
     if (index(path, root) == 1) path = substr(path, length(root) + 1)
-    if (path ~ /^games\/cards\/[^\/]+\//) { split(path, p, "/"); folder = p[1] "/" p[2] "/" p[3] }
+    if (path ~ /^games\/(cards|boards)\/[^\/]+\//) { split(path, p, "/"); folder = p[1] "/" p[2] "/" p[3] }
+    else if (path ~ /^games\/xocdia\//) { folder = "games/xocdia" }
     else if (path ~ /^(games\/table|core\/net|core\/protocol)\//) { split(path, p, "/"); folder = p[1] "/" p[2] }
     else if (path ~ /^(entry|lobby)\//) { split(path, p, "/"); folder = p[1] }
     else next

@@ -3,7 +3,7 @@
 #include "fuzz/world/table_areas.h"
 #include "tests/support/demo_seats.h"
 #include "tests/support/wire_fields.h"
-#include "tools/demo_server/chan_frames.h"
+#include "tools/demo_server/chan/chan_frames.h"
 
 namespace fuzzworld {
 

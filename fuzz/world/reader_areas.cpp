@@ -10,6 +10,7 @@ std::span<const ReaderArea> readerAreas()
         shellArea(),
         lobbyArea(),
         tableListArea(),
+        chessRoomArea(),
         // The table games are areas of their own, one open at a time: table_areas.h.
     };
     return areas;

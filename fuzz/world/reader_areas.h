@@ -52,5 +52,6 @@ std::span<const ReaderArea> readerAreas();
 const ReaderArea& shellArea();
 const ReaderArea& lobbyArea();
 const ReaderArea& tableListArea();
+const ReaderArea& chessRoomArea();
 
 } // namespace fuzzworld

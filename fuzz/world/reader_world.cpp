@@ -206,6 +206,12 @@ void ReaderWorld::build()
             m_replies.keepWaiting(tables());
         }
     }
+    // An ask that sent the client on (back to the lobby) left its screen behind.
+    if (const QString requested = m_engine.scenes().pendingScene(); !requested.isEmpty()) {
+        m_engine.scenes().flush();
+        rebuildAreasLeavingFor(requested);
+        show(QStringLiteral("Lobby"));
+    }
     // Each table opens once while the world is made: the singletons a table reaches (its
     // registry among them) are made now too, so they outlive the world and its last table.
     for (int i = 0; i < int(tableAreas().size()); ++i)
@@ -414,16 +420,18 @@ void ReaderWorld::run(const FrameProgram& program)
     // The readers run from the dispatcher's queue; the whole frame (routines, tweens, scene
     // loads) is needed only now and then, and whenever a scene is to change.
     net::Loom::RunQueuedNow();
-    if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
+    const QString requested = m_engine.scenes().pendingScene();
+    if (++m_inputsSinceFrame >= kInputsPerFrame || !requested.isEmpty()) {
         m_inputsSinceFrame = 0;
         m_engine.step(kInputFrameSeconds);
         // What the open table started as it opened (its routines, delays) runs on there.
         m_opening.step(kInputFrameSeconds);
     }
     settle();
-    // A frame sent the client on to another scene: in the client the screen it left is gone.
-    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown) {
-        rebuildAreasLeavingFor(loaded);
+    // A frame sent the client on to another scene (the one shown too, as a way back to the lobby
+    // does): in the client the screen it left is gone.
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown || !requested.isEmpty()) {
+        rebuildAreasLeavingFor(requested.isEmpty() ? loaded : requested);
         closeTable();
     }
     if (m_table >= 0 && tableLeft())

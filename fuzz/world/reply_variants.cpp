@@ -195,11 +195,14 @@ QStringList ReplyVariants::unanswerable() const
 {
     QStringList out;
     for (auto it = m_askCounts.constBegin(); it != m_askCounts.constEnd(); ++it)
-        if (it->answerable * 2 < it->asks)
-            out << QStringLiteral("%1 sent %2 of %3 times")
+        if (it->answerable * 2 < it->asks) {
+            const ReaderArea* area = m_areaOf.value(it.key());
+            out << QStringLiteral("%1%2 sent %3 of %4 times")
+                       .arg(area ? QLatin1String(area->name) + u'/' : QString())
                        .arg(QLatin1String(it.key()->command))
                        .arg(it->answerable)
                        .arg(it->asks);
+        }
     return out;
 }
 

@@ -70,7 +70,8 @@ public:
 
     long long asks() const { return m_asks; }
     long long answerable() const { return m_answerable; }
-    // Requesters that sent their request less than half of the times they were asked.
+    // Requesters that sent their request less than half of the times they were asked, each as
+    // "area/COMMAND sent N of M times" (the area left out for the shell's panels).
     QStringList unanswerable() const;
     // An area whose requesters were asked kStuckAsks times in a row and sent nothing; each
     // such run is told once.

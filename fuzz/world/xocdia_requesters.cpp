@@ -3,7 +3,7 @@
 // it, written by the demo's own writers. Its snapshot starts no match: the first push does.
 #include "fuzz/world/table_areas.h"
 #include "tests/support/demo_seats.h"
-#include "tools/demo_server/xocdia_frames.h"
+#include "tools/demo_server/xocdia/xocdia_frames.h"
 
 namespace fuzzworld {
 

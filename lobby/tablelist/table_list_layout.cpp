@@ -4,6 +4,7 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "entry/place_top_bar.h"
 #include "entry/shell_layout.h"
 #include "entry/shell_style.h"
 #include "lobby/lobby_style.h"
@@ -18,14 +19,6 @@ constexpr int kPositions = 4;
 const QColor kBetTile{32, 92, 150};
 const QColor kIconButton{40, 70, 120};
 
-// The top bar from the screen's left edge: the shell's VIP button sits between the player's
-// name and the game's title, which keep clear of it and of the balances (from 1093).
-constexpr double kHalfWidth = engine::Engine::kReferenceWidth / 2;
-constexpr double kNameLeft = 226;
-constexpr double kNameRight = entry::shellplace::kVipLeft - 8;
-constexpr double kTitleLeft = entry::shellplace::kVipRight + 10;
-constexpr double kTitleRight = 1083;
-
 // The bet tiles, four a row, inside a panel that leaves the shell's chat shortcut room at
 // the right edge.
 constexpr double kPanelWidth = 1500;
@@ -37,53 +30,20 @@ engine::Text* textOf(engine::Layout& l)
     return l.node()->getComponent<engine::Text>();
 }
 
-engine::Button* roundButton(engine::Layout& parent, const QString& name, const QString& mark, double x, double y,
-                            const QColor& color)
-{
-    engine::Layout b = parent.add(name);
-    b.pos(x, y).size(84, 84).rect(color, 42);
-    auto* button = b.component<engine::Button>();
-    b.add("Mark").stretch().text(mark, 30, Qt::white);
-    return button;
-}
-
 void buildTopBar(engine::Layout& screen, TableListLayout& l)
 {
-    engine::Layout bar = screen.add("TopBar");
-    bar.pos(0, 420).size(engine::Engine::kReferenceWidth, 120).rect(look::kBar);
-    bar.inside([&](engine::Layout& b) {
-        l.backButton = roundButton(b, "Back", "<b>&lt;</b>", -790, 0, kIconButton);
-        b.add("Avatar").pos(-680, 0).size(92, 92).rect(entry::style::kPanel, 46).inside([&](engine::Layout& a) {
-            a.add("Picture").stretch(4).image(QString(), Qt::white).inside([&](engine::Layout& p) {
-                l.avatar_img = p.node()->getComponent<engine::Image>();
-            });
-        });
-        engine::Layout name = b.add("Name");
-        name.pos((kNameLeft + kNameRight) / 2 - kHalfWidth, 0)
-            .size(kNameRight - kNameLeft, 60)
-            .plainText(QString(), 26, entry::style::kBody, Qt::AlignLeft | Qt::AlignVCenter);
-        l.userNameText = textOf(name);
-        engine::Layout title = b.add("GameName");
-        title.pos((kTitleLeft + kTitleRight) / 2 - kHalfWidth, 0)
-            .size(kTitleRight - kTitleLeft, 70)
-            .plainText(QString(), 40, entry::style::kTitle);
-        l.gameNameFull = textOf(title);
-        b.add("Balances").pos(390, 0).size(300, 96).rect(entry::style::kPanel, 20).inside([&](engine::Layout& m) {
-            m.add("ChipMark").pos(-125, 20).size(36, 36).rect(look::kBalance, 18);
-            engine::Layout chips = m.add("Chips");
-            chips.pos(20, 20).size(240, 40).plainText(QStringLiteral("0"), 28, look::kBalance,
-                                                      Qt::AlignLeft | Qt::AlignVCenter);
-            l.chipText = textOf(chips);
-            m.add("ManMark").pos(-125, -22).size(36, 36).rect(look::kMuted, 18);
-            engine::Layout man = m.add("Man");
-            man.pos(20, -22).size(240, 40).plainText(QStringLiteral("0"), 24, look::kMuted,
-                                                     Qt::AlignLeft | Qt::AlignVCenter);
-            l.manText = textOf(man);
-        });
-        l.rechargeButton = roundButton(b, "Recharge", "<b>+</b>", 590, 0, entry::style::kOkButton);
-        l.chatButton = roundButton(b, "Chat", "<b>...</b>", 690, 0, kIconButton);
-        l.settingButton = roundButton(b, "Settings", "<b>≡</b>", 790, 0, kIconButton);
-    });
+    const entry::PlaceTopBar bar = entry::buildPlaceTopBar(
+        screen, {.bar = look::kBar, .button = kIconButton, .balancesPanel = entry::style::kPanel,
+                 .balance = look::kBalance, .muted = look::kMuted});
+    l.backButton = bar.backButton;
+    l.avatar_img = bar.avatar_img;
+    l.userNameText = bar.userNameText;
+    l.gameNameFull = bar.gameName;
+    l.chipText = bar.chipText;
+    l.manText = bar.manText;
+    l.rechargeButton = bar.rechargeButton;
+    l.chatButton = bar.chatButton;
+    l.settingButton = bar.settingButton;
 }
 
 // Two zones of four levels; the button of level zone * 4 + position is numbered zone * 10 + position.

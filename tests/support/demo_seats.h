@@ -2,7 +2,7 @@
 
 // A seated player as the demo server's writers take it, for the table tests whose frames those
 // writers make.
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 namespace testsupport {
 

@@ -1,7 +1,7 @@
 #include "tools/demo_server/demo_rules.h"
 
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/taixiu_clock.h"
+#include "tools/demo_server/taixiu/taixiu_clock.h"
 
 #include "tools/scripted_server/scripted_server.h"
 

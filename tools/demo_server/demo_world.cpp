@@ -1,6 +1,6 @@
 #include "tools/demo_server/demo_world.h"
 
-#include "tools/demo_server/table_room.h"
+#include "tools/demo_server/table/table_room.h"
 
 #include <numeric>
 

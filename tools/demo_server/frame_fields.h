@@ -4,7 +4,7 @@
 // rows of "GAMEOVER", and a strict reader (a frame that is short or has bytes left over is
 // refused whole, never read in part).
 
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include <QByteArray>

@@ -71,6 +71,8 @@ public:
     void showChatBox() { m_exit.showChatBox(); }
 
     // --- the bet list ---
+    // Asks for the bet amounts (the screen does at its start).
+    void getBetAmounts();
     const std::vector<std::int32_t>& betAmounts() const { return m_betAmounts; }
     // The amount of a bet id; none, logged as `what`, for an id outside the received list.
     std::optional<std::int32_t> betAmountAt(int betId, const char* what) const;
@@ -95,7 +97,6 @@ protected:
 private:
     void showHeader();
     void enterZone();
-    void getBetAmounts();
 
     WaitRoomLayout m_layout;
     bool m_registered = false;

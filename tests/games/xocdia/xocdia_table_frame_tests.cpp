@@ -4,7 +4,7 @@
 #include "games/table/full_state.h"
 #include "games/xocdia/xocdia_frames.h"
 #include "tests/games/xocdia/xocdia_table_world.h"
-#include "tools/demo_server/xocdia_frames.h"
+#include "tools/demo_server/xocdia/xocdia_frames.h"
 
 #include <gtest/gtest.h>
 

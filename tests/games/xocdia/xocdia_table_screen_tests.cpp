@@ -10,7 +10,7 @@
 #include "tests/support/layout_check.h"
 #include "tests/support/node_checks.h"
 #include "tests/support/screen_check.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "entry/shell.h"
 #include "games/xocdia/xocdia_controller.h"
 #include "tests/support/node_checks.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "games/xocdia/xocdia_controller.h"
 #include "games/xocdia/xocdia_scene.h"
 #include "tests/support/demo_seats.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 namespace games::xocdia::test {
 

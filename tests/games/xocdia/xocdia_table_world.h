@@ -4,7 +4,7 @@
 // "TableList", the client connected to the scripted server, and the table's frames written by
 // the demo server's own writers, apart from the client's readers.
 #include "tests/support/table_test_world.h"
-#include "tools/demo_server/xocdia_frames.h"
+#include "tools/demo_server/xocdia/xocdia_frames.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // (what the lobby and the table list show), the seat at each game's table, the player's own
 // balance change and the chat name the same account with the same balances.
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/tools/demo_server/room_client.h"

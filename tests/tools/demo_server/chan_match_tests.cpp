@@ -1,7 +1,7 @@
 // The demo server's Chắn match: the opening lays one card on each line 2, a player eats only
 // the twin of the card the player before laid open, no card is made or lost, and every match
 // ends, with a winner of kWinPairs pairs or with the stock run out.
-#include "tools/demo_server/chan_match.h"
+#include "tools/demo_server/chan/chan_match.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // creating, entering (a locked table with its password), quick play, sitting and standing,
 // leaving, the changes pushed to whoever lists the room, and the bots' invitations. Frames of
 // the other games still reach their own rules.
-#include "tools/demo_server/chess_zone.h"
+#include "tools/demo_server/chess/chess_zone.h"
 #include "tools/demo_server/demo_world.h"
 #include "tools/demo_server/wire_fields.h"
 

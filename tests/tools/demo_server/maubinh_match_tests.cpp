@@ -1,7 +1,7 @@
 // A Mậu binh match of the demo server without sockets: the deal, the submissions it takes and
 // refuses, the pairs compared band by band and the settlement.
-#include "tools/demo_server/maubinh_frames.h"
-#include "tools/demo_server/maubinh_match.h"
+#include "tools/demo_server/maubinh/maubinh_frames.h"
+#include "tools/demo_server/maubinh/maubinh_match.h"
 
 #include "tests/games/cards/common/card_text.h"
 

@@ -2,9 +2,9 @@
 // pace with a scripted player's arrangement, refused submissions, the ledger, and leaving.
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/maubinh_frames.h"
-#include "tools/demo_server/maubinh_room.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/maubinh/maubinh_frames.h"
+#include "tools/demo_server/maubinh/maubinh_room.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/support/ws_test_client.h"

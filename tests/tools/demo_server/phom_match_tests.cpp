@@ -1,6 +1,6 @@
 // The demo server's Phỏm match: whole simple matches, the turn's steps, refusals, "Ù" and the
 // settlement.
-#include "tools/demo_server/phom_match.h"
+#include "tools/demo_server/phom/phom_match.h"
 
 #include "tests/games/cards/common/card_text.h"
 

@@ -3,9 +3,9 @@
 // ledger, and leaving.
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/phom_frames.h"
-#include "tools/demo_server/phom_room.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/phom/phom_frames.h"
+#include "tools/demo_server/phom/phom_room.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "games/cards/phom/phom_rules.h"

@@ -5,7 +5,7 @@
 
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/support/ws_test_client.h"

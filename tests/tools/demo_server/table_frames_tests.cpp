@@ -1,6 +1,6 @@
 // The card tables' frames: each writer's output read back, the client's codes, and bodies that
 // are short or too long refused.
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include "core/protocol/command_table.h"
 

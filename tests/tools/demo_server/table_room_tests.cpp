@@ -1,7 +1,7 @@
 // What every demo table room does before a match, over a real socket: a player who cannot cover
 // the bet is told so and gets no match, unless their seat is the banker's.
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tests/tools/demo_server/room_client.h"

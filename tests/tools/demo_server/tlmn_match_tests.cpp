@@ -1,5 +1,5 @@
 // The demo server's Tiến lên match: whole bot matches, refused plays, rounds and settlement.
-#include "tools/demo_server/tlmn_match.h"
+#include "tools/demo_server/tlmn/tlmn_match.h"
 
 #include "tests/games/cards/common/card_text.h"
 

@@ -3,8 +3,8 @@
 #include "tools/demo_server/demo_options.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
-#include "tools/demo_server/tlmn_room.h"
+#include "tools/demo_server/table/table_frames.h"
+#include "tools/demo_server/tlmn/tlmn_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "games/cards/tlmn/tlmn_rules.h"

@@ -1,6 +1,6 @@
 // The demo server's Xì dách match: bets and their limits, the deal, hits and stays in turn, the
 // dealer's turn and a settlement that sums to zero within everyone's chips.
-#include "tools/demo_server/xidach_match.h"
+#include "tools/demo_server/xidach/xidach_match.h"
 
 #include "tests/games/cards/common/card_text.h"
 

@@ -3,10 +3,10 @@
 #include "tools/demo_server/demo_options.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
-#include "tools/demo_server/xidach_frames.h"
-#include "tools/demo_server/xidach_room.h"
+#include "tools/demo_server/xidach/xidach_frames.h"
+#include "tools/demo_server/xidach/xidach_room.h"
 
 #include "games/cards/xidach/xidach_rules.h"
 #include "tests/support/ws_test_client.h"

@@ -1,8 +1,8 @@
 // The demo server's poker hands as plain values: antes and blinds, who acts and what they may
 // do, refused acts, the cards after each round, side pots and split pots at the showdown, and
 // whole hands of bots that keep every chip accounted for.
-#include "tools/demo_server/xito_poker_frames.h"
-#include "tools/demo_server/xito_poker_match.h"
+#include "tools/demo_server/xito_poker/xito_poker_frames.h"
+#include "tools/demo_server/xito_poker/xito_poker_match.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // pot, shares and results add up and settle in the ledger, and Xì tố's all in by "OPEN".
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/wire_fields.h"
-#include "tools/demo_server/xito_poker_frames.h"
-#include "tools/demo_server/xito_poker_room.h"
+#include "tools/demo_server/xito_poker/xito_poker_frames.h"
+#include "tools/demo_server/xito_poker/xito_poker_room.h"
 
 #include "tests/support/ws_test_client.h"
 #include "tests/tools/demo_server/room_client.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/text.h"
 #include "games/cards/chan/chan_controller.h"
 #include "tests/support/screen_check.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "games/cards/chan/chan_deck.h"
 #include "games/cards/common/card_node.h"
 #include "tests/support/node_checks.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
 

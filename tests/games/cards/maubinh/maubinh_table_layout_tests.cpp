@@ -9,7 +9,7 @@
 #include "games/table/vua_bai_dep.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/layout_check.h"
-#include "tools/demo_server/maubinh_match.h"
+#include "tools/demo_server/maubinh/maubinh_match.h"
 
 #include <gtest/gtest.h>
 

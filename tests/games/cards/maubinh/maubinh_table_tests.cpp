@@ -15,7 +15,7 @@
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
-#include "tools/demo_server/maubinh_match.h"
+#include "tools/demo_server/maubinh/maubinh_match.h"
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/handler.h"
 

@@ -5,8 +5,8 @@
 // writers (apart from the client's readers), and pointer gestures on the own cards.
 #include "tests/support/table_fields.h"
 #include "tests/support/table_test_world.h"
-#include "tools/demo_server/maubinh_frames.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/maubinh/maubinh_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <QByteArray>
 #include <QPointF>

@@ -11,7 +11,7 @@
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/table_frame_checks.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "games/cards/xidach/xidach_controller.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/table_frame_checks.h"
-#include "tools/demo_server/xidach_frames.h"
+#include "tools/demo_server/xidach/xidach_frames.h"
 
 #include <gtest/gtest.h>
 

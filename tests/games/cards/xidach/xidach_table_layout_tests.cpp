@@ -7,7 +7,7 @@
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/node_checks.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "games/cards/xidach/xidach_controller.h"
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/screen_check.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 #include <gtest/gtest.h>
 

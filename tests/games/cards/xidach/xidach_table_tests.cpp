@@ -15,7 +15,7 @@
 #include "tests/games/cards/common/card_text.h"
 #include "tests/support/node_checks.h"
 #include "tests/support/wire_fields.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "games/cards/xidach/xidach_controller.h"
 #include "games/cards/xidach/xidach_scene.h"
 #include "tests/support/demo_seats.h"
-#include "tools/demo_server/table_frames.h"
+#include "tools/demo_server/table/table_frames.h"
 
 namespace games::cards::xidach::test {
 

@@ -5,8 +5,8 @@
 // frames of the tables' commands from the demo server's writers (not the client's own).
 #include "games/cards/xito_poker/xito_poker_twins.h"
 #include "tests/support/table_test_world.h"
-#include "tools/demo_server/table_frames.h"
-#include "tools/demo_server/xito_poker_frames.h"
+#include "tools/demo_server/table/table_frames.h"
+#include "tools/demo_server/xito_poker/xito_poker_frames.h"
 
 #include <QByteArray>
 #include <QString>
