@@ -152,26 +152,12 @@ quint64 Sprites::generation(const QString& name)
     return lookup(name).generation;
 }
 
-namespace {
-
-// Drawn pictures (tables, bowls, chips, vector files) are mostly large fills of a few spans a
-// row: made in bands of rows, as the screen draws, none is blended on Qt's worker threads.
-template <class F>
-void inBands(QPainter& painter, const QRectF& rect, F&& draw)
-{
-    const QRect device = painter.worldTransform().mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
-    drawInBands(painter, device, kShapeRows, draw);
-}
-
-} // namespace
-
 void Sprites::draw(QPainter& painter, const QRectF& rect, const QString& name)
 {
     // A copy (shared data only): drawing a painter's picture may look up other names.
     const Entry e = lookup(name);
     if (e.svg) {
-        PaintCache::draw(painter, rect, e.key,
-                         [&e](QPainter& p, const QRectF& r) { inBands(p, r, [&] { e.svg->render(&p, r); }); });
+        PaintCache::draw(painter, rect, e.key, [&e](QPainter& p, const QRectF& r) { e.svg->render(&p, r); });
         return;
     }
     if (e.found) {
@@ -186,8 +172,7 @@ void Sprites::draw(QPainter& painter, const QRectF& rect, const QString& name)
         return;
     }
     if (const Painter* p = e.painter) {
-        PaintCache::draw(painter, rect, e.key,
-                         [p, &name](QPainter& cp, const QRectF& r) { inBands(cp, r, [&] { (*p)(cp, r, name); }); });
+        PaintCache::draw(painter, rect, e.key, [p, &name](QPainter& cp, const QRectF& r) { (*p)(cp, r, name); });
         return;
     }
     PaintCache::draw(painter, rect, e.key, [&name](QPainter& cp, const QRectF& r) { drawPlaceholder(cp, r, name); });

@@ -1,4 +1,3 @@
-#include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 #include "engine/sprites.h"
 
@@ -9,8 +8,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTransform>
-#include <algorithm>
-#include <vector>
 
 using namespace engine;
 
@@ -176,48 +173,6 @@ TEST_F(SpritesTest, PaintedNamesFollowTheLongestPrefixRegisteredSoFar)
         EXPECT_NE(seen, kBlack);
     }
     EXPECT_NE(placeholder, QColor(Qt::red));
-}
-
-// A painted picture runs its painter under clips of a few device rows that together cover it,
-// whether it is made to be kept, made for a turn or drawn straight on a screen too small a
-// cache to keep it: a tall fill at once would be blended on Qt's worker threads.
-TEST_F(SpritesTest, PaintedPicturesRunTheirPainterInBandsOfRows)
-{
-    struct Case {
-        const char* name;
-        QTransform transform;
-        qsizetype budget;
-    };
-    const Case cases[] = {
-        {"kept", QTransform::fromTranslate(10, 10), PaintCache::kDefaultBudget},
-        {"turned", QTransform::fromTranslate(200, 50).rotate(20), PaintCache::kDefaultBudget},
-        {"straight", QTransform::fromTranslate(10.5, 10), 0},
-    };
-    int round = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PaintCache::setBudget(c.budget);
-        std::vector<int> bands;
-        const QString name = QStringLiteral("sprites-test-banded/%1").arg(++round);
-        Sprites::registerPainter(name, [&bands](QPainter& p, const QRectF& r, const QString&) {
-            bands.push_back(p.hasClipping() ? p.worldTransform().mapRect(p.clipBoundingRect()).toAlignedRect().height() : 100000);
-            p.fillRect(r, QColor(200, 40, 40, 200));
-        });
-        QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(kBlack);
-        QPainter p(&canvas);
-        p.setTransform(c.transform);
-        Sprites::draw(p, QRectF(0, 0, 100, 240), name);
-        p.end();
-        PaintCache::setBudget(PaintCache::kDefaultBudget);
-        ASSERT_FALSE(bands.empty());
-        int rows = 0;
-        for (int band : bands) {
-            EXPECT_LE(band, kShapeRows + 1); // a band's clip mapped back may round up a row
-            rows += std::min(band, kShapeRows + 1);
-        }
-        EXPECT_GE(rows, 240);
-    }
 }
 
 } // namespace
