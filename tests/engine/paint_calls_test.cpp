@@ -9,7 +9,7 @@
 #include "engine/renderer.h"
 #include "engine/sprites.h"
 #include "engine/widgets/image.h"
-#include "tests/engine/paint_recorder.h"
+#include "tests/support/paint_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <cmath>
 
 using namespace engine;
-using enginetest::PaintRecorder;
+using testsupport::PaintRecorder;
 using Call = PaintRecorder::Call;
 
 namespace {

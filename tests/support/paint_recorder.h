@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace enginetest {
+namespace testsupport {
 
 class PaintRecorder : public QPaintDevice {
 public:
@@ -49,4 +49,4 @@ private:
     std::unique_ptr<Engine> m_engine;
 };
 
-} // namespace enginetest
+} // namespace testsupport

@@ -1,8 +1,8 @@
-#include "tests/engine/paint_recorder.h"
+#include "tests/support/paint_recorder.h"
 
 #include <QPainterPath>
 
-namespace enginetest {
+namespace testsupport {
 
 class PaintRecorder::Engine : public QPaintEngine {
 public:
@@ -178,4 +178,4 @@ int PaintRecorder::metric(PaintDeviceMetric metric) const
     }
 }
 
-} // namespace enginetest
+} // namespace testsupport
