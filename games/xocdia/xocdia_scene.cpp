@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "engine/node.h"
+#include "engine/paint_bands.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -79,7 +80,7 @@ QRectF squareIn(const QRectF& rect)
 }
 
 // The bowl seen from above: a white plate under a dark dome.
-void paintBowl(QPainter& painter, const QRectF& rect)
+void paintBowlOnce(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -94,6 +95,14 @@ void paintBowl(QPainter& painter, const QRectF& rect)
     painter.setBrush(dome);
     painter.drawEllipse(plate.adjusted(rim, rim, -rim, -rim));
     painter.restore();
+}
+
+// In bands of a few rows: the large discs at once are blended on Qt's worker threads, and
+// the bowl is made again at each size it holds while it shakes.
+void paintBowl(QPainter& painter, const QRectF& rect)
+{
+    const QRect device = painter.worldTransform().mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    engine::drawInBands(painter, device, engine::kShapeRows, [&] { paintBowlOnce(painter, rect); });
 }
 
 void paintChip(QPainter& painter, const QRectF& rect, const QColor& colour)
