@@ -46,11 +46,19 @@ void Toggle::showCheckmark()
 {
     if (Node* mark = m_checkmark.get())
         mark->setActive(m_isOn);
+    if (Node* mark = m_offMark.get())
+        mark->setActive(!m_isOn);
 }
 
 void Toggle::setCheckmark(Node* node)
 {
     m_checkmark = node;
+    showCheckmark();
+}
+
+void Toggle::setOffMark(Node* node)
+{
+    m_offMark = node;
     showCheckmark();
 }
 
@@ -77,6 +85,7 @@ void Toggle::onPointerClick(const PointerEvent&)
 void Toggle::remapReferences(const CloneMap& map)
 {
     m_checkmark = map.map(m_checkmark);
+    m_offMark = map.map(m_offMark);
     m_group = map.map(m_group);
     Selectable::remapReferences(map);
 }

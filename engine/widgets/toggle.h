@@ -9,8 +9,8 @@ namespace engine {
 
 class ToggleGroup;
 
-// An on/off switch: a click flips it. Its checkmark node is shown only while it is on. In a
-// group, turning one on turns the others off.
+// An on/off switch: a click flips it. Its checkmark node is shown only while it is on, its off
+// mark (where it has one) only while it is off. In a group, turning one on turns the others off.
 class Toggle : public Cloneable<Toggle, Selectable> {
 public:
     bool isOn() const { return m_isOn; }
@@ -20,6 +20,8 @@ public:
 
     Node* checkmark() const { return m_checkmark.get(); }
     void setCheckmark(Node* node);
+    Node* offMark() const { return m_offMark.get(); }
+    void setOffMark(Node* node);
     ToggleGroup* group() const { return m_group.get(); }
     void setGroup(ToggleGroup* group);
 
@@ -39,6 +41,7 @@ private:
 
     bool m_isOn = false;
     Weak<Node> m_checkmark;
+    Weak<Node> m_offMark;
     Weak<ToggleGroup> m_group;
     Event<bool> m_onValueChanged;
 };

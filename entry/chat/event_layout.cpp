@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "entry/chat/event_row_style.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_style.h"
 
 #include <QMarginsF>
@@ -102,6 +103,7 @@ EventLayout buildEventLayout(engine::Layout& area)
     EventLayout out;
     engine::Layout panel = area.add(QStringLiteral("EventPanel"));
     panel.stretch().rect(style::kDim).active(false).keep(out.panel);
+    panel.component<FloatingCover>();
     buildListHalf(panel, out);
     buildDetailHalf(panel, out);
     return out;

@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/markup.h"
 #include "engine/widgets/text.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_slots.h"
 
 namespace entry {
@@ -68,6 +69,8 @@ void NoticeBanner::showNotifyAll(const QString& player, const QString& gameName,
     services::SoundManager::instance().PlayUISound(QStringLiteral("congratulations"));
     if (m_slots.loadingGojList.has(kQuietPanel) && m_slots.loadingGojList[kQuietPanel]->activeInHierarchy())
         return;
+    if (FloatingCover::dimming())
+        return;
     m_layout.text->setText(noticeText(player, gameName, betLevel, prize));
     openNotifyAll(true);
     engine::tween::killById(kTextTween);
@@ -77,6 +80,17 @@ void NoticeBanner::showNotifyAll(const QString& player, const QString& gameName,
         if (NoticeBanner* banner = self.get())
             banner->openNotifyAll(false);
     });
+}
+
+void NoticeBanner::stepAside()
+{
+    engine::tween::killById(kTextTween);
+    engine::tween::killById(kBannerTween);
+    engine::Node* banner = m_layout.banner;
+    if (!banner)
+        return;
+    banner->setActive(false);
+    banner->setPosition(QPointF(0, NoticeLayout::kHiddenY));
 }
 
 void NoticeBanner::openNotifyAll(bool show)

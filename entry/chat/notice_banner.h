@@ -12,7 +12,8 @@ struct ShellSlots;
 
 // The notify-all banner: congratulates a player who hit a jackpot anywhere in the system. It
 // slides in, stays 8 s after the last notice began and slides out; one banner at a time. One
-// per shell; the lobby's lasting "NOTIFY_ALL" handler reaches it through instance().
+// per shell; the lobby's lasting "NOTIFY_ALL" handler reaches it through instance(). It never
+// lies over a dimming panel: while one is shown a notice only plays its sound.
 class NoticeBanner : public engine::Component {
 public:
     static constexpr double kShowSeconds = 8;
@@ -30,6 +31,8 @@ public:
                        const QString& prize);
     // Slides the banner in (true) or out and hides it (false).
     void openNotifyAll(bool show);
+    // A dimming panel came up: the banner goes at once, its notice with it.
+    void stepAside();
     // A "NOTIFY_ALL" message: a byte (not used), then the player, the bet level, the prize and
     // the game name, each a string. Read whole before anything shows.
     void onNotifyAll(protocol::InPacket& message);

@@ -9,7 +9,7 @@ namespace entry {
 
 namespace {
 constexpr double kWidth = 1240;
-constexpr double kHeight = 150;
+constexpr double kHeight = 124;
 const QColor kBanner(90, 20, 30, 235);
 const QColor kBorder(240, 200, 80);
 } // namespace
@@ -27,7 +27,7 @@ NoticeLayout buildNoticeLayout(engine::Layout& area)
 
     engine::Layout rect = banner.add(QStringLiteral("TextRect"));
     rect.stretch().keep(out.textRect);
-    rect.node()->setSizeDelta(QSizeF(-60, -20));
+    rect.node()->setSizeDelta(QSizeF(-60, -14));
     engine::Layout text = rect.add(QStringLiteral("Text"));
     text.stretch().text(QString(), 30, style::kBody);
     out.text = text.node()->getComponent<engine::Text>();

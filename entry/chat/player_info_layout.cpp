@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_style.h"
 
 namespace entry {
@@ -51,7 +52,9 @@ engine::Node* buildOwnProfilePanel(engine::Layout& area)
 PlayerInfoLayout buildPlayerInfoLayout(engine::Layout& area)
 {
     PlayerInfoLayout out;
-    area.add(QStringLiteral("InfoBackdrop")).stretch().rect(style::kDim).active(false).keep(out.blackPanel);
+    engine::Layout backdrop = area.add(QStringLiteral("InfoBackdrop"));
+    backdrop.stretch().rect(style::kDim).active(false).keep(out.blackPanel);
+    backdrop.component<FloatingCover>();
 
     engine::Layout panel = area.add(QStringLiteral("SmallInfoPanel"));
     panel.size(kWidth, kHeight).rect(style::kPanel, 24).active(false).keep(out.smallInfoPanel);

@@ -1,6 +1,7 @@
 #include "engine/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "entry/floating_cover.h"
 #include "entry/forms/form_widgets.h"
 #include "entry/forms/forms_layout.h"
 
@@ -51,6 +52,7 @@ engine::Node* addWebFrame(engine::Layout& root, const QString& name, const QStri
 {
     engine::Layout frame = root.add(name);
     frame.stretch().rect(kDim).active(false);
+    frame.component<FloatingCover>();
     engine::Layout box = frame.add("Box");
     box.stretch().rect(kPanel, 18);
     box.node()->setSizeDelta(QSizeF(-2 * kWebInsetX + 40, -2 * kWebInsetY + 40));

@@ -1,5 +1,6 @@
 // The lobby of a logged-in player: the after-login chain, the pots, the top slide, the
 // headlines, the start-up checks and the login road.
+#include "core/services/app_state.h"
 #include "engine/node.h"
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/reader_world.h"
@@ -157,6 +158,8 @@ const Requester kRequesters[] = {
     // The captcha's success push logs the player in at once.
     {"LOGIN_NOW",
      [](ReaderWorld& world) {
+         // A quick login goes out only for a player not yet logged in (an earlier reply may have).
+         services::AppState::instance().isLoggedIn = false;
          if (lobby::LobbyControl* l = lobbyControl())
              l->login().checkSuccess();
          world.push("LOGIN_CAPTCHA.SUCCESS", byte(0));

@@ -6,7 +6,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "entry/chat/broadcast_listener.h"
+#include "entry/floating_cover.h"
+#include "entry/shell_slot_numbers.h"
 #include "entry/shell_style.h"
+
+#include <vector>
 
 namespace games::table {
 
@@ -41,7 +46,15 @@ TableBar addTableBar(engine::Layout& screen, const QString& leavePicture)
                                                  430, entry::style::kPanel, 150)->node();
     bar.helpButton = entry::style::addButton(screen, QStringLiteral("HelpButton"), QStringLiteral("Hướng dẫn"), 410, 430,
                                              entry::style::kPanel, 170)->node();
+    addTableChat(screen);
     return bar;
+}
+
+void addTableChat(engine::Layout& screen)
+{
+    engine::Node* chat = screen.add("TableChatListener").node();
+    chat->addComponent<entry::BroadcastListener>();
+    chat->addComponent<entry::FloatingCover>(std::vector<int>{entry::shellslot::kFloatingShortcut});
 }
 
 engine::Text* addTableTitle(engine::Layout& screen, const QString& gameName)

@@ -31,8 +31,14 @@ struct TableBar {
     engine::Node* helpButton = nullptr;  // "HelpButton"
 };
 
-// Adds the bar to the screen. An empty `leavePicture` leaves the leave button without an icon.
+// Adds the bar to the screen, with the table's chat (addTableChat). An empty `leavePicture`
+// leaves the leave button without an icon.
 TableBar addTableBar(engine::Layout& screen, const QString& leavePicture);
+
+// What the players say at the table reaches the chat box and their seats while the screen
+// shows; the table's own chat button is its one way into the chat, so the lobby's floating
+// shortcut steps aside meanwhile.
+void addTableChat(engine::Layout& screen);
 
 // "Title": the game's name (and, once the frame titles the table, its bet) under the leave
 // button, read from the left. The top bar between the leave button and the right-hand buttons

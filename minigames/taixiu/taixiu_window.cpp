@@ -3,22 +3,20 @@
 #include "core/net/server_connection.h"
 #include "core/protocol/in_packet.h"
 #include "core/protocol/out_packet.h"
+#include "core/services/app_state.h"
 #include "core/services/money_format.h"
-#include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/tween.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "entry/shell_style.h"
 #include "minigames/common/minigames_log.h"
-#include "minigames/common/window_moves.h"
+#include "minigames/taixiu/amount_keys.h"
 #include "minigames/taixiu/taixiu_feed.h"
+
+#include <cstdlib>
 
 namespace minigames::taixiu {
 
 namespace {
-
-constexpr int kCountdownSlot = 0;
 
 engine::Weak<TXControl>& current()
 {
@@ -43,6 +41,11 @@ void sendBare(const char* command, net::PacketHandler onReply, const engine::Obj
     connection->request(request.ToBytes(), std::move(onReply), {.owner = owner});
 }
 
+qint64 chipBalance()
+{
+    return services::AppState::instance().chipBalance;
+}
+
 } // namespace
 
 TXControl* TXControl::instance()
@@ -50,7 +53,12 @@ TXControl* TXControl::instance()
     return current().get();
 }
 
-TXControl::TXControl(const Parts& parts) : m_parts(parts), m_countdown(m_scope, kCountdownSlot, parts.txts[kCountdown])
+TXControl::TXControl(const Parts& parts)
+    : m_parts(parts), m_countdown(m_scope, kCountdownSlot, parts.txts[kCountdown]),
+      m_note(m_scope, kNoteSlot, parts.note, parts.txts[kNote]), m_balance(m_scope, kBalanceSlot, parts.txts[kBalance]),
+      m_bets(this, parts.bets, [this] { return m_balance.value(); },
+             [this](const QString& text, double seconds) { m_note.show(text, seconds); }),
+      m_result(m_scope, kRevealSlot, kResultWaitSlot, parts.result), m_chat(m_scope, kChatSlot, parts.chat)
 {
 }
 
@@ -61,7 +69,9 @@ void TXControl::awake()
 
 void TXControl::onDestroy()
 {
-    leave();
+    // The window's parts are going too: only what outlives them is let go.
+    m_scope.clear();
+    exitRound();
     if (current().get() == this)
         current() = {};
 }
@@ -93,8 +103,16 @@ void TXControl::Close()
 
 void TXControl::leave()
 {
+    m_bets.leave();
+    m_result.stopPulse();
     m_scope.clear();
     m_countdown.stop();
+    m_note.hide();
+    exitRound();
+}
+
+void TXControl::exitRound()
+{
     if (std::exchange(m_entered, false))
         sendBare(
             "TAIXIU.EXIT", [](protocol::InPacket&) { qCDebug(lcMiniGames) << "taixiu: left the round"; }, nullptr);
@@ -102,6 +120,8 @@ void TXControl::leave()
 
 void TXControl::EnterGame()
 {
+    m_balance.show(chipBalance());
+    m_balance.followSession();
     ResetRoundView();
     ShowPhase(QString());
     setText(kSession, QString());
@@ -132,11 +152,7 @@ void TXControl::OnEnterReply(const EnterState& s)
     setText(kPotTai, figure(s.pots[kTai]));
     setText(kPotXiu, figure(s.pots[kXiu]));
     // The player's bets of a round already under way are the server's, not zero.
-    m_ownBets[kTai] = s.ownBets[kTai];
-    m_ownBets[kXiu] = s.ownBets[kXiu];
-    m_ownBetTotal = s.ownBets[kTai] + s.ownBets[kXiu];
-    setText(kOwnTai, figure(s.ownBets[kTai]));
-    setText(kOwnXiu, figure(s.ownBets[kXiu]));
+    m_bets.enter(s);
     setText(kSession, QStringLiteral("#") + QString::number(s.session));
     StartCountdown(s.seconds);
     ShowPhase(s.phase);
@@ -157,32 +173,38 @@ void TXControl::onRound(const RoundMessage& message)
         setText(kSession, QStringLiteral("#") + figure(m->session));
         ShowPhase(QStringLiteral("bet"));
     } else if (const auto* m = std::get_if<SellGate>(&message)) {
+        if (m_phase == u"bet")
+            m_bets.OpenVirtualKeyBoard(keys::kClose, m_phase);
         StartCountdown(m->seconds);
         ShowPhase(QStringLiteral("sellGate"));
+    } else if (const auto* m = std::get_if<Refund>(&message)) {
+        m_bets.OnRefund(*m);
     } else if (const auto* m = std::get_if<ShowResult>(&message)) {
+        setText(kCaption, QString());
         m_countdown.stop();
+        m_result.OnShowResult(*m);
         ShowPhase(QStringLiteral("showResult"));
-        showResult(*m);
+    } else if (const auto* m = std::get_if<DivideChip>(&message)) {
+        OnDivideChipRound(*m);
     } else if (std::holds_alternative<GameOver>(message)) {
-        // The round is over: its own bets are no longer at stake.
-        m_ownBets[kTai] = m_ownBets[kXiu] = 0;
-        m_ownBetTotal = 0;
+        OnRoundGameOver();
     }
 }
 
-void TXControl::showResult(const ShowResult& r)
+void TXControl::OnDivideChipRound(const DivideChip& m)
 {
-    for (std::size_t i = 0; i < m_parts.dice.size(); ++i) {
-        engine::Node* die = m_parts.dice[i];
-        if (!die)
-            continue;
-        if (engine::Text* face = die->getComponentInChildren<engine::Text>(true))
-            face->setText(QString::number(r.dice[i]));
-        die->setActive(true);
-    }
-    setText(kTotal, QString::number(r.total()) + (r.gate == kTai ? QStringLiteral(" TÀI") : QStringLiteral(" XỈU")));
-    if (m_parts.result)
-        m_parts.result->setActive(true);
+    const qint64 amount = m.amount;
+    const QString note = amount >= 1 ? QStringLiteral("+ ") + Utils::FormatMoney(amount, false)
+                                     : QStringLiteral("- ") + Utils::FormatMoney(std::llabs(amount), false);
+    m_note.show(note, kPayoutNoteSeconds);
+}
+
+void TXControl::OnRoundGameOver()
+{
+    m_result.OnRoundGameOver();
+    // A server that told no balance change: the payout is counted in now.
+    if (m_balance.value() < chipBalance())
+        m_balance.countTo(chipBalance());
 }
 
 void TXControl::ShowPhase(const QString& phase)
@@ -194,18 +216,26 @@ void TXControl::ShowPhase(const QString& phase)
     if (caption)
         caption->setFontSize(40);
     if (phase == u"prepare") {
+        m_result.stopPulse();
+        m_result.setPeekUsable(true);
         setText(kCaption, QStringLiteral("CHUẨN BỊ"));
         ResetRoundView();
     } else if (phase == u"bet") {
+        m_result.stopPulse();
+        m_result.setPeekUsable(true);
+        m_result.clearWait();
         setText(kCaption, QStringLiteral("ĐẶT CỬA"));
-        if (m_parts.result)
-            m_parts.result->setActive(false);
         m_betPhase = true;
     } else if (phase == u"sellGate") {
+        m_result.setPeekUsable(false);
+        m_result.clearWait();
         setText(kCaption, QStringLiteral("CÂN CỬA"));
     } else if (phase == u"showResult") {
+        m_result.setPeekUsable(false);
         setText(kCaption, QString());
     } else {
+        m_result.stopPulse();
+        m_result.setPeekUsable(true);
         if (caption)
             caption->setFontSize(27);
         setText(kCaption, QStringLiteral("VUI LÒNG CHỜ"));
@@ -227,11 +257,11 @@ void TXControl::StartCountdown(int seconds)
 
 void TXControl::ResetRoundView()
 {
-    for (TextRole role : {kOwnTai, kOwnXiu, kBettorsTai, kBettorsXiu, kPotTai, kPotXiu})
+    for (TextRole role : {kBettorsTai, kBettorsXiu, kPotTai, kPotXiu})
         setText(role, QStringLiteral("0"));
-    m_ownBets[kTai] = m_ownBets[kXiu] = 0;
-    if (m_parts.result)
-        m_parts.result->setActive(false);
+    m_bets.reset();
+    // A payout's note stays its own seconds into the next round.
+    m_result.reset();
 }
 
 void TXControl::setText(TextRole role, const QString& text)
@@ -245,66 +275,6 @@ void TXControl::setTimeColor(int index)
     for (TextRole role : {kCaption, kCountdown})
         if (engine::Text* t = m_parts.txts[role])
             t->setColor(colorTextTime[std::size_t(index)]);
-}
-
-engine::Node* buildTaiXiuWindow(engine::Node& layer, const QString& name, const QString& title, QPointF place)
-{
-    namespace style = entry::style;
-    if (!layer.getComponent<TaiXiuFeed>())
-        layer.addComponent<TaiXiuFeed>();
-
-    constexpr double kWidth = 900;
-    constexpr double kHeight = 560;
-    constexpr double kGateX = 290;
-    engine::Layout parent(&layer);
-    engine::Layout panel = style::addTitledPanel(parent, name, kWidth, kHeight, title);
-    panel.pos(place.x(), place.y());
-    TXControl::Parts parts;
-    auto text = [&](engine::Layout& in, const char* nodeName, double x, double y, double w, double h, int size,
-                    const QColor& color) {
-        engine::Layout t = in.add(QString::fromLatin1(nodeName));
-        t.pos(x, y).size(w, h).plainText(QString(), size, color);
-        return t.node()->getComponent<engine::Text>();
-    };
-    parts.txts[TXControl::kSession] = text(panel, "Session", -kWidth / 2 + 110, kHeight / 2 - 50, 160, 40, 26,
-                                           style::kBody);
-    for (int gate : {kTai, kXiu}) {
-        const double x = gate == kTai ? -kGateX : kGateX;
-        const char* label = gate == kTai ? "TÀI" : "XỈU";
-        panel.add(gate == kTai ? QStringLiteral("GateTai") : QStringLiteral("GateXiu"))
-            .pos(x, 140).size(200, 80).text(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(label)), 56,
-                                             style::kTitle);
-        const bool tai = gate == kTai;
-        parts.txts[tai ? TXControl::kBettorsTai : TXControl::kBettorsXiu] =
-            text(panel, tai ? "BettorsTai" : "BettorsXiu", x, 70, 240, 36, 26, style::kBody);
-        parts.txts[tai ? TXControl::kPotTai : TXControl::kPotXiu] =
-            text(panel, tai ? "PotTai" : "PotXiu", x, 5, 300, 50, 32, style::kTitle);
-        parts.txts[tai ? TXControl::kPotTai : TXControl::kPotXiu]->setWrap(false);
-        parts.txts[tai ? TXControl::kOwnTai : TXControl::kOwnXiu] =
-            text(panel, tai ? "OwnTai" : "OwnXiu", x, -65, 240, 36, 26, style::kBody);
-    }
-    parts.txts[TXControl::kCaption] = text(panel, "Caption", 0, 150, 300, 50, 40, TXControl::colorTextTime[0]);
-    parts.txts[TXControl::kCountdown] = text(panel, "Countdown", 0, 90, 240, 56, 44, TXControl::colorTextTime[0]);
-    engine::Layout result = panel.add(QStringLiteral("Result"));
-    result.pos(0, -40).size(300, 150).active(false);
-    for (int i = 0; i < 3; ++i) {
-        engine::Layout die = result.add(QStringLiteral("Die%1").arg(i + 1));
-        die.pos(-90 + 90 * i, 30).size(70, 70).rect(QColor(245, 245, 240), 12);
-        die.add(QStringLiteral("Face")).stretch().plainText(QString(), 40, QColor(40, 30, 30));
-        parts.dice[std::size_t(i)] = die.node();
-    }
-    parts.txts[TXControl::kTotal] = text(result, "Total", 0, -45, 260, 40, 30, style::kTitle);
-    parts.result = result.node();
-    engine::Button* close = style::addButton(panel, QStringLiteral("BtnClose"), QStringLiteral("Đóng"), 0,
-                                             -kHeight / 2 + 60, style::kCancelButton);
-    auto* control = panel.component<TXControl>(parts);
-    engine::Weak<TXControl> handle(control);
-    close->addOnClick([handle] {
-        if (TXControl* c = handle.get())
-            c->Close();
-    });
-    makeWindowMovable(layer, *panel.node());
-    return panel.node();
 }
 
 } // namespace minigames::taixiu

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "entry/game_catalog.h"
 #include "entry/openers/window_openers.h"
+#include "entry/floating_cover.h"
 #include "entry/shell_style.h"
 
 namespace minigames {
@@ -180,6 +181,7 @@ engine::Node* buildLauncher(engine::Node& layer)
 
     engine::Layout dim = parent.add(QStringLiteral("LauncherDim"));
     dim.stretch().rect(QColor(0, 0, 0, 120)).active(false);
+    dim.component<entry::FloatingCover>();
     parts.blackPanel = dim.node();
 
     int offered = 0;

@@ -15,10 +15,18 @@ namespace style = entry::style;
 
 constexpr double kBodyWidth = 720;
 constexpr double kBodyHeight = 640;
-const QColor kSwitchOff(70, 80, 110);
-const QColor kSwitchOn(46, 150, 84);
+constexpr double kSwitchWidth = 130;
+constexpr double kSwitchHeight = 56;
+constexpr double kKnob = 46;
+// The knob's centre from the track's middle, and the caption's on the other side.
+constexpr double kKnobX = 35;
+constexpr double kCaptionWidth = 56;
+const QColor kSwitchOff(58, 62, 76);
+const QColor kSwitchOn(46, 160, 84);
 
-// One row: the label on the left and a switch on the right, which shows "on" while its flag is set.
+// One row: the label on the left and a switch on the right. Its two looks differ at a glance:
+// off, a dark track with the knob at the left and "TẮT"; on, a green one with the knob at the
+// right and "BẬT".
 engine::Toggle* addSwitch(Layout& body, const QString& name, const QString& label, double y)
 {
     Layout row = body.add(name);
@@ -26,12 +34,20 @@ engine::Toggle* addSwitch(Layout& body, const QString& name, const QString& labe
     row.add(QStringLiteral("Label")).pos(-100, 0).size(kBodyWidth - 300, 60)
         .text(label, 30, style::kBody, int(Qt::AlignLeft | Qt::AlignVCenter));
     Layout box = row.add(QStringLiteral("Switch"));
-    box.pos(240, 0).size(120, 56).rect(kSwitchOff, 28);
-    Layout mark = box.add(QStringLiteral("On"));
-    mark.stretch().rect(kSwitchOn, 28);
-    mark.add(QStringLiteral("Knob")).pos(32, 0).size(46, 46).rect(Qt::white, 23);
+    box.pos(240, 0).size(kSwitchWidth, kSwitchHeight).rect(Qt::transparent);
+    const auto look = [&box](const QString& lookName, const QColor& track, double knobX, const QString& caption) {
+        Layout mark = box.add(lookName);
+        mark.stretch().rect(track, kSwitchHeight / 2);
+        mark.add(QStringLiteral("Knob")).pos(knobX, 0).size(kKnob, kKnob).rect(Qt::white, kKnob / 2);
+        mark.add(QStringLiteral("Caption")).pos(-knobX, 0).size(kCaptionWidth, kKnob)
+            .plainText(caption, 20, Qt::white);
+        return mark.node();
+    };
+    engine::Node* off = look(QStringLiteral("Off"), kSwitchOff, -kKnobX, QStringLiteral("TẮT"));
+    engine::Node* on = look(QStringLiteral("On"), kSwitchOn, kKnobX, QStringLiteral("BẬT"));
     auto* toggle = box.component<engine::Toggle>();
-    toggle->setCheckmark(mark.node());
+    toggle->setCheckmark(on);
+    toggle->setOffMark(off);
     return toggle;
 }
 

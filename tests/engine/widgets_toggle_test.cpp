@@ -135,3 +135,29 @@ TEST_F(ToggleTest, CloneRemapsCheckmarkAndGroup)
 }
 
 } // namespace
+
+// A switch with two looks: the off mark shows exactly while the checkmark does not, through
+// clicks, quiet sets and a clone.
+TEST_F(ToggleTest, TheOffMarkShowsWhileOff)
+{
+    Toggle* t = makeToggle(&engine.root(), "switch", 0, nullptr);
+    Node* off = t->node()->createChild("off");
+    off->setSize(30, 30);
+    t->setOffMark(off);
+    EXPECT_TRUE(off->activeSelf());
+    EXPECT_FALSE(t->checkmark()->activeSelf());
+    t->setIsOn(true, false);
+    EXPECT_FALSE(off->activeSelf());
+    EXPECT_TRUE(t->checkmark()->activeSelf());
+    engine.input().click(centreOf(t->node()));
+    EXPECT_FALSE(t->isOn());
+    EXPECT_TRUE(off->activeSelf());
+
+    Node* copy = engine.root().addChild(t->node()->clone());
+    auto* t2 = copy->getComponent<Toggle>();
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->offMark(), copy->findChild(u"off"));
+    t2->setIsOn(true);
+    EXPECT_FALSE(copy->findChild(u"off")->activeSelf());
+    EXPECT_TRUE(off->activeSelf()) << "the original keeps its own look";
+}

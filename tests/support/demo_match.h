@@ -6,6 +6,7 @@
 #include "tests/support/shell_test_world.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,10 @@
 
 namespace demo {
 class DemoWorld;
+}
+
+namespace engine {
+class Node;
 }
 
 namespace testsupport {
@@ -35,6 +40,21 @@ struct DemoEntry {
 // that names the step, when a step fails.
 bool pressFirstBetButton(ShellTestWorld& world, const std::shared_ptr<demo::DemoWorld>& demoWorld,
                          const DemoEntry& entry);
+
+// A table scene opened straight, as the table list would open it.
+struct DemoTable {
+    QString scene;
+    std::function<void(engine::Node&)> build;
+    QString gameKey;
+    QString tableBet = QStringLiteral("100");
+};
+
+// Lets `demoWorld`'s rules answer, starts the shell, logs "demo" in with the demo's opening
+// chips and opens `table`. False, with a failure that names the step, when a step fails.
+bool openDemoTable(ShellTestWorld& world, const std::shared_ptr<demo::DemoWorld>& demoWorld, const DemoTable& table);
+
+// How many of `commands` still hold a lasting handler on the current connection.
+int lastingHandlersHeld(const QStringList& commands);
 
 // Steps until the scene `scene` is shown and its live table, `live()`, is `ready`; null when
 // that does not come within `timeoutMs`.

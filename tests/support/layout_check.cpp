@@ -270,6 +270,26 @@ LayoutRules tableRules()
     return rules;
 }
 
+QStringList partsCovered(engine::Engine& engine, const LayoutRules& rules, const QString& over, const QString& kept)
+{
+    const QString prefix = over + QLatin1Char('/');
+    const QRegularExpression keptPattern = patternOf(kept);
+    std::vector<LayoutPart> covering;
+    std::vector<LayoutPart> keptParts;
+    for (const LayoutPart& part : layoutParts(engine, rules)) {
+        if (part.path == over || part.path.startsWith(prefix))
+            covering.push_back(part);
+        else if (keptPattern.match(part.path).hasMatch())
+            keptParts.push_back(part);
+    }
+    QStringList out;
+    for (const LayoutPart& a : covering)
+        for (const LayoutPart& b : keptParts)
+            if (const QRectF shared = a.rect.intersected(b.rect); shared.width() > kTouch && shared.height() > kTouch)
+                out << QStringLiteral("%1 covers %2").arg(a.path, b.path);
+    return out;
+}
+
 LayoutRules screenRules()
 {
     LayoutRules rules;

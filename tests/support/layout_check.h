@@ -59,6 +59,11 @@ QStringList checkLayout(engine::Engine& engine, const LayoutRules& rules, const 
 // the check itself lets a part cover its own parent. One path each.
 QStringList textsOutOfTheirParents(engine::Engine& engine, const LayoutRules& rules);
 
+// The parts matching `kept` (a wildcard pattern) that a part under `over` (a node path) covers,
+// one line a pair; empty when `over` leaves them all in sight. For an overlay the screen lets
+// cover its body but never, say, its top bar.
+QStringList partsCovered(engine::Engine& engine, const LayoutRules& rules, const QString& over, const QString& kept);
+
 // What every table shares: the seat pieces that lie on one another by design.
 LayoutRules tableRules();
 // What every screen shares: the shell's own corner pieces.

@@ -1,5 +1,6 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table/table_room.h"
 #include "tools/demo_server/wire_fields.h"
 
 #include "tools/scripted_server/frames.h"
@@ -100,14 +101,20 @@ void addChatRules(testsupport::ScriptedServer& server, const std::shared_ptr<Dem
         const QString text = in.string();
         session.send(testsupport::frameWithCode(kChatMsg, Fields().byte(0).shortText(me(session)).string(text).bytes));
     });
-    // What the player says at a table comes back as the table's broadcast.
-    server.on(kBroadcast, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
+    // What the player says at a table goes to everyone at the table as its broadcast, the
+    // speaker's own seat included. A chess table keeps its players in its zone, where the
+    // speaker is the one player of ours: they hear it back.
+    server.on(kBroadcast, [me, world](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {
         WireReader in{frame.body()};
         const QString text = in.string();
         const QByteArray code = in.shortText();
         const int kind = in.byte();
-        session.send(testsupport::frameWithCode(
-            kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes));
+        const QByteArray said = testsupport::frameWithCode(
+            kBroadcast, Fields().shortText(me(session)).string(text).shortText(code).byte(kind).bytes);
+        if (const TableRoom* room = world->room(session.clientId()))
+            room->relayToTable(said);
+        else
+            session.send(said);
     });
     server.on(kPmSubs, testsupport::replySuccess());
     server.on(kPmList, [me](const testsupport::ReceivedFrame& frame, testsupport::Session& session) {

@@ -37,8 +37,9 @@ void addAllRules(testsupport::ScriptedServer& server, const std::shared_ptr<Demo
     std::shared_ptr<TaiXiuClock> taixiu = addTaiXiuRules(server, world);
     // Runs on the server thread, the rooms' own, also when the server stops.
     server.setLeaveObserver([world, taixiu](quint64 clientId) {
+        // The round gives its bets back while the world still knows whose they are.
+        taixiu->forget(clientId);
         world->forget(clientId);
-        taixiu->leave(clientId);
     });
 }
 

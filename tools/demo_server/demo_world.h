@@ -44,6 +44,8 @@ struct TableSettings {
     // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
     bool playerDeals = false;
     TlmnReading tlmnReading = TlmnReading::Classic;
+    // How long a second of the round games (Tài xỉu) lasts, in ms; 0: as the pace has it.
+    int roundSecondMs = 0;
 };
 
 // Every player's chips, bots included, by name. Thread-safe: tests read it while the server

@@ -9,6 +9,7 @@
 #include "games/boards/common/invite_list.h"
 #include "games/boards/common/popup_pieces.h"
 #include "games/table/placeholder_table_scene.h"
+#include "games/table/table_bar.h"
 
 namespace games::boards {
 
@@ -34,6 +35,7 @@ void buildSeatBar(engine::Layout& screen, StandInLayout& l)
     l.inviteButton = entry::style::addButton(screen, QStringLiteral("Invite"), QStringLiteral("Mời chơi"), 300, -200,
                                              look::kButton, 260);
     l.navigation.seatButtons = {l.sitButton->node(), l.standButton->node()};
+    table::addTableChat(screen);
 }
 
 void buildLeavePopup(engine::Layout& screen, StandInLayout& l)

@@ -14,6 +14,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_effects.h"
+#include "games/cards/common/board_walk.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/table/frame_widgets.h"
@@ -273,20 +274,15 @@ bool MauBinhController::loadBoard(const BandBoard& layout, bool fresh, double cl
 {
     rules::Bands own;
     bool listed = false;
-    for (const BandBoard::Slot& block : layout.blocks) {
-        const auto seat = board().seatOf(block.slotId);
-        if (!seat || !board().map().isOwnSeat(*seat))
-            continue;
-        for (const BandBoard::Line& line : block.lines) {
-            const int band = line.kind - 1;
-            if (band < 0 || band >= kBands || !line.isList()) {
-                qCWarning(games::lcGames) << "maubinh: line" << line.kind << "of the own slot skipped";
-                continue;
-            }
-            own[std::size_t(band)] = cardIdsOnly(line.cards);
-            listed = true;
-        }
-    }
+    walkBoard(layout, board().map(), "maubinh", {.middle = {}, .own = [&own, &listed](int, const BandBoard::Line& line) {
+                  const int band = line.kind - 1;
+                  if (band < 0 || band >= kBands || !line.isList()) {
+                      qCWarning(games::lcGames) << "maubinh: line" << line.kind << "of the own slot skipped";
+                      return;
+                  }
+                  own[std::size_t(band)] = cardIdsOnly(line.cards);
+                  listed = true;
+              }, .other = {}});
     if (!isPlaying() && !listed)
         return false;
     // A snapshot this late in the clock deals nothing: there is no time left to arrange.

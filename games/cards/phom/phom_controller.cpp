@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "entry/effects/coin_effects.h"
 #include "games/cards/common/board_lines.h"
+#include "games/cards/common/board_walk.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/card_motion.h"
 #include "games/cards/common/card_speeds.h"
@@ -188,36 +189,36 @@ void PhomController::loadBoard(const BoardLines& layout, bool atOnce)
 {
     if (!isPlaying())
         return;
-    for (const BoardLines::Slot& block : layout.blocks) {
-        const auto seat = seatOfSlot(block.slotId);
-        if (!seat || !seatOk(*seat)) {
-            qCWarning(games::lcGames) << "phom: board of slot" << block.slotId << "skipped";
-            continue;
-        }
-        const bool own = ownSeat(*seat);
-        for (const BoardLines::Line& line : block.lines) {
-            if (line.kind == HandLine) {
-                if (own && line.isList()) {
-                    if (atOnce)
-                        m_hand->setCards(line.cards);
-                    else
-                        m_hand->deal(line.cards, m_w.stockInHand);
-                } else if (!own) {
-                    showSeatOrigin(*seat, true);
-                }
-                continue;
-            }
-            if (!line.isList())
-                continue;
-            CardLine* target = line.kind == MeldLine      ? m_melds[std::size_t(*seat)].get()
-                               : line.kind == DiscardLine ? m_discards[std::size_t(*seat)].get()
-                                                          : nullptr;
-            if (!target)
-                continue;
-            for (const int id : cardIdsOnly(line.cards))
-                target->lay(id);
-        }
-    }
+    // Laid melds and discards show at every seat; the hand at the own seat, its origin elsewhere.
+    const auto lay = [this](int seat, const BoardLines::Line& line) {
+        if (!line.isList())
+            return;
+        CardLine* target = line.kind == MeldLine      ? m_melds[std::size_t(seat)].get()
+                           : line.kind == DiscardLine ? m_discards[std::size_t(seat)].get()
+                                                      : nullptr;
+        if (!target)
+            return;
+        for (const int id : cardIdsOnly(line.cards))
+            target->lay(id);
+    };
+    walkBoard(layout, board().map(), "phom",
+              {.middle = {},
+               .own =
+                   [this, atOnce, lay](int seat, const BoardLines::Line& line) {
+                       if (line.kind != HandLine)
+                           lay(seat, line);
+                       else if (line.isList() && atOnce)
+                           m_hand->setCards(line.cards);
+                       else if (line.isList())
+                           m_hand->deal(line.cards, m_w.stockInHand);
+                   },
+               .other =
+                   [this, lay](int seat, const BoardLines::Line& line) {
+                       if (line.kind == HandLine)
+                           showSeatOrigin(seat, true);
+                       else
+                           lay(seat, line);
+                   }});
 }
 
 void PhomController::startTurn(int seat, int seconds, int elapsed)

@@ -172,47 +172,30 @@ void BoardManager::loadBoard(const BoardLayout& layout, bool deal)
 {
     if (!isPlaying())
         return;
-    std::array<std::optional<int>, TlmnWidgets::kSeats> dealt{};
-    for (const BoardLayout::Slot& block : layout.blocks) {
-        if (block.slotId == BoardLayout::kMiddleSlot) {
-            for (const BoardLayout::Line& line : block.lines)
-                if (line.isList())
-                    m_middle.lay(handCardsOf(line.cards));
-            continue;
-        }
-        const auto seat = board().seatOf(block.slotId);
-        if (!seat) {
-            qCWarning(games::lcGames) << "board: cards of slot" << block.slotId << "skipped";
-            continue;
-        }
-        const bool own = board().map().isOwnSeat(*seat);
-        for (const BoardLayout::Line& line : block.lines) {
-            if (line.isList()) {
-                if (!own)
-                    continue;
-                QStringList names;
-                for (int id : line.cards)
-                    names << cardLogName(id);
-                log(names.join(QLatin1Char(' ')));
-                if (deal)
-                    flipCards(line.cards);
-                else
-                    setMyCard(line.cards);
-            } else if (!own && line.count >= 0) {
-                if (deal)
-                    dealt[std::size_t(*seat)] = line.count;
-                else
-                    showSeatBack(*seat, line.count);
-            }
-        }
+    const BoardDraw draw = BoardDraw::of(layout, board().map(), "board");
+    for (const std::vector<int>& play : draw.middle)
+        m_middle.lay(play);
+    for (const BoardDraw::Listed& line : draw.own) {
+        QStringList names;
+        for (int id : line.cards)
+            names << cardLogName(id);
+        log(names.join(QLatin1Char(' ')));
+        if (deal)
+            flipCards(line.cards);
+        else
+            setMyCard(line.cards);
     }
-    if (!deal)
+    if (!deal) {
+        for (int seat = 0; seat < int(draw.backs.size()); ++seat)
+            if (draw.backs[std::size_t(seat)])
+                showSeatBack(seat, *draw.backs[std::size_t(seat)]);
         return;
+    }
     // Every other taken seat is dealt a hand: as many as its line says, 13 without one. (Seat 0
     // is the own hand, or a watcher's view of slot 0, shown at once.)
-    for (int seat = 1; seat < TlmnWidgets::kSeats; ++seat)
+    for (int seat = 1; seat < TlmnWidgets::kSeats && seat < int(draw.backs.size()); ++seat)
         if (board().playerAtSeat(seat))
-            dealToSeat(seat, dealt[std::size_t(seat)].value_or(kHandObjects));
+            dealToSeat(seat, draw.backs[std::size_t(seat)].value_or(kHandObjects));
 }
 
 void BoardManager::hideHand()

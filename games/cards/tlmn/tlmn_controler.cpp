@@ -130,34 +130,24 @@ void TLMNControler::loadBoard(const BoardLayout& layout, bool atOnce)
 {
     if (!isPlaying())
         return;
-    for (const BoardLayout::Slot& block : layout.blocks) {
-        if (block.slotId == BoardLayout::kMiddleSlot) {
-            for (const BoardLayout::Line& line : block.lines)
-                if (line.isList())
-                    m_middle.lay(handCardsOf(line.cards));
+    const BoardDraw draw = BoardDraw::of(layout, board().map(), "tlmn");
+    for (const std::vector<int>& play : draw.middle)
+        m_middle.lay(play);
+    for (const BoardDraw::Listed& line : draw.own) {
+        if (line.kind != BoardLayout::kOwnHandKind)
             continue;
-        }
-        const auto seat = board().seatOf(block.slotId);
-        if (!seat) {
-            qCWarning(games::lcGames) << "tlmn: board of slot" << block.slotId << "skipped";
+        if (atOnce)
+            m_hand->setCards(line.cards);
+        else
+            m_hand->deal(line.cards, m_w.deckInHand);
+    }
+    for (int seat = 0; seat < int(draw.backs.size()); ++seat) {
+        if (!draw.backs[std::size_t(seat)])
             continue;
-        }
-        const bool own = board().map().isOwnSeat(*seat);
-        for (const BoardLayout::Line& line : block.lines) {
-            if (line.isList()) {
-                if (!own || line.kind != BoardLayout::kOwnHandKind)
-                    continue;
-                if (atOnce)
-                    m_hand->setCards(line.cards);
-                else
-                    m_hand->deal(line.cards, m_w.deckInHand);
-            } else if (!own) {
-                if (atOnce)
-                    showSeatBack(*seat, line.count);
-                else
-                    dealSeatBack(*seat, line.count);
-            }
-        }
+        if (atOnce)
+            showSeatBack(seat, *draw.backs[std::size_t(seat)]);
+        else
+            dealSeatBack(seat, *draw.backs[std::size_t(seat)]);
     }
 }
 

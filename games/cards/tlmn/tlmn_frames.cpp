@@ -1,9 +1,11 @@
 #include "games/cards/tlmn/tlmn_frames.h"
 
 #include "core/protocol/in_packet.h"
+#include "games/cards/common/board_walk.h"
 #include "games/cards/common/card.h"
 #include "games/cards/common/hand_row.h"
 #include "games/table/games_log.h"
+#include "games/table/seat_map.h"
 
 #include <QHash>
 
@@ -26,6 +28,29 @@ std::vector<int> handCardsOf(const std::vector<int>& ids)
     if (kept.size() != ids.size())
         qCWarning(games::lcGames) << "tlmn: a list of" << ids.size() << "cards drawn as" << kept.size();
     return kept;
+}
+
+BoardDraw BoardDraw::of(const BoardLayout& layout, const table::SeatMap& seats, const char* table)
+{
+    BoardDraw draw;
+    draw.backs.resize(std::size_t(seats.seats()));
+    walkBoard(layout, seats, table,
+              {.middle =
+                   [&draw](const BoardLines::Line& line) {
+                       if (line.isList())
+                           draw.middle.push_back(handCardsOf(line.cards));
+                   },
+               .own =
+                   [&draw](int, const BoardLines::Line& line) {
+                       if (line.isList())
+                           draw.own.push_back({line.kind, line.cards});
+                   },
+               .other =
+                   [&draw](int seat, const BoardLines::Line& line) {
+                       if (!line.isList())
+                           draw.backs[std::size_t(seat)] = line.count;
+                   }});
+    return draw;
 }
 
 Move Move::read(protocol::InPacket& frame)

@@ -7,10 +7,15 @@
 #include "games/table/table_frames.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace protocol {
 class InPacket;
+}
+
+namespace games::table {
+class SeatMap;
 }
 
 namespace games::cards::tlmn {
@@ -29,6 +34,21 @@ struct BoardLayout : BoardLines {
 // once, at most the 13 of a hand; the rest is logged and left out, so that no frame makes more
 // cards than a hand holds.
 std::vector<int> handCardsOf(const std::vector<int>& ids);
+
+// The board as either controller of the table draws it, read once: the plays laid in the
+// middle (each as handCardsOf keeps it), the own seat's card lists in order, and the number of
+// face-down cards at every other seat that has a line of them.
+struct BoardDraw {
+    struct Listed {
+        int kind = 0;
+        std::vector<int> cards; // as received
+    };
+    std::vector<std::vector<int>> middle;
+    std::vector<Listed> own;
+    std::vector<std::optional<int>> backs; // by seat
+
+    static BoardDraw of(const BoardLayout& layout, const table::SeatMap& seats, const char* table);
+};
 
 // "MOVE": the cards a slot played, as handCardsOf keeps them (four trailing bytes read and
 // dropped).

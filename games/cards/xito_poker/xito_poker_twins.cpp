@@ -29,6 +29,10 @@ const TwinFacts kXiTo{
     "MOVE",
     false,
     false,
+    "Xì tố",
+    "XT",
+    true,
+    {"Úp nhanh còn kịp", "Tất tay đê", "Tố to vào", "Sợ rồi à", "Mình xin", "Ngon thì zô", "Xin chào", "Đen đừng hỏi"},
 };
 
 const TwinFacts kPoker{
@@ -53,6 +57,11 @@ const TwinFacts kPoker{
     "DEAL",
     true,
     true,
+    "Poker",
+    "PK",
+    // Its controller keeps no leave flag: a player out of chips stays at the table.
+    false,
+    {"Úp nhanh còn kịp", "Tất tay đê", "Tố to vào", "Sợ rồi à", "Mình xin", "Ngon thì zdô", "Xin chào", "Đen đừng hỏi"},
 };
 
 // Poker's table maximum when the table carries none: ten bets.

@@ -41,6 +41,13 @@ struct TwinFacts {
     const char* cardCommand;  // what brings the next cards: "MOVE" or "DEAL"
     bool clockHidesNearEnd;   // Poker: the turn clock goes with less than a second left
     bool raiseWithinBalance;  // Poker: a raise keeps within the own chip balance, not the board's
+    // The catalog row's own facts.
+    const char* tileTitle;    // the lobby tile: "Xì tố", "Poker"
+    const char* tileMark;     // the letters on its picture: "XT", "PK"
+    bool leavesWhenBroke;     // Xì tố: a player out of chips is told to leave
+    // The chat's quick messages at the table, in UTF-8: plain data, so the facts are there
+    // before any code runs (the catalog may fill its rows during start-up).
+    std::array<const char*, 8> quickPhrases;
 };
 
 // What both tables leave for the table list when the player leaves.

@@ -77,9 +77,10 @@ TEST_F(ChatBannerTest, ShowsEightSecondsThenSlidesOut)
     struct Check {
         double at;
         bool shown;
-        double y; // the banner's anchored position while shown
+        double y; // the banner's anchored position: at rest under the top bars, then above the screen
     };
-    const Check checks[] = {{0.6, true, 0}, {4, true, 0}, {7.9, true, 0}, {8.7, false, 300}};
+    constexpr double in = NoticeLayout::kShownY;
+    const Check checks[] = {{0.6, true, in}, {4, true, in}, {7.9, true, in}, {8.7, false, NoticeLayout::kHiddenY}};
     for (const Check& c : checks) {
         SCOPED_TRACE(c.at);
         world.stepTo(start + c.at);
@@ -99,7 +100,7 @@ TEST_F(ChatBannerTest, SecondNoticeReplacesTheTextAndRestartsTheCount)
 
     world.stepTo(start + 8.7);
     EXPECT_TRUE(bannerNode()->activeSelf());
-    EXPECT_NEAR(bannerNode()->position().y(), 0, 1e-6);
+    EXPECT_NEAR(bannerNode()->position().y(), NoticeLayout::kShownY, 1e-6);
     world.stepTo(again + 7.9);
     EXPECT_TRUE(bannerNode()->activeSelf());
     world.stepTo(again + 8.7);

@@ -138,30 +138,46 @@ TEST(ChatInfoScreenshotTest, EventPanel)
     EXPECT_FALSE(close.intersects(testsupport::onScreen(l.listHalf)));
 }
 
-TEST(ChatInfoScreenshotTest, ReportFormUnderTheJackpotBanner)
+// The jackpot banner never lies over a dimming panel: it goes when the report form comes up,
+// shows nothing while the form is up, and shows the next notice once it has closed.
+TEST(ChatInfoScreenshotTest, TheJackpotBannerStaysOffTheDimmedReportForm)
 {
     NoticeWorld world;
     ReportForm* form = ReportForm::instance();
     NoticeBanner* banner = NoticeBanner::instance();
     ASSERT_TRUE(form && banner);
-    form->openReportPanel(9, QStringLiteral("nguoi_choi_rat_dai_ten"), true, false);
-    banner->showNotifyAll(QStringLiteral("<i>Vua_Slot</i>"), QStringLiteral("Siêu anh hùng"), QStringLiteral("10000"),
-                          QStringLiteral("125000000"));
+    const auto notice = [banner] {
+        banner->showNotifyAll(QStringLiteral("<i>Vua_Slot</i>"), QStringLiteral("Siêu anh hùng"),
+                              QStringLiteral("10000"), QStringLiteral("125000000"));
+    };
+    notice();
     world.step(0.6);
-    const QImage picture = engine::renderImage(world.engine());
-    picture.save(QStringLiteral("/tmp/chat-report-banner.png"));
-    testsupport::keepScreenshot(picture, "chat-report-banner.png");
+    ASSERT_TRUE(banner->layout().banner->activeInHierarchy());
 
+    form->openReportPanel(9, QStringLiteral("nguoi_choi_rat_dai_ten"), true, false);
+    world.step(0.1);
+    EXPECT_FALSE(banner->layout().banner->activeInHierarchy()) << "the banner went with the dimming";
+    notice();
+    world.step(0.6);
+    EXPECT_FALSE(banner->layout().banner->activeInHierarchy()) << "a notice under the form only sounds";
+    const QImage picture = engine::renderImage(world.engine());
+    testsupport::keepScreenshot(picture, "chat-report-form.png");
     const ReportLayout& l = form->layout();
     for (const engine::Text* text : l.reportPanel_textList)
         expectReadable(picture, l.reportPanel, text, 40);
     const engine::Button* send = l.report_btnList[ReportLayout::Send];
     expectReadable(picture, send->node(), send->caption(), 40);
     EXPECT_TRUE(testsupport::onScreen(l.reportPanel).contains(testsupport::onScreen(l.reportPanelIpf->node())));
-    const QRect shown = testsupport::onScreen(banner->layout().banner);
-    EXPECT_TRUE(kScreen.contains(shown));
-    expectReadable(picture, banner->layout().banner, banner->layout().text, 200);
-    EXPECT_FALSE(shown.intersects(testsupport::onScreen(l.reportPanel)));
+
+    form->closeReportPanel();
+    world.step(0.6);
+    notice();
+    world.step(0.6);
+    ASSERT_TRUE(banner->layout().banner->activeInHierarchy());
+    const QImage shownPicture = engine::renderImage(world.engine());
+    testsupport::keepScreenshot(shownPicture, "chat-jackpot-banner.png");
+    EXPECT_TRUE(kScreen.contains(testsupport::onScreen(banner->layout().banner)));
+    expectReadable(shownPicture, banner->layout().banner, banner->layout().text, 200);
 }
 
 } // namespace

@@ -80,6 +80,27 @@ TEST(ExtrasScreens, PanelsAndWindowsShowTheirTextsInside)
     }
 }
 
+// Pixels of `area` that a look paints: near white (a knob), or clearly green (an "on" track).
+int whitePixels(const QImage& picture, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 225 && c.green() > 225 && c.blue() > 225)
+                ++n;
+    return n;
+}
+
+int greenPixels(const QImage& picture, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.green() > c.red() + 50 && c.green() > c.blue() + 40)
+                ++n;
+    return n;
+}
+
 // The settings panel over the screen, with its switches on and off. The shell's floating
 // buttons, up as a logged-in player has them, step aside under its dimming and come back
 // when it closes.
@@ -103,6 +124,28 @@ TEST(ExtrasScreens, TheSettingsPanelThroughTheLayoutCheck)
         testsupport::LayoutRules rules = testsupport::screenRules();
         rules.overlays << panel->path();
         EXPECT_LAYOUT_CLEAN(world.engine(), rules, on ? "settings_on" : "settings_off");
+        // The two looks tell on from off at a glance: off, the knob at the left of a dark
+        // track; on, the knob at the right of a green one.
+        const QImage picture = testsupport::screenshot(world.engine(), on ? "settings-switches-on.png" : "settings-switches-off.png");
+        for (engine::Toggle* toggle : {l.sound, l.backgroundMusic, l.invite, l.effects}) {
+            SCOPED_TRACE(toggle->node()->parent()->name().toStdString());
+            const QRect track = onScreen(toggle->node());
+            const QRect left(track.left(), track.top(), track.width() / 2, track.height());
+            const QRect right(track.left() + track.width() / 2, track.top(), track.width() - track.width() / 2,
+                              track.height());
+            const int knobSide = whitePixels(picture, on ? right : left);
+            const int captionSide = whitePixels(picture, on ? left : right);
+            EXPECT_GT(knobSide, 1000) << "the knob";
+            EXPECT_GT(knobSide, 2 * captionSide) << "the knob's side against the caption's";
+            if (on)
+                EXPECT_GT(greenPixels(picture, track), track.width() * track.height() / 3) << "a green track";
+            else
+                EXPECT_EQ(greenPixels(picture, track), 0) << "no green while off";
+            ASSERT_NE(toggle->checkmark(), nullptr);
+            ASSERT_NE(toggle->offMark(), nullptr);
+            EXPECT_EQ(toggle->checkmark()->activeInHierarchy(), on);
+            EXPECT_EQ(toggle->offMark()->activeInHierarchy(), !on);
+        }
         EXPECT_FALSE(vip->activeSelf());
         EXPECT_FALSE(shortcut->activeSelf());
 

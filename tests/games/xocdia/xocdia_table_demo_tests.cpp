@@ -6,6 +6,7 @@
 #include "core/services/app_state.h"
 #include "engine/node.h"
 #include "games/xocdia/xocdia_controller.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
@@ -52,6 +53,20 @@ TEST_P(XocDiaDemo, RoundsOfStatesAndShakesWithTheBankerAtTheTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, XocDiaDemo, ::testing::Values(1u, 7u, 42u));
+
+// What the player types at the table comes back from the demo's table to the chat list and
+// the player's seat; the bar's chat button is the table's one chat opener.
+TEST(XocDiaDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    XocDiaWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("xocdia"), QStringLiteral("XÓC ĐĨA")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    XocDiaControler* table = testsupport::waitForTable<XocDiaControler>(world, QStringLiteral("XocDia"), &XocDiaControler::instance,
+                                                 [](XocDiaControler& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
+}
 
 } // namespace
 } // namespace games::xocdia::test

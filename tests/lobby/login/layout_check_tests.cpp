@@ -6,6 +6,8 @@
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "entry/chat/chat_box.h"
+#include "entry/chat/event_panel.h"
+#include "entry/chat/notice_banner.h"
 #include "entry/forms/account_forms.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/shell.h"
@@ -91,9 +93,10 @@ TEST(LobbyLayoutCheck, AGuestsLobbyAtEachTabAndWithTheLoginFormOverIt)
     EXPECT_LAYOUT_CLEAN(world.engine(), rules, "lobby_guest_login_form");
 }
 
-TEST(LobbyLayoutCheck, ALoggedInLobbyWithTheServersPotsBadgesAndHeadlines)
+// A logged-in player's lobby as the server fills it, with the badges, the exchange buttons and
+// the shell's floating buttons up. False when a step fails.
+bool openLoggedInLobby(LoginWorld& world)
 {
-    LoginWorld world;
     testsupport::ScriptedServer& s = world.server();
     s.on(code("LOGIN_EX"), replySuccess(int64(7) + ascii("minhnguyenvan") + str("") + str("") + byte(0) + byte(0)
                                         + byte(0) + int32(0)));
@@ -105,16 +108,24 @@ TEST(LobbyLayoutCheck, ALoggedInLobbyWithTheServersPotsBadgesAndHeadlines)
          replySuccess(byte(1) + str(QStringLiteral("Chúc mừng người chơi vua_bai_2024 vừa nổ hũ Siêu Anh Hùng "
                                                    "1,999,999,999 Gold, chúc mừng người chơi may_man vừa thắng lớn"))));
     s.on(code("EVENT.LIST"), replySuccess(byte(99)));
-    ASSERT_TRUE(world.startLobby());
-    ASSERT_TRUE(world.settleStartup());
+    if (!world.startLobby() || !world.settleStartup())
+        return false;
     world.lobby().DoLogin("minhnguyenvan", "pw1", false);
     // The event count is the end of the profile reply's chain.
     engine::Text* events = world.lobby().layout().lobbyTxtList[LobbyLayout::kEventCountTxt];
-    ASSERT_TRUE(world.stepUntil([events] { return events->text() == u"99"; }));
+    if (!world.stepUntil([events] { return events->text() == u"99"; }))
+        return false;
     AfterLoginRequests::showUnreadBadge(12);
     world.lobby().showExchangeButtons(true);
     world.shell().loadingGojList[entry::SettingsEntry::VipButton]->setActive(true);
     world.shell().loadingGojList[entry::ChatBox::kShortcutSlot]->setActive(true);
+    return true;
+}
+
+TEST(LobbyLayoutCheck, ALoggedInLobbyWithTheServersPotsBadgesAndHeadlines)
+{
+    LoginWorld world;
+    ASSERT_TRUE(openLoggedInLobby(world));
     TopSlide* slide = TopSlide::instance();
     ASSERT_NE(slide, nullptr);
     for (int tab : {3, 0, 1, 2}) {
@@ -126,6 +137,39 @@ TEST(LobbyLayoutCheck, ALoggedInLobbyWithTheServersPotsBadgesAndHeadlines)
     slide->OpenEventSlide();
     world.step(0.3);
     EXPECT_LAYOUT_CLEAN(world.engine(), lobbyRules(), "lobby_logged_in_events");
+}
+
+// A jackpot notice in the logged-in lobby rests under the top bar: the player's name and balance
+// stay in sight the whole time it shows. A dimming panel takes it away at once.
+TEST(LobbyLayoutCheck, TheJackpotBannerLeavesTheTopBarInSight)
+{
+    LoginWorld world;
+    ASSERT_TRUE(openLoggedInLobby(world));
+    entry::NoticeBanner* banner = entry::NoticeBanner::instance();
+    ASSERT_NE(banner, nullptr);
+    banner->showNotifyAll(QStringLiteral("vua_bai_2024"), QStringLiteral("Siêu anh hùng"), QStringLiteral("10000"),
+                          QStringLiteral("1999999999"));
+    world.step(0.6);
+    engine::Node* shown = banner->layout().banner;
+    ASSERT_TRUE(shown->activeInHierarchy());
+    testsupport::LayoutRules rules = lobbyRules();
+    // The banner may lie over the lobby's body while it shows, never over its top bar.
+    rules.overlays << shown->path();
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "lobby_jackpot_banner");
+    const QStringList covered = testsupport::partsCovered(world.engine(), rules, shown->path(), QStringLiteral("*/TopBar/*"));
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
+    // The name and the balance are among the parts kept in sight.
+    QStringList bar;
+    for (const testsupport::LayoutPart& part : testsupport::layoutParts(world.engine(), rules))
+        if (part.path.contains(u"/TopBar/"))
+            bar << part.path;
+    EXPECT_FALSE(bar.filter(QStringLiteral("/Header/Name")).isEmpty()) << bar.join(u' ').toStdString();
+    EXPECT_FALSE(bar.filter(QStringLiteral("/Balance/Chips")).isEmpty()) << bar.join(u' ').toStdString();
+
+    ASSERT_NE(entry::EventPanel::instance(), nullptr);
+    entry::EventPanel::instance()->OpenNoti(true);
+    world.step(0.1);
+    EXPECT_FALSE(shown->activeInHierarchy()) << "the banner over the dimmed event panel";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "entry/chat/chat_box.h"
+#include "entry/chat/notice_banner.h"
 #include "entry/openers/settings_entry.h"
 #include "entry/shell.h"
 #include "lobby/tablelist/table_list.h"
@@ -181,6 +182,25 @@ TEST_F(TableListLayoutCheck, TheCreatePanelOfEachKindOfGame)
         EXPECT_LAYOUT_CLEAN(world.engine(), listRules(), c.name);
         world.loadScene(QStringLiteral("Lobby"));
     }
+}
+
+// A jackpot notice over the table list rests under its top bar: the way back, the name and the
+// balances stay in sight while it shows.
+TEST_F(TableListLayoutCheck, TheJackpotBannerLeavesTheTopBarInSight)
+{
+    ASSERT_NE(open("1", kEight, {}, 999999999999), nullptr);
+    entry::NoticeBanner* banner = entry::NoticeBanner::instance();
+    ASSERT_NE(banner, nullptr);
+    banner->showNotifyAll(QStringLiteral("vua_bai_2024"), QStringLiteral("Siêu anh hùng"), QStringLiteral("10000"),
+                          QStringLiteral("1999999999"));
+    world.step(0.6);
+    const engine::Node* shown = banner->layout().banner;
+    ASSERT_TRUE(shown->activeInHierarchy());
+    testsupport::LayoutRules rules = listRules();
+    rules.overlays << shown->path();
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "tablelist_jackpot_banner");
+    const QStringList covered = testsupport::partsCovered(world.engine(), rules, shown->path(), QStringLiteral("*/TopBar/*"));
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
 }
 
 } // namespace

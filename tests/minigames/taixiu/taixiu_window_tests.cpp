@@ -1,140 +1,11 @@
 // The Tài xỉu window following the server's rounds: what the entry reply and each round
 // message show, its handlers gone once it is closed, and a bad message that changes nothing.
-#include "core/net/game_socket.h"
-#include "core/net/handler_tables.h"
-#include "core/net/server_connection.h"
-#include "core/protocol/command_key.h"
-#include "core/protocol/out_packet.h"
-#include "core/ui/window_drag.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets/text.h"
-#include "entry/game_catalog.h"
-#include "entry/openers/window_openers.h"
-#include "entry/shell.h"
-#include "minigames/taixiu/taixiu_feed.h"
-#include "minigames/taixiu/taixiu_window.h"
-#include "minigames/windows/mini_game_windows.h"
-#include "tests/support/layout_check.h"
-#include "tests/support/shell_test_world.h"
-#include "tools/scripted_server/handler.h"
+#include "tests/minigames/taixiu/taixiu_window_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 namespace minigames::taixiu::test {
 namespace {
-
-using testsupport::ShellTestWorld;
-using Write = std::function<void(protocol::OutPacket&)>;
-
-struct Entry {
-    const char* phase = "bet";
-    int seconds = 40;
-    qint64 ownTai = 0;
-    qint64 ownXiu = 0;
-    qint32 session = 12345;
-};
-
-Write enterFields(Entry e)
-{
-    return [e](protocol::OutPacket& p) {
-        p.WriteString(QString::fromLatin1(e.phase));
-        p.WriteByte(e.seconds);
-        p.WriteInt(7);
-        p.WriteInt(1234);
-        p.WriteLong(1'500'000);
-        p.WriteLong(980'000);
-        p.WriteLong(e.ownTai);
-        p.WriteLong(e.ownXiu);
-        p.WriteByte(2);
-        p.WriteByte(0);
-        p.WriteByte(1);
-        p.WriteInt(e.session);
-    };
-}
-
-class TaiXiuWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_saved = entry::GameCatalog::instance().rows();
-        registerShellWindows();
-        m_world = std::make_unique<ShellTestWorld>();
-        m_world->startShell(3);
-        ASSERT_TRUE(m_world->connect());
-        replyToEnter({});
-        m_world->server().on(ShellTestWorld::codeOf("TAIXIU.EXIT"),
-                             testsupport::replyWith(ShellTestWorld::reply("TAIXIU.EXIT")));
-    }
-    void TearDown() override
-    {
-        m_world.reset();
-        entry::GameCatalog::instance().clear();
-        for (entry::GameRow& row : m_saved)
-            entry::GameCatalog::instance().add(std::move(row));
-    }
-
-    void replyToEnter(Entry e)
-    {
-        m_world->server().on(ShellTestWorld::codeOf("TAIXIU.ENTER"),
-                             testsupport::replyWith(ShellTestWorld::reply("TAIXIU.ENTER", enterFields(e))));
-    }
-    engine::Node* window() { return m_world->shell().loadingGojList[27]; }
-    TXControl* control() { return window()->getComponent<TXControl>(); }
-    QString text(const char* name)
-    {
-        engine::Node* n = window()->findChild(QString::fromLatin1(name));
-        if (!n)
-            n = window()->find(QStringLiteral("Result/") + QString::fromLatin1(name));
-        engine::Text* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->shownText() : QStringLiteral("<none>");
-    }
-    bool shown(const char* name)
-    {
-        engine::Node* n = window()->findChild(QString::fromLatin1(name));
-        return n && n->activeInHierarchy();
-    }
-    // Opens the window and waits for the entry reply to show its session.
-    void open(const QString& session = QStringLiteral("#12345"))
-    {
-        m_world->server().clearReceivedFrames();
-        ASSERT_TRUE(entry::WindowOpeners::instance()->open(QStringLiteral("taixiu")));
-        ASSERT_TRUE(m_world->stepUntil([&] { return window()->activeInHierarchy(); }));
-        ASSERT_TRUE(m_world->stepUntil([&] { return text("Session") == session; }));
-    }
-    void close()
-    {
-        control()->Close();
-        EXPECT_EQ(lastingRoundHandlers(), 0) << "gone as the window starts to shrink";
-        m_world->step(TXControl::kCloseSeconds + 0.1);
-    }
-    // Pushes a round message and waits until `done` holds.
-    void pushUntil(const char* command, const Write& write, const std::function<bool()>& done)
-    {
-        m_world->push(command, write);
-        ASSERT_TRUE(m_world->stepUntil(done)) << command;
-    }
-    static bool lasting(const char* command)
-    {
-        const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
-        return tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(QString::fromLatin1(command))));
-    }
-    static int lastingRoundHandlers()
-    {
-        int n = 0;
-        for (const char* command : kRoundCommands)
-            n += lasting(command) ? 1 : 0;
-        return n;
-    }
-
-    std::unique_ptr<ShellTestWorld> m_world;
-
-private:
-    std::vector<entry::GameRow> m_saved;
-};
 
 TEST_F(TaiXiuWindow, TheEntryReplyShowsTheRoundAsItStands)
 {
@@ -191,7 +62,9 @@ TEST_F(TaiXiuWindow, EachRoundMessageShowsItsPhase)
               [](auto& p) { p.WriteByte(0); p.WriteByte(6); p.WriteByte(5); p.WriteByte(2); p.WriteByte(0); p.WriteInt(10); },
               [&] { return shown("Result"); });
     EXPECT_EQ(text("Caption"), QString());
-    EXPECT_EQ(text("Total"), QStringLiteral("13 TÀI"));
+    // The dice show a moment after the result.
+    ASSERT_TRUE(m_world->stepUntil([&] { return window()->find(u"Result/Revealed")->activeInHierarchy(); }));
+    EXPECT_EQ(text("Total"), QStringLiteral("13\nđiểm"));
     EXPECT_FALSE(shown("Countdown"));
 }
 
@@ -288,7 +161,8 @@ TEST_F(TaiXiuWindow, EachPhaseLaysOutClean)
                 p.WriteByte(0); p.WriteInt(1'234); p.WriteInt(56'789); p.WriteLong(1'234'567'890); p.WriteLong(987'654'321);
             });
         pushUntil(s.command, s.write, [&] { return text("Caption") == QString::fromUtf8(s.caption); });
-        m_world->step(0.1);
+        // The result's dice are drawn a moment after it.
+        m_world->step(QByteArrayView(s.command) == "TAIXIU.SHOW_RESULT" ? TaiXiuResult::kRevealSeconds + 0.1 : 0.1);
         EXPECT_LAYOUT_CLEAN(m_world->engine(), testsupport::screenRules(), s.name);
     }
 }

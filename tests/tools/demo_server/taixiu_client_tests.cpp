@@ -11,6 +11,10 @@
 #include "entry/game_catalog.h"
 #include "entry/openers/window_openers.h"
 #include "entry/shell.h"
+#include "entry/shell_layout.h"
+#include "lobby/lasting_handlers.h"
+#include "minigames/taixiu/amount_keys.h"
+#include "core/services/money_format.h"
 #include "minigames/taixiu/taixiu_feed.h"
 #include "minigames/taixiu/taixiu_messages.h"
 #include "minigames/taixiu/taixiu_window.h"
@@ -95,6 +99,95 @@ TEST(TaiXiuDemo, TheWindowFollowsRoundsAndComesBackMidRound)
         EXPECT_TRUE(QStringList({"prepare", "bet", "sellGate", "showResult"}).contains(control->phase()))
             << control->phase().toStdString();
         EXPECT_EQ(lastingRoundHandlers(), int(std::size(minigames::taixiu::kRoundCommands)));
+    }
+    entry::GameCatalog::instance().clear();
+    for (const entry::GameRow& row : saved)
+        entry::GameCatalog::instance().add(entry::GameRow(row));
+}
+
+} // namespace
+} // namespace demo
+
+namespace demo {
+namespace {
+
+// A player at the demo: a bet on Tài each round, its part given back at the balancing, until a
+// round is won; the notes and the window's balance as the ledger has them.
+TEST(TaiXiuDemo, APlayerBetsIsRefundedInPartAndIsPaid)
+{
+    const std::vector<entry::GameRow> saved = entry::GameCatalog::instance().rows();
+    {
+        using namespace minigames::taixiu;
+        minigames::registerShellWindows();
+        testsupport::ShellTestWorld world;
+        world.startShell(3);
+        auto demoWorld = std::make_shared<DemoWorld>(TableSettings{.seed = 2, .pace = Pace::Fast, .roundSecondMs = 60});
+        addAllRules(world.server(), demoWorld);
+        ASSERT_TRUE(world.connect());
+        lobby::LastingHandlers::registerLobbyHandlers();
+        services::AppState& state = services::AppState::instance();
+        state.isLoggedIn = true;
+        const auto ledger = [&] { return demoWorld->ledger().open(kDemoPlayerName, kDemoOpeningChips); };
+        state.chipBalance = ledger();
+
+        engine::Node* window = world.shell().loadingGojList[27];
+        ASSERT_TRUE(entry::WindowOpeners::instance()->open(QStringLiteral("taixiu")));
+        ASSERT_TRUE(world.stepUntil([&] { return window->activeInHierarchy(); }));
+        TXControl* control = window->getComponent<TXControl>();
+        TaiXiuFeed* feed = TaiXiuFeed::instance();
+        std::optional<ShowResult> result;
+        std::optional<qint32> divided;
+        const TaiXiuFeed::Token token = feed->subscribe(nullptr, [&](const RoundMessage& m) {
+            if (const auto* r = std::get_if<ShowResult>(&m))
+                result = *r;
+            if (const auto* d = std::get_if<DivideChip>(&m))
+                divided = d->amount;
+        });
+        const auto note = [&] { return shown(window->find(u"Note"), "NoteText"); };
+        const auto balanceIsTheLedgers = [&] { return control->balance() == ledger() && state.chipBalance == ledger(); };
+
+        constexpr qint64 kStake = 500'000;
+        bool won = false;
+        for (int round = 0; round < 8 && !won; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(world.stepUntil([&] { return control->phase() == u"bet" && control->secondsLeft() >= 8; }, 10000));
+            result.reset();
+            divided.reset();
+            const qint64 before = ledger();
+            control->OpenVirtualKeyBoard(keys::kOpenTai);
+            control->OpenVirtualKeyBoard(keys::kFixedPad);
+            control->OpenVirtualKeyBoard(int(kStake));
+            control->OpenVirtualKeyBoard(keys::kConfirm);
+            ASSERT_TRUE(world.stepUntil([&] { return control->ownBet(kTai) == kStake; }))
+                << world.shell().layout().errorText->shownText().toStdString() << " / "
+                << world.receivedCommands({QStringLiteral("TAIXIU.BET")}).size() << " / " << control->balance();
+            ASSERT_TRUE(world.stepUntil(balanceIsTheLedgers));
+            EXPECT_EQ(ledger(), before - kStake);
+
+            // The bots' gate is far smaller: part of the stake comes back.
+            ASSERT_TRUE(world.stepUntil([&] { return note().startsWith(u"Trả lại"); }, 5000));
+            const qint64 remaining = control->ownBet(kTai);
+            EXPECT_GT(remaining, 0);
+            EXPECT_LT(remaining, kStake);
+            EXPECT_EQ(note(), QStringLiteral("Trả lại ") + Utils::FormatMoney(kStake - remaining, false)
+                                  + QStringLiteral(" GOLD\ncửa TÀI"));
+            EXPECT_EQ(shown(window, "OwnTai"), Utils::FormatMoney(remaining, false));
+            ASSERT_TRUE(world.stepUntil(balanceIsTheLedgers));
+            EXPECT_EQ(ledger(), before - remaining);
+
+            ASSERT_TRUE(world.stepUntil([&] { return divided.has_value() && result.has_value(); }, 5000));
+            won = result->gate == kTai;
+            const QString payout = won ? QStringLiteral("+ ") + Utils::FormatMoney(remaining, false)
+                                       : QStringLiteral("- ") + Utils::FormatMoney(remaining, false);
+            ASSERT_TRUE(world.stepUntil([&] { return note() == payout; }));
+            ASSERT_TRUE(world.stepUntil(balanceIsTheLedgers));
+            EXPECT_EQ(ledger(), won ? before + remaining : before - remaining);
+            // The count ends on the ledger's figure.
+            world.step(minigames::WindowBalance::kCountSeconds);
+            EXPECT_EQ(shown(window, "Balance"), Utils::FormatMoney(ledger(), false));
+        }
+        EXPECT_TRUE(won) << "no round on Tài was won";
+        feed->unsubscribe(token);
     }
     entry::GameCatalog::instance().clear();
     for (const entry::GameRow& row : saved)

@@ -1,18 +1,12 @@
 // The Tiến lên table's board controller against the demo server speaking its reading, at
 // instant pace: the client sorts its hand by the server, plays a whole match through its own
 // buttons, shows the result the ledger holds, and leaves.
-#include "core/net/game_socket.h"
-#include "core/net/handler_tables.h"
-#include "core/net/server_connection.h"
-#include "core/protocol/command_key.h"
-#include "core/protocol/out_packet.h"
-#include "core/services/app_state.h"
 #include "engine/node.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/board_manager.h"
 #include "games/cards/tlmn/card_control.h"
 #include "games/cards/tlmn/tlmn_rules.h"
-#include "tests/support/shell_test_world.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 
@@ -60,22 +54,13 @@ TEST_P(TlmnBoardClientMatch, TheBoardControllerPlaysAWholeMatchInItsReading)
 {
     const ClientCase c = GetParam();
     testsupport::ShellTestWorld world;
-    world.engine().scenes().registerScene(QStringLiteral("TLMN"),
-                                          [](engine::Node& root) { games::cards::tlmn::buildBoardScene(root); });
-    world.startShell();
     TableSettings settings{c.seed, Pace::Instant, 1, c.bots};
     settings.tlmnReading = TlmnReading::Board;
     auto demoWorld = std::make_shared<DemoWorld>(settings);
-    addAllRules(world.server(), demoWorld);
-    ASSERT_TRUE(world.connect());
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.myUserId = 1001;
-    state.chipBalance = kDemoOpeningChips;
-    state.currentGameKey = QStringLiteral("1");
-    state.currentTableBet = QStringLiteral("100");
-    world.loadScene(QStringLiteral("TLMN"));
+    ASSERT_TRUE(testsupport::openDemoTable(
+        world, demoWorld,
+        {QStringLiteral("TLMN"), [](engine::Node& root) { games::cards::tlmn::buildBoardScene(root); },
+         QStringLiteral("1")}));
     BoardManager* table = BoardManager::instance();
     ASSERT_NE(table, nullptr);
 
@@ -144,13 +129,7 @@ TEST_P(TlmnBoardClientMatch, TheBoardControllerPlaysAWholeMatchInItsReading)
 
     // After the match the leave button leaves at once, taking every lasting handler along.
     const QStringList commands = table->handlers().commands();
-    const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
-    const auto held = [&] {
-        int n = 0;
-        for (const QString& command : commands)
-            n += tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(command)));
-        return n;
-    };
+    const auto held = [&] { return testsupport::lastingHandlersHeld(commands); };
     EXPECT_EQ(held(), commands.size());
     table->showNoti();
     EXPECT_TRUE(world.stepUntil([&] { return held() == 0; })) << held() << " handlers left";

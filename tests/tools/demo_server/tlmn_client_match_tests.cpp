@@ -1,19 +1,13 @@
 // The real Tiến lên table against the demo server at instant pace: the client plays a whole
 // match through its own buttons, until the server has settled it and the hand is empty (played
 // out or laid open).
-#include "core/net/game_socket.h"
-#include "core/net/handler_tables.h"
-#include "core/net/server_connection.h"
-#include "core/protocol/command_key.h"
-#include "core/protocol/out_packet.h"
-#include "core/services/app_state.h"
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
 #include "games/cards/tlmn/tlmn_scene.h"
 #include "games/table/match_result.h"
 #include "games/table/seat_view.h"
-#include "tests/support/shell_test_world.h"
+#include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 
@@ -44,20 +38,11 @@ TEST_P(TlmnClientMatch, TheClientPlaysAWholeMatchThroughItsButtons)
 {
     const ClientCase c = GetParam();
     testsupport::ShellTestWorld world;
-    world.engine().scenes().registerScene(QStringLiteral("TLMN"),
-                                          [](engine::Node& root) { games::cards::tlmn::buildTlmnScene(root); });
-    world.startShell();
     auto demoWorld = std::make_shared<DemoWorld>(TableSettings{c.seed, Pace::Instant, 1, c.bots});
-    addAllRules(world.server(), demoWorld);
-    ASSERT_TRUE(world.connect());
-    services::AppState& state = services::AppState::instance();
-    state.isLoggedIn = true;
-    state.myName = QStringLiteral("demo");
-    state.myUserId = 1001;
-    state.chipBalance = kDemoOpeningChips;
-    state.currentGameKey = QStringLiteral("1");
-    state.currentTableBet = QStringLiteral("100");
-    world.loadScene(QStringLiteral("TLMN"));
+    ASSERT_TRUE(testsupport::openDemoTable(
+        world, demoWorld,
+        {QStringLiteral("TLMN"), [](engine::Node& root) { games::cards::tlmn::buildTlmnScene(root); },
+         QStringLiteral("1")}));
     ASSERT_NE(TLMNControler::instance(), nullptr);
 
     const auto settled = [&] {
@@ -109,13 +94,7 @@ TEST_P(TlmnClientMatch, TheClientPlaysAWholeMatchThroughItsButtons)
     // Leaving once the match is over takes every lasting handler the table added with it.
     const QStringList commands = table->handlers().commands();
     ASSERT_FALSE(commands.isEmpty());
-    const net::HandlerTables& tables = net::ServerConnection::Current()->GetSocket().Tables();
-    const auto held = [&] {
-        int n = 0;
-        for (const QString& command : commands)
-            n += tables.HasLasting(protocol::CommandKey(protocol::OutPacket::HeaderOnly(command)));
-        return n;
-    };
+    const auto held = [&] { return testsupport::lastingHandlersHeld(commands); };
     EXPECT_EQ(held(), commands.size());
     world.step(1.5); // the match-end flight is over: no match runs
     table->showNoti();

@@ -5,8 +5,6 @@
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <iterator>
 
@@ -20,15 +18,8 @@ constexpr int kNamedBots = int(std::size(kBotNames));
 
 TableRoom::TableRoom(const RoomSetup& setup, int maxBots)
     : m_server(setup.server), m_clientId(setup.clientId), m_bet(setup.bet), m_settings(setup.settings),
-      m_ledger(setup.ledger), m_random(setup.seed), m_timer(std::make_unique<QTimer>())
+      m_ledger(setup.ledger), m_random(setup.seed)
 {
-    m_timer->setSingleShot(true);
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-        auto step = std::move(m_next);
-        m_next = {};
-        if (step)
-            step();
-    });
     const int bots = std::clamp(m_settings.bots, 1, std::clamp(maxBots, 1, kNamedBots));
     m_mySlot = int(m_random() % unsigned(bots + 1));
     int botIndex = 0;
@@ -80,20 +71,17 @@ void TableRoom::reply(quint16 code, const std::optional<std::string>& error) con
 
 void TableRoom::after(int ms, std::function<void()> step)
 {
-    m_timer->stop();
     if (instant()) {
-        m_next = {};
+        m_timer.cancel();
         step();
         return;
     }
-    m_next = std::move(step);
-    m_timer->start(ms);
+    m_timer.after(ms, std::move(step));
 }
 
 void TableRoom::cancelStep()
 {
-    m_timer->stop();
-    m_next = {};
+    m_timer.cancel();
 }
 
 bool TableRoom::mayPlayAnother(int played, bool betFree) const

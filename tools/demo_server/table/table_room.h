@@ -5,6 +5,7 @@
 // the room's pace. A game's room derives from it and adds its match. Lives on the server thread.
 
 #include "tools/demo_server/demo_world.h"
+#include "tools/demo_server/table/room_timer.h"
 #include "tools/demo_server/table/table_frames.h"
 
 #include <QByteArray>
@@ -15,8 +16,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-class QTimer;
 
 namespace testsupport {
 class ScriptedServer;
@@ -91,6 +90,10 @@ public:
     const std::vector<RoomSeat>& seats() const { return m_seats; }
     const TableSettings& settings() const { return m_settings; }
 
+    // What a player says at the table ("BROADCAST") goes to everyone seated who reads: the
+    // room's one connection, the bots reading nothing.
+    void relayToTable(const QByteArray& frame) const { send(frame); }
+
 protected:
     virtual void onBegin() = 0;
 
@@ -139,8 +142,7 @@ private:
     int m_mySlot = 0;
     int m_ownerSlot = 0;
     bool m_begun = false;
-    std::unique_ptr<QTimer> m_timer;
-    std::function<void()> m_next;
+    RoomTimer m_timer;
 };
 
 } // namespace demo

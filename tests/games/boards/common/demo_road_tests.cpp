@@ -7,6 +7,8 @@
 #include "engine/node.h"
 #include "engine/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "entry/chat/chat_box.h"
+#include "entry/shell.h"
 #include "games/boards/common/stand_in_table.h"
 #include "games/boards/common/wait_room.h"
 #include "lobby/game_entry/download.h"
@@ -14,6 +16,7 @@
 #include "tools/demo_server/demo_rules.h"
 #include "tools/demo_server/demo_world.h"
 #include "tests/qt_print.h"
+#include "tests/support/demo_chat.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,31 @@ TEST_P(DemoRoad, FromTheTileToTablesAndBackToTheLobby)
     room->layout().backButton->invoke();
     ASSERT_TRUE(world.stepUntil([&] { return world.shownScene() == u"Lobby"; }));
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+// The chess table's own chat button is its one way into the chat, and what is said there comes
+// back to the chat list: the lobby's floating shortcut steps aside while the table shows and is
+// up again in the wait room.
+TEST_P(DemoRoad, TheTablesChatButtonIsItsOneChatOpener)
+{
+    auto* tiles = world.engine().root().findChild(u"Lobby")->getComponent<lobby::GameEntry>();
+    ASSERT_TRUE(tiles);
+    tiles->enterZone(QString::fromLatin1(GetParam().zoneKey));
+    ChessControll* room = waitRoomWithTables();
+    ASSERT_TRUE(room);
+    engine::Node* shortcut = world.shell().loadingGojList[entry::ChatBox::kShortcutSlot];
+    ASSERT_NE(shortcut, nullptr);
+    shortcut->setActive(true);
+
+    room->chessQuickPlay();
+    ASSERT_TRUE(atTable(GetParam().tableScene));
+    EXPECT_FALSE(shortcut->activeInHierarchy());
+    // What the player says there comes back from the table to the chat list.
+    ASSERT_TRUE(testsupport::sayAtTable(world, QStringLiteral("Chào bạn"), QStringLiteral("TableChat")));
+    EXPECT_TRUE(testsupport::chatListShows(world, QString::fromLatin1(demo::kDemoPlayerName) + QStringLiteral(": Chào bạn")));
+    back();
+    ASSERT_TRUE(waitRoomWithTables());
+    EXPECT_TRUE(shortcut->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, DemoRoad,

@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "games/cards/chan/chan_controller.h"
 #include "games/table/match_result.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
@@ -66,6 +67,20 @@ TEST_P(ChanDemo, TwoWholeMatchesEndAsTheLedgerSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChanDemo, ::testing::Values(DemoCase{1, 3}, DemoCase{4, 1}, DemoCase{7, 2}));
+
+// What the player types at the table comes back from the demo's table to the chat list and
+// the player's seat; the bar's chat button is the table's one chat opener.
+TEST(ChanDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    ChanWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("chan"), QStringLiteral("CHẮN")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    ChanController* table = testsupport::waitForTable<ChanController>(world, QStringLiteral("Chan"), &ChanController::instance,
+                                                 [](ChanController& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
+}
 
 } // namespace
 } // namespace games::cards::chan::test

@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "games/cards/maubinh/maubinh_controller.h"
 #include "games/cards/maubinh/maubinh_rules.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
@@ -79,6 +80,20 @@ TEST(MaubinhDemo, AWholeMatchFromTheBetButtonToTheResult)
     EXPECT_FALSE(table->comparing());
     EXPECT_TRUE(table->bandCards(0, 0).empty());
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+// What the player types at the table comes back from the demo's table to the chat list and
+// the player's seat; the bar's chat button is the table's one chat opener.
+TEST(MaubinhDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    MaubinhWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("maubinh"), QStringLiteral("MẬU BINH")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    MauBinhController* table = testsupport::waitForTable<MauBinhController>(world, QStringLiteral("MauBinh"), &MauBinhController::instance,
+                                                 [](MauBinhController& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "games/cards/phom/phom_controller.h"
 #include "games/cards/phom/phom_rules.h"
 #include "games/table/match_result.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
@@ -217,6 +218,20 @@ TEST(PhomDemo, WholeMatchesFromTheBetButtonToTheResultSettleAsTheLedgerSays)
     EXPECT_GT(total.discards, 0);
     EXPECT_GT(total.lays, 0);
     EXPECT_GT(total.sends, 0);
+}
+
+// What the player types at the table comes back from the demo's table to the chat list and
+// the player's seat; the bar's chat button is the table's one chat opener.
+TEST(PhomDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    PhomWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("0"), QStringLiteral("PHỎM")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    PhomController* table = testsupport::waitForTable<PhomController>(world, QStringLiteral("Phom"), &PhomController::instance,
+                                                 [](PhomController& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tools/demo_server/demo_world.h"
 
@@ -65,6 +66,24 @@ TEST(TlmnDemo, AWholeMatchFromTheBetButtonToTheResult)
         return false;
     }, 20000)) << "turns played: " << turns;
     EXPECT_GT(turns, 0);
+    EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
+}
+
+// What the player types at the table goes to the demo's table and comes back: a line in the chat
+// list and the bubble at the player's seat. The table's chat button is its one way into the
+// chat: the lobby's floating shortcut stays aside while the table shows.
+TEST(TlmnDemo, TableChatShowsInTheListAndAtTheSeat)
+{
+    TlmnWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{7, demo::Pace::Normal, 1, 3});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld,
+                                                 {QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    TLMNControler* table = testsupport::waitForTable<TLMNControler>(
+        world, QStringLiteral("TLMN"), &TLMNControler::instance,
+        [](TLMNControler& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
     EXPECT_TRUE(world.server().failures().isEmpty()) << world.server().failures().join('\n').toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "games/cards/xidach/xidach_controller.h"
 #include "games/cards/xidach/xidach_rules.h"
 #include "games/table/match_result.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
@@ -114,6 +115,20 @@ TEST_P(XiDachDemo, AWholeMatchFromTheBetButtonToTheResultMatchesTheLedger)
 INSTANTIATE_TEST_SUITE_P(Seeds, XiDachDemo,
                          ::testing::Values(DemoCase{1, 3, false}, DemoCase{6, 5, false}, DemoCase{9, 2, false},
                                            DemoCase{2, 3, true}, DemoCase{8, 5, true}));
+
+// What the player types at the table comes back from the demo's table to the chat list and
+// the player's seat; the bar's chat button is the table's one chat opener.
+TEST(XiDachDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    XiDachWorld world;
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, {QStringLiteral("blackjack"), QStringLiteral("XÌ DZÁCH")}));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    XiDachController* table = testsupport::waitForTable<XiDachController>(world, QStringLiteral("XiDach"), &XiDachController::instance,
+                                                 [](XiDachController& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
+}
 
 } // namespace
 } // namespace games::cards::xidach::test

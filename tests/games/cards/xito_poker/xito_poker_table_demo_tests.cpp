@@ -10,6 +10,7 @@
 #include "games/cards/xito_poker/xito_poker_controller.h"
 #include "games/table/match_result.h"
 #include "games/table/seat_view.h"
+#include "tests/support/demo_chat.h"
 #include "tests/support/demo_match.h"
 #include "tests/support/node_checks.h"
 #include "tools/demo_server/demo_world.h"
@@ -137,6 +138,28 @@ TEST_P(PokerDemo, AWholeHandWithARaiseAFoldAndAShowdownMatchesTheLedger)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PokerDemo,
                          ::testing::Values(DemoCase{Twin::XiTo, 3, 4}, DemoCase{Twin::Poker, 3, 5}));
+
+// What the player types at either poker table comes back from the demo's table to the chat
+// list and the player's seat; the bar's chat button is the table's one chat opener.
+class PokerDemoChat : public ::testing::TestWithParam<Twin> {};
+
+TEST_P(PokerDemoChat, TableChatShowsInTheListAndAtTheSeat)
+{
+    const TwinFacts& facts = factsOf(GetParam());
+    PokerWorld world(GetParam());
+    auto demoWorld = std::make_shared<demo::DemoWorld>(demo::TableSettings{3, demo::Pace::Normal, 1, 1});
+    testsupport::DemoEntry entry{QString::fromLatin1(facts.gameKey), QString::fromUtf8(facts.title)};
+    entry.lobbyHandlers = true;
+    ASSERT_TRUE(testsupport::pressFirstBetButton(world, demoWorld, entry));
+    ASSERT_NE(testsupport::raiseChatShortcut(world), nullptr);
+    XiToPokerController* table = testsupport::waitForTable<XiToPokerController>(
+        world, QString::fromLatin1(facts.scene), &XiToPokerController::live,
+        [](XiToPokerController& t) { return t.board().map().seated(); });
+    ASSERT_NE(table, nullptr);
+    testsupport::expectTableChat(world, table->board());
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, PokerDemoChat, ::testing::Values(Twin::XiTo, Twin::Poker));
 
 } // namespace
 } // namespace games::cards::xito_poker::test
