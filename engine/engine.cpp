@@ -101,12 +101,8 @@ void Engine::step(double dt)
     m_clock.advance(dt);
     const double delta = m_clock.deltaTime();
 
-    // The list of live components is walked afresh only when a component or the tree changed.
-    if (m_liveBuiltAt != g_liveVersion || m_liveBuiltAt == 0) {
-        m_live = liveComponents();
-        m_liveBuiltAt = g_liveVersion;
-    }
-    const std::vector<Weak<Component>>& components = m_live; // only this function changes it
+    const auto components = liveComponents();
+    const std::uint64_t builtAt = g_liveVersion;
     for (const auto& weak : components) {
         Component* c = weak.get();
         if (c && c->m_live && !c->m_started) {
@@ -133,11 +129,13 @@ void Engine::step(double dt)
     m_routines.stepFrame();
     m_tweens.step();
 
-    if (g_liveVersion != m_liveBuiltAt) {
-        m_live = liveComponents();
-        m_liveBuiltAt = g_liveVersion;
+    std::vector<Weak<Component>> rebuilt;
+    const auto* late = &components;
+    if (g_liveVersion != builtAt) {
+        rebuilt = liveComponents();
+        late = &rebuilt;
     }
-    for (const auto& weak : m_live) {
+    for (const auto& weak : *late) {
         Component* c = weak.get();
         if (c && c->m_live && c->m_started)
             guarded("late update", [c, delta] { c->lateUpdate(delta); });

@@ -80,8 +80,6 @@ private:
     DelayedCalls m_delays{m_clock};
     TweenRunner m_tweens{m_clock};
     std::unique_ptr<Input> m_input;
-    std::vector<Weak<Component>> m_live; // as of m_liveBuiltAt
-    std::uint64_t m_liveBuiltAt = 0;
     std::vector<Weak<Node>> m_pendingNodes;
     std::vector<Weak<Component>> m_pendingComponents;
     struct FrameCallback {
