@@ -38,6 +38,8 @@ bool SceneManager::load(const QString& name)
         return false;
     }
     m_pending = name;
+    m_lastAsked = name;
+    ++m_loadsAsked;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,10 @@ public:
     bool load(const QString& name);
     const QString& activeScene() const { return m_active; }
     const QString& pendingScene() const { return m_pending; }
+    // How many loads were asked for so far, and the scene of the last: a load of the scene
+    // already shown still builds it anew.
+    std::uint64_t loadsAsked() const { return m_loadsAsked; }
+    const QString& lastAsked() const { return m_lastAsked; }
     void setLoadedListener(LoadedListener listener) { m_loaded = std::move(listener); }
     // How many scenes have been built so far.
     std::uint64_t loadCount() const { return m_loads; }
@@ -36,6 +41,8 @@ private:
     std::map<QString, Builder> m_builders;
     QString m_active;
     QString m_pending;
+    QString m_lastAsked;
+    std::uint64_t m_loadsAsked = 0;
     LoadedListener m_loaded;
     std::uint64_t m_loads = 0;
 };

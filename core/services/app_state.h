@@ -94,6 +94,7 @@ public:
     QString chessMode;                 // "play" or "replay"
     QString chessReviewGameKey;
     std::int64_t chessReviewMatchId = 0; // -1 after a reset
+    QString nextScene;                   // what the transition scene "ReviewMatchScene" opens
 
     // --- pot data: the last pot message handed to each game's event, read on by its listeners ---
     std::optional<protocol::InPacket> slotPotPacket;

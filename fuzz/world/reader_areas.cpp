@@ -11,6 +11,7 @@ std::span<const ReaderArea> readerAreas()
         lobbyArea(),
         tableListArea(),
         chessRoomArea(),
+        taiXiuArea(),
         // The table games are areas of their own, one open at a time: table_areas.h.
     };
     return areas;

@@ -53,5 +53,6 @@ const ReaderArea& shellArea();
 const ReaderArea& lobbyArea();
 const ReaderArea& tableListArea();
 const ReaderArea& chessRoomArea();
+const ReaderArea& taiXiuArea();
 
 } // namespace fuzzworld

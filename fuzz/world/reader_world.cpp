@@ -20,9 +20,12 @@
 #include "fuzz/world/reader_areas.h"
 #include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
+#include "games/boards/common/chess_table.h"
 #include "games/table/table_controller.h"
 #include "lobby/placeholder_game_scene.h"
 #include "lobby/tablelist/table_games.h"
+#include "minigames/windows/mini_game_windows.h"
+#include "payment/settings/payment_windows.h"
 #include "platform/doubles/fixed_data_folder.h"
 #include "platform/doubles/fixed_device_info.h"
 #include "platform/doubles/memory_credential_store.h"
@@ -171,6 +174,12 @@ void ReaderWorld::build()
     m_dispatcher = std::make_unique<net::FrameDispatcher>(
         std::shared_ptr<net::HandlerTables>(std::shared_ptr<net::HandlerTables>(), &tables()), socket.State());
 
+    // The games, and the windows that open from the shell (the mini games, the payment panels),
+    // as the app registers them before its shell starts: the shell builds a window for each
+    // game that has one.
+    app::registerGames();
+    minigames::registerShellWindows();
+    payment::registerShellWindows();
     m_engine.scenes().registerScene(QStringLiteral("Main"), [](engine::Node& root) {
         root.createChild(QStringLiteral("Main"));
         entry::LoadingControl::create(root);
@@ -183,7 +192,6 @@ void ReaderWorld::build()
     // From here on the scenes are names only: every screen lives on a node of its own that
     // survives loads, loading "Main" again builds no second shell, and a frame that sends the
     // client to a table or a game shows as the scene it loaded.
-    app::registerGames();
     QStringList scenes = lobby::tablelist::tableSceneNames() + lobby::PlaceholderGame::sceneNames();
     scenes << QStringLiteral("Main") << QStringLiteral("Lobby") << QStringLiteral("TableList");
     for (const QString& name : scenes)
@@ -195,21 +203,27 @@ void ReaderWorld::build()
     step(1.5);
     m_replies.keepWaiting(tables());
 
+    // The scenes the asks sent the client on to: the screens that sent it are left behind.
+    QStringList sentTo;
     for (const ReaderArea& area : readerAreas()) {
         for (const Requester& r : area.requesters) {
             if (!r.ask)
                 continue;
-            m_replies.addRequester(r, area.leavesFor ? &area : nullptr);
+            m_replies.addRequester(r, &area);
+            const std::uint64_t loadsBefore = m_engine.scenes().loadsAsked();
             r.ask(*this);
+            if (m_engine.scenes().loadsAsked() != loadsBefore)
+                sentTo << m_engine.scenes().lastAsked();
             if (tables().WaitingOneShots(keyOf(r.command)) == 0)
                 m_silent << QString::fromLatin1(area.name) + u'/' + QString::fromLatin1(r.command);
             m_replies.keepWaiting(tables());
         }
     }
-    // An ask that sent the client on (back to the lobby) left its screen behind.
-    if (const QString requested = m_engine.scenes().pendingScene(); !requested.isEmpty()) {
+    if (!sentTo.isEmpty()) {
         m_engine.scenes().flush();
-        rebuildAreasLeavingFor(requested);
+        sentTo.removeDuplicates();
+        for (const QString& scene : sentTo)
+            rebuildAreasLeavingFor(scene);
         show(QStringLiteral("Lobby"));
     }
     // Each table opens once while the world is made: the singletons a table reaches (its
@@ -284,8 +298,12 @@ bool ReaderWorld::openTable(int index)
     if (index < 0 || index >= int(areas.size()))
         return false;
     const TableArea& area = areas[std::size_t(index)];
-    const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(QString::fromLatin1(area.scene));
-    if (!row || !row->table || !row->table->buildScene)
+    const entry::GameRow* row = tableRowOf(QString::fromLatin1(area.scene));
+    const auto* build = !row ? nullptr
+                        : row->table && row->table->buildScene ? &row->table->buildScene
+                        : row->board && row->board->buildTableScene ? &row->board->buildTableScene
+                                                                   : nullptr;
+    if (!build)
         return false;
     if (area.prepare)
         area.prepare();
@@ -296,7 +314,7 @@ bool ReaderWorld::openTable(int index)
     holder->setKeepOnLoad(true);
     std::vector<std::pair<QString, net::HandlerRef>> sent;
     holder->addComponent<OpeningCatcher>(&tables(), &sent);
-    row->table->buildScene(*holder);
+    (*build)(*holder);
     // A frame of no time: the controller starts, registers its handlers and asks for its state.
     m_opening.step(0);
     holder->setParent(&m_engine.root());
@@ -357,8 +375,21 @@ void ReaderWorld::prepareTable(const FrameProgram& program)
 
 bool ReaderWorld::tableLeft() const
 {
+    if (games::boards::ChessTable* chess = games::boards::ChessTable::instance())
+        return chess->way().leaving();
     const games::table::TableController* live = games::table::TableController::live();
     return !live || live->leaveFlow().leaving();
+}
+
+const entry::GameRow* tableRowOf(const QString& scene)
+{
+    // A card table's row, else the first board game playing at that scene.
+    if (const entry::GameRow* row = entry::GameCatalog::instance().byTableScene(scene))
+        return row;
+    for (const entry::GameRow& row : entry::GameCatalog::instance().rows())
+        if (row.board && row.board->tableScene == scene)
+            return &row;
+    return nullptr;
 }
 
 bool ReaderWorld::intact() const
@@ -400,6 +431,7 @@ void ReaderWorld::run(const FrameProgram& program)
 {
     ++m_inputs;
     show(program.tableListShown ? QStringLiteral("TableList") : QStringLiteral("Lobby"));
+    const std::uint64_t loadsBefore = m_engine.scenes().loadsAsked();
     prepareTable(program);
     bool handled = false;
     for (const FrameStep& s : program.steps) {
@@ -420,8 +452,7 @@ void ReaderWorld::run(const FrameProgram& program)
     // The readers run from the dispatcher's queue; the whole frame (routines, tweens, scene
     // loads) is needed only now and then, and whenever a scene is to change.
     net::Loom::RunQueuedNow();
-    const QString requested = m_engine.scenes().pendingScene();
-    if (++m_inputsSinceFrame >= kInputsPerFrame || !requested.isEmpty()) {
+    if (++m_inputsSinceFrame >= kInputsPerFrame || !m_engine.scenes().pendingScene().isEmpty()) {
         m_inputsSinceFrame = 0;
         m_engine.step(kInputFrameSeconds);
         // What the open table started as it opened (its routines, delays) runs on there.
@@ -430,8 +461,9 @@ void ReaderWorld::run(const FrameProgram& program)
     settle();
     // A frame sent the client on to another scene (the one shown too, as a way back to the lobby
     // does): in the client the screen it left is gone.
-    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown || !requested.isEmpty()) {
-        rebuildAreasLeavingFor(requested.isEmpty() ? loaded : requested);
+    const bool sentOn = m_engine.scenes().loadsAsked() != loadsBefore;
+    if (const QString loaded = m_engine.scenes().activeScene(); loaded != m_shown || sentOn) {
+        rebuildAreasLeavingFor(sentOn ? m_engine.scenes().lastAsked() : loaded);
         closeTable();
     }
     if (m_table >= 0 && tableLeft())

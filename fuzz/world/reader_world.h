@@ -24,6 +24,10 @@ class HandlerTables;
 class ServerConnection;
 }
 
+namespace entry {
+struct GameRow;
+}
+
 namespace fuzzworld {
 
 struct ReaderArea;
@@ -118,5 +122,8 @@ private:
     std::vector<TableKeys> m_tableKeys;
     long long m_tablesOpened = 0;
 };
+
+// The catalog row whose table plays at `scene`: a card table's, else a board game's.
+const entry::GameRow* tableRowOf(const QString& scene);
 
 } // namespace fuzzworld

@@ -146,7 +146,9 @@ bool ReplyVariants::arm(const QByteArray& frame, int variant, net::HandlerTables
         AskCount& c = m_askCounts[v.requester];
         ++c.asks;
         c.answerable += sent;
-        if (const ReaderArea* area = m_areaOf.value(v.requester)) {
+        // A screen that sends the client on is built anew when it is stuck; the shell's panels
+        // live on as they are.
+        if (const ReaderArea* area = m_areaOf.value(v.requester); area && area->leavesFor) {
             int& silent = m_silentAsks[area];
             silent = sent ? 0 : silent + 1;
             if (silent >= kStuckAsks) {

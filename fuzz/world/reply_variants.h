@@ -29,7 +29,8 @@ class ReplyVariants {
 public:
     explicit ReplyVariants(ReaderWorld& world) : m_world(world) {}
 
-    // `area`: the screen's area, when the world may build it anew (null for the shell's).
+    // `area`: the area it belongs to (the world builds a stuck one anew when it sends the
+    // client on to scenes).
     void addRequester(const Requester& requester, const ReaderArea* area);
     // Takes every request waiting in the tables. One with an error handler is one its screen
     // keeps track of (one at a time, a queue behind it): it hears that no reply will come, so
@@ -71,7 +72,7 @@ public:
     long long asks() const { return m_asks; }
     long long answerable() const { return m_answerable; }
     // Requesters that sent their request less than half of the times they were asked, each as
-    // "area/COMMAND sent N of M times" (the area left out for the shell's panels).
+    // "area/COMMAND sent N of M times".
     QStringList unanswerable() const;
     // An area whose requesters were asked kStuckAsks times in a row and sent nothing; each
     // such run is told once.

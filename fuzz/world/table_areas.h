@@ -39,5 +39,6 @@ const TableArea& xitoArea();
 const TableArea& pokerArea();
 const TableArea& chanArea();
 const TableArea& xocdiaArea();
+const TableArea& xiangqiArea();
 
 } // namespace fuzzworld

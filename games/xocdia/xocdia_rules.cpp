@@ -52,6 +52,32 @@ std::int64_t chipValue(int kind, std::int64_t tableBet)
     return tableBet * multiple;
 }
 
+std::vector<std::int64_t> splitIntoChips(std::int64_t amount, std::int64_t tableBet, int most)
+{
+    std::vector<std::int64_t> chips;
+    if (tableBet <= 0 || amount < tableBet)
+        return chips;
+    for (int kind = 3; kind >= 0 && int(chips.size()) < most; --kind) {
+        std::int64_t value = 0;
+        if (__builtin_mul_overflow(tableBet, std::int64_t(kChipMultiples[kind]), &value))
+            continue; // no amount reaches a chip that large
+        while (amount >= value && int(chips.size()) < most) {
+            chips.push_back(value);
+            amount -= value;
+        }
+    }
+    return chips;
+}
+
+std::int64_t timesBet(int multiple, std::int64_t tableBet)
+{
+    std::int64_t amount = 0;
+    if (multiple <= 0 || tableBet <= 0)
+        return 0;
+    return __builtin_mul_overflow(std::int64_t(multiple), tableBet, &amount) ? std::numeric_limits<std::int64_t>::max()
+                                                                              : amount;
+}
+
 History historyOf(const std::vector<int>& results)
 {
     History h;

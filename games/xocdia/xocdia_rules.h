@@ -39,6 +39,11 @@ QString betsText(const std::vector<GateBet>& bets);
 int chipKind(std::int64_t amount, std::int64_t tableBet);
 // multiple × bet, held at the 64-bit limit instead of wrapping.
 std::int64_t chipValue(int kind, std::int64_t tableBet);
+std::int64_t timesBet(int multiple, std::int64_t tableBet);
+
+// The chips an amount is drawn as, largest first: 20, 10, 5 and 1 times the bet, a rest under
+// one bet drawn as none, at most `most` chips. For the pictures only: totals take the amount.
+std::vector<std::int64_t> splitIntoChips(std::int64_t amount, std::int64_t tableBet, int most = 12);
 
 // What the history strip shows of the results in arrival order (values outside 0..4 left
 // out): the latest kStripPlaces - 1 of them, then the marker; the counts take every result.

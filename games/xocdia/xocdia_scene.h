@@ -3,6 +3,7 @@
 #include "games/table/seat_view.h"
 #include "games/xocdia/xocdia_rules.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Node;
+class Slider;
 class Text;
 } // namespace engine
 
@@ -34,7 +36,43 @@ struct XocDiaWidgets {
     std::array<engine::Node*, rules::kGates> gateChips{}; // the chips lying on each gate, under its texts
     std::array<QString, 4> chipPictures; // the chips of 1, 5, 10 and 20 times the bet
 
-    engine::Node* bowl = nullptr;
+    std::array<engine::Image*, rules::kGates> gateLooks{}; // lit when the gate wins
+    QColor gateColour;
+    QColor gateLitColour;
+    // Taken by the table to send the player's bets: "rebet", "betx2", "unbet".
+    std::array<engine::Node*, 3> betButtons{};
+    std::array<engine::Node*, 2> sellButtons{}; // the banker's: sell "CHẴN", sell "LẺ"
+    engine::Node* buyButton = nullptr;
+
+    // Side bets: the button that opens the panel, the panel (a slider of multiples of the bet
+    // and, per seat, its player with a button for each side), the pop-up of an offer received
+    // and, per seat, the label of a side bet with that seat.
+    engine::Node* sideBetButton = nullptr;
+    engine::Node* sideBetPanel = nullptr;
+    engine::Slider* sideBetSlider = nullptr;
+    engine::Text* sideBetAmount = nullptr;
+    engine::Node* sideBetUp = nullptr;
+    engine::Node* sideBetDown = nullptr;
+    engine::Node* sideBetClose = nullptr;
+    struct SideBetRow {
+        engine::Node* row = nullptr;
+        engine::Text* name = nullptr;
+        std::array<engine::Node*, 2> sides{}; // "CHẴN", "LẺ"
+    };
+    std::array<SideBetRow, kSeats> sideBetRows{}; // by seat; 0 and the banker's 3 have none
+    engine::Node* offerPopup = nullptr;
+    engine::Text* offerText = nullptr;
+    engine::Node* offerAccept = nullptr;
+    engine::Node* offerDecline = nullptr;
+    std::array<engine::Text*, kSeats> sideBetLabels{}; // on a pill each
+    engine::Node* bowl = nullptr; // the plate with its coins and its lid, shaken whole
+    engine::Node* coins = nullptr;
+    engine::Node* lid = nullptr;
+    std::array<QString, 2> coinPictures; // the red face, the white one
+    // Per seat: the match's gain or loss (its text, on a pill that shows and pulses with it),
+    // and the mark of the gate bought.
+    std::array<engine::Text*, kSeats> figures{};
+    std::array<engine::Text*, kSeats> boughtTexts{};
     engine::Node* history = nullptr; // the strip; its pictures are made by the table
     std::array<QString, rules::kMarker + 1> historyPictures; // results 0 to 4, then the marker
     engine::Text* evenCount = nullptr;

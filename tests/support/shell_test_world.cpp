@@ -169,6 +169,8 @@ bool ShellTestWorld::roundTrip()
     request.WriteHeader();
     auto answered = std::make_shared<bool>(false);
     engine::Node* owner = m_engine.root().createChild(QStringLiteral("RoundTrip"));
+    // A scene loaded meanwhile (a reply that leaves a screen) must not take the marker's owner.
+    owner->setKeepOnLoad(true);
     connection->request(request.ToBytes(), [answered](protocol::InPacket&) { *answered = true; },
                         {.owner = owner, .track = false});
     const bool done = waitUntil([answered] { return *answered; });

@@ -44,6 +44,9 @@ struct TableSettings {
     // At a table whose owner deals (Xì dách), the player owns it instead of a bot.
     bool playerDeals = false;
     TlmnReading tlmnReading = TlmnReading::Classic;
+    // At the instant pace the Xóc đĩa bets close after this many of the player's betting
+    // requests, and a sale waits for one more (0: neither waits for the player).
+    int xocdiaInstantRequests = 0;
     // How long a second of the round games (Tài xỉu) lasts, in ms; 0: as the pace has it.
     int roundSecondMs = 0;
 };

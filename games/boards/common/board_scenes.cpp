@@ -2,6 +2,7 @@
 
 #include "engine/scene_manager.h"
 #include "entry/game_catalog.h"
+#include "games/boards/common/review_scene.h"
 #include "games/boards/common/stand_in_table.h"
 #include "games/boards/common/wait_room_scene.h"
 
@@ -9,6 +10,8 @@ namespace games::boards {
 
 void registerBoardScenes(engine::SceneManager& scenes)
 {
+    if (!scenes.hasScene(kReviewScene))
+        scenes.registerScene(kReviewScene, buildReviewScene);
     for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
         if (!row.board)
             continue;

@@ -8,15 +8,13 @@
 #include "games/boards/common/board_style.h"
 #include "games/boards/common/invite_list.h"
 #include "games/boards/common/popup_pieces.h"
+#include "games/boards/common/table_popups.h"
 #include "games/table/placeholder_table_scene.h"
 #include "games/table/table_bar.h"
 
 namespace games::boards {
 
 namespace {
-
-constexpr double kInviteWidth = 900;
-constexpr double kInviteHeight = 700;
 
 engine::Text* textOf(engine::Node* node)
 {
@@ -36,73 +34,6 @@ void buildSeatBar(engine::Layout& screen, StandInLayout& l)
                                              look::kButton, 260);
     l.navigation.seatButtons = {l.sitButton->node(), l.standButton->node()};
     table::addTableChat(screen);
-}
-
-void buildLeavePopup(engine::Layout& screen, StandInLayout& l)
-{
-    engine::Layout popup = popup::addPanel(screen, QStringLiteral("LeavePopup"), 820, 380, QStringLiteral("Rời bàn"));
-    l.navigation.chessPopupBack = popup;
-    popup.inside([&](engine::Layout& p) {
-        p.add("Text").pos(0, 20).size(720, 110).text(
-            QStringLiteral("Ván đang diễn ra. Đăng ký rời bàn khi ván kết thúc?"), 28, entry::style::kBody);
-        l.registerLeave = entry::style::addButton(p, QStringLiteral("RegisterLeave"), QStringLiteral("Đăng ký rời"), -170,
-                                                  -120, entry::style::kCancelButton, 280);
-        l.stayButton = entry::style::addButton(p, QStringLiteral("Stay"), QStringLiteral("Ở lại"), 170, -120,
-                                               entry::style::kOkButton, 280);
-    });
-}
-
-void buildNotice(engine::Layout& screen, StandInLayout& l)
-{
-    engine::Layout notice = screen.add("ChessNotice");
-    notice.pos(0, 300).size(620, 64).rect(entry::style::kDim, 32).active(false);
-    l.navigation.chessPopupNotify = notice;
-    engine::Layout text = notice.add("Text");
-    text.stretch().plainText(QString(), 28, Qt::white);
-    l.navigation.chessPopupNotifyText = textOf(text);
-}
-
-void buildInviteRow(engine::Layout& content, StandInLayout& l)
-{
-    engine::Layout row = content.add("InviteRow");
-    row.size(kInviteWidth - 100, 90).rect(look::kTab, 16).active(false);
-    l.chessInviteElement = row;
-    row.inside([](engine::Layout& r) {
-        r.add("Avatar").pos(-350, 0).size(74, 74).rect(entry::style::kPanel, 37).inside([](engine::Layout& a) {
-            a.add("Picture").stretch(4).image(QString());
-        });
-        r.add("Name").pos(-145, 0).size(290, 44).plainText(QString(), 26, entry::style::kBody,
-                                                           Qt::AlignLeft | Qt::AlignVCenter);
-        engine::Layout chips = r.add("Chips");
-        chips.pos(155, 0).size(250, 44).plainText(QString(), 24, look::kBalance, Qt::AlignRight | Qt::AlignVCenter);
-        chips.node()->getComponent<engine::Text>()->setWrap(false);
-        engine::Layout invite = r.add("Invite");
-        invite.pos(340, 0).size(110, 60).rect(entry::style::kOkButton, 14);
-        invite.component<engine::Button>();
-        invite.component<ChessInvitePlayer>();
-        invite.add("Caption").stretch().text(QStringLiteral("Mời"), 26, Qt::white);
-    });
-}
-
-void buildInvitePopup(engine::Layout& screen, StandInLayout& l)
-{
-    engine::Layout popup =
-        popup::addPanel(screen, QStringLiteral("InvitePopup"), kInviteWidth, kInviteHeight, QStringLiteral("Mời chơi"));
-    l.invitePopup = popup;
-    popup.inside([&](engine::Layout& p) {
-        l.closeInvites = popup::addClose(p, kInviteWidth, kInviteHeight);
-        engine::Layout view = p.add("Players");
-        view.pos(0, -40).size(kInviteWidth - 60, kInviteHeight - 160).clip();
-        view.component<engine::ScrollView>()->setHorizontal(false);
-        engine::Layout content = view.add("Content");
-        content.anchor(0.5, 1).pivot(0.5, 1).size(kInviteWidth - 60, 10);
-        auto* list = content.component<engine::ListLayout>();
-        list->setSpacing(10);
-        list->setFitToContent(true);
-        list->setExpandChildren(false);
-        list->setPadding(QMarginsF(0, 10, 0, 10));
-        buildInviteRow(content, l);
-    });
 }
 
 } // namespace
@@ -126,9 +57,14 @@ StandInLayout buildStandInLayout(engine::Node& root, const QString& sceneName)
     l.cancelLeave->node()->setActive(false);
     l.navigation.chessWaitBackButton = {leave, l.cancelLeave->node()};
     buildSeatBar(screen, l);
-    buildNotice(screen, l);
-    buildLeavePopup(screen, l);
-    buildInvitePopup(screen, l);
+    buildNotice(screen, l.navigation, QPointF(0, 300));
+    const LeavePopupParts leavePopup = buildLeavePopup(screen, l.navigation);
+    l.registerLeave = leavePopup.registerLeave;
+    l.stayButton = leavePopup.stay;
+    const InvitePopupParts invites = buildInvitePopup(screen);
+    l.invitePopup = invites.popup;
+    l.chessInviteElement = invites.element;
+    l.closeInvites = invites.close;
     return l;
 }
 

@@ -129,12 +129,14 @@ void TableNavigation::chessChangeClientMode(int mode)
             if (mode != 0) {
                 showSeatButtons(true);
                 showNotice(QStringLiteral("Bạn đã ngồi vào bàn"));
-                return;
+            } else {
+                m_seat.isOwner = false;
+                m_seat.isSeated = false;
+                showSeatButtons(false);
+                showNotice(QStringLiteral("Bạn đã đứng dậy"));
             }
-            m_seat.isOwner = false;
-            m_seat.isSeated = false;
-            showSeatButtons(false);
-            showNotice(QStringLiteral("Bạn đã đứng dậy"));
+            if (m_hooks.seatChanged)
+                m_hooks.seatChanged();
         },
         &m_table);
 }

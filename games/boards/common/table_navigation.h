@@ -55,6 +55,8 @@ public:
         std::function<void()> removeHandlers;
         // The reply to "ENTER_PLACE" of requestEnterPlace.
         std::function<void(protocol::InPacket&)> entered;
+        // After the server took a seat change: the table may hide what the match hides.
+        std::function<void()> seatChanged = {};
     };
 
     TableNavigation(engine::Component& table, NavigationWidgets widgets, Hooks hooks);

@@ -1,6 +1,7 @@
 #include "games/boards/xiangqi/xiangqi_game.h"
 
 #include "entry/game_catalog.h"
+#include "games/boards/xiangqi/xiangqi_scene.h"
 
 namespace games::boards::xiangqi {
 
@@ -17,8 +18,9 @@ void addRow(const char* zoneKey, const char* gameKey, const QString& title, cons
     row.entryWait = {0.5, true};
     row.tile = entry::LobbyTile{tileTitle, mark};
     entry::BoardGameFacts board;
-    // Both play on the xiangqi table, a stand-in until its board is built.
+    // Both play on the xiangqi table.
     board.tableScene = QStringLiteral("TableChessTuongScene");
+    board.buildTableScene = [](engine::Node& root) { buildXiangqiTable(root); };
     board.offersHandicap = offersHandicap;
     row.board = std::move(board);
     entry::GameCatalog::instance().add(std::move(row));

@@ -6,6 +6,8 @@
 #include "fuzz/world/reader_world.h"
 #include "fuzz/world/table_areas.h"
 #include "fuzz/world/table_samples.h"
+#include "core/services/app_state.h"
+#include "games/boards/common/chess_table.h"
 #include "games/table/table_controller.h"
 #include "tests/support/log_catcher.h"
 
@@ -14,13 +16,38 @@
 #include <string_view>
 
 #include <QSet>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace fuzzworld {
 namespace {
 
 using games::table::TableController;
+
+// The live table as these tests see it: a card table's controller, or the chess table.
+struct LiveTable {
+    QString controller;
+    QString gameKey;
+    bool playing = false;
+    int mySlot = -1;
+    int players = 0;
+    QStringList commands;
+};
+
+std::optional<LiveTable> liveTable()
+{
+    if (const TableController* t = TableController::live())
+        return LiveTable{t->setup().controller, t->setup().gameKey, t->isPlaying(), t->board().mySlot(),
+                         t->board().playerCount(), t->handlers().commands()};
+    if (games::boards::ChessTable* c = games::boards::ChessTable::instance()) {
+        const int players = int(c->seats().at(0).taken) + int(c->seats().at(1).taken);
+        return LiveTable{QStringLiteral("ChessTableControll"), services::AppState::instance().currentGameKey,
+                         c->matchRunning(), c->seats().mySlot(), players, c->handlers().commands()};
+    }
+    return std::nullopt;
+}
 
 class TableAreasTest : public ::testing::Test {
 protected:
@@ -53,14 +80,13 @@ TEST_F(TableAreasTest, EveryAreaOpensItsSceneWithItsController)
     ASSERT_FALSE(areas.empty());
     for (int i = 0; i < int(areas.size()); ++i) {
         SCOPED_TRACE(areas[std::size_t(i)].controller);
-        const entry::GameRow* row =
-            entry::GameCatalog::instance().byTableScene(QString::fromLatin1(areas[std::size_t(i)].scene));
+        const entry::GameRow* row = tableRowOf(QString::fromLatin1(areas[std::size_t(i)].scene));
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(world().openTable(i));
-        const TableController* live = TableController::live();
-        ASSERT_NE(live, nullptr);
-        EXPECT_EQ(live->setup().controller, QLatin1String(areas[std::size_t(i)].controller));
-        EXPECT_EQ(live->setup().gameKey, row->gameKey);
+        const std::optional<LiveTable> live = liveTable();
+        ASSERT_TRUE(live.has_value());
+        EXPECT_EQ(live->controller, QLatin1String(areas[std::size_t(i)].controller));
+        EXPECT_EQ(live->gameKey, row->gameKey);
     }
     world().closeTable();
 }
@@ -72,6 +98,12 @@ TEST_F(TableAreasTest, EveryBuiltTableOfTheCatalogHasAnAreaForEachController)
         covered.insert({QString::fromLatin1(area.scene), QString::fromLatin1(area.controller)});
     int built = 0;
     for (const entry::GameRow& row : entry::GameCatalog::instance().rows()) {
+        // A board game's table: one area for its scene.
+        if (row.board && row.board->buildTableScene) {
+            const bool any = std::any_of(covered.begin(), covered.end(),
+                                         [&](const auto& c) { return c.first == row.board->tableScene; });
+            EXPECT_TRUE(any) << "no fuzz area for " << qPrintable(row.board->tableScene);
+        }
         if (!row.table || !row.table->buildScene)
             continue;
         const QString controller = builtController(row);
@@ -95,15 +127,16 @@ TEST_F(TableAreasTest, SamplesSeatThePlayerInAMatchAndEveryPushIsRead)
         testsupport::LogCatcher log;
         ASSERT_TRUE(world().openTable(i));
         world().answerTableOpeners();
-        const TableController* live = TableController::live();
-        ASSERT_NE(live, nullptr);
+        std::optional<LiveTable> live = liveTable();
+        ASSERT_TRUE(live.has_value());
         // A table whose snapshot starts no match is in one from its first "START_MATCH".
-        if (!live->isPlaying() && !area.pushes.empty() && std::string_view(area.pushes.front().command) == "START_MATCH") {
+        if (!live->playing && !area.pushes.empty() && std::string_view(area.pushes.front().command) == "START_MATCH") {
             EXPECT_TRUE(world().push("START_MATCH", area.pushes.front().sample()));
+            live = liveTable();
         }
-        EXPECT_TRUE(live->isPlaying());
-        EXPECT_EQ(live->board().mySlot(), 0);
-        EXPECT_EQ(live->board().playerCount(), 2);
+        EXPECT_TRUE(live->playing);
+        EXPECT_EQ(live->mySlot, 0);
+        EXPECT_EQ(live->players, 2);
         for (const std::span<const Push> list : {area.pushes, tables::sharedPushes()}) {
             for (const Push& p : list) {
                 world().answerTableOpeners();
@@ -127,7 +160,9 @@ TEST_F(TableAreasTest, EveryFrameATableListensToHasASample)
         for (const std::span<const Push> list : {area.pushes, tables::sharedPushes()})
             for (const Push& p : list)
                 sampled.insert(QString::fromLatin1(p.command));
-        for (const QString& command : TableController::live()->handlers().commands())
+        const std::optional<LiveTable> live = liveTable();
+        ASSERT_TRUE(live.has_value());
+        for (const QString& command : live->commands)
             EXPECT_TRUE(sampled.contains(command)) << "no sample of " << qPrintable(command);
     }
     world().closeTable();

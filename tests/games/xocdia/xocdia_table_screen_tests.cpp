@@ -16,6 +16,8 @@
 #include "tests/support/paint_recorder.h"
 #include "tests/support/screen_check.h"
 #include "tools/demo_server/table/table_frames.h"
+#include "tools/demo_server/xocdia/xocdia_bet_frames.h"
+#include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,124 @@ testsupport::LayoutRules xocdiaRules()
     rules.intended.push_back({QStringLiteral("*/Chips/Chip"), QStringLiteral("*/Chips/Chip"), true});
     // A chip value is written on its chip.
     rules.intended.push_back({QStringLiteral("*/ChipValue*/Value"), QStringLiteral("*/ChipValue*")});
+    // The coins lie on the plate; the result and the gate bought are badges on the avatar.
+    rules.intended.push_back({QStringLiteral("*/Bowl/Coins/Coin*"), QStringLiteral("*/Bowl")});
+    rules.intended.push_back({QStringLiteral("*/Seat*/Figure*"), QStringLiteral("*/Seat*")});
+    rules.intended.push_back({QStringLiteral("*/Seat*/Bought*"), QStringLiteral("*/Seat*")});
     return rules;
+}
+
+QByteArray attr(int slot, const char* icon, const QByteArray& content)
+{
+    return frames::playerAttrFrame({slot, icon, content, 0});
+}
+
+// Seven seats at the bets with chips flown in from each of them.
+XocDiaControler* openWithBets(XocDiaWorld& world)
+{
+    XocDiaControler* t = world.open(XocDiaWorld::tableData(2, kSeven, XocDiaWorld::kBet), QStringLiteral("1000"));
+    if (!t)
+        return nullptr;
+    world.pushFrame(xd::startMatchFrame({}));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kBet));
+    for (int slot = 1; slot < 7; ++slot)
+        for (const char* bet : {"16000-0", "5000-1", "1000-2", "20000-3", "10000-4", "1000-5"})
+            if (slot != 2 || bet[0] == '1') // the player's own: what the bar can cover
+                world.pushFrame(attr(slot, "bet", bet));
+    world.step(0.6);
+    return t;
+}
+
+TEST(XocDiaScreen, ChipsOnTheGatesWithTheBetButtons)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openWithBets(world);
+    ASSERT_NE(t, nullptr);
+    t->changeBet(1);
+    world.step(0.1);
+    const QImage shot = testsupport::screenshot(world.engine(), "xocdia_table_chips.png");
+    EXPECT_EQ(t->gateChipCount(0), 18); // three chips a 16000 from each of six players
+    for (engine::Node* button : t->widgets().betButtons)
+        EXPECT_GT(inkOf(shot, button), 100);
+    EXPECT_EQ(t->widgets().gateOwn[0]->text(), QStringLiteral("16,000"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_chips");
+}
+
+TEST(XocDiaScreen, TheSideBetPanelAnOfferAndTheLabels)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openWithBets(world);
+    ASSERT_NE(t, nullptr);
+    t->showSideBets(true);
+    t->stepSideBet(true);
+    world.step(0.1);
+    testsupport::LayoutRules rules = xocdiaRules();
+    // The panel and the offer are modal over the table.
+    rules.overlays << QStringLiteral("*/SideBetPanel") << QStringLiteral("*/SideBetOffer");
+    const QImage panel = testsupport::screenshot(world.engine(), "xocdia_table_sidebets.png");
+    EXPECT_GT(inkOf(panel, t->widgets().sideBetRows[1].row), 500);
+    EXPECT_EQ(t->widgets().sideBetAmount->text(), QStringLiteral("2,000"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "xocdia_table_sidebets");
+    const auto slotAt = [&](int seat) { return t->board().playerAtSeat(seat)->slotId; };
+    t->sendSideBet(4);
+    ASSERT_TRUE(world.sentWithoutTime("SIDE_BET"));
+    world.pushFrame(testsupport::replyWithStatus(testsupport::ShellTestWorld::codeOf("SIDE_BET"), 0));
+    t->showSideBets(false);
+    // Every seat but the banker's with a label, one offer waiting.
+    for (int seat : {1, 2, 5, 6})
+        world.pushFrame(xd::sideBetFrame({2, slotAt(seat), seat == 6 ? 20 : seat, seat % 2}));
+    world.pushFrame(xd::sideBetFrame({1, slotAt(6), 3, 1}));
+    world.step(0.1);
+    const QImage offer = testsupport::screenshot(world.engine(), "xocdia_table_sidebet_offer.png");
+    EXPECT_GT(inkOf(offer, t->widgets().offerText->node()), 500);
+    for (int seat : {1, 2, 4, 5, 6})
+        EXPECT_GT(inkOf(offer, t->widgets().sideBetLabels[std::size_t(seat)]->node()), 50) << seat;
+    EXPECT_LAYOUT_CLEAN(world.engine(), rules, "xocdia_table_sidebet_offer");
+}
+
+TEST(XocDiaScreen, TheSaleOfferedAndBought)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openWithBets(world);
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(attr(0, "sell_gate", "1"));
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kBuyGate));
+    world.step(1.6); // the small gates' chips are home
+    const QImage offer = testsupport::screenshot(world.engine(), "xocdia_table_sale.png");
+    EXPECT_GT(inkOf(offer, t->widgets().buyButton), 100);
+    EXPECT_EQ(t->widgets().status->text(), QStringLiteral("Nhà cái bán lẻ"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_sale");
+    world.pushFrame(attr(4, "buy_gate", ""));
+    world.step(0.1);
+    const QImage bought = testsupport::screenshot(world.engine(), "xocdia_table_bought.png");
+    EXPECT_GT(inkOf(bought, t->widgets().boughtTexts[2]->node()), 50);
+    EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_bought");
+}
+
+TEST(XocDiaScreen, TheOpenedBowlWithThePayoutAndTheSummary)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = openWithBets(world);
+    ASSERT_NE(t, nullptr);
+    world.pushFrame(frames::enterStateFrame(XocDiaWorld::kSellGate));
+    world.pushFrame(xd::divideChipFrame(
+        {3, 1, 5, {{0, 250000}, {1, -16000}, {2, 12000}, {3, -5000}, {4, 1000000}, {5, -21000}, {6, 3000}}}));
+    world.step(2.5); // the lid aside, the gates lit, the banker about to collect
+    ASSERT_TRUE(t->payout().lidUp());
+    const QImage payout = testsupport::screenshot(world.engine(), "xocdia_table_payout.png");
+    EXPECT_GT(inkOf(payout, t->widgets().coins), 500);
+    EXPECT_GT(inkOf(payout, t->widgets().lid), 1000);
+    EXPECT_EQ(t->widgets().status->text(), QStringLiteral("Mở bát"));
+    EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_payout");
+    world.step(4.2); // every chip home, the figures pulsing
+    const QImage summary = testsupport::screenshot(world.engine(), "xocdia_table_summary.png");
+    EXPECT_EQ(t->widgets().status->text(), QStringLiteral("Tổng kết"));
+    EXPECT_EQ(t->widgets().figures[0]->text(), QStringLiteral("+12000"));
+    for (int seat = 0; seat < XocDiaControler::kSeats; ++seat)
+        EXPECT_GT(inkOf(summary, t->widgets().figures[std::size_t(seat)]->node()), 50) << seat;
+    for (engine::Node* button : t->widgets().betButtons)
+        EXPECT_FALSE(shown(button));
+    EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_summary");
 }
 
 TEST(XocDiaScreen, SevenSeatsWithTheBankerWhileThePlayersBet)
@@ -90,31 +209,35 @@ TEST(XocDiaScreen, TheBowlShakes)
     EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_shake");
 }
 
-// The bowl, made again at each size it holds while it shakes, is painted band by band: its
-// large discs at once would be blended on Qt's worker threads.
+// The bowl's plate and lid, made again at each size they hold while the bowl shakes, are
+// painted band by band: their large discs at once would be blended on Qt's worker threads.
 TEST(XocDiaScreen, TheBowlIsPaintedInBandsOfRows)
 {
     XocDiaWorld world;
     XocDiaControler* t = world.open(XocDiaWorld::tableData(2, kSeven, XocDiaWorld::kBuyGate), QStringLiteral("1000"));
     ASSERT_NE(t, nullptr);
-    const engine::Image* bowl = t->widgets().bowl->getComponent<engine::Image>();
-    ASSERT_NE(bowl, nullptr);
-    ASSERT_TRUE(engine::Sprites::has(bowl->sprite()));
-    engine::PaintCache::setBudget(0); // drawn straight onto the recorder
-    testsupport::PaintRecorder device(QSize(500, 500));
-    QPainter p(&device);
-    engine::Sprites::draw(p, QRectF(20, 20, 400, 400), bowl->sprite());
-    p.end();
-    engine::PaintCache::setBudget(engine::PaintCache::kDefaultBudget);
-    int discs = 0;
-    for (const testsupport::PaintRecorder::Call& call : device.calls()) {
-        if (call.kind != testsupport::PaintRecorder::Call::Kind::Path && call.kind != testsupport::PaintRecorder::Call::Kind::Polygon)
-            continue;
-        ++discs;
-        ASSERT_TRUE(call.clipped);
-        EXPECT_LE(call.clip.boundingRect().height(), engine::kShapeRows);
+    for (engine::Node* part : {t->widgets().bowl, t->widgets().lid}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->name().toStdString());
+        const engine::Image* picture = part->getComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(engine::Sprites::has(picture->sprite()));
+        engine::PaintCache::setBudget(0); // drawn straight onto the recorder
+        testsupport::PaintRecorder device(QSize(500, 500));
+        QPainter p(&device);
+        engine::Sprites::draw(p, QRectF(20, 20, 400, 400), picture->sprite());
+        p.end();
+        engine::PaintCache::setBudget(engine::PaintCache::kDefaultBudget);
+        int discs = 0;
+        for (const testsupport::PaintRecorder::Call& call : device.calls()) {
+            if (call.kind != testsupport::PaintRecorder::Call::Kind::Path && call.kind != testsupport::PaintRecorder::Call::Kind::Polygon)
+                continue;
+            ++discs;
+            ASSERT_TRUE(call.clipped);
+            EXPECT_LE(call.clip.boundingRect().height(), engine::kShapeRows);
+        }
+        EXPECT_GE(discs, 300 / engine::kShapeRows);
     }
-    EXPECT_GE(discs, 400 / engine::kShapeRows);
 }
 
 TEST(XocDiaScreen, TheStartCountdownAndTheHistoryStrip)

@@ -3,6 +3,7 @@
 // replaced.
 #include "tools/demo_server/chess/chess_zone_rules.h"
 #include "tools/demo_server/demo_rules.h"
+#include "tools/demo_server/xiangqi/xiangqi_tables.h"
 
 #include "tools/scripted_server/frames.h"
 #include "tools/scripted_server/scripted_server.h"
@@ -49,6 +50,12 @@ QByteArray ChessRules::nameOf(quint64 clientId) const
     return world ? world->visitor(clientId).account.name : QByteArray(kDemoPlayerName);
 }
 
+const Visit* ChessRules::visitOf(quint64 clientId) const
+{
+    const auto it = m_visits.find(clientId);
+    return it == m_visits.end() || it->second.game.isEmpty() ? nullptr : &it->second;
+}
+
 Visit* ChessRules::chessVisit(quint64 clientId)
 {
     const auto it = m_visits.find(clientId);
@@ -74,6 +81,10 @@ void addChessZoneRules(testsupport::ScriptedServer& server, const std::shared_pt
     auto rules = std::make_shared<chess::ChessRules>(server, world);
     rules->install();
     world->addForgetter([rules](quint64 clientId) { rules->forget(clientId); });
+    // The xiangqi tables' own commands lie over the zone's.
+    auto xiangqiTables = std::make_shared<xiangqi::XiangqiTables>(server, world, rules);
+    xiangqiTables->install();
+    world->addForgetter([xiangqiTables](quint64 clientId) { xiangqiTables->forget(clientId); });
 }
 
 } // namespace demo

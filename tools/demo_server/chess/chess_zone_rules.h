@@ -69,6 +69,12 @@ public:
     void install();
     void forget(quint64 clientId) { m_visits.erase(clientId); }
 
+    // What a game's table rules ask of the zone: where a connection is, at which table, and
+    // the name it plays under.
+    const Visit* visitOf(quint64 clientId) const;
+    ChessTable* tableOf(const Visit& visit) { return m_zone.table(visit.game, visit.room, visit.tableId); }
+    QByteArray nameOf(quint64 clientId) const;
+
 private:
     using Take = bool (ChessRules::*)(const testsupport::ReceivedFrame&, testsupport::Session&);
     // The rule of `code` becomes `take`, handing on what it does not take to the rule before.
@@ -86,7 +92,6 @@ private:
     bool setClientMode(const testsupport::ReceivedFrame& frame, testsupport::Session& session);
     bool leave(const testsupport::ReceivedFrame& frame, testsupport::Session& session);
 
-    QByteArray nameOf(quint64 clientId) const;
     Visit* chessVisit(quint64 clientId);
     // Tells everyone who lists the table's room how it stands now.
     void pushChange(const QByteArray& game, const ChessTable& table);

@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "entry/chat/chat_box.h"
 #include "entry/shell.h"
+#include "games/boards/common/chess_table.h"
 #include "games/boards/common/stand_in_table.h"
 #include "games/boards/common/wait_room.h"
 #include "lobby/game_entry/download.h"
@@ -54,12 +55,17 @@ protected:
     }
     bool atTable(const char* scene)
     {
-        return world.stepUntil([&] { return world.shownScene() == QString::fromLatin1(scene) && ChessStandInTable::instance(); });
+        return world.stepUntil([&] {
+            return world.shownScene() == QString::fromLatin1(scene) && (ChessStandInTable::instance() || ChessTable::instance());
+        });
     }
     void back()
     {
         world.step(0.6);
-        ChessStandInTable::instance()->layout().backButton->invoke();
+        if (ChessTable* table = ChessTable::instance())
+            table->layout().back->invoke();
+        else
+            ChessStandInTable::instance()->layout().backButton->invoke();
     }
 
     ChessWorld world;

@@ -28,7 +28,7 @@ protected:
         world.logIn(QStringLiteral("xiangqi"), QStringLiteral("WaitChessScene"));
         world.answerZone();
     }
-    ChessStandInTable* open(int mode, const char* scene = "TableChessTuongScene")
+    ChessStandInTable* open(int mode, const char* scene = "TableChessVuaScene")
     {
         ChessStandInTable* table = world.openTable(QString::fromLatin1(scene), mode);
         if (table && mode == 1 && !world.stepUntil([] { return services::AppState::instance().clientMode == 1; }))
@@ -114,7 +114,7 @@ TEST_F(TableWayTest, BackInARunningMatchOffersToLeaveAfterIt)
     EXPECT_FALSE(shown(l.cancelLeave->node()));
     ASSERT_TRUE(world.waitSent("SET_CLIENT_MODE", 3));
     EXPECT_EQ(world.sent("SET_CLIENT_MODE").value(2), modeRequest(1));
-    EXPECT_EQ(world.shownScene(), QStringLiteral("TableChessTuongScene"));
+    EXPECT_EQ(world.shownScene(), QStringLiteral("TableChessVuaScene"));
 }
 
 TEST_F(TableWayTest, StayingClosesTheLeavePopup)
@@ -141,7 +141,7 @@ TEST_F(TableWayTest, ARefusedLeaveKeepsThePlayerSeatedAtAWorkingTable)
     ASSERT_TRUE(world.waitSent("ENTER_PARENT_PLACE"));
     ASSERT_TRUE(world.stepUntil([table] { return !table->way().leaving(); }));
     world.step(0.3);
-    EXPECT_EQ(world.shownScene(), QStringLiteral("TableChessTuongScene"));
+    EXPECT_EQ(world.shownScene(), QStringLiteral("TableChessVuaScene"));
     const services::AppState& state = services::AppState::instance();
     EXPECT_EQ(state.clientMode, 1);
     EXPECT_EQ(state.requestedClientMode, 1);

@@ -155,13 +155,9 @@ TEST_F(CreateTest, QuickPlayEntersThePickedTableWhichOpensAsPicked)
     EXPECT_EQ(state.chessRoomPassword, QStringLiteral("pw"));
     EXPECT_EQ(state.chessGameMinutes, 30);
     EXPECT_EQ(state.chessMoveSeconds, -1);
-    // The table shows what the server picked.
-    engine::Node* table = world.engine().root().findChild(u"TableChessTuongScene");
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->findChild(u"TableNumber")->getComponent<engine::Text>()->text(), QStringLiteral("Bàn số 55"));
-    EXPECT_EQ(table->findChild(u"Bet")->getComponent<engine::Text>()->text(), QStringLiteral("Mức cược: 3,000 Gold"));
-    EXPECT_EQ(table->findChild(u"Level")->getComponent<engine::Text>()->text(),
-              QStringLiteral("Thời gian: 30'/ván, ∞'/nước"));
+    // The table opens on what the server picked: it asks for that table's data.
+    ASSERT_TRUE(world.waitSent("GET_TABLE_DATA"));
+    EXPECT_EQ(world.sent("GET_TABLE_DATA").value(0), request("GET_TABLE_DATA", wire::ascii("Lobby.xiangqi.1.55")));
 }
 
 struct BadPick {

@@ -136,7 +136,7 @@ protected:
                        + wire::int64(1234567890123LL) + wire::int64(0) + wire::int64(0) + wire::int16(0)
                        + wire::ascii("") + wire::int16(i);
         world.answer("LIST_ZONE_PLAYER", okReply("LIST_ZONE_PLAYER", players));
-        table = world.openTable(QStringLiteral("TableChessTuongScene"), 1);
+        table = world.openTable(QStringLiteral("TableChessVuaScene"), 1);
         ASSERT_TRUE(table);
         world.shell().loadingGojList[entry::ChatBox::kShortcutSlot]->setActive(true);
         world.shell().loadingGojList[entry::SettingsEntry::VipButton]->setActive(true);
