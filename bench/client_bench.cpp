@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/paint_cache.h"
 #include "engine/renderer.h"
 #include "engine/view/window.h"
 #include "engine/widgets/button.h"
@@ -93,7 +94,7 @@ QString costFields(const bench::StateMeter::Cost& c, double floorPct, double tar
 {
     return bench::floorFields(c.pct, floorPct, target)
         + QStringLiteral(" windows_pct=%1 main_thread_p50_ms=%2 main_thread_p95_ms=%3 process_p95_ms=%4 frames=%5 paints=%6 "
-                         "thread_starts_per_frame=%7 peak_rss_mib=%8")
+                         "thread_starts_per_frame=%7 peak_rss_mib=%8 painted_kpx_per_frame=%9 picture_cache_mib=%10")
               .arg(windowList(c.windowPcts))
               .arg(c.mainThread.p50, 0, 'f', 3)
               .arg(c.mainThread.p95, 0, 'f', 3)
@@ -101,7 +102,9 @@ QString costFields(const bench::StateMeter::Cost& c, double floorPct, double tar
               .arg(c.frames)
               .arg(c.paints)
               .arg(c.startsPerFrame(), 0, 'f', 3)
-              .arg(c.peakRssMiB, 0, 'f', 1);
+              .arg(c.peakRssMiB, 0, 'f', 1)
+              .arg(c.frames > 0 ? c.paintedPixels / 1000 / c.frames : 0, 0, 'f', 1)
+              .arg(double(engine::PaintCache::bytes()) / (1024 * 1024), 0, 'f', 1);
 }
 
 // Pushes `count` copies of a frame to the client that asks with "FEEDBACK", from the server's
@@ -192,8 +195,6 @@ int main(int argc, char** argv)
     window.show(QSize(1706, 960));
     bench::FrameWatch watch(engine, engine::Window::widgetOf(engine));
     bench::StateMeter meter(engine, engine::Window::widgetOf(engine));
-    double peakRss = 0;
-    engine.addFrameCallback(nullptr, [&peakRss](double) { peakRss = std::max(peakRss, bench::residentMiB()); });
     window.startFrameLoop();
     engine.scenes().load(QStringLiteral("Main"));
 
@@ -314,6 +315,8 @@ int main(int argc, char** argv)
         }
         engine.scenes().load(QStringLiteral("Lobby"));
         bench::runFor(1.0);
+        if (game.enter)
+            game.enter();
         if (!openTableList(game.gameKey, game.title)) {
             bench::printFigure(game.figure, QStringLiteral("not_measured=the_table_list_got_no_bet_levels"));
             continue;
@@ -370,7 +373,7 @@ int main(int argc, char** argv)
             return;
         }
         const double rssBefore = bench::residentMiB();
-        peakRss = rssBefore;
+        const bool peakReset = bench::resetPeakResident();
         closedSeen = false;
         smallHandled = 0;
         flood->count = count;
@@ -382,6 +385,7 @@ int main(int argc, char** argv)
         bench::runUntil([&] { return flood->sent.load(); }, 120);
         const double pushSeconds = bench::wallSeconds() - start;
         bench::runFor(floodSeconds);
+        const double peakRss = peakReset ? bench::peakResidentSinceResetMiB() : bench::residentMiB();
         bench::printFigure(name, QStringLiteral("longest_frame_ms=%1 target<=%2 longest_paint_gap_ms=%3 peak_rss_growth_mib=%4 "
                                                 "rss_before_mib=%5 push_s=%6 frames=%7 connection_given_up=%8 handled=%9")
                                      .arg(watch.longestFrameGapMs(), 0, 'f', 1)

@@ -1,6 +1,7 @@
 #include "bench/client_tables.h"
 
 #include "engine/widgets/button.h"
+#include "games/cards/tlmn/tlmn_choice.h"
 #include "games/cards/tlmn/tlmn_controler.h"
 #include "games/cards/tlmn/tlmn_rules.h"
 #include "games/table/table_controller.h"
@@ -29,17 +30,29 @@ void playTlmnTurn()
     table->stateBtnsAction(QStringLiteral("fire"));
 }
 
+// Tiến lên's one scene shows either controller, as the setting says; for this run the bench's.
+std::function<void()> tlmnLook(games::cards::tlmn::TlmnController controller)
+{
+    return [controller] { games::cards::tlmn::overrideController(controller); };
+}
+
 } // namespace
 
 std::vector<TableGame> tableGames()
 {
+    using games::cards::tlmn::TlmnController;
     return {
-        {"cpu_table_tlmn", QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM"), QStringLiteral("TLMN"), playTlmnTurn},
-        {"cpu_table_phom", QStringLiteral("0"), QStringLiteral("PHỎM"), QStringLiteral("Phom"), {}},
-        {"cpu_table_maubinh", QStringLiteral("maubinh"), QStringLiteral("MẬU BINH"), QStringLiteral("MauBinh"), {}},
-        {"cpu_table_xidach", QStringLiteral("blackjack"), QStringLiteral("XÌ DZÁCH"), QStringLiteral("XiDach"), {}},
-        {"cpu_table_xito", QStringLiteral("xito"), QStringLiteral("XÌ TỐ"), QStringLiteral("XiTo"), {}},
-        {"cpu_table_poker", QStringLiteral("poker"), QStringLiteral("POKER"), QStringLiteral("Poker"), {}},
+        {"cpu_table_tlmn", QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM"), QStringLiteral("TLMN"), playTlmnTurn,
+         tlmnLook(TlmnController::Classic)},
+        {"cpu_table_tlmn_board", QStringLiteral("1"), QStringLiteral("TIẾN LÊN MIỀN NAM"), QStringLiteral("TLMN"), {},
+         tlmnLook(TlmnController::Board)},
+        {"cpu_table_phom", QStringLiteral("0"), QStringLiteral("PHỎM"), QStringLiteral("Phom"), {}, {}},
+        {"cpu_table_maubinh", QStringLiteral("maubinh"), QStringLiteral("MẬU BINH"), QStringLiteral("MauBinh"), {}, {}},
+        {"cpu_table_xidach", QStringLiteral("blackjack"), QStringLiteral("XÌ DZÁCH"), QStringLiteral("XiDach"), {}, {}},
+        {"cpu_table_xito", QStringLiteral("xito"), QStringLiteral("XÌ TỐ"), QStringLiteral("XiTo"), {}, {}},
+        {"cpu_table_poker", QStringLiteral("poker"), QStringLiteral("POKER"), QStringLiteral("Poker"), {}, {}},
+        {"cpu_table_chan", QStringLiteral("chan"), QStringLiteral("CHẮN"), QStringLiteral("Chan"), {}, {}},
+        {"cpu_table_xocdia", QStringLiteral("xocdia"), QStringLiteral("XÓC ĐĨA"), QStringLiteral("XocDia"), {}, {}},
     };
 }
 

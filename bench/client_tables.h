@@ -16,6 +16,9 @@ struct TableGame {
     QString scene;
     // Runs between frames while the table is measured; may be empty.
     std::function<void()> play;
+    // Runs before the table list opens (a game whose one scene has two looks picks one); may
+    // be empty.
+    std::function<void()> enter;
 };
 
 std::vector<TableGame> tableGames();

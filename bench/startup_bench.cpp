@@ -34,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 7;
 constexpr double kLingerSeconds = 3.0;
 constexpr double kStartTargetMs = 120;
+// And beside the minimal window's first frame, measured the same way in the same run.
+constexpr double kStartTargetTimesMinimal = 2;
 constexpr double kRssTargetMb = 75;
 constexpr int kTimeoutMs = 30000;
 
@@ -235,6 +237,9 @@ int main(int argc, char** argv)
                 kRuns);
     std::printf("cold_start_ms  client=%.1f minimal_window=%.1f target<=%.0f  %s\n", c.startMs, m.startMs,
                 kStartTargetMs, verdict(c.ok && m.ok, c.startMs, kStartTargetMs));
+    const double timesMinimal = m.startMs > 0 ? c.startMs / m.startMs : 0;
+    std::printf("cold_start_x_minimal  x_minimal=%.2f target<=%.0f  %s\n", timesMinimal, kStartTargetTimesMinimal,
+                verdict(c.ok && m.ok && m.startMs > 0, timesMinimal, kStartTargetTimesMinimal));
     std::printf("peak_rss_mb    client=%.1f minimal_window=%.1f target<=%.0f  %s  (in the lobby %.0f s)\n",
                 c.peakRssMb, m.peakRssMb, kRssTargetMb, verdict(c.ok && m.ok, c.peakRssMb, kRssTargetMb),
                 kLingerSeconds);

@@ -17,6 +17,12 @@ Engine* Component::engine() const
     return m_node ? m_node->engine() : nullptr;
 }
 
+void Component::noteGraphicsChanged()
+{
+    if (m_node)
+        m_node->markGraphics();
+}
+
 void Component::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -47,6 +53,7 @@ void Component::refreshLive()
         return;
     m_live = live;
     Engine::noteLiveChange();
+    noteGraphicsChanged();
     if (live)
         onEnable();
     else
@@ -58,6 +65,7 @@ void Component::tearDown()
     if (m_live) {
         m_live = false;
         Engine::noteLiveChange();
+        noteGraphicsChanged();
         onDisable();
     }
     if (m_awoken) {

@@ -47,6 +47,8 @@ protected:
     virtual void lateUpdate(double /*dt*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // What the component draws changed: its node's graphics are looked at again next frame.
+    void noteGraphicsChanged();
 
 private:
     friend class Node;

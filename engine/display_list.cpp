@@ -77,16 +77,55 @@ std::vector<bool> outsideLongestIncreasing(const std::vector<int>& sequence)
     return outside;
 }
 
+// The rects of `region` joined where two make one rect: a region keeps its rects in bands of
+// rows, so two separate rects side by side come out cut into slivers, and a graphic across
+// the cuts would be drawn once per sliver.
+std::vector<QRect> wholeRects(const QRegion& region)
+{
+    std::vector<QRect> rects(region.begin(), region.end());
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                QRect& a = rects[i];
+                const QRect& b = rects[j];
+                const bool stacked = a.left() == b.left() && a.width() == b.width() &&
+                                     (a.bottom() + 1 == b.top() || b.bottom() + 1 == a.top());
+                const bool besides = a.top() == b.top() && a.height() == b.height() &&
+                                     (a.right() + 1 == b.left() || b.right() + 1 == a.left());
+                if (stacked || besides) {
+                    a = a.united(b);
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    joined = true;
+                }
+            }
+    }
+    return rects;
+}
+
 } // namespace
 
 void DisplayList::build(const Node& root, const QTransform& referenceToDevice, const QRect& device)
 {
+    rebuild(root, referenceToDevice, device, nullptr);
+}
+
+void DisplayList::rebuild(const Node& root, const QTransform& referenceToDevice, const QRect& device,
+                          const DisplayList* previous)
+{
     m_items.clear();
     m_clips.clear();
+    m_spans.clear();
     m_standIns.clear();
     m_device = device;
     m_worldToDevice = kWorldToReference * referenceToDevice;
-    addNode(root, QTransform(), 1, -1);
+    // A list of another tree, screen or scale has nothing to give.
+    if (previous && (previous->m_root != &root || previous->m_device != m_device || previous->m_worldToDevice != m_worldToDevice))
+        previous = nullptr;
+    m_root = &root;
+    m_stamp = Node::stampNow();
+    m_walked = 0;
+    addNode(root, QTransform(), 1, -1, previous, previous && !previous->m_spans.empty() ? 0 : -1, false);
     m_byGraphic.clear();
     m_byGraphic.reserve(m_items.size());
     for (size_t i = 0; i < m_items.size(); ++i)
@@ -94,38 +133,117 @@ void DisplayList::build(const Node& root, const QTransform& referenceToDevice, c
     std::sort(m_byGraphic.begin(), m_byGraphic.end());
 }
 
-void DisplayList::addNode(const Node& n, const QTransform& parentWorld, double parentOpacity, int clip)
+void DisplayList::addNode(const Node& n, const QTransform& parentWorld, double parentOpacity, int clip,
+                          const DisplayList* old, int oldSpan, bool forced)
 {
     if (!n.activeSelf() || n.isDestroying())
         return;
     const double opacity = parentOpacity * n.opacity();
     if (opacity <= 0.0005)
         return;
-    const QTransform world = n.localTransform() * parentWorld;
+    const Span* was = oldSpan >= 0 && old->m_spans[size_t(oldSpan)].node == &n ? &old->m_spans[size_t(oldSpan)] : nullptr;
+    if (was && !forced && n.treeStamp() <= old->m_stamp) {
+        copySubtree(*old, oldSpan, clip);
+        return;
+    }
+    ++m_walked;
+    // Changed itself (or its place): it and everything under it is looked at afresh.
+    const bool own = forced || !was || n.ownStamp() > old->m_stamp;
+    const size_t spanAt = m_spans.size();
+    m_spans.push_back(Span{&n, 0, int(m_items.size()), 0, 0, int(m_clips.size()), 0, clip, -1,
+                           own ? n.localTransform() * parentWorld : was->world});
+    const QTransform world = m_spans[spanAt].world;
     const QTransform drawing = kFlipLocal * world * m_worldToDevice;
     const QRectF rect = drawingRect(n);
     const QRect limit = clip >= 0 ? m_clips[size_t(clip)].bounds : m_device;
 
-    for (const auto& c : n.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !c->isActiveAndEnabled() || limit.isEmpty())
-            continue;
-        Item item{g, g->lookStamp(), drawing, rect, opacity, n.color(), clip, {}, false};
-        item.bounds = pixelsOf(drawing.mapRect(g->paintBounds(rect)), limit);
-        if (item.bounds.isEmpty())
-            continue;
-        item.covers = clip < 0 && drawing.type() <= QTransform::TxScale && g->coversRect(PaintContext{rect, opacity, n.color()});
-        m_items.push_back(item);
+    if (own || n.graphicsStamp() > old->m_stamp) {
+        for (const auto& c : n.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !c->isActiveAndEnabled() || limit.isEmpty())
+                continue;
+            Item item{g, g->lookStamp(), drawing, rect, opacity, n.color(), clip, {}, false};
+            item.bounds = pixelsOf(drawing.mapRect(g->paintBounds(rect)), limit);
+            if (item.bounds.isEmpty())
+                continue;
+            item.covers = clip < 0 && drawing.type() <= QTransform::TxScale && g->coversRect(PaintContext{rect, opacity, n.color()});
+            m_items.push_back(item);
+        }
+    } else {
+        for (int i = was->firstItem; i < was->ownEnd; ++i) {
+            m_items.push_back(old->m_items[size_t(i)]);
+            m_items.back().clip = clip;
+        }
     }
+    m_spans[spanAt].ownEnd = int(m_items.size());
 
-    if (n.childCount() == 0)
-        return;
-    if (n.clipsChildren()) {
-        m_clips.push_back(Clip{drawing, rect, clip, pixelsOf(drawing.mapRect(rect), limit)});
-        clip = int(m_clips.size()) - 1;
+    if (n.childCount() > 0) {
+        if (n.clipsChildren()) {
+            if (!own && was->ownClip >= 0) {
+                m_clips.push_back(old->m_clips[size_t(was->ownClip)]);
+                m_clips.back().parent = clip;
+            } else {
+                m_clips.push_back(Clip{drawing, rect, clip, pixelsOf(drawing.mapRect(rect), limit)});
+            }
+            clip = int(m_clips.size()) - 1;
+            m_spans[spanAt].ownClip = clip;
+        }
+        // The children as the old list had them, found by node (mostly in the same order).
+        std::vector<std::pair<const Node*, int>> oldChildren;
+        if (was && old)
+            for (int k = oldSpan + 1; k < was->end; k = old->m_spans[size_t(k)].end)
+                oldChildren.emplace_back(old->m_spans[size_t(k)].node, k);
+        size_t next = 0;
+        for (const auto& child : n.children()) {
+            int childSpan = -1;
+            if (next < oldChildren.size() && oldChildren[next].first == child.get()) {
+                childSpan = oldChildren[next++].second;
+            } else {
+                for (size_t k = 0; k < oldChildren.size(); ++k)
+                    if (oldChildren[k].first == child.get()) {
+                        childSpan = oldChildren[k].second;
+                        next = k + 1;
+                        break;
+                    }
+            }
+            addNode(*child, world, opacity, clip, childSpan >= 0 ? old : nullptr, childSpan, own);
+        }
     }
-    for (const auto& child : n.children())
-        addNode(*child, world, opacity, clip);
+    Span& span = m_spans[spanAt];
+    span.itemsEnd = int(m_items.size());
+    span.clipsEnd = int(m_clips.size());
+    span.end = int(m_spans.size());
+}
+
+void DisplayList::copySubtree(const DisplayList& old, int at, int clip)
+{
+    const Span& top = old.m_spans[size_t(at)];
+    const int itemShift = int(m_items.size()) - top.firstItem;
+    const int clipShift = int(m_clips.size()) - top.firstClip;
+    const int spanShift = int(m_spans.size()) - at;
+    // A clip index below the subtree's own is the clip the subtree was drawn under.
+    const auto moved = [&](int c) { return c >= top.firstClip ? c + clipShift : clip; };
+    for (int c = top.firstClip; c < top.clipsEnd; ++c) {
+        m_clips.push_back(old.m_clips[size_t(c)]);
+        m_clips.back().parent = moved(m_clips.back().parent);
+    }
+    for (int i = top.firstItem; i < top.itemsEnd; ++i) {
+        m_items.push_back(old.m_items[size_t(i)]);
+        m_items.back().clip = moved(m_items.back().clip);
+    }
+    for (int k = at; k < top.end; ++k) {
+        Span s = old.m_spans[size_t(k)];
+        s.end += spanShift;
+        s.firstItem += itemShift;
+        s.ownEnd += itemShift;
+        s.itemsEnd += itemShift;
+        s.firstClip += clipShift;
+        s.clipsEnd += clipShift;
+        s.clip = moved(s.clip);
+        if (s.ownClip >= 0)
+            s.ownClip += clipShift;
+        m_spans.push_back(s);
+    }
 }
 
 bool DisplayList::sameClip(int clip, const DisplayList& other, int otherClip) const
@@ -233,7 +351,7 @@ void DisplayList::paint(QPainter& painter, const QRegion& region) const
     const QRegion area = region.intersected(m_device);
     // Rect by rect: a clip of one rectangle keeps Qt on its plain copies, where a clip of
     // several makes it blend span by span (and hand the spans to worker threads).
-    for (const QRect& r : area)
+    for (const QRect& r : wholeRects(area))
         paintRect(painter, r);
 }
 

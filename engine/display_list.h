@@ -25,6 +25,10 @@ class Node;
 class DisplayList {
 public:
     void build(const Node& root, const QTransform& referenceToDevice, const QRect& device);
+    // The same list, taking from `previous` (built before, of the same tree and screen) the
+    // parts of the tree that did not change since: only the changed subtrees are walked.
+    void rebuild(const Node& root, const QTransform& referenceToDevice, const QRect& device,
+                 const DisplayList* previous);
 
     // The device pixels that may look different now than when `before` was built.
     QRegion changedSince(const DisplayList& before) const;
@@ -40,6 +44,8 @@ public:
 
     const QRect& device() const { return m_device; }
     int itemCount() const { return int(m_items.size()); }
+    // The nodes the last build looked at itself rather than took whole from the list before.
+    int walkedNodes() const { return m_walked; }
 
 private:
     struct Clip {
@@ -60,7 +66,24 @@ private:
         bool covers = false; // opaque over its whole rect, which is whole device pixels here
     };
 
-    void addNode(const Node& n, const QTransform& parentWorld, double parentOpacity, int clip);
+    // What one node gave the list: its own items, then its subtree's, in drawing order.
+    struct Span {
+        const Node* node = nullptr;
+        int end = 0; // past the subtree's last span
+        int firstItem = 0;
+        int ownEnd = 0;   // past the node's own items
+        int itemsEnd = 0; // past the subtree's
+        int firstClip = 0;
+        int clipsEnd = 0;
+        int clip = -1;    // what the node is drawn under
+        int ownClip = -1; // what its children are drawn under, when it clips them
+        QTransform world;
+    };
+
+    // `oldSpan`: the node's span in `old`, or -1; `forced`: a node above it changed.
+    void addNode(const Node& n, const QTransform& parentWorld, double parentOpacity, int clip, const DisplayList* old,
+                 int oldSpan, bool forced);
+    void copySubtree(const DisplayList& old, int at, int clip);
     bool sameClip(int clip, const DisplayList& other, int otherClip) const;
     bool sameLook(const Item& a, const DisplayList& other, const Item& b) const;
     int firstItemToPaint(const QRect& area) const;
@@ -71,6 +94,10 @@ private:
     QRect m_device;
     std::vector<Item> m_items;
     std::vector<Clip> m_clips;
+    std::vector<Span> m_spans; // in drawing order
+    const Node* m_root = nullptr;
+    std::uint64_t m_stamp = 0; // the tree as of this change stamp
+    int m_walked = 0;
     std::vector<std::pair<const Graphic*, int>> m_byGraphic; // sorted, for matching lists
     mutable std::vector<const Graphic*> m_standIns;
 };

@@ -169,6 +169,7 @@ void Engine::flushDestroyed()
             auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& c) { return c.get() == node; });
             std::unique_ptr<Node> owned = std::move(*it);
             siblings.erase(it);
+            node->parent()->markTree();
             owned->m_parent = nullptr;
             owned->tearDown();
         }

@@ -23,6 +23,7 @@ void Graphic::setColor(const QColor& color)
 void Graphic::markChanged()
 {
     m_lookStamp = Engine::newLookStamp();
+    noteGraphicsChanged();
     if (isActiveAndEnabled()) // a hidden graphic is drawn afresh when it shows
         Engine::noteLookChange();
 }

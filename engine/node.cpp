@@ -9,7 +9,40 @@
 
 namespace engine {
 
-Node::Node(QString name) : m_name(std::move(name)) {}
+namespace {
+std::uint64_t g_stamps = 0;
+} // namespace
+
+Node::Node(QString name)
+    : m_name(std::move(name)), m_ownStamp(++g_stamps), m_graphicsStamp(m_ownStamp), m_treeStamp(m_ownStamp)
+{
+}
+
+std::uint64_t Node::stampNow()
+{
+    return g_stamps;
+}
+
+void Node::markOwn()
+{
+    m_ownStamp = ++g_stamps;
+    for (Node* n = this; n; n = n->m_parent)
+        n->m_treeStamp = m_ownStamp;
+}
+
+void Node::markGraphics()
+{
+    m_graphicsStamp = ++g_stamps;
+    for (Node* n = this; n; n = n->m_parent)
+        n->m_treeStamp = m_graphicsStamp;
+}
+
+void Node::markTree()
+{
+    const std::uint64_t stamp = ++g_stamps;
+    for (Node* n = this; n; n = n->m_parent)
+        n->m_treeStamp = stamp;
+}
 
 Node::~Node()
 {
@@ -17,8 +50,9 @@ Node::~Node()
     Engine::noteLookChange();
 }
 
-void Node::noteLookChange() const
+void Node::noteLookChange()
 {
+    markOwn();
     if (m_activeInHierarchy)
         Engine::noteLookChange();
 }
@@ -40,6 +74,7 @@ Node* Node::addChild(std::unique_ptr<Node> child, int index)
         index = childCount();
     m_children.insert(m_children.begin() + index, std::move(child));
     Engine::noteLiveChange();
+    raw->markOwn(); // in a new place: everything under it moved
     raw->setEngineRecursive(m_engine);
     raw->refreshActiveRecursive();
     return raw;
@@ -59,6 +94,7 @@ std::unique_ptr<Node> Node::detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     Engine::noteLiveChange();
+    m_parent->markTree();
     m_parent = nullptr;
     setEngineRecursive(nullptr);
     refreshActiveRecursive();
@@ -80,6 +116,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition)
         auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
+        m_parent->markTree();
     }
     if (!self) {
         qCWarning(lcEngine) << "engine: setParent on a node nobody owns:" << m_name;
@@ -88,6 +125,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition)
     m_parent = parent;
     parent->m_children.push_back(std::move(self));
     Engine::noteLiveChange();
+    markOwn();
     setEngineRecursive(parent->m_engine);
     if (keepWorldPosition)
         setWorldPosition(world);
@@ -115,6 +153,7 @@ void Node::setSiblingIndex(int index)
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(owned));
     Engine::noteLiveChange();
+    m_parent->markTree();
 }
 
 void Node::setAsLastSibling()
@@ -360,6 +399,7 @@ void Node::destroy()
         return;
     m_destroying = true;
     Engine::noteLiveChange();
+    markOwn();
     if (m_engine)
         m_engine->scheduleDestroy(this);
 }

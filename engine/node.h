@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,18 @@ public:
     // A deep copy with components; the copy is detached and not yet awake.
     std::unique_ptr<Node> clone() const;
 
+    // --- change stamps ---
+    // Every change that may show takes a new stamp from one rising count, so whoever kept what
+    // the tree looked like at a stamp tells what changed since by comparing: the node itself
+    // (place, size, look, activity, parent: everything under it moves with it), its
+    // components' graphics, and anything in its subtree (its own changes, its children's, the
+    // order and set of its children).
+    std::uint64_t ownStamp() const { return m_ownStamp; }
+    std::uint64_t graphicsStamp() const { return m_graphicsStamp; }
+    std::uint64_t treeStamp() const { return m_treeStamp; }
+    // The latest stamp given out; a change after now has a greater one.
+    static std::uint64_t stampNow();
+
 private:
     friend class Engine;
     friend class Component;
@@ -147,7 +160,11 @@ private:
         noteLookChange();
     }
     // Only what is shown can change the picture: a hidden subtree changes nothing on screen.
-    void noteLookChange() const;
+    void noteLookChange();
+    // New stamps (see ownStamp()), up the tree.
+    void markOwn();
+    void markGraphics();
+    void markTree();
     void setEngineRecursive(Engine* engine);
     void refreshActiveRecursive();
     void removeDestroyedComponents();
@@ -178,6 +195,10 @@ private:
     double m_rotation = 0;
     double m_opacity = 1;
     QColor m_color = Qt::white;
+
+    std::uint64_t m_ownStamp;
+    std::uint64_t m_graphicsStamp;
+    std::uint64_t m_treeStamp;
 };
 
 template <class T>

@@ -23,13 +23,13 @@ inline constexpr int kShapeRows = 8;
 template <class F>
 void drawInBands(QPainter& painter, QRect area, int rows, F&& draw)
 {
+    const QTransform world = painter.worldTransform();
+    if (area.height() > rows && painter.hasClipping()) // no band where nothing shows
+        area &= world.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (area.height() <= rows) {
         draw();
         return;
     }
-    const QTransform world = painter.worldTransform();
-    if (painter.hasClipping()) // no band where nothing shows
-        area &= world.mapRect(painter.clipBoundingRect()).toAlignedRect();
     for (int y = area.top(); y <= area.bottom(); y += rows) {
         painter.save();
         painter.resetTransform();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace {
 
 // Device coordinates past this are far off any window; rounding them to int would overflow.
 constexpr double kMaxCoordinate = 1 << 24;
+// A sliced picture is worth its nine draws only past this many pixels.
+constexpr qint64 kMinSlicedPixels = 128 * 128;
 // Sizes seen once, for Keep::WhenRepeated: a small direct-mapped table that forgets freely.
 constexpr int kSeenSlots = 1024;
 
@@ -57,6 +60,7 @@ size_t qHash(const Slot& s, size_t seed = 0)
 struct Item {
     Slot slot;
     QImage image;
+    std::uint64_t screen = 0; // the screen that drew it last
 };
 
 // A picture's kind and drawing size, whatever its pixels: what a picture of another pixel size
@@ -72,6 +76,7 @@ struct Store {
     QHash<quint64, std::list<Item>::iterator> latest; // by drawingHash: the last one drawn
     bool standIn = false;
     bool standInsAllowed = false;
+    std::uint64_t screen = 0;
     qsizetype bytes = 0;
     qsizetype budget = PaintCache::kDefaultBudget;
     std::array<quint64, kSeenSlots> seen{};
@@ -322,6 +327,7 @@ void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& k
     Slot slot{key, pixels, target.width(), target.height(), !blit};
     if (const auto found = s.index.constFind(slot); found != s.index.cend()) {
         const std::list<Item>::iterator it = *found;
+        it->screen = s.screen;
         s.items.splice(s.items.begin(), s.items, it);
         s.latest.insert(drawingHash(slot), it);
         drawImage(painter, target, blit, it->image);
@@ -348,11 +354,97 @@ void PaintCache::draw(QPainter& painter, const QRectF& target, const PaintKey& k
     if (image.isNull())
         return;
     s.bytes += image.sizeInBytes();
-    s.items.push_front(Item{std::move(slot), std::move(image)});
+    s.items.push_front(Item{std::move(slot), std::move(image), s.screen});
     s.index.insert(s.items.front().slot, s.items.begin());
     s.latest.insert(drawingHash(s.items.front().slot), s.items.begin());
     evictOver(s, s.budget);
     drawImage(painter, target, blit, s.items.front().image);
+}
+
+void PaintCache::screenChanged()
+{
+    Store& s = store();
+    ++s.screen;
+    for (auto it = s.items.begin(); it != s.items.end();) {
+        const auto next = std::next(it);
+        if (it->screen + 1 < s.screen)
+            forget(s, it);
+        it = next;
+    }
+}
+
+void PaintCache::drawSliced(QPainter& painter, const QRectF& target, const PaintKey& key, const QSizeF& corner,
+                            const Draw& make)
+{
+    const std::optional<DeviceBlit> blit = snap(painter.worldTransform(), target);
+    if (!blit || blit->mirrorX || blit->mirrorY || !(corner.width() >= 0 && corner.height() >= 0)) {
+        draw(painter, target, key, make);
+        return;
+    }
+    const QRect d = blit->rect;
+    const double sx = d.width() / target.width();
+    const double sy = d.height() / target.height();
+    // Device pixels of a corner, with a pixel more for the smoothed edge.
+    const int cx = int(std::ceil(corner.width() * sx)) + 1;
+    const int cy = int(std::ceil(corner.height() * sy)) + 1;
+    const QSize small(2 * cx + 1, 2 * cy + 1);
+    if (small.width() >= d.width() || small.height() >= d.height() ||
+        qint64(d.width()) * d.height() < kMinSlicedPixels + qint64(small.width()) * small.height()) {
+        draw(painter, target, key, make);
+        return;
+    }
+    // The same drawing at the same scale, just wide and high enough for its corners and a
+    // pixel of its edges and middle between them.
+    Store& s = store();
+    const Slot slot{key, small, small.width() / sx, small.height() / sy, false};
+    QImage picture;
+    if (const auto found = s.index.constFind(slot); found != s.index.cend()) {
+        const std::list<Item>::iterator it = *found;
+        it->screen = s.screen;
+        s.items.splice(s.items.begin(), s.items, it);
+        picture = it->image;
+    } else {
+        picture = makeImage(small, QSizeF(slot.width, slot.height), make);
+        if (picture.isNull())
+            return;
+        s.bytes += picture.sizeInBytes();
+        s.items.push_front(Item{slot, picture, s.screen});
+        s.index.insert(s.items.front().slot, s.items.begin());
+        evictOver(s, s.budget);
+    }
+    const QColor middle = picture.pixelColor(cx, cy);
+    painter.save();
+    painter.resetTransform(); // from here on in device pixels
+    const QRect shown = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : d;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int w = d.width() - 2 * cx;
+    const int h = d.height() - 2 * cy;
+    const int right = d.left() + d.width() - cx;
+    const int bottom = d.top() + d.height() - cy;
+    // Corners as they are.
+    const auto copyCorner = [&](QPoint to, const QRect& from) {
+        if (QRect(to, from.size()).intersects(shown))
+            painter.drawImage(to, picture, from);
+    };
+    copyCorner(QPoint(d.left(), d.top()), QRect(0, 0, cx, cy));
+    copyCorner(QPoint(right, d.top()), QRect(cx + 1, 0, cx, cy));
+    copyCorner(QPoint(d.left(), bottom), QRect(0, cy + 1, cx, cy));
+    copyCorner(QPoint(right, bottom), QRect(cx + 1, cy + 1, cx, cy));
+    // Edges: their middle pixel row or column, repeated (a copy without smoothing: Qt does
+    // that on the calling thread).
+    const auto stretch = [&](const QRect& to, const QRect& from) {
+        if (to.intersects(shown))
+            painter.drawImage(QRectF(to), picture, QRectF(from));
+    };
+    stretch(QRect(d.left() + cx, d.top(), w, cy), QRect(cx, 0, 1, cy));
+    stretch(QRect(d.left() + cx, bottom, w, cy), QRect(cx, cy + 1, 1, cy));
+    stretch(QRect(d.left(), d.top() + cy, cx, h), QRect(0, cy, cx, 1));
+    stretch(QRect(right, d.top() + cy, cx, h), QRect(cx + 1, cy, cx, 1));
+    const QRect inside(d.left() + cx, d.top() + cy, w, h);
+    if (middle.alpha() > 0 && inside.intersects(shown))
+        fillRect(painter, QRectF(inside & shown), middle);
+    painter.restore();
 }
 
 void PaintCache::noteStandIn()

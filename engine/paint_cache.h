@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <optional>
@@ -76,6 +77,7 @@ public:
 
     // Kept pictures stay under this many bytes; 32 MB holds several full-window panels at
     // 1706 x 960 and every card and placeholder of a table, and is small next to the window.
+    // Within it, what is kept follows what is shown: see screenChanged().
     static constexpr qsizetype kDefaultBudget = 32 * 1024 * 1024;
 
     // Draws the cached picture for `key` into `target`, making it first if needed. Moved or
@@ -85,6 +87,13 @@ public:
     // time, while the same drawing is kept at another, that one stands in, scaled.
     static void draw(QPainter& painter, const QRectF& target, const PaintKey& key, const Draw& make,
                      Keep keep = Keep::Always, Uncached uncached = Uncached::Direct);
+
+    // A picture that is one colour inside `corner` (local units) of its edges, its edges
+    // straight in between (a rounded or bordered panel): made only as large as its corners
+    // need, its corners copied, its edges stretched and its inside filled. Drawn whole, as
+    // draw() does, when turned, mirrored or small.
+    static void drawSliced(QPainter& painter, const QRectF& target, const PaintKey& key, const QSizeF& corner,
+                           const Draw& make);
 
     // The whole-pixel device rect of `target` under `transform`, or nothing when the
     // transform turns, shears or flattens it.
@@ -113,6 +122,11 @@ public:
     private:
         bool m_was;
     };
+
+    // A new screen begins (the scene manager calls this on every load): the pictures that
+    // neither the screen that just ended nor this one drew leave, so the cache holds what the
+    // last two screens drew.
+    static void screenChanged();
 
     static void clear();
     static int size();

@@ -4,9 +4,27 @@
 #include "engine/log.h"
 #include "engine/node.h"
 
+#include "engine/paint_cache.h"
+
 #include <QDebug>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
+
+namespace {
+
+// A screen's nodes and pictures are gone: what the allocator keeps free of them goes back to
+// the system, so the next screen starts from what it needs rather than from the peak so far.
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 void SceneManager::registerScene(const QString& name, Builder builder)
 {
@@ -35,7 +53,10 @@ void SceneManager::flush()
         if (!child->keepOnLoad())
             child->destroy();
     m_engine.flushDestroyed();
+    PaintCache::screenChanged();
+    releaseFreedMemory();
     m_active = name;
+    ++m_loads;
     m_builders[name](root);
     if (m_loaded)
         m_loaded(name);

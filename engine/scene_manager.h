@@ -31,6 +31,8 @@ public:
     std::uint64_t loadsAsked() const { return m_loadsAsked; }
     const QString& lastAsked() const { return m_lastAsked; }
     void setLoadedListener(LoadedListener listener) { m_loaded = std::move(listener); }
+    // How many scenes have been built so far.
+    std::uint64_t loadCount() const { return m_loads; }
 
     void flush(); // called by the engine at the end of a frame
 
@@ -42,6 +44,7 @@ private:
     QString m_lastAsked;
     std::uint64_t m_loadsAsked = 0;
     LoadedListener m_loaded;
+    std::uint64_t m_loads = 0;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ QRegion ScreenDrawer::refresh(const Node& root, QSize device)
     if (m_built && version == m_version && m_now.device() == deviceRect)
         return m_now.hasStandIns() ? m_now.takeStandInArea() : QRegion();
     m_version = version;
-    m_spare.build(root, letterbox(device), deviceRect);
+    m_spare.rebuild(root, letterbox(device), deviceRect, m_built ? &m_now : nullptr);
     QRegion changed = m_built ? m_spare.changedSince(m_now) : QRegion(deviceRect);
     if (m_built && m_now.hasStandIns())
         changed += m_now.takeStandInArea();

@@ -1,5 +1,6 @@
 #include "engine/sprites.h"
 
+#include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 
 #include <QDir>
@@ -185,7 +186,10 @@ void Sprites::drawPlaceholder(QPainter& painter, const QRectF& rect, const QStri
     painter.setPen(QPen(fill.lighter(160), 2));
     painter.setBrush(fill);
     const double radius = std::min(rect.width(), rect.height()) * 0.12;
-    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
+    // Its translucent fill and stroke, a few spans a row, in bands: a tall one at once would
+    // be blended on Qt's worker threads.
+    const QRect device = painter.worldTransform().mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
+    drawInBands(painter, device, kShapeRows, [&] { painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius); });
     if (rect.width() > 40 && rect.height() > 14) {
         QFont f;
         f.setPixelSize(int(std::clamp(rect.height() * 0.18, 9.0, 14.0)));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -31,6 +32,7 @@ StateMeter::Cost StateMeter::measure(int windows, double seconds, const std::fun
     double sampledPeak = residentMiB();
     const std::uint64_t starts0 = threadPoolStarts();
     m_paints = 0;
+    m_paintedPixels = 0;
     for (int w = 0; w < windows; ++w) {
         m_open = false;
         const double cpu0 = processCpuSeconds();
@@ -58,6 +60,7 @@ StateMeter::Cost StateMeter::measure(int windows, double seconds, const std::fun
     cost.process = summarize(processMs);
     cost.frames = int(mainMs.size());
     cost.paints = m_paints;
+    cost.paintedPixels = m_paintedPixels;
     cost.threadStarts = threadPoolStarts() - starts0;
     cost.peakRssMiB = resetOk ? peakResidentSinceResetMiB() : sampledPeak;
     return cost;
@@ -72,6 +75,8 @@ bool StateMeter::eventFilter(QObject* watched, QEvent* event)
         m_threadCpuAtOpen = threadCpuSeconds();
     } else if (event->type() == QEvent::Paint && watched == m_widget) {
         ++m_paints;
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            m_paintedPixels += double(r.width()) * r.height();
     }
     return false;
 }

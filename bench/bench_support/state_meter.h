@@ -32,6 +32,7 @@ public:
         std::uint64_t threadStarts = 0;
         int frames = 0;
         int paints = 0;
+        double paintedPixels = 0; // the areas of the paints' regions
         double peakRssMiB = 0;
         double startsPerFrame() const { return frames > 0 ? double(threadStarts) / frames : 0; }
     };
@@ -49,6 +50,7 @@ private:
     double m_cpuAtOpen = 0;
     double m_threadCpuAtOpen = 0;
     int m_paints = 0;
+    double m_paintedPixels = 0;
 };
 
 // "x_floor=..." and friends: a share of a core beside the repaint floor and its target.

@@ -33,6 +33,8 @@ void EngineWidget::startLoop()
 {
     m_elapsed.start();
     m_timer.start(16);
+    // The first frame at once: the first screen is built before the window's first paint.
+    tick();
 }
 
 void EngineWidget::stopLoop()
@@ -44,6 +46,13 @@ void EngineWidget::tick()
 {
     const double dt = std::min(0.1, m_elapsed.restart() / 1000.0);
     m_engine.step(dt);
+    // A frame that built a scene runs the next one at once, so its components start (and a
+    // scene that only leads on to another, as the first one does, is never painted).
+    for (int more = 0; more < kBuildThroughFrames && m_engine.scenes().loadCount() != m_loadsSeen; ++more) {
+        m_loadsSeen = m_engine.scenes().loadCount();
+        m_engine.step(0);
+    }
+    m_loadsSeen = m_engine.scenes().loadCount();
     // Only what changed is repainted; a frame that changed nothing draws nothing.
     const QRegion changed = m_drawer.refresh(m_engine.root(), size());
     if (!changed.isEmpty())

@@ -32,7 +32,10 @@ protected:
 private:
     void tick();
 
+    static constexpr int kBuildThroughFrames = 4;
+
     Engine& m_engine;
+    std::uint64_t m_loadsSeen = 0;
     ScreenDrawer m_drawer;
     QTimer m_timer;
     QElapsedTimer m_elapsed;

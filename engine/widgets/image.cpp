@@ -133,28 +133,31 @@ bool Image::paintRing(QPainter& painter, const QRectF& r, const QColor& color)
     // clock's fill moves every frame, its picture by a pixel every few.
     const int steps = ringSteps(pixels);
     const int step = std::clamp(int(std::lround(m_fillAmount * steps)), 1, steps);
-    const RingLook look{pixels,         r.size(), step, color.rgba64(), m_sprite,
+    const RingLook look{pixels,         r.size(), color.rgba64(), m_sprite,
                         m_sprite.isEmpty() ? 0 : Sprites::generation(m_sprite),
                         m_cornerRadius, m_border.rgba64(), m_borderWidth};
-    if (m_ring.isNull() || !(look == m_ringLook)) {
-        m_ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        if (m_ring.isNull())
+    const QTransform toPixels = QTransform::fromTranslate(-r.left(), -r.top()) *
+                                QTransform::fromScale(pixels.width() / r.width(), pixels.height() / r.height());
+    const bool newLook = m_ringWhole.isNull() || !(look == m_ringLook);
+    if (newLook) {
+        // The whole picture once per look.
+        m_ringWhole = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (m_ringWhole.isNull())
             return false;
-        m_ring.fill(Qt::transparent);
-        QPainter p(&m_ring);
+        m_ringWhole.fill(Qt::transparent);
+        QPainter p(&m_ringWhole);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.scale(pixels.width() / r.width(), pixels.height() / r.height());
-        p.translate(-r.left(), -r.top());
-        p.setClipPath(ringPie(r, double(step) / steps));
-        drawInBands(p, m_ring.rect(), kShapeRows, [&] {
-            p.setOpacity(1);
-            paintContent(p, r, color);
-        });
+        p.setTransform(toPixels);
+        paintContent(p, r, color);
         p.end();
         m_ringLook = look;
     }
-    PaintCache::blit(painter, *blit, m_ring);
+    if (newLook)
+        m_ring.reset(m_ringWhole, QPointF(toPixels.m11(), toPixels.m22()));
+    // Only the pixels about the moving edge change from one step to the next.
+    const QImage& shown = m_ring.show(double(step) / steps);
+    PaintCache::blit(painter, *blit, shown);
     return true;
 }
 
@@ -179,14 +182,21 @@ void Image::paintContent(QPainter& painter, const QRectF& rect, const QColor& co
         const double borderWidth = m_borderWidth;
         QColor border = m_border;
         border.setAlphaF(border.alphaF() * color.alphaF());
-        PaintCache::draw(painter, rect, key, [&](QPainter& p, const QRectF& r) {
+        // One colour inside its corners and border: a large panel is kept only as large as
+        // its corners need.
+        const double corner = std::max(0.0, radius) + std::max(0.0, borderWidth);
+        PaintCache::drawSliced(painter, rect, key, QSizeF(corner, corner), [&](QPainter& p, const QRectF& r) {
             p.setBrush(fill);
             p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
             const QRectF inner = r.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-            if (radius > 0)
-                p.drawRoundedRect(inner, radius, radius);
-            else
-                p.drawRect(inner);
+            // A few spans a row, in bands: a tall shape at once is blended on Qt's threads.
+            const QRect device = p.worldTransform().mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
+            drawInBands(p, device, kShapeRows, [&] {
+                if (radius > 0)
+                    p.drawRoundedRect(inner, radius, radius);
+                else
+                    p.drawRect(inner);
+            });
         });
         return;
     }

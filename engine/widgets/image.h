@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/graphic.h"
 #include "engine/paint_cache.h"
+#include "engine/widgets/ring_mask.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -42,7 +43,6 @@ private:
     struct RingLook {
         QSize pixels;
         QSizeF size;
-        int step = 0;
         QRgba64 color{};
         QString sprite;
         quint64 spriteGeneration = 0;
@@ -68,8 +68,9 @@ private:
     PaintKey m_shapeKey; // look[0] takes the colour at each paint
     PaintKey m_tintKey;  // look[0] the colour, look[1] the sprite's generation
     std::uint64_t m_keyStamp = 0;
-    QImage m_ring;
+    QImage m_ringWhole; // the whole picture of m_ringLook
     RingLook m_ringLook;
+    RingMask m_ring;
 };
 
 } // namespace engine

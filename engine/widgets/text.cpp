@@ -2,6 +2,8 @@
 
 #include "engine/widgets/markup.h"
 
+#include "engine/engine.h"
+
 #include "engine/paint_bands.h"
 #include "engine/paint_cache.h"
 
@@ -11,6 +13,15 @@
 #include <utility>
 
 namespace engine {
+
+namespace {
+std::uint64_t g_rasterisations = 0;
+} // namespace
+
+std::uint64_t Text::rasterisations()
+{
+    return g_rasterisations;
+}
 
 QString Text::defaultFamily()
 {
@@ -152,6 +163,16 @@ void Text::ensureLayout(double width) const
             widest = std::max(widest, line.naturalTextWidth());
         }
         m_layout->endLayout();
+        // Where the glyphs are across the block, each line where its alignment puts it.
+        double left = 0;
+        double right = 0;
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            const QRectF r = m_layout->lineAt(i).naturalTextRect();
+            left = i == 0 ? r.left() : std::min(left, r.left());
+            right = i == 0 ? r.right() : std::max(right, r.right());
+        }
+        m_linesLeft = left;
+        m_linesWidth = std::max(0.0, right - left);
         return QSizeF(widest, y);
     };
     if (wrapping) {
@@ -188,11 +209,6 @@ QPointF Text::blockOrigin(const QRectF& r) const
     return {x, y};
 }
 
-double Text::blockWidth(const QRectF& r) const
-{
-    return m_wrap ? r.width() : m_layoutSize.width();
-}
-
 double Text::overhang() const
 {
     // Italics, tone marks and antialiasing reach a little past the laid-out lines.
@@ -205,50 +221,71 @@ QRectF Text::paintBounds(const QRectF& rect) const
         return {};
     ensureLayout(m_wrap ? rect.width() : 0);
     const double margin = overhang();
-    return QRectF(blockOrigin(rect), QSizeF(blockWidth(rect), m_layoutSize.height()))
+    return QRectF(blockOrigin(rect) + QPointF(m_linesLeft, 0), QSizeF(m_linesWidth, m_layoutSize.height()))
         .adjusted(-margin, -margin, margin, margin);
 }
 
-bool Text::paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha)
+bool Text::rasterise(QPointF scale, const QColor& opaque)
 {
-    // Unturned text is drawn from its pixels, laid out and rasterised once per look; a
-    // very large block is drawn directly rather than kept.
+    // Only across the lines' glyphs: a short figure in a wide rect keeps a small picture.
+    const double width = m_linesWidth;
+    // A very large block is drawn directly rather than kept.
     constexpr qint64 kMaxRasterPixels = 1024 * 256;
-    const QTransform t = painter.worldTransform();
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
-        return false;
-    const QPointF scale(t.m11(), t.m22());
-    const QPointF lastScale = std::exchange(m_paintScale, scale);
     const int pad = int(std::ceil(overhang() * std::max(scale.x(), scale.y())));
     const QSize size(int(std::ceil(width * scale.x())) + 2 * pad, int(std::ceil(m_layoutSize.height() * scale.y())) + 2 * pad);
     if (qint64(size.width()) * size.height() > kMaxRasterPixels)
         return false;
-    const bool sameLook = !m_raster.isNull() && m_rasterColor == opaque.rgba();
-    if (sameLook && m_rasterScale != scale && lastScale != scale && PaintCache::standInsAllowed()) {
-        // The scale moves (a count swelling): the pixels of the last scale stand in, scaled,
-        // until the scale holds still for a frame.
+    if (m_raster.size() == size && m_rasterScale == scale && m_rasterColor == opaque.rgba())
+        return true;
+    ++g_rasterisations;
+    m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_raster.fill(Qt::transparent);
+    QPainter p(&m_raster);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(pad, pad);
+    p.scale(scale.x(), scale.y());
+    p.setPen(opaque);
+    m_layout->draw(&p, QPointF(-m_linesLeft, 0));
+    m_rasterScale = scale;
+    m_rasterPad = pad;
+    m_rasterColor = opaque.rgba();
+    return true;
+}
+
+bool Text::paintFromRaster(QPainter& painter, QPointF blockOrigin, const QColor& opaque, double alpha)
+{
+    const QPointF origin = blockOrigin + QPointF(m_linesLeft, 0); // the raster's left
+    // Unturned text is drawn from its pixels, laid out and rasterised once per look.
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const QPointF scale(t.m11(), t.m22());
+    // A frame may paint a text more than once (once per changed rect it lies in): the scale
+    // it had is that of the last frame that painted it.
+    const Engine* e = engine();
+    const std::uint64_t frame = e ? e->clock().frameCount() : 0;
+    if (frame != m_paintFrame || !e) {
+        m_lastFrameScale = m_paintScale;
+        m_paintScale = scale;
+        m_paintFrame = frame;
+    }
+    if (m_lastFrameScale != scale && m_rasterScale != scale && !m_rasterScale.isNull() && PaintCache::standInsAllowed()) {
+        // The scale moves (a count swelling): the text is rasterised at the scale it had, even
+        // when its figures change, and scaled, until the scale holds still for a frame; every
+        // scale of its own would also cost the font a new cache of glyphs.
+        if (!rasterise(m_rasterScale, opaque))
+            return false;
         paintRasterScaled(painter, t.map(origin), scale, alpha);
         PaintCache::noteStandIn();
         return true;
     }
-    if (m_raster.size() != size || m_rasterScale != scale || m_rasterColor != opaque.rgba()) {
-        m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_raster.fill(Qt::transparent);
-        QPainter p(&m_raster);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.translate(pad, pad);
-        p.scale(scale.x(), scale.y());
-        p.setPen(opaque);
-        m_layout->draw(&p, QPointF(0, 0));
-        m_rasterScale = scale;
-        m_rasterPad = pad;
-        m_rasterColor = opaque.rgba();
-    }
+    if (!rasterise(scale, opaque))
+        return false;
     const QPointF at = t.map(origin);
     painter.save();
     painter.resetTransform();
     painter.setOpacity(alpha);
-    painter.drawImage(QPoint(qRound(at.x()) - pad, qRound(at.y()) - pad), m_raster);
+    painter.drawImage(QPoint(qRound(at.x()) - m_rasterPad, qRound(at.y()) - m_rasterPad), m_raster);
     painter.restore();
     return true;
 }
@@ -279,7 +316,7 @@ void Text::paint(QPainter& painter, const PaintContext& context)
     const double alpha = color.alphaF() < 0.999 ? color.alphaF() : 1.0;
     QColor opaque = color;
     opaque.setAlphaF(1);
-    if (paintFromRaster(painter, origin, blockWidth(r), opaque, alpha))
+    if (paintFromRaster(painter, origin, opaque, alpha))
         return;
     painter.setOpacity(alpha);
     painter.setPen(opaque);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QTextLayout;
@@ -44,14 +45,18 @@ public:
     void paint(QPainter& painter, const PaintContext& context) override;
     QRectF paintBounds(const QRectF& rect) const override;
 
+    // How many times texts had their pixels made, all texts together.
+    static std::uint64_t rasterisations();
+
 private:
     void invalidate();
     void ensureLayout(double width) const;
     // Where the laid-out block starts in `rect` (y-down drawing coordinates).
     QPointF blockOrigin(const QRectF& rect) const;
-    double blockWidth(const QRectF& rect) const;
     double overhang() const;
-    bool paintFromRaster(QPainter& painter, QPointF origin, double width, const QColor& opaque, double alpha);
+    bool paintFromRaster(QPainter& painter, QPointF blockOrigin, const QColor& opaque, double alpha);
+    // The laid-out text as pixels at `scale`, unless already; false when too large to keep.
+    bool rasterise(QPointF scale, const QColor& opaque);
     // The kept pixels scaled from their scale to `scale`, their block origin at device `at`.
     void paintRasterScaled(QPainter& painter, QPointF at, QPointF scale, double alpha) const;
 
@@ -65,12 +70,16 @@ private:
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable double m_layoutWidth = -1;
     mutable QSizeF m_layoutSize;
+    mutable double m_linesLeft = 0; // the lines' glyphs across the block
+    mutable double m_linesWidth = 0;
     // The laid-out text as pixels, kept while text, font, size, colour and scale stay.
     mutable QImage m_raster; // dropped with the layout it was drawn from
     QPointF m_rasterScale;
     int m_rasterPad = 0;
     QRgb m_rasterColor = 0;
-    QPointF m_paintScale; // the scale of the last paint
+    QPointF m_paintScale; // the scale of the last frame that painted the text
+    QPointF m_lastFrameScale; // and of the frame before
+    std::uint64_t m_paintFrame = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "games/table/table_art.h"
 
 #include "engine/node.h"
+#include "engine/paint_bands.h"
 #include "engine/sprites.h"
 #include "engine/widgets/text.h"
 
@@ -30,7 +31,9 @@ void paintTable(QPainter& painter, const QRectF& rect, int index)
 
 } // namespace
 
-void paintFelt(QPainter& painter, const QRectF& rect, const FeltLook& look)
+namespace {
+
+void paintFeltOnce(QPainter& painter, const QRectF& rect, const FeltLook& look)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -53,6 +56,15 @@ void paintFelt(QPainter& painter, const QRectF& rect, const FeltLook& look)
         painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }
     painter.restore();
+}
+
+} // namespace
+
+void paintFelt(QPainter& painter, const QRectF& rect, const FeltLook& look)
+{
+    // In bands of a few rows: the whole table's fills at once are blended on Qt's threads.
+    const QRect device = painter.worldTransform().mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    engine::drawInBands(painter, device, engine::kShapeRows, [&] { paintFeltOnce(painter, rect, look); });
 }
 
 void paintAddPlayer(QPainter& painter, const QRectF& rect)

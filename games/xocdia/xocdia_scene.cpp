@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "engine/node.h"
+#include "engine/paint_bands.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -84,7 +85,7 @@ QRectF squareIn(const QRectF& rect)
 }
 
 // The bowl seen from above: a white plate, and the dark dome of its lid.
-void paintPlate(QPainter& painter, const QRectF& rect)
+void paintPlateOnce(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -94,7 +95,7 @@ void paintPlate(QPainter& painter, const QRectF& rect)
     painter.restore();
 }
 
-void paintLid(QPainter& painter, const QRectF& rect)
+void paintLidOnce(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -107,6 +108,25 @@ void paintLid(QPainter& painter, const QRectF& rect)
     painter.setBrush(dome);
     painter.drawEllipse(plate.adjusted(rim, rim, -rim, -rim));
     painter.restore();
+}
+
+// The plate and the lid in bands of a few rows: their large discs at once are blended on Qt's
+// worker threads, and they are made again at each size they hold while the bowl shakes.
+template <class Paint>
+void inBands(QPainter& painter, const QRectF& rect, Paint paint)
+{
+    const QRect device = painter.worldTransform().mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    engine::drawInBands(painter, device, engine::kShapeRows, [&] { paint(painter, rect); });
+}
+
+void paintPlate(QPainter& painter, const QRectF& rect)
+{
+    inBands(painter, rect, &paintPlateOnce);
+}
+
+void paintLid(QPainter& painter, const QRectF& rect)
+{
+    inBands(painter, rect, &paintLidOnce);
 }
 
 void paintCoin(QPainter& painter, const QRectF& rect, const QColor& face)

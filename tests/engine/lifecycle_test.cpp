@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 
 using namespace engine;
 
@@ -92,6 +93,62 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndWeakHandlesExpire)
     EXPECT_FALSE(weakNode);
     EXPECT_FALSE(weakProbe);
     EXPECT_EQ(weakProbe.get(), nullptr);
+}
+
+// Adds a Probe to its own node in its first update: a component added while a frame runs.
+class Adder : public Cloneable<Adder> {
+public:
+    explicit Adder(QStringList* log) : m_log(log) {}
+
+protected:
+    void update(double) override
+    {
+        if (!m_added)
+            node()->addComponent<Probe>(m_log, "late");
+        m_added = true;
+    }
+
+private:
+    QStringList* m_log;
+    bool m_added = false;
+};
+
+// The engine keeps its list of live components from frame to frame; a component that becomes
+// live on a node already in the tree (no node added, moved or removed) still gets its start
+// and its updates from the next frame on.
+TEST_F(LifecycleTest, AComponentLiveOnANodeAlreadyThereIsUpdatedFromTheNextFrame)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Node&, QStringList&)> before; // before the list is kept
+        std::function<void(Node&, QStringList&)> change; // between two frames after that
+    };
+    const auto none = [](Node&, QStringList&) {};
+    const Case cases[] = {
+        {"added between frames", none, [](Node& n, QStringList& l) { n.addComponent<Probe>(&l, "late"); }},
+        {"added during an update", none, [](Node& n, QStringList& l) { n.addComponent<Adder>(&l); }},
+        {"enabled again", [](Node& n, QStringList& l) { n.addComponent<Probe>(&l, "late")->setEnabled(false); },
+         [](Node& n, QStringList&) {
+             for (const auto& component : n.components())
+                 component->setEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList events;
+        Engine own;
+        Node* n = own.root().createChild("n");
+        n->addComponent<Probe>(&events, "first");
+        c.before(*n, events);
+        own.step(0.1);
+        own.step(0.1);
+        c.change(*n, events);
+        events.clear();
+        for (int i = 0; i < 3; ++i)
+            own.step(0.1);
+        EXPECT_GE(events.count("late:update"), 2) << events.join(u',').toStdString();
+        EXPECT_EQ(events.count("first:update"), 3);
+    }
 }
 
 TEST_F(LifecycleTest, CloneCopiesChildrenAndComponentsWithFreshLifecycle)

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace engine;
@@ -307,6 +309,129 @@ TEST_F(PaintCacheTest, RepeatedOnlyPictureIsKeptOnItsSecondDrawAtOneSize)
         EXPECT_EQ(PaintCache::size(), s.kept ? 1 : 0);
     }
     EXPECT_EQ(made, 3); // drawn twice directly, then made once and copied
+}
+
+// The cache holds what the last two screens drew: when a screen ends, the pictures it did not
+// draw leave; one drawn on every screen stays.
+TEST_F(PaintCacheTest, PicturesLeaveWhenAScreenEndsWithoutDrawingThem)
+{
+    // Sizes of their own, so that the bytes kept tell which pictures are.
+    const QRectF lobby(0, 0, 30, 20);
+    const QRectF table(0, 0, 20, 10);
+    const QRectF shell(0, 0, 10, 10);
+    const qsizetype lobbyBytes = 30 * 20 * 4;
+    const qsizetype tableBytes = 20 * 10 * 4;
+    const qsizetype shellBytes = 10 * 10 * 4;
+    struct Screen {
+        bool lobby;
+        bool table;
+        qsizetype kept; // once it ended
+    };
+    const Screen screens[] = {
+        {true, false, lobbyBytes + shellBytes},
+        {false, true, tableBytes + shellBytes},
+        {false, true, tableBytes + shellBytes},
+        {true, false, lobbyBytes + shellBytes},
+        {false, false, shellBytes},
+    };
+    int made = 0;
+    int step = 0;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(step++);
+        drawn({}, shell, key("shell"), &made);
+        if (screen.lobby)
+            drawn({}, lobby, key("lobby"));
+        if (screen.table)
+            drawn({}, table, key("table"));
+        // While the screen shows, what the one before drew is still there.
+        EXPECT_GE(PaintCache::bytes(), screen.kept);
+        PaintCache::screenChanged();
+        EXPECT_EQ(PaintCache::bytes(), screen.kept);
+    }
+    EXPECT_EQ(made, 1); // the picture every screen drew was never made again
+}
+
+// While a picture's pixel size moves from frame to frame (a card turning over), a screen's
+// frames draw it from the size kept last, scaled, and say so; once it is asked for at one
+// size twice it is made at that size. A single picture (a screenshot) is always exact.
+TEST_F(PaintCacheTest, APictureWhosePixelSizeMovesIsDrawnFromItsKeptSizeUntilItHoldsStill)
+{
+    const QRectF target(0, 0, 40, 30);
+    int made = 0;
+    drawn({}, target, key("card"), &made);
+    ASSERT_EQ(made, 1);
+    PaintCache::takeStandIn();
+    {
+        const PaintCache::AllowStandIns standIns;
+        for (double scale : {0.9, 0.8, 0.7, 0.6}) {
+            SCOPED_TRACE(scale);
+            const QImage canvas = drawn(QTransform::fromScale(scale, 1), target, key("card"), &made);
+            EXPECT_EQ(made, 1);
+            EXPECT_TRUE(PaintCache::takeStandIn());
+            // Scaled, not left out: the picture's corner colours fill the new width.
+            EXPECT_EQ(canvas.pixelColor(2, 2), QColor(20, 40, 220));
+            EXPECT_EQ(canvas.pixelColor(int(40 * scale) - 2, 27), QColor(200, 30, 30));
+            EXPECT_EQ(canvas.pixelColor(int(40 * scale) + 1, 27), QColor(Qt::black));
+        }
+        const QImage still = drawn(QTransform::fromScale(0.6, 1), target, key("card"), &made);
+        EXPECT_EQ(made, 2);
+        EXPECT_FALSE(PaintCache::takeStandIn());
+        EXPECT_EQ(still, drawn(QTransform::fromScale(0.6, 1), target, key("card"), &made));
+        EXPECT_EQ(made, 2);
+    }
+    drawn(QTransform::fromScale(0.5, 1), target, key("card"), &made);
+    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(PaintCache::takeStandIn());
+}
+
+// A large panel, one colour inside its rounded and bordered edges, is kept only as large as
+// its corners need and looks as when kept whole.
+TEST_F(PaintCacheTest, ALargePanelIsKeptAtItsCornersSizeAndLooksAsKeptWhole)
+{
+    const auto panel = [](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(QColor(40, 60, 150, 200));
+        p.setPen(QPen(QColor(230, 200, 80), 3));
+        p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 14, 14);
+    };
+    const QSizeF corner(17, 17); // inset, radius and half the pen inward
+    struct Case {
+        const char* name;
+        QTransform transform;
+        QRectF target;
+    };
+    const Case cases[] = {
+        {"on whole pixels", QTransform::fromTranslate(4, 3), {0, 0, 330, 240}},
+        {"moved by a fraction", QTransform::fromTranslate(4.4, 3.7), {0, 0, 330, 240}},
+        {"scaled", QTransform::fromScale(1.5, 1.25), {2, 2, 220, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paint = [&](bool sliced) {
+            PaintCache::clear();
+            QImage canvas(360, 260, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::black);
+            QPainter p(&canvas);
+            p.setTransform(c.transform);
+            if (sliced)
+                PaintCache::drawSliced(p, c.target, key("panel"), corner, panel);
+            else
+                PaintCache::draw(p, c.target, key("panel"), panel);
+            return canvas;
+        };
+        const QImage whole = paint(false);
+        const qsizetype wholeBytes = PaintCache::bytes();
+        const QImage sliced = paint(true);
+        EXPECT_LT(PaintCache::bytes() * 20, wholeBytes);
+        int off = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QColor a = whole.pixelColor(x, y);
+                const QColor b = sliced.pixelColor(x, y);
+                off += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) > 1;
+            }
+        EXPECT_EQ(off, 0);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/display_list.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "engine/screen_drawer.h"
@@ -184,6 +185,38 @@ const Change kChanges[] = {
     {"particles", false, [](World& w) { w.sparks->getComponent<ParticleBurst>()->burst(); }},
 };
 
+// The list kept from frame to frame and changed where the tree changed is the list a full
+// walk of the tree builds: the same items, looks and order, the same pixels.
+TEST_P(PartialRedrawTest, KeptListIsTheListAFullWalkBuilds)
+{
+    const Change& change = GetParam();
+    World world(change.opaqueBackground);
+    const QSize size(853, 480);
+    ScreenDrawer drawer;
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    frames(world, 2, drawer, shown);
+    change.apply(world);
+    frames(world, 3, drawer, shown);
+
+    DisplayList fresh;
+    fresh.build(world.engine.root(), letterbox(size), QRect(QPoint(0, 0), size));
+    EXPECT_GT(fresh.itemCount(), 0);
+    EXPECT_EQ(drawer.list().itemCount(), fresh.itemCount()) << change.name;
+    EXPECT_TRUE(drawer.list().changedSince(fresh).isEmpty()) << change.name;
+    EXPECT_TRUE(fresh.changedSince(drawer.list()).isEmpty()) << change.name;
+    QImage kept(size, QImage::Format_ARGB32_Premultiplied);
+    QImage full(size, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&kept);
+        drawer.list().paintAll(p);
+    }
+    {
+        QPainter p(&full);
+        fresh.paintAll(p);
+    }
+    EXPECT_EQ(kept, full) << change.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, PartialRedrawTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) {
                              std::string name;
@@ -220,6 +253,26 @@ TEST(PartialRedrawTest, UnchangedFramesDrawNothing)
     EXPECT_FALSE(drawer.refresh(world.engine.root(), size).isEmpty());
     // A new window size repaints everything.
     EXPECT_EQ(drawer.refresh(world.engine.root(), QSize(640, 480)), QRegion(0, 0, 640, 480));
+}
+
+// A frame that moved one node looks again only at that node and the nodes above it, not at
+// the rest of the tree.
+TEST(PartialRedrawTest, AChangeIsLookedForOnlyAlongItsPath)
+{
+    World world(true);
+    ScreenDrawer drawer;
+    const QSize size(853, 480);
+    drawer.refresh(world.engine.root(), size);
+    EXPECT_EQ(drawer.list().walkedNodes(), 13); // the first build walks every node
+    world.engine.step(1.0 / 60);
+    drawer.refresh(world.engine.root(), size);
+
+    world.row->setPosition(world.row->position() + QPointF(3, 0)); // root > panel > list > row
+    EXPECT_FALSE(drawer.refresh(world.engine.root(), size).isEmpty());
+    EXPECT_EQ(drawer.list().walkedNodes(), 4);
+    world.titleText->setText(QStringLiteral("Bàn mới"));
+    EXPECT_FALSE(drawer.refresh(world.engine.root(), size).isEmpty());
+    EXPECT_EQ(drawer.list().walkedNodes(), 2); // root > title
 }
 
 // A small change repaints about its own area, not the screen.

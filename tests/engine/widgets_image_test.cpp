@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -110,6 +112,51 @@ TEST_F(ImagePaintTest, TintedSpriteIsKeptPerColourAndFollowsItsPicture)
     ASSERT_TRUE(Sprites::addImage(sprite, grey));
     image.setColor(QColor(255, 0, 0));
     EXPECT_LT(distance(painted(image).pixelColor(40, 30), QColor(128, 0, 0)), 6);
+}
+
+// A clock's radial fill, drawn from a picture of its current step, shows what the whole
+// picture shows through a pie of the fill, within a pixel of the pie's moving edge.
+TEST_F(ImagePaintTest, RadialFillShowsThePieOfTheWholeWithinAPixel)
+{
+    const QRectF rect(12.5, 9.25, 160, 120);
+    const auto paint = [&](Image& image, double pie) {
+        QImage canvas(190, 150, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (pie >= 0) { // the whole, through the pie as a clip: clockwise from twelve o'clock
+            QPainterPath path;
+            const QPointF c = rect.center();
+            const double radius = std::hypot(rect.width(), rect.height());
+            path.moveTo(c);
+            path.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 90, -360 * pie);
+            path.closeSubpath();
+            p.setClipPath(path);
+        }
+        image.paint(p, PaintContext{rect, 1, Qt::white});
+        return canvas;
+    };
+    for (double amount : {0.03, 0.25, 0.4, 0.5, 0.77, 0.995}) {
+        SCOPED_TRACE(amount);
+        Image whole;
+        whole.setColor(QColor(40, 200, 90));
+        whole.setCornerRadius(18);
+        whole.setBorder(QColor(250, 250, 250), 4);
+        const QImage expected = paint(whole, amount);
+        Image ring;
+        ring.setColor(QColor(40, 200, 90));
+        ring.setCornerRadius(18);
+        ring.setBorder(QColor(250, 250, 250), 4);
+        ring.setFill(Image::Fill::Radial, amount);
+        const QImage shown = paint(ring, -1);
+        int off = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                off += distance(shown.pixelColor(x, y), expected.pixelColor(x, y)) > 60;
+        // The pie's edge from the middle to a corner is 100 pixels long.
+        EXPECT_LE(off, 100);
+        EXPECT_GT(distance(shown.pixelColor(int(rect.center().x()) + 2, int(rect.top()) + 20), QColor(Qt::black)), 60);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <vector>
 
 using namespace engine;
 
@@ -84,6 +86,57 @@ TEST(WindowRepaintTest, ShowsEveryChangeThroughPartialRepaints)
     runFrames(150);
     EXPECT_EQ(differingPixels(onScreen(engine), renderImage(engine, size)), 0);
     window.stopFrameLoop();
+}
+
+// A first scene that only leads on to another (as the client's loading screen leads to the
+// lobby) is built and left within the loop's first frame: the window's first paint already
+// shows the scene it leads to.
+class LeadsOn : public Component {
+protected:
+    void start() override { engine()->scenes().load(QStringLiteral("second")); }
+};
+
+class PaintedScenes : public QObject {
+public:
+    explicit PaintedScenes(Engine& engine) : m_engine(engine) {}
+    std::vector<QString> scenes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            scenes.push_back(m_engine.scenes().activeScene());
+        return false;
+    }
+
+private:
+    Engine& m_engine;
+};
+
+TEST(WindowRepaintTest, TheFirstPaintShowsTheSceneTheFirstOneLeadsTo)
+{
+    Engine engine;
+    engine.scenes().registerScene(QStringLiteral("first"), [](Node& root) {
+        root.createChild("loading")->addComponent<LeadsOn>();
+    });
+    engine.scenes().registerScene(QStringLiteral("second"), [](Node& root) {
+        Node* back = root.createChild("back");
+        back->stretchToParent();
+        back->addComponent<Image>()->setColor(QColor(30, 90, 60));
+    });
+    ASSERT_TRUE(engine.scenes().load(QStringLiteral("first")));
+    Window window(engine, QStringLiteral("first paint"));
+    PaintedScenes painted(engine);
+    Window::widgetOf(engine)->installEventFilter(&painted);
+    window.show(QSize(853, 480));
+    window.startFrameLoop();
+    QElapsedTimer guard;
+    guard.start();
+    while (painted.scenes.empty() && guard.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    window.stopFrameLoop();
+    ASSERT_FALSE(painted.scenes.empty());
+    EXPECT_EQ(painted.scenes.front(), QStringLiteral("second"));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
     // Frames of the purchase command the server got so far, after letting traffic settle.
     QList<testsupport::ReceivedFrame> rechargeFrames(int settleMs = 150)
     {
-        world.stepUntil([] { return false; }, settleMs);
+        world.waitUntil([] { return false; }, settleMs); // the clock stays: no silence runs out
         QList<testsupport::ReceivedFrame> out;
         for (const auto& f : world.server().receivedFrames())
             if (f.code == kRecharge)

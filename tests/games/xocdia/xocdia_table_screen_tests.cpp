@@ -5,16 +5,23 @@
 #include "tests/games/xocdia/xocdia_table_world.h"
 
 #include "engine/node.h"
+#include "engine/paint_bands.h"
+#include "engine/paint_cache.h"
+#include "engine/sprites.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "games/xocdia/xocdia_controller.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/node_checks.h"
+#include "tests/support/paint_recorder.h"
 #include "tests/support/screen_check.h"
 #include "tools/demo_server/table/table_frames.h"
 #include "tools/demo_server/xocdia/xocdia_bet_frames.h"
 #include "tools/scripted_server/frames.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 namespace games::xocdia::test {
 namespace {
@@ -200,6 +207,37 @@ TEST(XocDiaScreen, TheBowlShakes)
     EXPECT_GT(inkOf(shot, t->widgets().bowl), 1000);
     EXPECT_EQ(t->widgets().status->text(), QStringLiteral("Nhà cái xóc đĩa"));
     EXPECT_LAYOUT_CLEAN(world.engine(), xocdiaRules(), "xocdia_table_shake");
+}
+
+// The bowl's plate and lid, made again at each size they hold while the bowl shakes, are
+// painted band by band: their large discs at once would be blended on Qt's worker threads.
+TEST(XocDiaScreen, TheBowlIsPaintedInBandsOfRows)
+{
+    XocDiaWorld world;
+    XocDiaControler* t = world.open(XocDiaWorld::tableData(2, kSeven, XocDiaWorld::kBuyGate), QStringLiteral("1000"));
+    ASSERT_NE(t, nullptr);
+    for (engine::Node* part : {t->widgets().bowl, t->widgets().lid}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->name().toStdString());
+        const engine::Image* picture = part->getComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(engine::Sprites::has(picture->sprite()));
+        engine::PaintCache::setBudget(0); // drawn straight onto the recorder
+        testsupport::PaintRecorder device(QSize(500, 500));
+        QPainter p(&device);
+        engine::Sprites::draw(p, QRectF(20, 20, 400, 400), picture->sprite());
+        p.end();
+        engine::PaintCache::setBudget(engine::PaintCache::kDefaultBudget);
+        int discs = 0;
+        for (const testsupport::PaintRecorder::Call& call : device.calls()) {
+            if (call.kind != testsupport::PaintRecorder::Call::Kind::Path && call.kind != testsupport::PaintRecorder::Call::Kind::Polygon)
+                continue;
+            ++discs;
+            ASSERT_TRUE(call.clipped);
+            EXPECT_LE(call.clip.boundingRect().height(), engine::kShapeRows);
+        }
+        EXPECT_GE(discs, 300 / engine::kShapeRows);
+    }
 }
 
 TEST(XocDiaScreen, TheStartCountdownAndTheHistoryStrip)
