@@ -65,16 +65,18 @@ int ChessMatch::checkedKing() const
 
 std::optional<std::optional<ChessMatch::Side>> ChessMatch::result() const
 {
+    // Over with no winner: a stalemate, or the ply limit.
+    const std::optional<std::optional<Side>> drawn(std::in_place, std::nullopt);
     switch (m_position.outcome()) {
     case rules::Outcome::Checkmated:
         return std::optional<Side>(rules::opposite(m_position.toMove()));
     case rules::Outcome::Stalemated:
-        return std::optional<Side>();
+        return drawn;
     case rules::Outcome::Playing:
         break;
     }
     if (m_plies >= kMaxPlies)
-        return std::optional<Side>();
+        return drawn;
     return std::nullopt;
 }
 
