@@ -72,6 +72,11 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& args, QString* er
             if (!matches)
                 return std::nullopt;
             options.table.matchesPerRoom = int(*matches);
+        } else if (arg == QLatin1String("--xocdia-bets")) {
+            const auto bets = numberAfter(args, i, 0, 100, error);
+            if (!bets)
+                return std::nullopt;
+            options.table.xocdiaInstantRequests = int(*bets);
         } else if (arg == QLatin1String("--bots")) {
             const auto bots = numberAfter(args, i, 1, kMostBots, error);
             if (!bots)
@@ -119,7 +124,7 @@ QString demoUsage()
     return QStringLiteral(
         "usage: portal-demo-server [--port N] [--web-port N] [--tls CERT KEY] [--seed N]\n"
         "                          [--pace normal|fast|instant] [--matches N] [--bots N] [--dealer player|bot]\n"
-        "                          [--tlmn-reading classic|board]\n"
+        "                          [--tlmn-reading classic|board] [--xocdia-bets N]\n"
         "  --port N         listen on 127.0.0.1:N (default 8765; 0 picks a free port)\n"
         "  --web-port N     serve the country lookup, the version file, the bundles and the pages the\n"
         "                   demo hands out on http://127.0.0.1:N (default: the port after --port)\n"
@@ -131,7 +136,9 @@ QString demoUsage()
         "                   (default: they fill the table)\n"
         "  --dealer D       who owns and deals a Xì dách table: bot (default) or player\n"
         "  --tlmn-reading R the Tiến lên tables speak to the client's TLMNControler (classic, the\n"
-        "                   default) or to its BoardManager (board)\n");
+        "                   default) or to its BoardManager (board)\n"
+        "  --xocdia-bets N  at the instant pace, a Xóc đĩa round's bets close after N of the player's\n"
+        "                   betting requests (default 0: at once)\n");
 }
 
 } // namespace demo

@@ -326,6 +326,7 @@ TEST(TlmnRoom, TheCommandLineSetsSeedPaceMatchesAndBots)
         {{"--bots", "0"}, false, {}},
         {{"--bots", "9"}, false, {}},
         {{"--matches", "-1"}, false, {}},
+        {{"--xocdia-bets", "-1"}, false, {}},
     };
     for (const TableOptionsCase& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -341,6 +342,10 @@ TEST(TlmnRoom, TheCommandLineSetsSeedPaceMatchesAndBots)
         EXPECT_EQ(options->table.matchesPerRoom, c.table.matchesPerRoom);
         EXPECT_EQ(options->table.bots, c.table.bots);
     }
+    QString error;
+    const auto xocdia = parseDemoOptions({"--pace", "instant", "--xocdia-bets", "2"}, &error);
+    ASSERT_TRUE(xocdia.has_value()) << error.toStdString();
+    EXPECT_EQ(xocdia->table.xocdiaInstantRequests, 2);
 }
 
 
