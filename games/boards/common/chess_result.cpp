@@ -107,9 +107,13 @@ void ChessResult::countMoney(int seat, std::int64_t from, std::int64_t to)
     engine::tween::value(&m_table, 0, 1, kCountSeconds, [weak, from, to](double p) {
         // Counted in doubles: the difference of two amounts may lie past the 64-bit range.
         const double shown = std::floor(double(from) + (double(to) - double(from)) * std::clamp(p, 0.0, 1.0));
-        const double edge = double(std::numeric_limits<std::int64_t>::max());
+        // 2^63 itself is past the range: a count at either edge shows the edge.
+        const double edge = 9223372036854775808.0;
+        const qint64 amount = shown >= edge    ? std::numeric_limits<qint64>::max()
+                              : shown <= -edge ? std::numeric_limits<qint64>::min()
+                                               : qint64(shown);
         if (engine::Text* t = weak.get())
-            t->setText(Utils::FormatThousands(qint64(std::clamp(shown, -edge, edge))));
+            t->setText(Utils::FormatThousands(amount));
     }).onComplete([seats, seat, to] { seats->setChips(seat, to); });
 }
 
