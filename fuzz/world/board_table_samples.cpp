@@ -1,6 +1,8 @@
 #include "fuzz/world/board_table_samples.h"
 
 #include "core/services/app_state.h"
+#include "engine/widgets/button.h"
+#include "games/boards/common/chess_table.h"
 #include "tests/support/wire_fields.h"
 
 namespace fuzzworld::board_tables {
@@ -53,6 +55,18 @@ void prepare(const char* placePath)
     state.requestedClientMode = 1;
     state.myUserId = kOwnId;
     state.chessGameMinutes = 10;
+}
+
+void askTableData(ReaderWorld&)
+{
+    if (games::boards::ChessTable* table = games::boards::ChessTable::instance())
+        table->chessGetTableData();
+}
+
+void tapOtherAvatar(ReaderWorld&)
+{
+    if (games::boards::ChessTable* table = games::boards::ChessTable::instance())
+        table->layout().seats[1].avatarTap->invoke();
 }
 
 } // namespace fuzzworld::board_tables

@@ -3,8 +3,6 @@
 // the server pushes to it; the board blocks written by the demo's own match.
 #include "fuzz/world/board_table_samples.h"
 #include "fuzz/world/table_areas.h"
-#include "engine/widgets/button.h"
-#include "games/boards/common/chess_table.h"
 #include "tests/support/wire_fields.h"
 #include "tools/demo_server/xiangqi/xiangqi_match.h"
 
@@ -45,20 +43,8 @@ void prepare()
 
 const Requester kRequesters[] = {
     {"GET_TABLE_DATA_EX", nullptr, tableData},
-    // Sent once the bet list has come.
-    {"GET_TABLE_DATA",
-     [](ReaderWorld&) {
-         if (games::boards::ChessTable* table = games::boards::ChessTable::instance())
-             table->chessGetTableData();
-     },
-     rulesData},
-    // A tap on the other player's avatar.
-    {"PLAYER_PROFILE",
-     [](ReaderWorld&) {
-         if (games::boards::ChessTable* table = games::boards::ChessTable::instance())
-             table->layout().seats[1].avatarTap->invoke();
-     },
-     profile},
+    {"GET_TABLE_DATA", board_tables::askTableData, rulesData},
+    {"PLAYER_PROFILE", board_tables::tapOtherAvatar, profile},
 };
 
 const Push kPushes[] = {
